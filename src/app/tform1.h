@@ -1,0 +1,149 @@
+#pragma once
+// The main window. Its handlers are defined in the folder of the subsystem they
+// belong to (bands/, plot/, adjust/, lobes/, help/); this folder holds the
+// layout and the event wiring.
+
+#include "app/state.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QAction;
+class QMenu;
+class Canvas;
+class ClickEdit;
+class MessageBoxes;
+class PictureBox;
+class PlotImage;
+class TForm3;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers and drawing operations.
+    void ClicBbougeClick(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void B_LancerClick(QObject* Sender);
+    void BandeClic(QObject* Sender);
+    void ClicABClick(QObject* Sender);
+    void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
+    void Image1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
+    void ClicBCClick(QObject* Sender);
+    void FrqBandeClick(QObject* Sender);
+    void A_ProposClick(QObject* Sender);
+    void B_AideClick(QObject* Sender);
+    void LongDipChange(QObject* Sender);
+    void LobesRayonClick(QObject* Sender);
+    void LimiteBasChange(QObject* Sender);
+    void LimitMoyenneChange(QObject* Sender);
+    void LimiteHautChange(QObject* Sender);
+    void LimiteSelect(QObject* Sender);
+    void FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+    void MetAJourGBox1(QObject* Sender);
+    void LanceCalcul(Canvas& Cnv);
+    void PrepareCadre(Canvas& Cnv);
+    void DessineSinusoide(Canvas& Cnv);
+    void DessineLobes(Canvas& Cnv);
+
+    CalcState state;
+
+    // Where the program's collaborators are reached; tests replace them.
+    MessageBoxes& boxes;
+    std::function<void()> terminateApplication;
+    std::function<void(const QString& path)> openDocument;
+
+    // Controls, by the names the program's texts use.
+    QLabel* Label1;
+    QLineEdit* LongDip;
+    QLabel* StaticTextAB;
+    QLabel* Label11;
+    QLineEdit* CoefDip;
+    QLabel* Label2;
+    QLineEdit* LongEch;
+    QLabel* StaticTextBC;
+    QLabel* Label4;
+    QComboBox* CbCoefEch;
+    QGroupBox* GroupBox_AccordSerie;
+    QRadioButton* ChSerie_bas;
+    QRadioButton* ChSerie_moy;
+    QGroupBox* GroupBox_AccordPara;
+    QRadioButton* ChPara;
+    QGroupBox* GroupBoxBandes;
+    QCheckBox* Ch80m;
+    QCheckBox* Ch40m;
+    QCheckBox* Ch30m;
+    QCheckBox* Ch20m;
+    QCheckBox* Ch17m;
+    QCheckBox* Ch15m;
+    QCheckBox* Ch12m;
+    QCheckBox* Ch10m;
+    QPushButton* B_Lancer;
+    QPushButton* B_Fermer;
+    PlotImage* Image1;
+    PictureBox* ImageAntenne;
+    QProgressBar* ProgressBar1;
+    PictureBox* Image80;
+    PictureBox* Image40;
+    PictureBox* Image30;
+    PictureBox* Image20;
+    PictureBox* Image17;
+    PictureBox* Image15;
+    PictureBox* Image12;
+    PictureBox* Image10;
+    QGroupBox* GroupBox2;
+    QLabel* L_AB;
+    QLineEdit* DipPhysique;
+    QLineEdit* DipElec;
+    QLabel* L_BC;
+    QLineEdit* EchPhysique;
+    QLineEdit* EchElec;
+    QLabel* Dipole;
+    QLabel* Feeder;
+    QLabel* L_AC;
+    QLineEdit* LignePhys;
+    QPushButton* ClicAB;
+    QPushButton* ClicBC;
+    QPushButton* ClicBbouge;
+    QPushButton* LobesRayon;
+    QPushButton* B_Aide;
+    QGroupBox* GroupBox_Zones;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    ClickEdit* LimiteBasse;
+    ClickEdit* LimitMoyenne;
+    ClickEdit* LimiteHaute;
+    QMenu* MenuEdit;
+    QAction* FrqBande;
+    QAction* A_Propos;
+
+    TForm3* Form3;
+
+    // The band check boxes and radiation picture boxes by band index 1..8.
+    std::array<QCheckBox*, 9> bandBoxes{};
+    std::array<PictureBox*, 9> pictureBoxes{};
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildLayout();
+    void wireEvents();
+    void guarded(const std::function<void()>& handler);
+    void firstActivation();
+    bool activated = false;
+};

@@ -1,0 +1,47 @@
+#include "tform3.h"
+
+#include "app/colours.h"
+#include "help/about_picture.h"
+#include "toolkit/fonts.h"
+#include "toolkit/widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("A_Propos"));
+    setFixedSize(206, 274);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colours::clGradientInactiveCaption);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(uiFont(11));
+
+    Label2 = new QLabel(QStringLiteral("Antenne Quor   Version 1.8"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(22, 12, 156, 16);
+    Label2->setFont(uiFont(13));
+
+    ImageAPropos = new PictureBox(this, PictureBox::Fit::Stretch);
+    ImageAPropos->setObjectName(QStringLiteral("ImageAPropos"));
+    ImageAPropos->setGeometry(42, 32, 121, 168);
+    ImageAPropos->setPicture(aboutPicture());
+
+    Label1 = new QLabel(QStringLiteral("Pour les radioamateurs, 73 !"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 208, 176, 13);
+    Label1->setFont(uiFont(11));
+    QPalette lp = Label1->palette();
+    lp.setColor(QPalette::WindowText, colours::clMaroon);
+    Label1->setPalette(lp);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Fermer"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(56, 232, 96, 25);
+    BitBtn1->setFocus();
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(11); });
+}

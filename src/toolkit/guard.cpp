@@ -1,0 +1,22 @@
+#include "guard.h"
+
+#include "checked.h"
+#include "message_boxes.h"
+
+#include <QString>
+#include <new>
+
+void runGuarded(MessageBoxes& boxes, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const QuorError& e) {
+        boxes.error(e.text);
+    } catch (const std::bad_alloc&) {
+        boxes.error(QStringLiteral("Mémoire insuffisante"));
+    } catch (const std::exception& e) {
+        boxes.error(QStringLiteral("Erreur inattendue : %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        boxes.error(QStringLiteral("Erreur inattendue"));
+    }
+}

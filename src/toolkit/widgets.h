@@ -1,0 +1,41 @@
+#pragma once
+// Small widgets that give Qt the behaviour the main window relies on.
+
+#include <QImage>
+#include <QLineEdit>
+#include <QWidget>
+
+// Shows a picture: unscaled at the top-left corner (cut where it does not fit),
+// scaled to the largest size that fits with its proportions kept (still from
+// the top-left corner), or stretched over the whole box.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Unscaled, Proportional, Stretch };
+    explicit PictureBox(QWidget* parent, Fit fit);
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return pic; }
+    // The rectangle the picture is drawn in, in the box's own pixels.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage pic;
+    Fit fit;
+};
+
+// An edit box that does not select its text when it gets the focus by keyboard,
+// and reports a mouse click.
+class ClickEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+signals:
+    void clicked();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};

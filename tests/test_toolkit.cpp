@@ -1,0 +1,234 @@
+// Checked arithmetic, integer conversion, the canvas's pixel rules, the guard.
+
+#include "scripted_boxes.h"
+#include "toolkit/canvas.h"
+#include "toolkit/checked.h"
+#include "toolkit/guard.h"
+
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <set>
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour)
+{
+    const struct {
+        double v;
+        qint32 r;
+    } cases[] = {{168.5, 168}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2123.71, 2124}, {1956.52, 1957},
+                 {0.49999999999999994, 0}, {2147483647.0, 2147483647}, {-2147483648.0, -2147483647 - 1},
+                 {2147483647.4, 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rnd(c.v), c.r) << c.v;
+}
+
+TEST(Rounding, OutOfRangeOrNonFiniteRaises)
+{
+    for (double v : {2147483647.5 + 1.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(rnd(v), ArithmeticError) << v;
+    EXPECT_EQ(rnd64(5e9 + 0.5), 5000000000LL);
+    EXPECT_THROW(rnd64(1e19), ArithmeticError);
+    EXPECT_EQ(trunc32(-3.9), -3);
+    EXPECT_EQ(trunc32(3.054), 3);
+}
+
+TEST(CheckedArithmetic, OverflowAndDivisionByZeroRaise)
+{
+    EXPECT_EQ(checkedAdd(2124, 1957), 4081);
+    EXPECT_THROW(checkedAdd(2147483647, 1), ArithmeticError);
+    EXPECT_THROW(checkedSub(-2147483647 - 1, 1), ArithmeticError);
+    EXPECT_THROW(checkedMul(65536, 65536), ArithmeticError);
+    EXPECT_DOUBLE_EQ(checkedDiv(784, 4081), 784.0 / 4081.0);
+    EXPECT_THROW(checkedDiv(2060, 0.0), ArithmeticError);
+    EXPECT_THROW(checkedDiv(1e308, 1e-308), ArithmeticError);
+    try {
+        checkedDiv(1, 0);
+    } catch (const ArithmeticError& e) {
+        EXPECT_EQ(e.text, QStringLiteral("Division par zéro"));
+    }
+}
+
+TEST(IntegerConversion, AcceptsOnlyBlanksSignAndDigits)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        qint32 value;
+    } cases[] = {
+        {"2060", true, 2060},          {"  42", true, 42},      {"\t7", true, 7},          {"-15", true, -15},
+        {"+8", true, 8},               {" -0", true, 0},        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},      {"99999999999999999999", false, 0},
+        {"", false, 0},                {" ", false, 0},         {"-", false, 0},           {"42 ", false, 0},
+        {"4 2", false, 0},             {"20.5", false, 0},      {"abc", false, 0},         {"1e3", false, 0},
+        {"--1", false, 0},             {"٣", false, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        if (c.ok) {
+            EXPECT_EQ(StrToInt(text), c.value) << c.text;
+        } else {
+            EXPECT_THROW(StrToInt(text), ConversionError) << c.text;
+        }
+    }
+    try {
+        StrToInt(QStringLiteral("20.5"));
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("20.5"))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QStringLiteral("entier"))) << e.text.toStdString();
+    }
+}
+
+namespace {
+
+struct CanvasTest : ::testing::Test {
+    QImage img{20, 12, QImage::Format_RGB32};
+    Canvas c{&img};
+    void SetUp() override { img.fill(Qt::white); }
+    QRgb at(int x, int y) const { return img.pixel(x, y) & 0xFFFFFF; }
+    // The set of pixels of the given colour, as "x,y" pairs.
+    std::set<std::pair<int, int>> pixelsOf(QRgb colour) const
+    {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (at(x, y) == (colour & 0xFFFFFF))
+                    s.insert({x, y});
+        return s;
+    }
+};
+
+constexpr QRgb Black = 0x000000, White = 0xFFFFFF, Red = 0xFF0000, Green = 0x00FF00;
+
+} // namespace
+
+TEST_F(CanvasTest, RectangleAndFillExcludeRightColumnAndBottomRowInAnyCornerOrder)
+{
+    c.brushColor = QColor(Green);
+    c.penColor = QColor(Red);
+    c.rectangle(7, 6, 2, 1); // corners given bottom-right first
+    EXPECT_EQ(at(2, 1), Red);
+    EXPECT_EQ(at(6, 5), Red);
+    EXPECT_EQ(at(3, 2), Green);
+    EXPECT_EQ(at(5, 4), Green);
+    EXPECT_EQ(at(7, 3), White);
+    EXPECT_EQ(at(4, 6), White);
+
+    img.fill(Qt::white);
+    c.fillRect(2, 6, 5, 3); // lower row first
+    EXPECT_EQ(pixelsOf(Green).size(), 3u * 3u);
+    EXPECT_EQ(at(2, 3), Green);
+    EXPECT_EQ(at(4, 5), Green);
+    EXPECT_EQ(at(5, 4), White);
+    EXPECT_EQ(at(3, 6), White);
+
+    img.fill(Qt::white);
+    c.fillRect(4, 4, 9, 4); // equal rows: empty
+    EXPECT_TRUE(pixelsOf(Green).empty());
+}
+
+TEST_F(CanvasTest, LineToExcludesItsEndPointAndMovesThePen)
+{
+    c.penColor = QColor(Red);
+    c.moveTo(1, 1);
+    c.lineTo(6, 1);
+    EXPECT_EQ(pixelsOf(Red), (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    c.lineTo(6, 4); // continues from the previous end point, which it now draws
+    EXPECT_EQ(at(6, 1), Red);
+    EXPECT_EQ(at(6, 3), Red);
+    EXPECT_EQ(at(6, 4), White);
+    EXPECT_EQ(c.penPos, QPoint(6, 4));
+
+    img.fill(Qt::white);
+    c.moveTo(0, 0);
+    c.lineTo(4, 8); // steep: one pixel per row, end excluded
+    EXPECT_EQ(pixelsOf(Red).size(), 8u);
+    EXPECT_EQ(at(0, 0), Red);
+    EXPECT_EQ(at(4, 8), White);
+
+    img.fill(Qt::white);
+    c.moveTo(3, 3);
+    c.lineTo(3, 3); // zero length draws nothing
+    c.penWidth = 2;
+    c.lineTo(3, 3);
+    EXPECT_TRUE(pixelsOf(Red).empty());
+}
+
+TEST_F(CanvasTest, WidePenThickensAcrossTheLineOnly)
+{
+    c.penColor = QColor(Red);
+    c.penWidth = 2;
+    c.moveTo(2, 5);
+    c.lineTo(6, 5);
+    EXPECT_EQ(pixelsOf(Red), (std::set<std::pair<int, int>>{
+                                 {2, 4}, {3, 4}, {4, 4}, {5, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+}
+
+TEST_F(CanvasTest, PenModeBlackDrawsBlackWhateverThePenColour)
+{
+    c.penColor = QColor(Red);
+    c.penMode = PenMode::Black;
+    c.moveTo(0, 2);
+    c.lineTo(20, 2);
+    EXPECT_EQ(pixelsOf(Black).size(), 20u);
+    EXPECT_TRUE(pixelsOf(Red).empty());
+    c.penMode = PenMode::Copy;
+    c.moveTo(0, 3);
+    c.lineTo(20, 3);
+    EXPECT_EQ(pixelsOf(Red).size(), 20u);
+}
+
+TEST_F(CanvasTest, DrawingOutsideTheImageIsClipped)
+{
+    c.penColor = QColor(Red);
+    c.moveTo(-100000, 5);
+    c.lineTo(100000, 5);
+    EXPECT_EQ(pixelsOf(Red).size(), 20u);
+    c.brushColor = QColor(Green);
+    c.fillRect(-5, -5, 3, 2);
+    EXPECT_EQ(pixelsOf(Green).size(), 3u * 2u);
+}
+
+TEST(CanvasText, OpaqueTextInFontColourOnBrushColour)
+{
+    QImage img(80, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    Canvas c(&img);
+    c.brushColor = QColor(0xC0, 0xC0, 0xC0);
+    c.fontColor = QColor(0, 0, 255);
+    c.textOut(5, 4, QStringLiteral("80 m"));
+    const int w = c.textWidth(QStringLiteral("80 m")), h = c.textHeight();
+    int glyph = 0, other = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+            const bool inside = x >= 5 && x < 5 + w && y >= 4 && y < 4 + h;
+            if (!inside)
+                EXPECT_EQ(p, 0xFFFFFFu) << x << "," << y;
+            else if (p == 0x0000FF)
+                ++glyph;
+            else if (p != 0xC0C0C0)
+                ++other;
+        }
+    EXPECT_GT(glyph, 10);
+    EXPECT_EQ(other, 0) << "text must not be antialiased";
+}
+
+TEST(Guard, ShowsTheErrorTextAndReturns)
+{
+    ScriptedBoxes boxes;
+    bool after = false;
+    runGuarded(boxes, [] { StrToInt(QStringLiteral("abc")); });
+    runGuarded(boxes, [] { checkedDiv(1, 0); });
+    runGuarded(boxes, [] { throw std::runtime_error("boom"); });
+    runGuarded(boxes, [&] { after = true; });
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("error"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("abc")));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Division par zéro"));
+    EXPECT_TRUE(boxes.shown[2].text.contains(QStringLiteral("boom")));
+    EXPECT_TRUE(after);
+}
