@@ -1,0 +1,70 @@
+#include "geometry.h"
+
+#include "toolkit/checked.h"
+
+#include <cmath>
+#include <numbers>
+
+void setCoordinates(CalcState& s, int width, int height)
+{
+    s.X0 = 0;
+    s.KX = checkedDiv(width - s.X0, s.Ligne);
+    s.KY = checkedDiv(height, s.Amplitude);
+    s.Y0 = rnd(checkedDiv(height, s.PosY0));
+    s.OffX = 0;
+    s.OffY = 0;
+}
+
+qint32 px(const CalcState& s, qint64 X)
+{
+    return checkedAdd(s.X0, rnd(double(X) * s.KX));
+}
+
+qint32 py(const CalcState& s, double v)
+{
+    return rnd(s.Y0 - s.KY * v);
+}
+
+double curveValue(qint64 X, double Nbr_Lamda)
+{
+    return std::sin(2 * std::numbers::pi * double(X) * Nbr_Lamda);
+}
+
+double frameLimit(const CalcState& s, Tuning t)
+{
+    if (t.para)
+        return s.Lim_Haut;
+    if (t.serieMoy)
+        return s.Lim_Moy;
+    return s.Lim_Bas;
+}
+
+double barLimit(const CalcState& s, Tuning t)
+{
+    double limit = t.para ? s.Lim_Haut : s.Lim_Moy;
+    if (t.serieBas)
+        limit = s.Lim_Bas;
+    return limit;
+}
+
+qint32 labelRow(const CalcState& s, int band)
+{
+    const qint64 product = qint64(band - 1) * s.Y0;
+    return rnd(double(product) / 8 + s.Y0 + s.Y0 / 33.0 - 1);
+}
+
+qint32 markRow(const CalcState& s)
+{
+    return rnd(7.0 * s.Y0 / 8 + s.Y0 / 33.0 + s.Y0 - 1);
+}
+
+qint32 barPitch(const CalcState& s)
+{
+    return trunc32(s.Y0 / 6.875 / 8);
+}
+
+qint32 barRow(const CalcState& s, int band)
+{
+    const qint32 pitch = barPitch(s);
+    return checkedAdd(checkedAdd(s.OffY, checkedMul(band - 1, pitch)), pitch - 1);
+}

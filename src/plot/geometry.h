@@ -1,0 +1,41 @@
+#pragma once
+// The plot's coordinate system: the column of an electrical distance along
+// A->B->C and the row of a curve value, with the plot's fixed rows.
+
+#include "app/state.h"
+
+#include <QtGlobal>
+
+// Which tuning radio button is checked. They form one exclusive group, but the
+// frame and the curves each pick their limit by their own rule, kept as is.
+struct Tuning {
+    bool serieBas = false; // ChSerie_bas: series, low impedance
+    bool serieMoy = true;  // ChSerie_moy: series, low or medium impedance
+    bool para = false;     // ChPara: parallel
+};
+
+// Sets Ligne's coordinate system for a plot image of width x height pixels:
+// X0, KX, KY, Y0, OffX, OffY, in that order. Ligne must be set and positive.
+void setCoordinates(CalcState& s, int width, int height);
+
+// Column of the electrical distance X (cm from A): X0 + rnd(X * KX).
+qint32 px(const CalcState& s, qint64 X);
+// Row of the curve value v: rnd(Y0 - KY * v).
+qint32 py(const CalcState& s, double v);
+
+// The standing-wave value at X cm for a band of Nbr_Lamda wavelengths per cm.
+double curveValue(qint64 X, double Nbr_Lamda);
+
+// Limit of the central zone band of the frame: Lim_Haut in parallel tuning,
+// else Lim_Moy for medium impedance, else Lim_Bas.
+double frameLimit(const CalcState& s, Tuning t);
+// Limit the zone bars compare with: Lim_Haut in parallel, else Lim_Moy; then
+// Lim_Bas if series at low impedance is checked.
+double barLimit(const CalcState& s, Tuning t);
+
+// Rows of the curve labels (band 1..8) and of the 0.64-wavelength marks.
+qint32 labelRow(const CalcState& s, int band);
+qint32 markRow(const CalcState& s);
+// Pitch of the zone bar rows in the header strip, and the bar row of a band.
+qint32 barPitch(const CalcState& s);
+qint32 barRow(const CalcState& s, int band);
