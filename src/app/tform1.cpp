@@ -85,9 +85,7 @@ TForm1::TForm1(MessageBoxes& b, QWidget* parent)
     terminateApplication = [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
-    openDocument = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    openDocument = [](const QUrl& document) { QDesktopServices::openUrl(document); };
     buildLayout();
     wireEvents();
     Form3 = new TForm3(this);

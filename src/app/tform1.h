@@ -24,7 +24,9 @@ class ClickEdit;
 class MessageBoxes;
 class PictureBox;
 class PlotImage;
+class TForm2;
 class TForm3;
+class QUrl;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -62,7 +64,7 @@ public:
     // Where the program's collaborators are reached; tests replace them.
     MessageBoxes& boxes;
     std::function<void()> terminateApplication;
-    std::function<void(const QString& path)> openDocument;
+    std::function<void(const QUrl& document)> openDocument;
 
     // Controls, by the names the program's texts use.
     QLabel* Label1;
@@ -129,6 +131,7 @@ public:
     QAction* FrqBande;
     QAction* A_Propos;
 
+    TForm2* Form2 = nullptr; // the band editor while it is open
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

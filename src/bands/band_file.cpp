@@ -3,6 +3,7 @@
 #include "toolkit/checked.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -48,4 +49,26 @@ bool loadBandFile(const QString& path, BandRows& Val_Freq)
     if (file.error() != QFileDevice::NoError)
         return false;
     return readBandFile(data, Val_Freq);
+}
+
+QByteArray formatBandFile(const BandRows& Val_Freq)
+{
+    QByteArray out;
+    for (int k = 1; k <= BandCount; ++k) {
+        out += QByteArray::number(Val_Freq[k][2]).rightJustified(2, ' ');
+        out += ' ';
+        out += QByteArray::number(Val_Freq[k][1]);
+        out += "\r\n";
+    }
+    return out;
+}
+
+void saveBandFile(const QString& path, const BandRows& Val_Freq)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = formatBandFile(Val_Freq);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw QuorError(QStringLiteral("Impossible d'écrire le fichier des bandes %1 : %2\n"
+                                       "Le fichier précédent est inchangé.")
+                            .arg(path, file.errorString()));
 }

@@ -16,3 +16,16 @@ bool readBandFile(const QByteArray& data, BandRows& Val_Freq);
 
 // Opens and reads the file at path; false if it cannot be read or is malformed.
 bool loadBandFile(const QString& path, BandRows& Val_Freq);
+
+// The bytes of the band file for the table: per band, the band number in
+// positions 1-2 (a one-digit number right-aligned), a blank, the frequency,
+// CR LF. Only tables that pass checkBandRow() load back unchanged.
+QByteArray formatBandFile(const BandRows& Val_Freq);
+
+// Replaces the file at path atomically (a temporary file in the same folder,
+// flushed, then renamed over it). Throws a QuorError if it cannot, leaving any
+// old file intact.
+void saveBandFile(const QString& path, const BandRows& Val_Freq);
+
+// Band numbers and frequencies the file can hold so that they load back.
+constexpr qint32 MinBand = -9, MaxBand = 99, MinFrequency = 1, MaxFrequency = 99999;

@@ -1,5 +1,19 @@
 // The band editor's menu command.
 
 #include "app/tform1.h"
+#include "bands/tform2.h"
 
-void TForm1::FrqBandeClick(QObject*) {}
+#include <QPushButton>
+
+void TForm1::FrqBandeClick(QObject*)
+{
+    Form2 = new TForm2(this, state.Val_Freq, boxes);
+    Form2->exec();
+    delete Form2;
+    Form2 = nullptr;
+    ClicAB->setEnabled(false);
+    ClicBC->setEnabled(false);
+    ClicBbouge->setEnabled(false);
+    LobesRayon->setEnabled(false);
+    MetAJourGBox1(this);
+}

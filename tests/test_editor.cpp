@@ -1,0 +1,338 @@
+// The band editor, the help command and the About window.
+
+#include "bands/band_file.h"
+#include "bands/tform2.h"
+#include "help/tform3.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <unistd.h>
+
+namespace {
+
+// File operations as an ordinary user, so that folder permissions apply even
+// when the tests run as root.
+struct Unprivileged {
+    bool switched = false;
+    Unprivileged()
+    {
+        if (geteuid() == 0)
+            switched = seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (switched)
+            (void)seteuid(0);
+    }
+};
+
+} // namespace
+
+class Editor : public WindowTest {
+protected:
+    std::unique_ptr<TForm2> editor;
+    BandRows before{};
+
+    void TearDown() override
+    {
+        editor.reset(); // before its owner, the main window
+        WindowTest::TearDown();
+    }
+    TForm2& openEditor()
+    {
+        open();
+        before = form->state.Val_Freq;
+        editor = std::make_unique<TForm2>(form.get(), form->state.Val_Freq, boxes);
+        editor->show();
+        QCoreApplication::processEvents();
+        return *editor;
+    }
+    void type(int row, int column, const char* text)
+    {
+        editor->EditFreqSetEditText(editor->EditFreq, column, row, QString::fromLatin1(text));
+    }
+    void quit(std::initializer_list<MessageBoxes::Answer> answers)
+    {
+        boxes.answers = answers;
+        editor->Quitter1->trigger();
+    }
+};
+
+TEST_F(Editor, GridShowsTheTable)
+{
+    TForm2& ed = openEditor();
+    EXPECT_EQ(ed.windowTitle(), QStringLiteral("Fréquences"));
+    EXPECT_EQ(ed.EditFreq->horizontalHeaderItem(0)->text(), QStringLiteral("Bandes"));
+    EXPECT_EQ(ed.EditFreq->horizontalHeaderItem(1)->text(), QStringLiteral("Fréquences"));
+    EXPECT_EQ(ed.EditFreq->item(0, 0)->text(), QStringLiteral("80"));
+    EXPECT_EQ(ed.EditFreq->item(0, 1)->text(), QStringLiteral("3650"));
+    EXPECT_EQ(ed.EditFreq->item(7, 1)->text(), QStringLiteral("28500"));
+    EXPECT_EQ(ed.EditFreq->columnWidth(0), 56);
+    EXPECT_EQ(ed.EditFreq->columnWidth(1), 72);
+    EXPECT_FALSE(ed.Change);
+    EXPECT_FALSE(ed.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(Editor, TypingInACellCountsAsAnEdit)
+{
+    TForm2& ed = openEditor();
+    ed.EditFreq->setFocus();
+    ed.EditFreq->setCurrentCell(1, 1);
+    ed.EditFreq->editItem(ed.EditFreq->item(1, 1));
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(cellEditor), nullptr);
+    static_cast<QLineEdit*>(cellEditor)->selectAll();
+    QTest::keyClicks(cellEditor, "7100");
+    EXPECT_TRUE(ed.Change);
+    EXPECT_EQ(ed.EditFreq->item(1, 1)->text(), QStringLiteral("7100"));
+    quit({MessageBoxes::Answer::No});
+    EXPECT_EQ(form->state.Val_Freq[2][1], 7100);
+}
+
+TEST_F(Editor, AnswersDecideWhatIsKept)
+{
+    const struct {
+        const char* what;
+        bool edit;
+        MessageBoxes::Answer answer;
+        bool asked, tableChanged, fileChanged;
+    } cases[] = {
+        {"no edit", false, MessageBoxes::Answer::Yes, false, false, false},
+        {"yes", true, MessageBoxes::Answer::Yes, true, true, true},
+        {"no", true, MessageBoxes::Answer::No, true, true, false},
+        {"cancel", true, MessageBoxes::Answer::Cancel, true, false, false},
+    };
+    for (const auto& c : cases) {
+        TForm2& ed = openEditor();
+        if (c.edit)
+            type(4, 1, "14200");
+        quit({c.answer});
+        EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("question"));
+            EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Sauvegarder définitivement les fréquences ?"));
+        }
+        EXPECT_EQ(form->state.Val_Freq[4][1], c.tableChanged ? 14200 : 14150) << c.what;
+        QByteArray expected = DeliveredBands;
+        if (c.fileChanged)
+            expected.replace("14150", "14200");
+        EXPECT_EQ(bandFileBytes(), expected) << c.what;
+        EXPECT_FALSE(ed.isVisible()) << c.what;
+        boxes.clear();
+        editor.reset();
+        form.reset();
+    }
+}
+
+TEST_F(Editor, RetypingTheSameValueStillAsks)
+{
+    openEditor();
+    type(1, 0, "80");
+    quit({MessageBoxes::Answer::Yes});
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(bandFileBytes(), DeliveredBands);
+}
+
+TEST_F(Editor, WhatIsWrittenLoadsBackTheSame)
+{
+    openEditor();
+    type(1, 0, "6");
+    type(2, 0, "-9");
+    type(3, 0, " 30");
+    type(8, 1, "99999");
+    quit({MessageBoxes::Answer::Yes});
+    ASSERT_TRUE(boxes.shown.size() == 1u) << boxes.texts().join(u'|').toStdString();
+    const QByteArray bytes = bandFileBytes();
+    EXPECT_TRUE(bytes.startsWith(" 6 3650\r\n-9 7050\r\n30 10120\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith("10 99999\r\n"));
+    EXPECT_EQ(bytes.count('\n'), 8);
+    BandRows reread{};
+    ASSERT_TRUE(readBandFile(bytes, reread));
+    EXPECT_EQ(reread, form->state.Val_Freq);
+    EXPECT_EQ(reread[1][2], 6);
+}
+
+TEST_F(Editor, ACellThatCannotBeStoredIsRefusedAndNothingIsTakenOver)
+{
+    const struct {
+        int row, column;
+        const char* text;
+        const char* names; // part of the message
+    } cases[] = {
+        {3, 0, "160", "Ligne 3, colonne « Bandes »"},
+        {5, 1, "123456", "Ligne 5, colonne « Fréquences »"},
+        {2, 1, "0", "Ligne 2, colonne « Fréquences »"},
+        {6, 0, "-10", "Ligne 6, colonne « Bandes »"},
+        {7, 1, "abc", "« abc »"},
+        {8, 0, "10 ", "Ligne 8"},
+        {4, 1, "", "Ligne 4"},
+    };
+    for (const auto& c : cases) {
+        for (auto answer : {MessageBoxes::Answer::Yes, MessageBoxes::Answer::No}) {
+            TForm2& ed = openEditor();
+            type(1, 1, "3700"); // a good edit before the bad one
+            type(c.row, c.column, c.text);
+            quit({answer});
+            ASSERT_EQ(boxes.shown.size(), 2u) << c.text;
+            EXPECT_EQ(boxes.shown[1].kind, QStringLiteral("error"));
+            EXPECT_TRUE(boxes.shown[1].text.contains(QString::fromUtf8(c.names)))
+                << boxes.shown[1].text.toStdString();
+            EXPECT_EQ(form->state.Val_Freq, before) << c.text;
+            EXPECT_EQ(bandFileBytes(), DeliveredBands) << c.text;
+            EXPECT_TRUE(ed.isVisible()) << "the editor stays open";
+            EXPECT_EQ(ed.EditFreq->item(c.row - 1, c.column)->text(), QString::fromLatin1(c.text))
+                << "the edits stay in the grid";
+            // Correcting the cell then saves.
+            type(c.row, c.column, c.column == 0 ? "40" : "7000");
+            quit({MessageBoxes::Answer::Cancel});
+            EXPECT_FALSE(ed.isVisible());
+            EXPECT_EQ(form->state.Val_Freq, before);
+            boxes.clear();
+            editor.reset();
+            form.reset();
+        }
+    }
+}
+
+TEST_F(Editor, AFailedWriteLeavesTheOldFileAndTheEditorOpen)
+{
+    TForm2& ed = openEditor();
+    type(4, 1, "14200");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                          QFile::ReadGroup | QFile::ExeGroup);
+    {
+        Unprivileged asUser;
+        quit({MessageBoxes::Answer::Yes});
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("Quor.ini")));
+    EXPECT_EQ(bandFileBytes(), DeliveredBands);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quor.ini")});
+    EXPECT_EQ(form->state.Val_Freq, before);
+    EXPECT_TRUE(ed.isVisible());
+}
+
+TEST_F(Editor, MenuCommandRefreshesCaptionsAndDisablesTheFollowUps)
+{
+    TForm1& w = open();
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    ASSERT_TRUE(w.LobesRayon->isEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(w.Form2, nullptr);
+        seen = w.Form2->isVisible() && w.Form2->isModal();
+        w.Form2->EditFreqSetEditText(w.Form2->EditFreq, 0, 1, QStringLiteral("6"));
+        boxes.answers = {MessageBoxes::Answer::Yes};
+        w.Form2->Quitter1->trigger();
+    });
+    w.FrqBande->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(w.Form2, nullptr);
+    EXPECT_EQ(w.Ch80m->text(), QStringLiteral("6 m"));
+    EXPECT_TRUE(bandFileBytes().startsWith(" 6 3650\r\n"));
+    for (QPushButton* b : {w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // The file written loads at the next start.
+    form.reset();
+    TForm1& again = open(bandFileBytes());
+    EXPECT_TRUE(boxes.shown.size() == 1u) << "only the question";
+    EXPECT_EQ(again.Ch80m->text(), QStringLiteral("6 m"));
+}
+
+class Help : public WindowTest {
+protected:
+    std::vector<QUrl> opened;
+    TForm1& openHelp()
+    {
+        TForm1& w = open();
+        w.openDocument = [this](const QUrl& u) { opened.push_back(u); };
+        return w;
+    }
+};
+
+TEST_F(Help, OpensTheHelpFileOfTheWorkingFolder)
+{
+    TForm1& w = openHelp();
+    QFile f(dir.filePath(QStringLiteral("quor.chm")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QTest::mouseClick(w.B_Aide, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QFileInfo(dir.filePath(QStringLiteral("quor.chm"))).absoluteFilePath()));
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Help, MissingFileIsReportedEvenBesideTheProgram)
+{
+    TForm1& w = openHelp();
+    QFile beside(QCoreApplication::applicationDirPath() + QStringLiteral("/quor.chm"));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    QTest::mouseClick(w.B_Aide, Qt::LeftButton);
+    beside.remove();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
+}
+
+TEST_F(Help, F1FromAnyControlWithAnyModifier)
+{
+    TForm1& w = openHelp();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        QWidget* target;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{w.LongDip, Qt::NoModifier}, {w.B_Lancer, Qt::ShiftModifier}, {w.ChPara, Qt::ControlModifier},
+                 {w.CbCoefEch, Qt::NoModifier}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        c.target->setFocus();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : c.target;
+        QTest::keyClick(focus, Qt::Key_F1, c.modifiers);
+        EXPECT_EQ(boxes.shown.size(), 1u) << c.target->objectName().toStdString();
+    }
+    boxes.clear();
+    w.LongDip->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Help, AboutShowsTheWindowAndDisablesSomeButtons)
+{
+    TForm1& w = open();
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    w.ClicBbouge->setEnabled(false);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        caption = w.Form3->isVisible() ? w.Form3->windowTitle() : QString();
+        QTest::mouseClick(w.Form3->BitBtn1, Qt::LeftButton);
+    });
+    w.A_Propos->trigger();
+    EXPECT_EQ(caption, QStringLiteral("A_Propos"));
+    EXPECT_EQ(w.Form3->result(), 11);
+    EXPECT_FALSE(w.ClicAB->isEnabled());
+    EXPECT_FALSE(w.ClicBC->isEnabled());
+    EXPECT_FALSE(w.LobesRayon->isEnabled());
+    EXPECT_FALSE(w.ClicBbouge->isEnabled());
+
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    QTimer::singleShot(0, [&] { w.Form3->BitBtn1->click(); });
+    w.A_Propos->trigger();
+    EXPECT_TRUE(w.ClicBbouge->isEnabled()) << "kept as it was";
+    EXPECT_EQ(w.Form3->Label2->text(), QStringLiteral("Antenne Quor   Version 1.8"));
+    EXPECT_EQ(w.Form3->size(), QSize(206, 274));
+    EXPECT_FALSE(w.Form3->Label1->text().isEmpty());
+}
