@@ -53,12 +53,15 @@ void setEditColours(QWidget* w, const QColor& background, const QColor& text)
     w->setPalette(p);
 }
 
+// Text colour of an enabled control; a disabled one keeps the greyed text.
 void setTextColour(QWidget* w, const QColor& text)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Text, text);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Text, text);
+    }
     w->setPalette(p);
 }
 
