@@ -15,21 +15,6 @@ void setCoordinates(CalcState& s, int width, int height)
     s.OffY = 0;
 }
 
-qint32 px(const CalcState& s, qint64 X)
-{
-    return checkedAdd(s.X0, rnd(double(X) * s.KX));
-}
-
-qint32 py(const CalcState& s, double v)
-{
-    return rnd(s.Y0 - s.KY * v);
-}
-
-double curveValue(qint64 X, double Nbr_Lamda)
-{
-    return std::sin(2 * std::numbers::pi * double(X) * Nbr_Lamda);
-}
-
 double frameLimit(const CalcState& s, Tuning t)
 {
     if (t.para)

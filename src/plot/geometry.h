@@ -3,6 +3,10 @@
 // A->B->C and the row of a curve value, with the plot's fixed rows.
 
 #include "app/state.h"
+#include "toolkit/checked.h"
+
+#include <cmath>
+#include <numbers>
 
 #include <QtGlobal>
 
@@ -19,12 +23,21 @@ struct Tuning {
 void setCoordinates(CalcState& s, int width, int height);
 
 // Column of the electrical distance X (cm from A): X0 + rnd(X * KX).
-qint32 px(const CalcState& s, qint64 X);
+inline qint32 px(const CalcState& s, qint64 X)
+{
+    return checkedAdd(s.X0, rnd(double(X) * s.KX));
+}
 // Row of the curve value v: rnd(Y0 - KY * v).
-qint32 py(const CalcState& s, double v);
+inline qint32 py(const CalcState& s, double v)
+{
+    return rnd(s.Y0 - s.KY * v);
+}
 
 // The standing-wave value at X cm for a band of Nbr_Lamda wavelengths per cm.
-double curveValue(qint64 X, double Nbr_Lamda);
+inline double curveValue(qint64 X, double Nbr_Lamda)
+{
+    return std::sin(2 * std::numbers::pi * double(X) * Nbr_Lamda);
+}
 
 // Limit of the central zone band of the frame: Lim_Haut in parallel tuning,
 // else Lim_Moy for medium impedance, else Lim_Bas.

@@ -7,6 +7,22 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// Qt's text rendering may leave the upper halves of the AVX registers in use;
+// until they are cleared, the SSE code of the plot drawing (and the maths
+// library's sine) pays a transition penalty on many processors, which made a
+// whole drawing about three times slower.
+void clearUpperVectorState()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+} // namespace
+
 QFont plotFont()
 {
     return uiFont(13);
@@ -29,9 +45,13 @@ void Canvas::fillSpan(int x1, int y1, int x2, int y2, QRgb colour)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, img->width());
     y2 = std::min(y2, img->height());
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    uchar* bits = img->bits();
+    const qsizetype stride = img->bytesPerLine();
     for (int y = y1; y < y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img->scanLine(y));
-        std::fill(line + x1, line + std::max(x1, x2), colour);
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + x1, line + x2, colour);
     }
 }
 
@@ -83,7 +103,49 @@ void Canvas::lineTo(int x, int y)
         || std::min(y0, y1) - w >= height)
         return;
 
+    // Straight lines in one go: the same pixels as the walk below.
+    if (dy == 0 && dx != 0) {
+        const qint64 from = sx > 0 ? x0 : x1 + 1, to = sx > 0 ? x1 : x0 + 1;
+        fillSpan(int(std::max<qint64>(from, -1)), int(y0) - before, int(std::min<qint64>(to, width)),
+                 int(y0) - before + w, pen);
+        return;
+    }
+    if (dx == 0 && dy != 0) {
+        const int from = int(std::max<qint64>(sy > 0 ? y0 : y1 + 1, 0));
+        const int to = int(std::min<qint64>(sy > 0 ? y1 : y0 + 1, height));
+        if (w == 1) {
+            // The plot's hot path: one pixel per row, stepping down the column.
+            if (x0 < 0 || x0 >= width || from >= to)
+                return;
+            const qsizetype stride = img->bytesPerLine() / qsizetype(sizeof(QRgb));
+            QRgb* p = reinterpret_cast<QRgb*>(img->bits()) + from * stride + x0;
+            for (int row = from; row < to; ++row, p += stride)
+                *p = pen;
+            return;
+        }
+        fillSpan(int(x0) - before, from, int(x0) - before + w, to, pen);
+        return;
+    }
+
     qint64 err = dx + dy;
+    if (w == 1) {
+        QRgb* bits = reinterpret_cast<QRgb*>(img->bits());
+        const qsizetype stride = img->bytesPerLine() / qsizetype(sizeof(QRgb));
+        while (x0 != x1 || y0 != y1) {
+            if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+                bits[y0 * stride + x0] = pen;
+            const qint64 e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return;
+    }
     while (x0 != x1 || y0 != y1) {
         if (horizontal)
             fillSpan(int(x0), int(y0) - before, int(x0) + 1, int(y0) - before + w, pen);
@@ -123,5 +185,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     p.setFont(f);
     p.setPen(fontColor);
     p.drawText(QPoint(x, y + fm.ascent()), text);
+    p.end();
     penPos = QPoint(x + fm.horizontalAdvance(text), y);
+    clearUpperVectorState();
 }

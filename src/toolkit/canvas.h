@@ -44,6 +44,8 @@ public:
     void fillRect(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
     void lineTo(int x, int y);
+    void moveTo(QPoint p) { moveTo(p.x(), p.y()); }
+    void lineTo(QPoint p) { lineTo(p.x(), p.y()); }
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
     int textHeight() const;

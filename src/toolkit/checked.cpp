@@ -37,9 +37,18 @@ qint32 overflow(qint64 wide)
 
 } // namespace
 
-qint32 rnd(double v)
+void throwOutOfRange32(double v)
 {
-    return toInt32(nearestEven(v), v);
+    if (!std::isfinite(v))
+        throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
+    throw ArithmeticError(QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers 32 bits")
+                              .arg(numberText(v)));
+}
+
+void throwOverflow32(qint64 v)
+{
+    overflow(v);
+    throw ArithmeticError(QStringLiteral("Dépassement de capacité"));
 }
 
 qint64 rnd64(double v)
@@ -59,7 +68,6 @@ qint32 trunc32(double v)
     return toInt32(std::trunc(v), v);
 }
 
-qint32 checkedAdd(qint32 a, qint32 b) { return overflow(qint64(a) + qint64(b)); }
 qint32 checkedSub(qint32 a, qint32 b) { return overflow(qint64(a) - qint64(b)); }
 qint32 checkedMul(qint32 a, qint32 b) { return overflow(qint64(a) * qint64(b)); }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <stdexcept>
 
 class QuorError : public std::runtime_error {
@@ -26,15 +27,32 @@ public:
     using QuorError::QuorError;
 };
 
+[[noreturn]] void throwOutOfRange32(double v);
+
 // Nearest integer, an exact half going to the even neighbour. Throws on a
 // non-finite value or one outside the 32-bit signed range.
-qint32 rnd(double v);
+inline qint32 rnd(double v)
+{
+    // rint follows the current rounding mode, which is round-to-nearest-even.
+    const double r = std::rint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) // also catches NaN
+        throwOutOfRange32(v);
+    return static_cast<qint32>(r);
+}
 // The same, for the 64-bit displayed lengths of the pointer tracking.
 qint64 rnd64(double v);
 // Drops the fraction (toward zero), with the same checks as rnd.
 qint32 trunc32(double v);
 
-qint32 checkedAdd(qint32 a, qint32 b);
+[[noreturn]] void throwOverflow32(qint64 v);
+
+inline qint32 checkedAdd(qint32 a, qint32 b)
+{
+    const qint64 r = qint64(a) + qint64(b);
+    if (r < -2147483648LL || r > 2147483647LL)
+        throwOverflow32(r);
+    return qint32(r);
+}
 qint32 checkedSub(qint32 a, qint32 b);
 qint32 checkedMul(qint32 a, qint32 b);
 // a / b in double; throws on b == 0 and on a non-finite operand or result.

@@ -1,0 +1,110 @@
+// Benchmarks: the whole drawing of a run (frame and eight bands, both passes)
+// at several line lengths, against the per-centimetre reference where it
+// finishes in reasonable time; and the window's start-up to its first show.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_quor
+
+#include "app/application.h"
+#include "app/tform1.h"
+#include "plot/curves.h"
+#include "plot/frame.h"
+#include "toolkit/canvas.h"
+#include "toolkit/message_boxes.h"
+#ifdef QUOR_WITH_REFERENCE
+#include "reference_drawing.h"
+#endif
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+CalcState runState(qint64 ligne)
+{
+    CalcState s;
+    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
+    for (int k = 1; k <= BandCount; ++k) {
+        s.Val_Freq[k] = {0, freqs[k - 1], 10 * k};
+        s.Tab_Freq[k] = true;
+    }
+    s.Amplitude = 2.37;
+    s.PosY0 = 2;
+    s.Lim_Bas = 0.8;
+    s.Lim_Moy = 0.6;
+    s.Lim_Haut = 1;
+    s.Dip_Elec = qint32(ligne * 52 / 100);
+    s.Ech_Elec = qint32(ligne - s.Dip_Elec);
+    s.Ligne = s.Dip_Elec + s.Ech_Elec;
+    setCoordinates(s, 784, 337);
+    return s;
+}
+
+template <class Draw>
+void drawRun(benchmark::State& st, Draw draw)
+{
+    CalcState s = runState(st.range(0));
+    QImage img(784, 337, QImage::Format_RGB32);
+    Canvas cnv(&img);
+    for (auto _ : st) {
+        prepareFrame(cnv, s, Tuning{});
+        draw(cnv, s, Tuning{}, [] {});
+        benchmark::DoNotOptimize(img.bits());
+    }
+    st.counters["Ligne"] = double(s.Ligne);
+}
+
+void BM_Drawing(benchmark::State& st)
+{
+    drawRun(st, drawCurves);
+}
+BENCHMARK(BM_Drawing)->Arg(4081)->Arg(100000)->Arg(1000000)->Arg(10000000)->Arg(2147483647)->Unit(benchmark::kMillisecond);
+
+#ifdef QUOR_WITH_REFERENCE
+void BM_ReferenceDrawing(benchmark::State& st)
+{
+    drawRun(st, drawCurvesPerCentimetre);
+}
+BENCHMARK(BM_ReferenceDrawing)->Arg(4081)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+struct SilentBoxes : MessageBoxes {
+    void warning(const QString&, const QString&) override {}
+    void error(const QString&) override {}
+    void message(const QString&) override {}
+    Answer question(const QString&) override { return Answer::Cancel; }
+};
+
+void BM_StartUpToFirstShow(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile f(QStringLiteral("Quor.ini"));
+    f.open(QIODevice::WriteOnly);
+    f.write("80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n");
+    f.close();
+    SilentBoxes boxes;
+    for (auto _ : st) {
+        TForm1 form(boxes);
+        form.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.state.Val_Freq[1][1]);
+    }
+    QDir::setCurrent(old);
+}
+BENCHMARK(BM_StartUpToFirstShow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
