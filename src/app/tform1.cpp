@@ -332,6 +332,10 @@ void TForm1::buildLayout()
     MenuEdit->setToolTipsVisible(true);
     A_Propos = menuBar()->addAction(QStringLiteral("A Propos"));
     A_Propos->setObjectName(QStringLiteral("A_Propos"));
+    MenuOutils = menuBar()->addMenu(QStringLiteral("Outils"));
+    MenuOutils->setObjectName(QStringLiteral("MenuOutils"));
+    LongueursLigne = MenuOutils->addAction(QStringLiteral("Longueurs de ligne conseillées…"));
+    LongueursLigne->setObjectName(QStringLiteral("LongueursLigne"));
 
     // Tab order of the window's direct children.
     const QList<QWidget*> order = {LongDip,   LongEch,       CoefDip, CbCoefEch,      B_Fermer, B_Lancer,
@@ -386,6 +390,7 @@ void TForm1::wireEvents()
     on(B_Aide, &QPushButton::clicked, [this] { B_AideClick(B_Aide); });
     on(FrqBande, &QAction::triggered, [this] { FrqBandeClick(FrqBande); });
     on(A_Propos, &QAction::triggered, [this] { A_ProposClick(A_Propos); });
+    on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
     connect(B_Fermer, &QPushButton::clicked, this, &QWidget::close);
 }
 

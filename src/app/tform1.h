@@ -58,6 +58,7 @@ public:
     void PrepareCadre(Canvas& Cnv);
     void DessineSinusoide(Canvas& Cnv);
     void DessineLobes(Canvas& Cnv);
+    void LongueursLigneClick(QObject* Sender);
 
     CalcState state;
 
@@ -130,6 +131,8 @@ public:
     QMenu* MenuEdit;
     QAction* FrqBande;
     QAction* A_Propos;
+    QMenu* MenuOutils;
+    QAction* LongueursLigne;
 
     TForm2* Form2 = nullptr; // the band editor while it is open
     TForm3* Form3;

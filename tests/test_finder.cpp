@@ -1,0 +1,329 @@
+// The line-length finder: its intervals, its messages, its window, and its
+// agreement with what a real run draws at the line end C.
+
+#include "finder/line_finder.h"
+#include "finder/tform4.h"
+#include "plot/curves.h"
+#include "plot/plot_image.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+FinderInput delivered(std::initializer_list<int> bands, Tuning tuning = {})
+{
+    FinderInput in;
+    in.branch = QStringLiteral("2060");
+    in.K_Dip = 0.97;
+    in.K_Ech = 0.92;
+    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
+    const qint32 metres[] = {80, 40, 30, 20, 17, 15, 12, 10};
+    for (int k = 1; k <= BandCount; ++k)
+        in.Val_Freq[k] = {0, freqs[k - 1], metres[k - 1]};
+    for (int k : bands)
+        in.Tab_Freq[k] = true;
+    in.tuning = tuning;
+    return in;
+}
+
+const Tuning Bas{true, false, false}, Moy{false, true, false}, Para{false, false, true};
+
+// Every length of every interval suits every band; the lengths around them do not.
+void checkIntervals(const FinderInput& in, const FinderResult& r)
+{
+    auto suits = [&](qint32 length) {
+        const qint64 ligne = 2124 + rnd(length / in.K_Ech);
+        for (int k = 1; k <= BandCount; ++k)
+            if (in.Tab_Freq[k] && endMargin(in, k, ligne) < 0)
+                return false;
+        return true;
+    };
+    std::vector<bool> covered(size_t(in.to + 2), false);
+    for (const LineInterval& i : r.intervals) {
+        for (qint32 p = i.from; p <= i.to; ++p) {
+            EXPECT_TRUE(suits(p)) << p;
+            covered[size_t(p)] = true;
+        }
+        EXPECT_GE(i.margin, 0.0);
+        EXPECT_TRUE(i.from == in.from || !suits(i.from - 1)) << i.from;
+        EXPECT_TRUE(i.to == in.to || !suits(i.to + 1)) << i.to;
+    }
+    for (qint32 p = in.from; p <= in.to; ++p)
+        EXPECT_EQ(bool(covered[size_t(p)]), suits(p)) << p;
+    for (size_t j = 1; j < r.intervals.size(); ++j)
+        EXPECT_GE(r.intervals[j - 1].margin, r.intervals[j].margin) << "best first";
+}
+
+} // namespace
+
+TEST(LineFinder, ClassicDoubletOnTwentyMetres)
+{
+    // Branch 2060 cm at 0.97: 2124 cm electrical. 20 m at 14150 kHz: lambda =
+    // 30000000 / 14150 = 2120.14 cm. In series tuning at medium impedance C
+    // must see |sin(2 pi L / lambda)| >= 0.6, i.e. L modulo lambda/2 = 1060.07
+    // between lambda * asin(0.6) / 2 pi = 217.13 and 1060.07 - 217.13 = 842.94.
+    // L = 2124 + rnd(P / 0.92). For L in [3397.35, 4023.15]: P / 0.92 in
+    // [1273.35, 1899.15], so P from 1172 (rnd(1273.91) = 1274, L = 3398; 1171
+    // gives 3397) to 1747 (rnd(1898.91) = 1899, L = 4023; 1748 gives 4024).
+    // One half wave later, 2147 to 2722; one half wave earlier the interval
+    // starts below the range's 500 and ends at 772.
+    // At the middles: P = 1459, L = 3710, |sin| = 0.99999973, margin 0.40;
+    // P = 2434, L = 4770, margin 0.40 too but a hair less; P = 636, L = 2815,
+    // margin 0.28.
+    FinderInput in = delivered({4}, Moy);
+    in.from = 500;
+    in.to = 3000;
+    const FinderResult r = findLineLengths(in);
+    ASSERT_EQ(r.intervals.size(), 3u);
+    const qint32 expected[3][3] = {{1172, 1747, 1459}, {2147, 2722, 2434}, {500, 772, 636}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(r.intervals[size_t(j)].from, expected[j][0]);
+        EXPECT_EQ(r.intervals[size_t(j)].to, expected[j][1]);
+        EXPECT_EQ(r.intervals[size_t(j)].middle, expected[j][2]);
+        EXPECT_EQ(r.intervals[size_t(j)].worstBand, 4);
+    }
+    EXPECT_NEAR(r.intervals[0].margin, 0.4, 1e-6);
+    EXPECT_NEAR(r.intervals[2].margin, 0.28305, 1e-5);
+    EXPECT_EQ(intervalText(r.intervals[0], in.Val_Freq),
+              QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
+    checkIntervals(in, r);
+}
+
+TEST(LineFinder, EveryTuningAndBandSelection)
+{
+    const struct {
+        const char* what;
+        std::initializer_list<int> bands;
+        Tuning tuning;
+        double limHaut;
+        bool none;
+    } cases[] = {
+        // With the delivered bands no line up to 200 m puts C in the low zone on all of them.
+        {"all bands, low impedance", {1, 2, 3, 4, 5, 6, 7, 8}, Bas, 1, true},
+        {"all bands, medium impedance", {1, 2, 3, 4, 5, 6, 7, 8}, Moy, 1, false},
+        {"80 and 40 m, low impedance", {1, 2}, Bas, 1, false},
+        {"one band, parallel below 1", {7}, Para, 0.3, false},
+        {"all bands, parallel below 1", {1, 2, 3, 4, 5, 6, 7, 8}, Para, 0.3, true},
+        {"three bands, parallel below 1", {1, 4, 7}, Para, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        FinderInput in = delivered(c.bands, c.tuning);
+        in.Lim_Haut = c.limHaut;
+        in.from = 1;
+        in.to = 20000;
+        const FinderResult r = findLineLengths(in);
+        EXPECT_FALSE(r.everyLengthPasses) << c.what;
+        EXPECT_EQ(r.intervals.empty(), c.none) << c.what;
+        checkIntervals(in, r);
+    }
+}
+
+TEST(LineFinder, ParallelWithTheDeliveredLimitPassesEverything)
+{
+    FinderInput in = delivered({1, 2, 3}, Para);
+    const FinderResult r = findLineLengths(in);
+    EXPECT_TRUE(r.everyLengthPasses);
+    EXPECT_TRUE(r.intervals.empty());
+}
+
+TEST(LineFinder, NoIntervalInRange)
+{
+    FinderInput in = delivered({4}, Moy);
+    in.from = 800;
+    in.to = 1100; // between 772 and 1172
+    EXPECT_TRUE(findLineLengths(in).intervals.empty());
+}
+
+TEST(LineFinder, BadInputGetsAClearMessage)
+{
+    const struct {
+        const char* what;
+        const char* branch;
+        double kDip, kEch;
+        qint32 from, to;
+        bool anyBand;
+        const char* message;
+    } cases[] = {
+        {"fraction", "20.5", 0.97, 0.92, 500, 3000, true, "« 20.5 » n'est pas un nombre entier"},
+        {"letters", "abc", 0.97, 0.92, 500, 3000, true, "« abc »"},
+        {"branch factor 0", "2060", 0, 0.92, 500, 3000, true, "branche est nul"},
+        {"line factor 0", "2060", 0.97, 0, 500, 3000, true, "ligne doit être positif"},
+        {"zero branch", "0", 0.97, 0.92, 500, 3000, true, "pas de longueur électrique positive"},
+        {"inverted range", "2060", 0.97, 0.92, 3000, 500, true, "inversée"},
+        {"range from 0", "2060", 0.97, 0.92, 0, 500, true, "au moins 1 cm"},
+        {"range too wide", "2060", 0.97, 0.92, 1, 100001, true, "dépasse 100000 cm"},
+        {"no band", "2060", 0.97, 0.92, 500, 3000, false, "au moins une bande"},
+    };
+    for (const auto& c : cases) {
+        FinderInput in = c.anyBand ? delivered({4}) : delivered({});
+        in.branch = QString::fromUtf8(c.branch);
+        in.K_Dip = c.kDip;
+        in.K_Ech = c.kEch;
+        in.from = c.from;
+        in.to = c.to;
+        try {
+            findLineLengths(in);
+            ADD_FAILURE() << c.what << ": no message";
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.message))) << c.what << ": " << e.text.toStdString();
+        }
+    }
+    FinderInput widest = delivered({4});
+    widest.from = 1;
+    widest.to = 100000;
+    EXPECT_NO_THROW(findLineLengths(widest));
+}
+
+class FinderWindow : public WindowTest {
+protected:
+    // Runs with the given feeder length; true when band k shows a bar at C's column.
+    bool barAtC(qint32 length, int band)
+    {
+        form->LongEch->setText(QString::number(length));
+        QTest::mouseClick(form->B_Lancer, Qt::LeftButton);
+        const QRgb pixel = form->Image1->image().pixel(783, 3 * band - 1) & 0xFFFFFF;
+        return pixel == (bandColour(band).rgb() & 0xFFFFFF);
+    }
+    // Opens the finder from the menu, lets check() look at it, then closes it.
+    void withFinder(const std::function<void(TForm4&)>& check)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* finder = form->findChild<TForm4*>();
+            ASSERT_NE(finder, nullptr);
+            seen = true;
+            check(*finder);
+            if (finder->isVisible())
+                finder->B_FermerOutil->click();
+        });
+        form->LongueursLigne->trigger();
+        EXPECT_TRUE(seen);
+    }
+};
+
+TEST_F(FinderWindow, ListsIntervalsAndAppliesTheChosenOne)
+{
+    TForm1& w = open();
+    EXPECT_EQ(w.MenuOutils->title(), QStringLiteral("Outils"));
+    EXPECT_EQ(w.LongueursLigne->text(), QStringLiteral("Longueurs de ligne conseillées…"));
+    for (int k : {1, 2, 3, 5, 6, 7, 8})
+        QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    ASSERT_TRUE(w.LobesRayon->isEnabled());
+    withFinder([&](TForm4& f) {
+        EXPECT_TRUE(f.LabelAntenne->text().contains(QStringLiteral("2060 cm")));
+        EXPECT_TRUE(f.LabelAntenne->text().contains(QStringLiteral("0.92")));
+        EXPECT_EQ(f.EditDe->text(), QStringLiteral("500"));
+        EXPECT_EQ(f.EditA->text(), QStringLiteral("3000"));
+        ASSERT_EQ(f.ListeLongueurs->count(), 3);
+        EXPECT_EQ(f.ListeLongueurs->item(0)->text(),
+                  QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
+        f.ListeLongueurs->setCurrentRow(1);
+        QTest::mouseClick(f.B_Appliquer, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(w.LongEch->text(), QStringLiteral("2434"));
+    EXPECT_FALSE(w.LobesRayon->isEnabled()) << "written as typing would";
+    EXPECT_FALSE(w.ClicAB->isEnabled());
+    EXPECT_FALSE(barAtC(2434, 4)) << "C in the promised zone";
+}
+
+TEST_F(FinderWindow, MessagesInTheWindowAndNothingElseChanges)
+{
+    TForm1& w = open();
+    w.LongDip->setText(QStringLiteral("20.5"));
+    withFinder([&](TForm4& f) {
+        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("20.5")));
+        EXPECT_EQ(f.ListeLongueurs->count(), 0);
+        EXPECT_FALSE(f.B_Appliquer->isEnabled());
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(w.LongEch->text(), QStringLiteral("1800"));
+
+    w.LongDip->setText(QStringLiteral("2060"));
+    withFinder([&](TForm4& f) {
+        f.EditA->setText(QStringLiteral("abc"));
+        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("entiers")));
+        f.EditA->setText(QStringLiteral("400"));
+        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("inversée")));
+        f.EditDe->setText(QStringLiteral("800"));
+        f.EditA->setText(QStringLiteral("820"));
+        EXPECT_TRUE(f.LabelMessage->text().isEmpty());
+        EXPECT_GE(f.ListeLongueurs->count(), 1);
+    });
+    QTest::mouseClick(w.ChPara, Qt::LeftButton);
+    withFinder([&](TForm4& f) {
+        EXPECT_TRUE(f.result().everyLengthPasses);
+        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("toutes les longueurs")));
+        EXPECT_EQ(f.ListeLongueurs->count(), 0);
+    });
+}
+
+TEST_F(FinderWindow, NoLengthGivesOneClearLine)
+{
+    TForm1& w = open();
+    for (int k : {1, 2, 3, 5, 6, 7, 8})
+        QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+    withFinder([&](TForm4& f) {
+        f.EditDe->setText(QStringLiteral("800"));
+        f.EditA->setText(QStringLiteral("1100"));
+        ASSERT_EQ(f.ListeLongueurs->count(), 1);
+        EXPECT_EQ(f.ListeLongueurs->item(0)->text(), QStringLiteral("Aucune longueur ne convient entre 800 et 1100 cm."));
+        EXPECT_FALSE(f.B_Appliquer->isEnabled());
+    });
+}
+
+TEST_F(FinderWindow, AgreesWithTheRunsZoneBarsAtC)
+{
+    const struct {
+        const char* what;
+        std::initializer_list<int> bands;
+        QRadioButton* TForm1::*tuning;
+    } cases[] = {
+        {"20 m, medium impedance", {4}, &TForm1::ChSerie_moy},
+        {"40 and 15 m, low impedance", {2, 6}, &TForm1::ChSerie_bas},
+        {"seven bands, medium impedance", {1, 2, 3, 4, 5, 6, 7}, &TForm1::ChSerie_moy},
+    };
+    for (const auto& c : cases) {
+        TForm1& w = open();
+        for (int k = 1; k <= BandCount; ++k)
+            if (std::find(c.bands.begin(), c.bands.end(), k) == c.bands.end())
+                QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+        QTest::mouseClick(w.*(c.tuning), Qt::LeftButton);
+        FinderInput in = delivered(c.bands, Tuning{w.ChSerie_bas->isChecked(), w.ChSerie_moy->isChecked(), false});
+        in.from = 300;
+        in.to = 4000;
+        const FinderResult r = findLineLengths(in);
+        ASSERT_FALSE(r.intervals.empty()) << c.what;
+        auto suitsAll = [&](qint32 p) {
+            for (int k : c.bands)
+                if (barAtC(p, k))
+                    return false;
+            return true;
+        };
+        for (const LineInterval& i : r.intervals) {
+            EXPECT_TRUE(suitsAll(i.middle)) << c.what << " inside at " << i.middle;
+            // Just outside: a few centimetres, since the last column of the plot
+            // shows the line a few centimetres before C.
+            for (qint32 p : {i.from - 5, i.to + 5}) {
+                bool inAnother = p < in.from || p > in.to;
+                for (const LineInterval& j : r.intervals)
+                    inAnother = inAnother || (p >= j.from - 5 && p <= j.to + 5 && &j != &i);
+                if (!inAnother)
+                    EXPECT_FALSE(suitsAll(p)) << c.what << " outside at " << p;
+            }
+        }
+        boxes.clear();
+        form.reset();
+    }
+}
