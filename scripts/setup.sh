@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth)
+          libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth
+          desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, checks the installed files, validates the
+# desktop entry and the metainfo, and starts the launcher from a fresh home.
+set -euo pipefail
+build=$1
+source=$2
+prefix=$(mktemp -d)
+home=$(mktemp -d)
+trap 'rm -rf "$prefix" "$home"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/quor libexec/quor/quor share/quor/Quor.ini \
+         share/applications/org.quor.Quor.desktop share/metainfo/org.quor.Quor.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.quor.Quor.svg; do
+  [ -f "$prefix/$f" ] || fail "missing $f"
+done
+[ -x "$prefix/bin/quor" ] || fail "launcher not executable"
+cmp -s "$prefix/share/quor/Quor.ini" "$source/data/Quor.ini" || fail "band file differs"
+desktop-file-validate "$prefix/share/applications/org.quor.Quor.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.quor.Quor.metainfo.xml" || fail "metainfo"
+
+# The launcher runs the program until it is stopped; 124 is timeout's own code.
+start() {
+  local status=0
+  (cd / && env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen "$@" timeout 3 "$prefix/bin/quor") \
+    >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 124 ] || fail "the program ended on its own ($status)"
+}
+
+# First start: the data folder is made and the delivered band file copied there.
+start
+data="$home/.local/share/quor"
+cmp -s "$data/Quor.ini" "$source/data/Quor.ini" || fail "band file not copied to $data"
+
+# A band file the user already has is kept.
+printf '80 3700\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n' > "$data/Quor.ini"
+start
+grep -q '^80 3700' "$data/Quor.ini" || fail "existing band file overwritten"
+
+# XDG_DATA_HOME is honoured.
+start XDG_DATA_HOME="$home/elsewhere"
+[ -f "$home/elsewhere/quor/Quor.ini" ] || fail "XDG_DATA_HOME ignored"
+echo "install: all checks passed"
