@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, headless.
+# Sets up, builds and runs every test, headless: the fuzz targets briefly, the
+# whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the whole suite in the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# Each fuzz target for a short while (scripts/fuzz.sh runs them longer).
+scripts/fuzz.sh "${QUOR_FUZZ_SECONDS:-20}"
+
+cmake -S . -B build-asan -DQUOR_SANITIZE=ON -DQUOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+cmake --build build-asan -j"$(nproc)"
+(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -490,6 +490,22 @@ TEST_F(RunCommand, ZeroBandFrequencyIsReportedAndLeavesTheButtons)
     EXPECT_EQ(followUps(), allOff);
     EXPECT_TRUE(w.ProgressBar1->isVisible());
     EXPECT_EQ(w.ProgressBar1->value(), 20);
+
+    // The next run draws its letters in black, not in the colour of the band
+    // whose drawing stopped (found by fuzzing).
+    w.state.Val_Freq[3][1] = 10120;
+    boxes.clear();
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    ASSERT_TRUE(boxes.shown.empty());
+    const QRgb band3 = bandColour(3).rgb() & 0xFFFFFF;
+    int black = 0;
+    for (int y = 28; y < 28 + QFontMetrics(plotFont()).height(); ++y)
+        for (int x = 5; x < 15; ++x) {
+            EXPECT_NE(rgb(w.Image1->image(), x, y), band3) << x << "," << y;
+            black += rgb(w.Image1->image(), x, y) == Black;
+        }
+    EXPECT_GT(black, 5) << "the letter A";
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
 }
 
 TEST_F(RunCommand, EveryInputEditDisablesTheFollowUpsAndARunEnablesThem)

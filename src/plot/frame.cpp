@@ -14,6 +14,11 @@ void prepareFrame(Canvas& cnv, const CalcState& s, Tuning t)
 
     cnv.brushColor = clSilver;
     cnv.penColor = clBlack;
+    // A drawing that stopped at an error (a band frequency of 0) leaves the
+    // canvas with that band's font colour; the frame's lines and letters are
+    // always drawn one pixel wide and in black.
+    cnv.penWidth = 1;
+    cnv.fontColor = clBlack;
     cnv.rectangle(checkedAdd(s.X0, s.OffX), s.OffY, xC, bottom);
 
     // Header strip over the ladder line, where the zone bars go.

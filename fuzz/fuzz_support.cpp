@@ -1,0 +1,48 @@
+#include "fuzz_support.h"
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+void startApplication()
+{
+    static QApplication* app = nullptr;
+    if (app)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.warning=false");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    app = new QApplication(argc, argv);
+    setUpApplication(*app);
+}
+
+TForm1& mainWindow(CountingBoxes& boxes)
+{
+    static TForm1* form = nullptr;
+    if (!form) {
+        startApplication();
+        static QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        QFile f(QStringLiteral("Quor.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write("80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n");
+        f.close();
+        form = new TForm1(boxes);
+        form->terminateApplication = [] {};
+        form->FormActivate(form);
+    }
+    return *form;
+}
+
+void fuzzFailure(const std::string& message)
+{
+    std::fprintf(stderr, "fuzz check failed: %s\n", message.c_str());
+    std::abort();
+}

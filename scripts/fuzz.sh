@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer, no recovery) into build-fuzz/ and runs each for
+# SECONDS seconds (default 600), starting from the seeds in fuzz/corpus/.
+# New inputs go to build-fuzz/corpus/, findings to build-fuzz/findings/.
+#   scripts/fuzz.sh [SECONDS] [FUZZER...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+shift || true
+fuzzers=("$@")
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking)
+
+scripts/setup.sh >/dev/null
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUOR_FUZZ=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+cmake --build build-fuzz -j"$(nproc)" >/dev/null
+
+findings="$PWD/build-fuzz/findings"
+mkdir -p "$findings"
+status=0
+for name in "${fuzzers[@]}"; do
+  corpus="$PWD/build-fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  # The window fuzzers keep one window for the whole run, on purpose, and Qt
+  # keeps caches (fonts, glyphs) across inputs: neither is a leak of an input.
+  leaks=1
+  case "$name" in thresholds|run|tracking) leaks=0 ;; esac
+  echo "== fuzz_$name for ${seconds}s"
+  if ! ASAN_OPTIONS="detect_leaks=$leaks" QT_QPA_PLATFORM=offscreen \
+      "build-fuzz/fuzz/fuzz_$name" "$corpus" "$PWD/fuzz/corpus/$name" -max_total_time="$seconds" \
+      -artifact_prefix="$findings/$name-" -detect_leaks="$leaks" -print_final_stats=1 > "build-fuzz/fuzz_$name.log" 2>&1; then
+    echo "fuzz_$name found a problem:" >&2
+    grep -E 'fuzz check failed|ERROR|SUMMARY|runtime error|Test unit written' "build-fuzz/fuzz_$name.log" >&2 || true
+    status=1
+  fi
+  grep -E 'stat::number_of_executed_units|DONE ' "build-fuzz/fuzz_$name.log" | tail -2
+done
+exit $status
