@@ -23,7 +23,13 @@ void startApplication()
     setUpApplication(*app);
 }
 
-TForm1& mainWindow(CountingBoxes& boxes)
+CountingBoxes& windowBoxes()
+{
+    static CountingBoxes boxes;
+    return boxes;
+}
+
+TForm1& mainWindow()
 {
     static TForm1* form = nullptr;
     if (!form) {
@@ -34,7 +40,7 @@ TForm1& mainWindow(CountingBoxes& boxes)
         f.open(QIODevice::WriteOnly);
         f.write("80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n");
         f.close();
-        form = new TForm1(boxes);
+        form = new TForm1(windowBoxes());
         form->terminateApplication = [] {};
         form->FormActivate(form);
     }

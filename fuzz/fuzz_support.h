@@ -54,8 +54,10 @@ struct CountingBoxes : MessageBoxes {
 
 // A QApplication on the offscreen platform, made once.
 void startApplication();
-// The main window after its activation, in a folder holding the delivered band file.
-TForm1& mainWindow(CountingBoxes& boxes);
+// The main window after its activation, in a folder holding the delivered band
+// file, made once and kept for the whole run; and the boxes it shows.
+TForm1& mainWindow();
+CountingBoxes& windowBoxes();
 
 // Prints the message and aborts, so libFuzzer keeps the input.
 [[noreturn]] void fuzzFailure(const std::string& message);

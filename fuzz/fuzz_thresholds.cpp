@@ -5,20 +5,10 @@
 #include "plot/thresholds.h"
 #include "toolkit/widgets.h"
 
-namespace {
-CountingBoxes boxes;
-}
-
-// The window is made once, before the first input.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    mainWindow(boxes);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TForm1& w = mainWindow(boxes);
+    CountingBoxes& boxes = windowBoxes();
+    TForm1& w = mainWindow();
     Input in(data, size);
     while (!in.empty()) {
         const uint8_t which = in.byte() % 3;

@@ -20,20 +20,10 @@ bool wholeNumber(const QString& text)
 }
 } // namespace
 
-namespace {
-CountingBoxes boxes;
-}
-
-// The window is made once, before the first input.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    mainWindow(boxes);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TForm1& w = mainWindow(boxes);
+    CountingBoxes& boxes = windowBoxes();
+    TForm1& w = mainWindow();
     Input in(data, size);
     boxes.reset();
     // A run with lengths from the input, kept in a range that always draws.

@@ -3,20 +3,12 @@
 # through sudo), then configures and builds into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev locales xvfb xauth
+          libgtest-dev libgmock-dev libbenchmark-dev locales
           desktop-file-utils appstream dpkg-dev file)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # The tests also run under a French locale.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then

@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -258,4 +260,20 @@ TEST(AntennaSketch, WireLadderAndRungsWhereTheDrawingPutsThem)
     EXPECT_TRUE(inked(152, 163, 230, 245)); // D
     EXPECT_FALSE(black(0, 0));
     EXPECT_FALSE(black(249, 249));
+}
+
+TEST(French, QtsOwnTextsAreFrench)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Oui"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Non"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList actions;
+    for (QAction* a : menu->actions())
+        actions << a->text().remove(u'&').section(u'\t', 0, 0);
+    EXPECT_TRUE(actions.contains(QStringLiteral("Copier"))) << actions.join(u'|').toStdString();
+    EXPECT_TRUE(actions.contains(QStringLiteral("Coller"))) << actions.join(u'|').toStdString();
 }

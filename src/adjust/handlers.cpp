@@ -22,9 +22,17 @@ void paint(QLineEdit* box, const QColor& background, const QColor& text)
     box->setPalette(p);
 }
 
-void electricalColours(QLineEdit* box) { paint(box, clYellow, clRed); }
-void physicalColours(QLineEdit* box) { paint(box, clGreen, clYellow); }
-void idleColours(QLineEdit* box) { paint(box, clWindow, clBlack); }
+// The result boxes of a length being adjusted.
+void modeColours(QLineEdit* electrical, QLineEdit* physical)
+{
+    paint(electrical, clYellow, clRed);
+    paint(physical, clGreen, clYellow);
+}
+
+void idleColours(QLineEdit* box)
+{
+    paint(box, clWindow, clBlack);
+}
 
 void invertEnabled(QWidget* w)
 {
@@ -52,51 +60,40 @@ qint32 committedLength(const QLineEdit* box)
 
 void TForm1::ClicABClick(QObject*)
 {
-    Image1->setCursor(Qt::CrossCursor);
-    state.Move = true;
-    state.AB = true;
-    state.BC = false;
-    invertEnabled(ClicAB);
-    invertEnabled(ClicBC);
-    invertEnabled(ClicBbouge);
-    B_Lancer->setEnabled(false);
-    electricalColours(DipElec);
-    physicalColours(DipPhysique);
+    enterMode(true, false);
+    modeColours(DipElec, DipPhysique);
     LignePhys->show();
     L_AC->show();
 }
 
 void TForm1::ClicBCClick(QObject*)
 {
-    Image1->setCursor(Qt::CrossCursor);
-    state.Move = true;
-    state.AB = false;
-    state.BC = true;
-    invertEnabled(ClicAB);
-    invertEnabled(ClicBC);
-    invertEnabled(ClicBbouge);
-    B_Lancer->setEnabled(false);
-    electricalColours(EchElec);
-    physicalColours(EchPhysique);
+    enterMode(false, true);
+    modeColours(EchElec, EchPhysique);
     LignePhys->show();
     L_AC->show();
 }
 
 void TForm1::ClicBbougeClick(QObject*)
 {
+    enterMode(true, false);
+    state.ABBC = true;
+    modeColours(DipElec, DipPhysique);
+    modeColours(EchElec, EchPhysique);
+}
+
+void TForm1::enterMode(bool ab, bool bc)
+{
+    // Every mode: crosshair over the plot, its flags, the three mode buttons
+    // inverted each on its own, the run button disabled until the commit.
     Image1->setCursor(Qt::CrossCursor);
     state.Move = true;
-    state.AB = true;
-    state.BC = false;
-    state.ABBC = true;
+    state.AB = ab;
+    state.BC = bc;
     invertEnabled(ClicAB);
     invertEnabled(ClicBC);
     invertEnabled(ClicBbouge);
     B_Lancer->setEnabled(false);
-    electricalColours(DipElec);
-    physicalColours(DipPhysique);
-    electricalColours(EchElec);
-    physicalColours(EchPhysique);
 }
 
 void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, qint32 X, qint32 Y)

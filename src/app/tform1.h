@@ -151,5 +151,6 @@ private:
     void wireEvents();
     void guarded(const std::function<void()>& handler);
     void firstActivation();
+    void enterMode(bool ab, bool bc);
     bool activated = false;
 };

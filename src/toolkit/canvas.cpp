@@ -127,13 +127,11 @@ void Canvas::lineTo(int x, int y)
         return;
     }
 
-    qint64 err = dx + dy;
-    if (w == 1) {
-        QRgb* bits = reinterpret_cast<QRgb*>(img->bits());
-        const qsizetype stride = img->bytesPerLine() / qsizetype(sizeof(QRgb));
+    // Bresenham's walk from the pen position, its end point left out.
+    auto walk = [&](auto&& plot) {
+        qint64 err = dx + dy;
         while (x0 != x1 || y0 != y1) {
-            if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
-                bits[y0 * stride + x0] = pen;
+            plot(x0, y0);
             const qint64 e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -144,22 +142,18 @@ void Canvas::lineTo(int x, int y)
                 y0 += sy;
             }
         }
-        return;
-    }
-    while (x0 != x1 || y0 != y1) {
-        if (horizontal)
-            fillSpan(int(x0), int(y0) - before, int(x0) + 1, int(y0) - before + w, pen);
-        else
-            fillSpan(int(x0) - before, int(y0), int(x0) - before + w, int(y0) + 1, pen);
-        const qint64 e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+    };
+    if (w == 1) {
+        QRgb* bits = reinterpret_cast<QRgb*>(img->bits());
+        const qsizetype stride = img->bytesPerLine() / qsizetype(sizeof(QRgb));
+        walk([&](qint64 px, qint64 py) {
+            if (px >= 0 && px < width && py >= 0 && py < height)
+                bits[py * stride + px] = pen;
+        });
+    } else if (horizontal) {
+        walk([&](qint64 px, qint64 py) { fillSpan(int(px), int(py) - before, int(px) + 1, int(py) - before + w, pen); });
+    } else {
+        walk([&](qint64 px, qint64 py) { fillSpan(int(px) - before, int(py), int(px) - before + w, int(py) + 1, pen); });
     }
 }
 
