@@ -244,7 +244,9 @@ TEST(Curves, OneBandCurveLabelMarkAndRatio)
     QImage img(784, 337, QImage::Format_RGB32);
     Canvas cnv(&img);
     prepareFrame(cnv, s, {});
-    drawCurves(cnv, s, {}, [] {});
+    int steps = 0;
+    drawCurves(cnv, s, {}, [&] { ++steps; });
+    EXPECT_EQ(steps, 16) << "unselected bands still step the progress bar";
     constexpr QRgb Blue = 0x0000FF;
     EXPECT_NEAR(s.Tab_Lamda[4], 2124 * 14150 / 30000000.0, 1e-12);
     EXPECT_NEAR(s.Tab_Lamda[4], 1.0018, 1e-4);
