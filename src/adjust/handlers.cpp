@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "plot/plot_image.h"
 #include "toolkit/checked.h"
+#include "toolkit/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,24 +15,16 @@ using namespace colours;
 
 namespace {
 
-void paint(QLineEdit* box, const QColor& background, const QColor& text)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, background);
-    p.setColor(QPalette::Text, text);
-    box->setPalette(p);
-}
-
 // The result boxes of a length being adjusted.
 void modeColours(QLineEdit* electrical, QLineEdit* physical)
 {
-    paint(electrical, clYellow, clRed);
-    paint(physical, clGreen, clYellow);
+    setEditColours(electrical, clYellow, clRed);
+    setEditColours(physical, clGreen, clYellow);
 }
 
 void idleColours(QLineEdit* box)
 {
-    paint(box, clWindow, clBlack);
+    setEditColours(box, clWindow, clBlack);
 }
 
 void invertEnabled(QWidget* w)

@@ -45,14 +45,6 @@ void setBackground(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
-void setEditColours(QWidget* w, const QColor& background, const QColor& text)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, background);
-    p.setColor(QPalette::Text, text);
-    w->setPalette(p);
-}
-
 // Text colour of an enabled control; a disabled one keeps the greyed text.
 void setTextColour(QWidget* w, const QColor& text)
 {

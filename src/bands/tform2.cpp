@@ -4,6 +4,7 @@
 #include "bands/band_file.h"
 #include "bands/band_grid.h"
 #include "toolkit/fonts.h"
+#include "toolkit/widgets.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 
@@ -47,10 +48,7 @@ TForm2::TForm2(QWidget* owner, BandRows& table, MessageBoxes& b)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Fréquences"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colours::clGradientInactiveCaption);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(13, true));
 
     auto* layout = new QVBoxLayout(this);

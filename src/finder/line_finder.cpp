@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double SpeedOfLight = 30000000;
-
 double activeLimit(const FinderInput& in)
 {
     CalcState s;

@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "toolkit/checked.h"
 #include "toolkit/fonts.h"
+#include "toolkit/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,10 +27,7 @@ TForm4::TForm4(QWidget* owner, const FinderInput& in, std::function<void(qint32)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Longueurs de ligne conseillées"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colours::clGradientInactiveCaption);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(13));
 
     auto* layout = new QVBoxLayout(this);

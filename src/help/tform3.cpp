@@ -15,10 +15,7 @@ TForm3::TForm3(QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("A_Propos"));
     setFixedSize(206, 274);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colours::clGradientInactiveCaption);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(11));
 
     Label2 = new QLabel(QStringLiteral("Antenne Quor   Version 1.8"), this);

@@ -24,8 +24,6 @@ constexpr unsigned char Val_Coul[BandCount][3] = {
     {255, 121, 25},  {0, 100, 175}, {122, 255, 127}, {255, 0, 255},
 };
 
-constexpr double SpeedOfLight = 30000000; // cm/s over kHz
-
 class BandDrawing {
 public:
     BandDrawing(Canvas& c, const CalcState& st, double n)

@@ -33,6 +33,9 @@ inline qint32 py(const CalcState& s, double v)
     return rnd(s.Y0 - s.KY * v);
 }
 
+// Wavelength in cm of a frequency in kHz is this over the frequency.
+constexpr double SpeedOfLight = 30000000;
+
 // The standing-wave value at X cm for a band of Nbr_Lamda wavelengths per cm.
 inline double curveValue(qint64 X, double Nbr_Lamda)
 {

@@ -28,7 +28,6 @@ class Canvas {
 public:
     explicit Canvas(QImage* image);
 
-    void setImage(QImage* image) { img = image; }
     QImage& image() { return *img; }
     const QImage& image() const { return *img; }
 

@@ -4,6 +4,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+void setEditColours(QWidget* w, const QColor& background, const QColor& text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, text);
+    w->setPalette(p);
+}
+
+void setWindowColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 PictureBox::PictureBox(QWidget* parent, Fit f)
     : QWidget(parent), fit(f)
 {

@@ -5,6 +5,11 @@
 #include <QLineEdit>
 #include <QWidget>
 
+// Background and text colours of an edit box.
+void setEditColours(QWidget* w, const QColor& background, const QColor& text);
+// Background of a window, filled behind its children.
+void setWindowColour(QWidget* w, const QColor& colour);
+
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
 // scaled to the largest size that fits with its proportions kept (still from
 // the top-left corner), or stretched over the whole box.

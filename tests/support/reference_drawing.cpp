@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double SpeedOfLight = 30000000;
-
 void drawCurve(Canvas& cnv, CalcState& s, int i, double Lamda_Cm, double Nbr_Lamda)
 {
     const qint32 row = markRow(s);

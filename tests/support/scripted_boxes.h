@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <functional>
 #include <vector>
 
 struct ScriptedBoxes : MessageBoxes {
@@ -17,8 +16,6 @@ struct ScriptedBoxes : MessageBoxes {
     };
     std::vector<Shown> shown;
     std::deque<Answer> answers;
-    // Runs while a box is "open", to check what the window looks like then.
-    std::function<void(const Shown&)> whileShown;
 
     void warning(const QString& title, const QString& text) override { record({"warning", title, text}); }
     void error(const QString& text) override { record({"error", QStringLiteral("Erreur"), text}); }
@@ -45,7 +42,5 @@ private:
     void record(const Shown& s)
     {
         shown.push_back(s);
-        if (whileShown)
-            whileShown(s);
     }
 };
