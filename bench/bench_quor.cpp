@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/tform1.h"
+#include "bands/delivered_bands.h"
 #include "plot/curves.h"
 #include "plot/frame.h"
 #include "toolkit/canvas.h"
@@ -24,11 +25,9 @@ namespace {
 CalcState runState(qint64 ligne)
 {
     CalcState s;
-    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
-    for (int k = 1; k <= BandCount; ++k) {
-        s.Val_Freq[k] = {0, freqs[k - 1], 10 * k};
+    s.Val_Freq = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
         s.Tab_Freq[k] = true;
-    }
     s.Amplitude = 2.37;
     s.PosY0 = 2;
     s.Lim_Bas = 0.8;
@@ -83,14 +82,14 @@ void BM_StartUpToFirstShow(benchmark::State& st)
     QDir::setCurrent(dir.path());
     QFile f(QStringLiteral("Quor.ini"));
     f.open(QIODevice::WriteOnly);
-    f.write("80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n");
+    f.write(deliveredBandFile());
     f.close();
     SilentBoxes boxes;
     for (auto _ : st) {
         TForm1 form(boxes);
         form.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.state.Val_Freq[1][1]);
+        benchmark::DoNotOptimize(form.state.Val_Freq[1][BandFrequency]);
     }
     QDir::setCurrent(old);
 }

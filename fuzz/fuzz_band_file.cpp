@@ -11,16 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     BandRows rows{};
-    const bool ok = readBandFile(bytes, rows);
+    const bool ok = bool(readBandFile(bytes, rows));
     for (int k = 1; k <= BandCount; ++k) {
-        FUZZ_CHECK(rows[k][2] >= -9 && rows[k][2] <= 99, "a band from two characters");
-        FUZZ_CHECK(rows[k][1] >= -9999 && rows[k][1] <= 99999, "a frequency from five characters");
+        FUZZ_CHECK(rows[k][BandMetres] >= -9 && rows[k][BandMetres] <= 99, "a band from two characters");
+        FUZZ_CHECK(rows[k][BandFrequency] >= -9999 && rows[k][BandFrequency] <= 99999, "a frequency from five characters");
     }
     if (ok) {
         bool storable = true;
         for (int k = 1; k <= BandCount; ++k)
-            storable = storable && rows[k][2] >= MinBand && rows[k][2] <= MaxBand && rows[k][1] >= MinFrequency
-                && rows[k][1] <= MaxFrequency;
+            storable = storable && rows[k][BandMetres] >= MinBand && rows[k][BandMetres] <= MaxBand && rows[k][BandFrequency] >= MinFrequency
+                && rows[k][BandFrequency] <= MaxFrequency;
         if (storable) {
             BandRows again{};
             FUZZ_CHECK(readBandFile(formatBandFile(rows), again), "what is written loads");

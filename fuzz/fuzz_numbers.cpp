@@ -1,6 +1,6 @@
 // Text to number and back, rounding and the one-decimal form on any input.
 
-#include "app/str_to_real.h"
+#include "core/str_to_real.h"
 #include "fuzz_support.h"
 #include "plot/thresholds.h"
 #include "toolkit/checked.h"

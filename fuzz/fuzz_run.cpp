@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w.CbCoefEch->setEditText(in.text(8));
     for (int k = 1; k <= BandCount; ++k) {
         // Values the band file can hold.
-        w.state.Val_Freq[k][1] = in.int32() % 100000;
-        w.state.Val_Freq[k][2] = int(in.byte() % 109) - 9;
+        w.state.Val_Freq[k][BandFrequency] = in.int32() % 100000;
+        w.state.Val_Freq[k][BandMetres] = int(in.byte() % 109) - 9;
         w.state.Tab_Freq[k] = in.byte() % 4 != 0;
     }
     w.LimiteBasse->setText(in.text(6));

@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "app/application.h"
+#include "bands/delivered_bands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ TForm1& mainWindow()
         QDir::setCurrent(dir.path());
         QFile f(QStringLiteral("Quor.ini"));
         f.open(QIODevice::WriteOnly);
-        f.write("80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n");
+        f.write(deliveredBandFile());
         f.close();
         form = new TForm1(windowBoxes());
         form->terminateApplication = [] {};

@@ -1,7 +1,7 @@
 // The main window as a user sees it, the state after activation, text to number.
 
-#include "app/antenna_sketch.h"
-#include "app/str_to_real.h"
+#include "core/antenna_sketch.h"
+#include "core/str_to_real.h"
 #include "plot/plot_image.h"
 #include "toolkit/widgets.h"
 #include "window_fixture.h"

@@ -52,9 +52,9 @@ TEST(BandFile, ReadsFieldsByPosition)
     };
     for (const auto& c : cases) {
         BandRows rows{};
-        EXPECT_EQ(readBandFile(c.data, rows), c.ok) << c.what;
-        EXPECT_EQ(rows[1][2], c.band) << c.what;
-        EXPECT_EQ(rows[1][1], c.freq) << c.what;
+        EXPECT_EQ(bool(readBandFile(c.data, rows)), c.ok) << c.what;
+        EXPECT_EQ(rows[1][BandMetres], c.band) << c.what;
+        EXPECT_EQ(rows[1][BandFrequency], c.freq) << c.what;
     }
 }
 
@@ -63,17 +63,71 @@ TEST(BandFile, SevenLinesFailAndKeepTheRowsRead)
     BandRows rows{};
     const QByteArray seven = QByteArray(DeliveredBands).left(QByteArray(DeliveredBands).lastIndexOf("10 28500"));
     EXPECT_FALSE(readBandFile(seven, rows));
-    EXPECT_EQ(rows[7][2], 12);
-    EXPECT_EQ(rows[7][1], 24940);
-    EXPECT_EQ(rows[8][2], 0);
+    EXPECT_EQ(rows[7][BandMetres], 12);
+    EXPECT_EQ(rows[7][BandFrequency], 24940);
+    EXPECT_EQ(rows[8][BandMetres], 0);
 
     BandRows partial{};
     QByteArray bad = DeliveredBands;
     bad.replace("20 14150", "20 14x50");
     EXPECT_FALSE(readBandFile(bad, partial));
-    EXPECT_EQ(partial[3][1], 10120);
-    EXPECT_EQ(partial[4][2], 20) << "the band of the failing row is already stored";
-    EXPECT_EQ(partial[4][1], 0);
+    EXPECT_EQ(partial[3][BandFrequency], 10120);
+    EXPECT_EQ(partial[4][BandMetres], 20) << "the band of the failing row is already stored";
+    EXPECT_EQ(partial[4][BandFrequency], 0);
+}
+
+TEST(BandFile, SaysWhyItDidNotLoad)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("absent.ini"));
+    const QString folder = dir.filePath(QStringLiteral("a folder"));
+    QDir().mkpath(folder);
+    QByteArray badLine5 = DeliveredBands;
+    badLine5.replace("17 18100", "17 18 00");
+    const QString malformed = dir.filePath(QStringLiteral("bad.ini"));
+    {
+        QFile f(malformed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(badLine5);
+    }
+    const struct {
+        const char* what;
+        QString path;
+        BandFileStatus::Failure failure;
+        int line;
+        const char* reason; // part of the sentence
+    } cases[] = {
+        {"missing", missing, BandFileStatus::Failure::Missing, 0, "n'existe pas"},
+        {"a folder", folder, BandFileStatus::Failure::Unreadable, 0, "ne peut pas être lu"},
+        {"malformed", malformed, BandFileStatus::Failure::Malformed, 5, "mal formé à la ligne 5"},
+    };
+    for (const auto& c : cases) {
+        BandRows rows{};
+        const BandFileStatus status = loadBandFile(c.path, rows);
+        EXPECT_FALSE(status) << c.what;
+        EXPECT_EQ(status.failure, c.failure) << c.what;
+        EXPECT_EQ(status.line, c.line) << c.what;
+        const QString reason = status.reason(c.path);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason)) && reason.contains(c.path))
+            << c.what << ": " << reason.toStdString();
+    }
+    BandRows rows{};
+    EXPECT_TRUE(loadBandFile(QStringLiteral(QUOR_SOURCE_DIR "/data/Quor.ini"), rows));
+    EXPECT_TRUE(loadBandFile(QStringLiteral(QUOR_SOURCE_DIR "/data/Quor.ini"), rows).reason({}).isEmpty());
+}
+
+TEST(BandFile, TheDeliveredTable)
+{
+    const BandRows rows = deliveredBands();
+    const qint32 expected[BandCount][2] = {{80, 3650},  {40, 7050},  {30, 10120}, {20, 14150},
+                                          {17, 18100}, {15, 21200}, {12, 24940}, {10, 28500}};
+    for (int k = 1; k <= BandCount; ++k) {
+        EXPECT_EQ(rows[k][BandMetres], expected[k - 1][0]);
+        EXPECT_EQ(rows[k][BandFrequency], expected[k - 1][1]);
+    }
+    QFile data(QStringLiteral(QUOR_SOURCE_DIR "/data/Quor.ini"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.readAll(), deliveredBandFile()) << "built in from data/Quor.ini";
 }
 
 class Activation : public WindowTest {};
@@ -92,11 +146,11 @@ TEST_F(Activation, SetsTheDefaultsAndCaptionsTheBandBoxes)
     EXPECT_EQ(s.PosY0, 2);
     EXPECT_FALSE(s.AB || s.BC || s.ABBC || s.Move);
     const QStringList captions = {"80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"};
-    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
+    const BandRows delivered = deliveredBands();
     for (int k = 1; k <= BandCount; ++k) {
         EXPECT_TRUE(s.Tab_Freq[k]);
         EXPECT_EQ(s.Tab_Lamda[k], 0.0);
-        EXPECT_EQ(s.Val_Freq[k][1], freqs[k - 1]);
+        EXPECT_EQ(s.Val_Freq[k][BandFrequency], delivered[k][BandFrequency]);
         EXPECT_EQ(w.bandBoxes[k]->text(), captions[k - 1]);
         const QFontMetrics fm(w.bandBoxes[k]->font());
         EXPECT_GE(w.bandBoxes[k]->width(), fm.horizontalAdvance(captions[k - 1]));

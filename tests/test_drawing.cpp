@@ -1,6 +1,7 @@
 // The program's drawing of curves and bars against the per-centimetre
 // reference: identical pixels, labels, marks, ratios and progress steps.
 
+#include "bands/delivered_bands.h"
 #include "plot/curves.h"
 #include "plot/frame.h"
 #include "reference_drawing.h"
@@ -21,7 +22,15 @@ struct Case {
     Tuning tuning;
 };
 
-const std::array<qint32, 9> Delivered = {0, 3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
+std::array<qint32, 9> deliveredFrequencies()
+{
+    std::array<qint32, 9> f{};
+    const BandRows rows = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
+        f[k] = rows[k][BandFrequency];
+    return f;
+}
+const std::array<qint32, 9> Delivered = deliveredFrequencies();
 const std::array<bool, 9> All = {false, true, true, true, true, true, true, true, true};
 
 CalcState stateFor(const Case& c)

@@ -3,6 +3,7 @@
 #include "bands/band_file.h"
 #include "bands/tform2.h"
 #include "help/tform3.h"
+#include "core/version.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -95,7 +96,7 @@ TEST_F(Editor, TypingInACellCountsAsAnEdit)
     EXPECT_TRUE(ed.Change);
     EXPECT_EQ(ed.EditFreq->item(1, 1)->text(), QStringLiteral("7100"));
     quit({MessageBoxes::Answer::No});
-    EXPECT_EQ(form->state.Val_Freq[2][1], 7100);
+    EXPECT_EQ(form->state.Val_Freq[2][BandFrequency], 7100);
 }
 
 TEST_F(Editor, AnswersDecideWhatIsKept)
@@ -121,7 +122,7 @@ TEST_F(Editor, AnswersDecideWhatIsKept)
             EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("question"));
             EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Sauvegarder définitivement les fréquences ?"));
         }
-        EXPECT_EQ(form->state.Val_Freq[4][1], c.tableChanged ? 14200 : 14150) << c.what;
+        EXPECT_EQ(form->state.Val_Freq[4][BandFrequency], c.tableChanged ? 14200 : 14150) << c.what;
         QByteArray expected = DeliveredBands;
         if (c.fileChanged)
             expected.replace("14150", "14200");
@@ -158,7 +159,7 @@ TEST_F(Editor, WhatIsWrittenLoadsBackTheSame)
     BandRows reread{};
     ASSERT_TRUE(readBandFile(bytes, reread));
     EXPECT_EQ(reread, form->state.Val_Freq);
-    EXPECT_EQ(reread[1][2], 6);
+    EXPECT_EQ(reread[1][BandMetres], 6);
 }
 
 TEST_F(Editor, ACellThatCannotBeStoredIsRefusedAndNothingIsTakenOver)
@@ -332,7 +333,7 @@ TEST_F(Help, AboutShowsTheWindowAndDisablesSomeButtons)
     QTimer::singleShot(0, [&] { w.Form3->BitBtn1->click(); });
     w.A_Propos->trigger();
     EXPECT_TRUE(w.ClicBbouge->isEnabled()) << "kept as it was";
-    EXPECT_EQ(w.Form3->Label2->text(), QStringLiteral("Antenne Quor   Version 1.8"));
+    EXPECT_EQ(w.Form3->Label2->text(), QStringLiteral("Antenne Quor   Version ") + QLatin1String(QuorVersion));
     EXPECT_EQ(w.Form3->size(), QSize(206, 274));
     EXPECT_FALSE(w.Form3->Label1->text().isEmpty());
 }

@@ -2,7 +2,7 @@
 // agreement with what a real run draws at the line end C.
 
 #include "finder/line_finder.h"
-#include "finder/tform4.h"
+#include "finder/finder_window.h"
 #include "plot/curves.h"
 #include "plot/plot_image.h"
 #include "window_fixture.h"
@@ -26,10 +26,7 @@ FinderInput delivered(std::initializer_list<int> bands, Tuning tuning = {})
     in.branch = QStringLiteral("2060");
     in.K_Dip = 0.97;
     in.K_Ech = 0.92;
-    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
-    const qint32 metres[] = {80, 40, 30, 20, 17, 15, 12, 10};
-    for (int k = 1; k <= BandCount; ++k)
-        in.Val_Freq[k] = {0, freqs[k - 1], metres[k - 1]};
+    in.Val_Freq = deliveredBands();
     for (int k : bands)
         in.Tab_Freq[k] = true;
     in.tuning = tuning;
@@ -118,7 +115,7 @@ TEST(LineFinder, EveryTuningAndBandSelection)
     };
     for (const auto& c : cases) {
         FinderInput in = delivered(c.bands, c.tuning);
-        in.Lim_Haut = c.limHaut;
+        in.limits.Lim_Haut = c.limHaut;
         in.from = 1;
         in.to = 20000;
         const FinderResult r = findLineLengths(in);
@@ -184,7 +181,7 @@ TEST(LineFinder, BadInputGetsAClearMessage)
     EXPECT_NO_THROW(findLineLengths(widest));
 }
 
-class FinderWindow : public WindowTest {
+class FinderWindowTest : public WindowTest {
 protected:
     // Runs with the given feeder length; true when band k shows a bar at C's column.
     bool barAtC(qint32 length, int band)
@@ -195,23 +192,23 @@ protected:
         return pixel == (bandColour(band).rgb() & 0xFFFFFF);
     }
     // Opens the finder from the menu, lets check() look at it, then closes it.
-    void withFinder(const std::function<void(TForm4&)>& check)
+    void withFinder(const std::function<void(FinderWindow&)>& check)
     {
         bool seen = false;
         QTimer::singleShot(0, [&] {
-            auto* finder = form->findChild<TForm4*>();
+            auto* finder = form->findChild<FinderWindow*>();
             ASSERT_NE(finder, nullptr);
             seen = true;
             check(*finder);
             if (finder->isVisible())
-                finder->B_FermerOutil->click();
+                finder->closeButton->click();
         });
         form->LongueursLigne->trigger();
         EXPECT_TRUE(seen);
     }
 };
 
-TEST_F(FinderWindow, ListsIntervalsAndAppliesTheChosenOne)
+TEST_F(FinderWindowTest, ListsIntervalsAndAppliesTheChosenOne)
 {
     TForm1& w = open();
     EXPECT_EQ(w.MenuOutils->title(), QStringLiteral("Outils"));
@@ -220,16 +217,16 @@ TEST_F(FinderWindow, ListsIntervalsAndAppliesTheChosenOne)
         QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
     ASSERT_TRUE(w.LobesRayon->isEnabled());
-    withFinder([&](TForm4& f) {
-        EXPECT_TRUE(f.LabelAntenne->text().contains(QStringLiteral("2060 cm")));
-        EXPECT_TRUE(f.LabelAntenne->text().contains(QStringLiteral("0.92")));
-        EXPECT_EQ(f.EditDe->text(), QStringLiteral("500"));
-        EXPECT_EQ(f.EditA->text(), QStringLiteral("3000"));
-        ASSERT_EQ(f.ListeLongueurs->count(), 3);
-        EXPECT_EQ(f.ListeLongueurs->item(0)->text(),
+    withFinder([&](FinderWindow& f) {
+        EXPECT_TRUE(f.antennaLabel->text().contains(QStringLiteral("2060 cm")));
+        EXPECT_TRUE(f.antennaLabel->text().contains(QStringLiteral("0.92")));
+        EXPECT_EQ(f.fromEdit->text(), QStringLiteral("500"));
+        EXPECT_EQ(f.toEdit->text(), QStringLiteral("3000"));
+        ASSERT_EQ(f.lengthList->count(), 3);
+        EXPECT_EQ(f.lengthList->item(0)->text(),
                   QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
-        f.ListeLongueurs->setCurrentRow(1);
-        QTest::mouseClick(f.B_Appliquer, Qt::LeftButton);
+        f.lengthList->setCurrentRow(1);
+        QTest::mouseClick(f.applyButton, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(w.LongEch->text(), QStringLiteral("2434"));
@@ -238,52 +235,52 @@ TEST_F(FinderWindow, ListsIntervalsAndAppliesTheChosenOne)
     EXPECT_FALSE(barAtC(2434, 4)) << "C in the promised zone";
 }
 
-TEST_F(FinderWindow, MessagesInTheWindowAndNothingElseChanges)
+TEST_F(FinderWindowTest, MessagesInTheWindowAndNothingElseChanges)
 {
     TForm1& w = open();
     w.LongDip->setText(QStringLiteral("20.5"));
-    withFinder([&](TForm4& f) {
-        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("20.5")));
-        EXPECT_EQ(f.ListeLongueurs->count(), 0);
-        EXPECT_FALSE(f.B_Appliquer->isEnabled());
+    withFinder([&](FinderWindow& f) {
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("20.5")));
+        EXPECT_EQ(f.lengthList->count(), 0);
+        EXPECT_FALSE(f.applyButton->isEnabled());
     });
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(w.LongEch->text(), QStringLiteral("1800"));
 
     w.LongDip->setText(QStringLiteral("2060"));
-    withFinder([&](TForm4& f) {
-        f.EditA->setText(QStringLiteral("abc"));
-        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("entiers")));
-        f.EditA->setText(QStringLiteral("400"));
-        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("inversée")));
-        f.EditDe->setText(QStringLiteral("800"));
-        f.EditA->setText(QStringLiteral("820"));
-        EXPECT_TRUE(f.LabelMessage->text().isEmpty());
-        EXPECT_GE(f.ListeLongueurs->count(), 1);
+    withFinder([&](FinderWindow& f) {
+        f.toEdit->setText(QStringLiteral("abc"));
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("entiers")));
+        f.toEdit->setText(QStringLiteral("400"));
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("inversée")));
+        f.fromEdit->setText(QStringLiteral("800"));
+        f.toEdit->setText(QStringLiteral("820"));
+        EXPECT_TRUE(f.messageLabel->text().isEmpty());
+        EXPECT_GE(f.lengthList->count(), 1);
     });
     QTest::mouseClick(w.ChPara, Qt::LeftButton);
-    withFinder([&](TForm4& f) {
+    withFinder([&](FinderWindow& f) {
         EXPECT_TRUE(f.result().everyLengthPasses);
-        EXPECT_TRUE(f.LabelMessage->text().contains(QStringLiteral("toutes les longueurs")));
-        EXPECT_EQ(f.ListeLongueurs->count(), 0);
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("toutes les longueurs")));
+        EXPECT_EQ(f.lengthList->count(), 0);
     });
 }
 
-TEST_F(FinderWindow, NoLengthGivesOneClearLine)
+TEST_F(FinderWindowTest, NoLengthGivesOneClearLine)
 {
     TForm1& w = open();
     for (int k : {1, 2, 3, 5, 6, 7, 8})
         QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
-    withFinder([&](TForm4& f) {
-        f.EditDe->setText(QStringLiteral("800"));
-        f.EditA->setText(QStringLiteral("1100"));
-        ASSERT_EQ(f.ListeLongueurs->count(), 1);
-        EXPECT_EQ(f.ListeLongueurs->item(0)->text(), QStringLiteral("Aucune longueur ne convient entre 800 et 1100 cm."));
-        EXPECT_FALSE(f.B_Appliquer->isEnabled());
+    withFinder([&](FinderWindow& f) {
+        f.fromEdit->setText(QStringLiteral("800"));
+        f.toEdit->setText(QStringLiteral("1100"));
+        ASSERT_EQ(f.lengthList->count(), 1);
+        EXPECT_EQ(f.lengthList->item(0)->text(), QStringLiteral("Aucune longueur ne convient entre 800 et 1100 cm."));
+        EXPECT_FALSE(f.applyButton->isEnabled());
     });
 }
 
-TEST_F(FinderWindow, AgreesWithTheRunsZoneBarsAtC)
+TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
 {
     const struct {
         const char* what;

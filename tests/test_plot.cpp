@@ -26,12 +26,9 @@ constexpr QRgb Silver = 0xC0C0C0, Black = 0x000000, White = 0xFFFFFF, Green = 0x
 CalcState defaultRun()
 {
     CalcState s;
-    const qint32 freqs[] = {3650, 7050, 10120, 14150, 18100, 21200, 24940, 28500};
-    const qint32 bands[] = {80, 40, 30, 20, 17, 15, 12, 10};
-    for (int k = 1; k <= BandCount; ++k) {
-        s.Val_Freq[k] = {0, freqs[k - 1], bands[k - 1]};
+    s.Val_Freq = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
         s.Tab_Freq[k] = true;
-    }
     s.Amplitude = 2.37;
     s.PosY0 = 2;
     s.Lim_Bas = 0.8;
@@ -177,7 +174,7 @@ namespace {
 std::vector<bool> expectedBar(const CalcState& s, int i, double limit, bool para)
 {
     std::vector<bool> cols(784, false);
-    const double n = s.Val_Freq[i][1] / 30000000.0;
+    const double n = s.Val_Freq[i][BandFrequency] / 30000000.0;
     for (qint64 X = s.Dip_Elec + 3; X <= s.Ligne; ++X) {
         const double y = std::fabs(std::sin(2 * M_PI * double(X) * n));
         if (para ? y > limit : y < limit)
@@ -293,7 +290,7 @@ TEST(Curves, NoMarkBeyondTheLineAndNoBarsOnAVeryShortLine)
 TEST(Curves, ZeroFrequencyStopsAtThatBand)
 {
     CalcState s = defaultRun();
-    s.Val_Freq[3][1] = 0;
+    s.Val_Freq[3][BandFrequency] = 0;
     QImage img(784, 337, QImage::Format_RGB32);
     Canvas cnv(&img);
     prepareFrame(cnv, s, {});
@@ -495,7 +492,7 @@ TEST_F(RunCommand, ZeroBandFrequencyIsReportedAndLeavesTheButtons)
 
     // The next run draws its letters in black, not in the colour of the band
     // whose drawing stopped (found by fuzzing).
-    w.state.Val_Freq[3][1] = 10120;
+    w.state.Val_Freq[3][BandFrequency] = 10120;
     boxes.clear();
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
     ASSERT_TRUE(boxes.shown.empty());

@@ -2,7 +2,7 @@
 // What a pointer position over the plot stands for in the armed adjustment
 // mode: the texts of the result boxes it changes.
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <optional>

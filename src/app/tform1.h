@@ -1,9 +1,9 @@
 #pragma once
-// The main window. Its handlers are defined in the folder of the subsystem they
-// belong to (bands/, plot/, adjust/, lobes/, help/); this folder holds the
-// layout and the event wiring.
+// The main window. Each handler is defined in the file of this folder named
+// beside it; the pure code they call lives in the subsystem folders below.
 
-#include "app/state.h"
+#include "core/run_model.h"
+#include "core/state.h"
 
 #include <QMainWindow>
 #include <array>
@@ -25,6 +25,7 @@ class MessageBoxes;
 class PictureBox;
 class PlotImage;
 class TForm2;
+class FinderWindow;
 class TForm3;
 class QUrl;
 
@@ -34,31 +35,44 @@ public:
     explicit TForm1(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Handlers and drawing operations.
-    void ClicBbougeClick(QObject* Sender);
+    // Handlers and drawing operations, by the file that defines them.
+    // activation.cpp
     void FormActivate(QObject* Sender);
-    void B_LancerClick(QObject* Sender);
+    void MetAJourGBox1(QObject* Sender);
     void BandeClic(QObject* Sender);
-    void ClicABClick(QObject* Sender);
-    void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
-    void Image1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
-    void ClicBCClick(QObject* Sender);
-    void FrqBandeClick(QObject* Sender);
-    void A_ProposClick(QObject* Sender);
-    void B_AideClick(QObject* Sender);
+    // run_command.cpp
+    void B_LancerClick(QObject* Sender);
     void LongDipChange(QObject* Sender);
-    void LobesRayonClick(QObject* Sender);
+    void LanceCalcul(Canvas& Cnv);
+    void PrepareCadre(Canvas& Cnv);
+    void DessineSinusoide(Canvas& Cnv);
+    // threshold_handlers.cpp
     void LimiteBasChange(QObject* Sender);
     void LimitMoyenneChange(QObject* Sender);
     void LimiteHautChange(QObject* Sender);
     void LimiteSelect(QObject* Sender);
-    void FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
-    void MetAJourGBox1(QObject* Sender);
-    void LanceCalcul(Canvas& Cnv);
-    void PrepareCadre(Canvas& Cnv);
-    void DessineSinusoide(Canvas& Cnv);
+    // adjust_handlers.cpp
+    void ClicABClick(QObject* Sender);
+    void ClicBCClick(QObject* Sender);
+    void ClicBbougeClick(QObject* Sender);
+    void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
+    void Image1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, qint32 X, qint32 Y);
+    // lobes_handlers.cpp
+    void LobesRayonClick(QObject* Sender);
     void DessineLobes(Canvas& Cnv);
+    // editor_command.cpp
+    void FrqBandeClick(QObject* Sender);
+    // help_command.cpp
+    void FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+    void B_AideClick(QObject* Sender);
+    void A_ProposClick(QObject* Sender);
+    // finder_command.cpp
     void LongueursLigneClick(QObject* Sender);
+
+    // The four inputs as their boxes hold them now (run_command.cpp).
+    RunInputs runInputs() const;
+    // The checked tuning radio button (run_command.cpp).
+    Tuning tuningOf() const;
 
     CalcState state;
 
@@ -134,7 +148,10 @@ public:
     QMenu* MenuOutils;
     QAction* LongueursLigne;
 
-    TForm2* Form2 = nullptr; // the band editor while it is open
+    // The band editor and the line-length finder live while they are open;
+    // the About window lives as long as the main window.
+    TForm2* Form2 = nullptr;
+    FinderWindow* finderWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.
@@ -147,10 +164,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // main_window_layout.cpp
     void buildLayout();
+    void buildInputs(QWidget* client);
+    void buildTuning(QWidget* client);
+    void buildBands(QWidget* client);
+    void buildPlotArea(QWidget* client);
+    void buildResults(QWidget* client);
+    void buildAdjustButtons(QWidget* client);
+    void buildZones(QWidget* client);
+    void buildMenu();
+    void setTabOrders();
+    // tform1.cpp
     void wireEvents();
     void guarded(const std::function<void()>& handler);
     void firstActivation();
     void enterMode(bool ab, bool bc);
     bool activated = false;
 };
+
+// Key code of F1 as the key handler sees it.
+constexpr quint16 KeyF1 = 112;
+
+// Shows a window that lives while it is open: slot refers to it until it
+// closes, then it is deleted and slot is null again.
+template <class Dialog>
+void runModal(Dialog*& slot, Dialog* dialog)
+{
+    slot = dialog;
+    slot->exec();
+    delete slot;
+    slot = nullptr;
+}

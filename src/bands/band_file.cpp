@@ -24,40 +24,60 @@ QByteArray nextLine(const QByteArray& data, qsizetype& pos)
 
 } // namespace
 
-bool readBandFile(const QByteArray& data, BandRows& Val_Freq)
+BandFileStatus readBandFile(const QByteArray& data, BandRows& Val_Freq)
 {
     qsizetype pos = 0;
     for (int k = 1; k <= BandCount; ++k) {
         const QByteArray line = nextLine(data, pos);
         qint32 value = 0;
         if (!tryStrToInt(QString::fromLatin1(line.left(2)), value))
-            return false;
-        Val_Freq[k][2] = value;
+            return {BandFileStatus::Failure::Malformed, k, {}};
+        Val_Freq[k][BandMetres] = value;
         if (!tryStrToInt(QString::fromLatin1(line.mid(3, 5)), value))
-            return false;
-        Val_Freq[k][1] = value;
+            return {BandFileStatus::Failure::Malformed, k, {}};
+        Val_Freq[k][BandFrequency] = value;
     }
-    return true;
+    return {};
 }
 
-bool loadBandFile(const QString& path, BandRows& Val_Freq)
+BandFileStatus loadBandFile(const QString& path, BandRows& Val_Freq)
 {
     QFile file(path);
+    if (!file.exists())
+        return {BandFileStatus::Failure::Missing, 0, {}};
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {BandFileStatus::Failure::Unreadable, 0, file.errorString()};
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return false;
+        return {BandFileStatus::Failure::Unreadable, 0, file.errorString()};
     return readBandFile(data, Val_Freq);
+}
+
+QString BandFileStatus::reason(const QString& path) const
+{
+    switch (failure) {
+    case Failure::None:
+        return {};
+    case Failure::Missing:
+        return QStringLiteral("Le fichier des bandes %1 n'existe pas.").arg(path);
+    case Failure::Unreadable:
+        return QStringLiteral("Le fichier des bandes %1 ne peut pas être lu : %2").arg(path, detail);
+    case Failure::Malformed:
+        return QStringLiteral("Le fichier des bandes %1 est mal formé à la ligne %2 : il faut la bande en mètres "
+                              "en colonnes 1-2 et la fréquence en kHz en colonnes 4-8.")
+            .arg(path)
+            .arg(line);
+    }
+    return {};
 }
 
 QByteArray formatBandFile(const BandRows& Val_Freq)
 {
     QByteArray out;
     for (int k = 1; k <= BandCount; ++k) {
-        out += QByteArray::number(Val_Freq[k][2]).rightJustified(2, ' ');
+        out += QByteArray::number(Val_Freq[k][BandMetres]).rightJustified(2, ' ');
         out += ' ';
-        out += QByteArray::number(Val_Freq[k][1]);
+        out += QByteArray::number(Val_Freq[k][BandFrequency]);
         out += "\r\n";
     }
     return out;

@@ -2,20 +2,33 @@
 // The band file: eight lines, band in metres in positions 1-2, a separator in
 // position 3, the frequency in kHz in positions 4-8; CR LF, LF or CR line ends.
 
-#include "app/state.h"
+#include "core/state.h"
+#include "toolkit/errors.h"
 
 #include <QByteArray>
 #include <QString>
 
 inline const char* const BandFileName = "Quor.ini";
 
-// Reads the eight rows into Val_Freq. Stops at the first field that fails the
-// integer conversion and returns false; rows (and, within the failing row, the
-// band) read before it keep their new values.
-bool readBandFile(const QByteArray& data, BandRows& Val_Freq);
+// Whether a band file loaded, and if not, why. Tests as a bool.
+struct BandFileStatus {
+    enum class Failure { None, Missing, Unreadable, Malformed };
+    Failure failure = Failure::None;
+    int line = 0;   // the first malformed line, 1..8
+    QString detail; // the system's text when the file could not be read
 
-// Opens and reads the file at path; false if it cannot be read or is malformed.
-bool loadBandFile(const QString& path, BandRows& Val_Freq);
+    explicit operator bool() const { return failure == Failure::None; }
+    // Why it failed, in a sentence naming the file; empty when it loaded.
+    QString reason(const QString& path) const;
+};
+
+// Reads the eight rows into Val_Freq. Stops at the first field that fails the
+// integer conversion and says which line; rows (and, within the failing row,
+// the band) read before it keep their new values.
+BandFileStatus readBandFile(const QByteArray& data, BandRows& Val_Freq);
+
+// Opens and reads the file at path: missing, unreadable or malformed.
+BandFileStatus loadBandFile(const QString& path, BandRows& Val_Freq);
 
 // The bytes of the band file for the table: per band, the band number in
 // positions 1-2 (a one-digit number right-aligned), a blank, the frequency,

@@ -40,8 +40,8 @@ GridTexts gridFromTable(const BandRows& Val_Freq)
 {
     GridTexts cells;
     for (int k = 1; k <= BandCount; ++k) {
-        cells[k][0] = IntToStr(Val_Freq[k][2]);
-        cells[k][1] = IntToStr(Val_Freq[k][1]);
+        cells[k][0] = IntToStr(Val_Freq[k][BandMetres]);
+        cells[k][1] = IntToStr(Val_Freq[k][BandFrequency]);
     }
     return cells;
 }
@@ -50,8 +50,8 @@ BandRows tableFromGrid(const GridTexts& cells)
 {
     BandRows rows{};
     for (int k = 1; k <= BandCount; ++k) {
-        rows[k][1] = convert(cells[k][1], k, 1);
-        rows[k][2] = convert(cells[k][0], k, 0);
+        rows[k][BandFrequency] = convert(cells[k][1], k, 1);
+        rows[k][BandMetres] = convert(cells[k][0], k, 0);
     }
     return rows;
 }

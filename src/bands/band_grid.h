@@ -1,7 +1,7 @@
 #pragma once
 // The band editor's grid texts, converted and checked as a whole.
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <array>

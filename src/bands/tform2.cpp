@@ -1,6 +1,6 @@
 #include "tform2.h"
 
-#include "app/colours.h"
+#include "core/colours.h"
 #include "bands/band_file.h"
 #include "bands/band_grid.h"
 #include "toolkit/fonts.h"

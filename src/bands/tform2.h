@@ -2,7 +2,7 @@
 // The band editor: a grid of the eight bands and their frequencies. Its only
 // command "Quitter" asks whether to keep the edits, and may rewrite the band file.
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <QDialog>
 

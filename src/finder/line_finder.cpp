@@ -5,23 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double activeLimit(const FinderInput& in)
-{
-    CalcState s;
-    s.Lim_Bas = in.Lim_Bas;
-    s.Lim_Moy = in.Lim_Moy;
-    s.Lim_Haut = in.Lim_Haut;
-    return barLimit(s, in.tuning);
-}
-
-} // namespace
-
 double endMargin(const FinderInput& in, int band, qint64 ligne)
 {
-    const double Y = std::fabs(curveValue(ligne, in.Val_Freq[band][1] / SpeedOfLight));
-    const double limit = activeLimit(in);
+    const double Y = std::fabs(curveValue(ligne, in.Val_Freq[band][BandFrequency] / SpeedOfLight));
+    const double limit = barLimit(in.limits, in.tuning);
     return in.tuning.para ? limit - Y : Y - limit;
 }
 
@@ -39,8 +26,8 @@ FinderResult findLineLengths(const FinderInput& in)
         if (!in.Tab_Freq[k])
             continue;
         anyBand = true;
-        if (in.Val_Freq[k][1] == 0)
-            throw QuorError(QStringLiteral("La bande %1 m a une fréquence nulle.").arg(in.Val_Freq[k][2]));
+        if (in.Val_Freq[k][BandFrequency] == 0)
+            throw QuorError(QStringLiteral("La bande %1 m a une fréquence nulle.").arg(in.Val_Freq[k][BandMetres]));
     }
     if (!anyBand)
         throw QuorError(QStringLiteral("Cochez au moins une bande."));
@@ -53,19 +40,19 @@ FinderResult findLineLengths(const FinderInput& in)
         throw QuorError(QStringLiteral("Le coefficient de vélocité de la branche est nul."));
     if (in.K_Ech <= 0)
         throw QuorError(QStringLiteral("Le coefficient de vélocité de la ligne doit être positif."));
-    const qint32 dip = rnd(checkedDiv(branch, in.K_Dip));
+    const qint32 dip = electricalLength(branch, in.K_Dip);
     if (dip <= 0)
         throw QuorError(QStringLiteral("La branche n'a pas de longueur électrique positive."));
 
     FinderResult result;
-    if (in.tuning.para && activeLimit(in) >= 1) {
+    if (in.tuning.para && barLimit(in.limits, in.tuning) >= 1) {
         result.everyLengthPasses = true;
         return result;
     }
 
     // The worst band and its margin at one physical line length.
     auto worst = [&](qint32 length, int& band) {
-        const qint64 ligne = qint64(dip) + rnd(checkedDiv(length, in.K_Ech));
+        const qint64 ligne = qint64(dip) + electricalLength(length, in.K_Ech);
         double margin = 0;
         band = 0;
         for (int k = 1; k <= BandCount; ++k) {

@@ -3,7 +3,8 @@
 // it on every selected band: the lengths at which a run would draw no zone bar
 // at C, found with the run's own electrical lengths and rounding.
 
-#include "app/state.h"
+#include "core/run_model.h"
+#include "core/state.h"
 #include "plot/geometry.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct FinderInput {
     BandRows Val_Freq{};
     std::array<bool, 9> Tab_Freq{};
     Tuning tuning;
-    double Lim_Bas = 0.8, Lim_Moy = 0.6, Lim_Haut = 1;
+    ZoneLimits limits;
     qint32 from = 500, to = 3000; // physical line lengths scanned, cm
 };
 

@@ -1,6 +1,7 @@
 #include "tform3.h"
 
-#include "app/colours.h"
+#include "core/colours.h"
+#include "core/version.h"
 #include "help/about_picture.h"
 #include "toolkit/fonts.h"
 #include "toolkit/widgets.h"
@@ -18,7 +19,7 @@ TForm3::TForm3(QWidget* parent)
     setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(11));
 
-    Label2 = new QLabel(QStringLiteral("Antenne Quor   Version 1.8"), this);
+    Label2 = new QLabel(QStringLiteral("Antenne Quor   Version %1").arg(QLatin1String(QuorVersion)), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(22, 12, 156, 16);
     Label2->setFont(uiFont(13));
@@ -32,9 +33,7 @@ TForm3::TForm3(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 208, 176, 13);
     Label1->setFont(uiFont(11));
-    QPalette lp = Label1->palette();
-    lp.setColor(QPalette::WindowText, colours::clMaroon);
-    Label1->setPalette(lp);
+    setTextColour(Label1, colours::clMaroon);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Fermer"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

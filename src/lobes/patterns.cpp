@@ -60,8 +60,9 @@ constexpr int Heights[PictureCount] = {152, 146, 149, 149, 153, 157};
 void drawDiagram(QImage& img, Picture p)
 {
     const DiagramLayout l = diagramLayout(p);
-    const bool navy = p == Picture::LAMDA0_25;
-    const QColor outline = navy ? QColor(0x80, 0x00, 0x00) : QColor(Qt::black);
+    // The quarter-wave diagram has a dark-red grid; the others a black one.
+    const bool redGrid = p == Picture::LAMDA0_25;
+    const QColor outline = redGrid ? QColor(0x80, 0x00, 0x00) : QColor(Qt::black);
     const QColor dotted(0x80, 0x80, 0x80);
     img.fill(Qt::white);
     QPainter painter(&img);
@@ -76,7 +77,7 @@ void drawDiagram(QImage& img, Picture p)
         painter.drawLine(c, c + QPointF(R * std::sin(a), -R * std::cos(a)));
     }
     const int levels[] = {3, 10, 20, 30, 40, 50};
-    painter.setPen(QPen(navy ? outline : dotted, 1, Qt::DotLine));
+    painter.setPen(QPen(redGrid ? outline : dotted, 1, Qt::DotLine));
     for (int dB : levels) {
         const double r = R * radiusFraction(p, dB);
         if (r > 0.5)
@@ -158,7 +159,7 @@ double patternLevel(Picture p, double bearingDeg)
 DiagramLayout diagramLayout(Picture p)
 {
     const QSize size(157, Heights[size_t(p)]);
-    return {size, QPointF(size.width() / 2.0, size.height() / 2.0), 62.0, p == Picture::LAMDA0_25};
+    return {size, QPointF(size.width() / 2.0, size.height() / 2.0), 62.0};
 }
 
 double radiusFraction(Picture p, double dB)

@@ -24,7 +24,6 @@ struct DiagramLayout {
     QSize size;
     QPointF centre;
     double outerRadius; // the 0 dB circle
-    bool linear;        // linear in dB (down to 50 dB at the centre), else 0.95^dB
 };
 DiagramLayout diagramLayout(Picture p);
 // Radius of a level in dB, as a fraction of the outer radius.

@@ -168,7 +168,7 @@ private:
 
 void drawCurve(Canvas& cnv, CalcState& s, int i, double Lamda_Cm, double Nbr_Lamda)
 {
-    cnv.textOut(checkedAdd(s.X0, 5), labelRow(s, i), IntToStr(s.Val_Freq[i][2]) + QStringLiteral(" m"));
+    cnv.textOut(checkedAdd(s.X0, 5), labelRow(s, i), IntToStr(s.Val_Freq[i][BandMetres]) + QStringLiteral(" m"));
     cnv.moveTo(s.X0, s.Y0);
     BandDrawing band(cnv, s, Nbr_Lamda);
     cnv.lineTo(band.point(0));
@@ -201,8 +201,8 @@ QColor bandColour(int band)
 void drawCurves(Canvas& cnv, CalcState& s, Tuning t, const std::function<void()>& step)
 {
     for (int i = 1; i <= BandCount; ++i) {
-        const double Lamda_Cm = checkedDiv(SpeedOfLight, s.Val_Freq[i][1]);
-        const double Nbr_Lamda = s.Val_Freq[i][1] / SpeedOfLight;
+        const double Lamda_Cm = checkedDiv(SpeedOfLight, s.Val_Freq[i][BandFrequency]);
+        const double Nbr_Lamda = s.Val_Freq[i][BandFrequency] / SpeedOfLight;
         cnv.fontColor = bandColour(i);
         cnv.penColor = bandColour(i);
         if (s.Tab_Freq[i])
@@ -212,9 +212,9 @@ void drawCurves(Canvas& cnv, CalcState& s, Tuning t, const std::function<void()>
     }
 
     const qint32 OffsetPen = barPitch(s);
-    const double limit = barLimit(s, t);
+    const double limit = barLimit(limitsOf(s), t);
     for (int i = 1; i <= BandCount; ++i) {
-        const double Nbr_Lamda = s.Val_Freq[i][1] / SpeedOfLight;
+        const double Nbr_Lamda = s.Val_Freq[i][BandFrequency] / SpeedOfLight;
         cnv.fontColor = bandColour(i);
         cnv.penColor = bandColour(i);
         cnv.penWidth = OffsetPen - 1;

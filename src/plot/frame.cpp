@@ -1,6 +1,6 @@
 #include "frame.h"
 
-#include "app/colours.h"
+#include "core/colours.h"
 #include "toolkit/canvas.h"
 #include "toolkit/checked.h"
 

@@ -15,23 +15,6 @@ void setCoordinates(CalcState& s, int width, int height)
     s.OffY = 0;
 }
 
-double frameLimit(const CalcState& s, Tuning t)
-{
-    if (t.para)
-        return s.Lim_Haut;
-    if (t.serieMoy)
-        return s.Lim_Moy;
-    return s.Lim_Bas;
-}
-
-double barLimit(const CalcState& s, Tuning t)
-{
-    double limit = t.para ? s.Lim_Haut : s.Lim_Moy;
-    if (t.serieBas)
-        limit = s.Lim_Bas;
-    return limit;
-}
-
 qint32 labelRow(const CalcState& s, int band)
 {
     const qint64 product = qint64(band - 1) * s.Y0;

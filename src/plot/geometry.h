@@ -2,21 +2,14 @@
 // The plot's coordinate system: the column of an electrical distance along
 // A->B->C and the row of a curve value, with the plot's fixed rows.
 
-#include "app/state.h"
+#include "core/run_model.h"
+#include "core/state.h"
 #include "toolkit/checked.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <QtGlobal>
-
-// Which tuning radio button is checked. They form one exclusive group, but the
-// frame and the curves each pick their limit by their own rule, kept as is.
-struct Tuning {
-    bool serieBas = false; // ChSerie_bas: series, low impedance
-    bool serieMoy = true;  // ChSerie_moy: series, low or medium impedance
-    bool para = false;     // ChPara: parallel
-};
 
 // Sets Ligne's coordinate system for a plot image of width x height pixels:
 // X0, KX, KY, Y0, OffX, OffY, in that order. Ligne must be set and positive.
@@ -41,13 +34,6 @@ inline double curveValue(qint64 X, double Nbr_Lamda)
 {
     return std::sin(2 * std::numbers::pi * double(X) * Nbr_Lamda);
 }
-
-// Limit of the central zone band of the frame: Lim_Haut in parallel tuning,
-// else Lim_Moy for medium impedance, else Lim_Bas.
-double frameLimit(const CalcState& s, Tuning t);
-// Limit the zone bars compare with: Lim_Haut in parallel, else Lim_Moy; then
-// Lim_Bas if series at low impedance is checked.
-double barLimit(const CalcState& s, Tuning t);
 
 // Rows of the curve labels (band 1..8) and of the 0.64-wavelength marks.
 qint32 labelRow(const CalcState& s, int band);

@@ -10,10 +10,22 @@ QString numberText(double v)
     return QString::number(v, 'g', 17);
 }
 
+[[noreturn]] void throwNotFinite()
+{
+    throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
+}
+
+// The one overflow message: the value as text and the width it does not fit.
+[[noreturn]] void throwOutOfRange(const QString& value, int bits)
+{
+    throw ArithmeticError(
+        QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers %2 bits").arg(value).arg(bits));
+}
+
 double nearestEven(double v)
 {
     if (!std::isfinite(v))
-        throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
+        throwNotFinite();
     // rint follows the current rounding mode, which is round-to-nearest-even.
     return std::rint(v);
 }
@@ -22,16 +34,14 @@ qint32 toInt32(double r, double original)
 {
     if (r < static_cast<double>(std::numeric_limits<qint32>::min())
         || r > static_cast<double>(std::numeric_limits<qint32>::max()))
-        throw ArithmeticError(QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers 32 bits")
-                                  .arg(numberText(original)));
+        throwOutOfRange(numberText(original), 32);
     return static_cast<qint32>(r);
 }
 
 qint32 overflow(qint64 wide)
 {
     if (wide < std::numeric_limits<qint32>::min() || wide > std::numeric_limits<qint32>::max())
-        throw ArithmeticError(QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers 32 bits")
-                                  .arg(wide));
+        throwOverflow32(wide);
     return static_cast<qint32>(wide);
 }
 
@@ -40,15 +50,13 @@ qint32 overflow(qint64 wide)
 void throwOutOfRange32(double v)
 {
     if (!std::isfinite(v))
-        throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
-    throw ArithmeticError(QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers 32 bits")
-                              .arg(numberText(v)));
+        throwNotFinite();
+    throwOutOfRange(numberText(v), 32);
 }
 
 void throwOverflow32(qint64 v)
 {
-    overflow(v);
-    throw ArithmeticError(QStringLiteral("Dépassement de capacité"));
+    throwOutOfRange(QString::number(v), 32);
 }
 
 qint64 rnd64(double v)
@@ -56,15 +64,14 @@ qint64 rnd64(double v)
     const double r = nearestEven(v);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     if (r < -9223372036854775808.0 || r >= 9223372036854775808.0)
-        throw ArithmeticError(QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers 64 bits")
-                                  .arg(numberText(v)));
+        throwOutOfRange(numberText(v), 64);
     return static_cast<qint64>(r);
 }
 
 qint32 trunc32(double v)
 {
     if (!std::isfinite(v))
-        throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
+        throwNotFinite();
     return toInt32(std::trunc(v), v);
 }
 
@@ -77,7 +84,7 @@ double checkedDiv(double a, double b)
         throw ArithmeticError(QStringLiteral("Division par zéro"));
     const double q = a / b;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(q))
-        throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
+        throwNotFinite();
     return q;
 }
 

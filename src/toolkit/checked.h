@@ -3,29 +3,11 @@
 // Every failure throws a QuorError whose text is shown to the user as it stands,
 // so nothing ever wraps around or turns into inf/NaN silently.
 
+#include "toolkit/errors.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cmath>
-#include <stdexcept>
-
-class QuorError : public std::runtime_error {
-public:
-    explicit QuorError(const QString& message)
-        : std::runtime_error(message.toStdString()), text(message) {}
-    QString text;
-};
-
-// A text that is not an integer, or not one in range.
-class ConversionError : public QuorError {
-public:
-    using QuorError::QuorError;
-};
-
-// Division by zero, a non-finite value, an integer overflow.
-class ArithmeticError : public QuorError {
-public:
-    using QuorError::QuorError;
-};
 
 [[noreturn]] void throwOutOfRange32(double v);
 

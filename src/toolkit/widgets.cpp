@@ -20,6 +20,35 @@ void setWindowColour(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* w, const QColor& text)
+{
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Text, text);
+    }
+    w->setPalette(p);
+}
+
+QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption)
+{
+    auto* l = place(new QLabel(caption, parent), name, origin.x() + at.left(), origin.y() + at.top(), at.width(),
+                    at.height());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 PictureBox::PictureBox(QWidget* parent, Fit f)
     : QWidget(parent), fit(f)
 {

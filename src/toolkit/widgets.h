@@ -2,6 +2,7 @@
 // Small widgets that give Qt the behaviour the main window relies on.
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -9,6 +10,30 @@
 void setEditColours(QWidget* w, const QColor& background, const QColor& text);
 // Background of a window, filled behind its children.
 void setWindowColour(QWidget* w, const QColor& colour);
+// Background of a control: its window, base and button colours, filled.
+void setBackground(QWidget* w, const QColor& colour);
+// Text colour of an enabled control; a disabled one keeps the greyed text.
+void setTextColour(QWidget* w, const QColor& text);
+
+// Names a control and puts it at a fixed place in its parent.
+template <class W>
+W* place(W* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+// Children of a group box are placed relative to its client area, which lies
+// below the caption: the origin of that area for a box of the given outer
+// and client heights.
+inline QPoint clientOrigin(int outerHeight, int clientHeight)
+{
+    return QPoint(2, outerHeight - clientHeight - 2);
+}
+
+// A caption at a fixed place, relative to origin, aligned to its top left.
+QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
 
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
 // scaled to the largest size that fits with its proportions kept (still from

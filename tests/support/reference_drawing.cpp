@@ -14,7 +14,7 @@ void drawCurve(Canvas& cnv, CalcState& s, int i, double Lamda_Cm, double Nbr_Lam
     const qint64 mark = rnd64(Lamda_Cm * 0.64);
     for (qint64 X = 0; X <= s.Ligne; ++X) {
         if (X == 0) {
-            cnv.textOut(checkedAdd(s.X0, 5), labelRow(s, i), IntToStr(s.Val_Freq[i][2]) + QStringLiteral(" m"));
+            cnv.textOut(checkedAdd(s.X0, 5), labelRow(s, i), IntToStr(s.Val_Freq[i][BandMetres]) + QStringLiteral(" m"));
             cnv.moveTo(s.X0, s.Y0);
         }
         const double Y = curveValue(X, Nbr_Lamda);
@@ -47,8 +47,8 @@ void drawBars(Canvas& cnv, const CalcState& s, int i, double Nbr_Lamda, double l
 void drawCurvesPerCentimetre(Canvas& cnv, CalcState& s, Tuning t, const std::function<void()>& step)
 {
     for (int i = 1; i <= BandCount; ++i) {
-        const double Lamda_Cm = checkedDiv(SpeedOfLight, s.Val_Freq[i][1]);
-        const double Nbr_Lamda = s.Val_Freq[i][1] / SpeedOfLight;
+        const double Lamda_Cm = checkedDiv(SpeedOfLight, s.Val_Freq[i][BandFrequency]);
+        const double Nbr_Lamda = s.Val_Freq[i][BandFrequency] / SpeedOfLight;
         cnv.fontColor = bandColour(i);
         cnv.penColor = bandColour(i);
         if (s.Tab_Freq[i])
@@ -57,9 +57,9 @@ void drawCurvesPerCentimetre(Canvas& cnv, CalcState& s, Tuning t, const std::fun
         step();
     }
     const qint32 OffsetPen = barPitch(s);
-    const double limit = barLimit(s, t);
+    const double limit = barLimit(limitsOf(s), t);
     for (int i = 1; i <= BandCount; ++i) {
-        const double Nbr_Lamda = s.Val_Freq[i][1] / SpeedOfLight;
+        const double Nbr_Lamda = s.Val_Freq[i][BandFrequency] / SpeedOfLight;
         cnv.fontColor = bandColour(i);
         cnv.penColor = bandColour(i);
         cnv.penWidth = OffsetPen - 1;

@@ -3,6 +3,7 @@
 // with scripted message boxes and a recorded request to end the program.
 
 #include "app/tform1.h"
+#include "bands/delivered_bands.h"
 #include "scripted_boxes.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline const QByteArray DeliveredBands = "80 3650\r\n40 7050\r\n30 10120\r\n20 14150\r\n"
-                                         "17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n";
+// The band file delivered with the program.
+inline const QByteArray DeliveredBands = deliveredBandFile();
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // The radiation view.
 
-#include "app/colours.h"
+#include "core/colours.h"
 #include "app/tform1.h"
 #include "lobes/patterns.h"
 #include "plot/plot_image.h"

@@ -7,10 +7,7 @@
 
 void TForm1::FrqBandeClick(QObject*)
 {
-    Form2 = new TForm2(this, state.Val_Freq, boxes);
-    Form2->exec();
-    delete Form2;
-    Form2 = nullptr;
+    runModal(Form2, new TForm2(this, state.Val_Freq, boxes));
     ClicAB->setEnabled(false);
     ClicBC->setEnabled(false);
     ClicBbouge->setEnabled(false);

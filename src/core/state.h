@@ -7,8 +7,11 @@
 #include <QtGlobal>
 #include <array>
 
-// Row k (1..8): [1] reference frequency in kHz, [2] band designation in metres.
+// Row k (1..8): the reference frequency in kHz and the band designation in
+// metres, in the columns named below (column 0 unused).
 using BandRows = std::array<std::array<qint32, 3>, 9>;
+constexpr int BandFrequency = 1;
+constexpr int BandMetres = 2;
 
 constexpr int BandCount = 8;
 

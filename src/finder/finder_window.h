@@ -11,27 +11,32 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class MessageBoxes;
 
-class TForm4 : public QDialog {
+class FinderWindow : public QDialog {
     Q_OBJECT
 public:
     // apply receives the physical line length to put into the feeder box.
-    TForm4(QWidget* owner, const FinderInput& input, std::function<void(qint32)> apply);
+    // Errors of the handlers are reported through boxes.
+    FinderWindow(QWidget* owner, const FinderInput& input, MessageBoxes& boxes, std::function<void(qint32)> apply);
 
-    QLabel* LabelAntenne;
-    QLineEdit* EditDe;
-    QLineEdit* EditA;
-    QLabel* LabelMessage;
-    QListWidget* ListeLongueurs;
-    QPushButton* B_Appliquer;
-    QPushButton* B_FermerOutil;
+    QLabel* antennaLabel;
+    QLineEdit* fromEdit;
+    QLineEdit* toEdit;
+    QLabel* messageLabel;
+    QListWidget* lengthList;
+    QPushButton* applyButton;
+    QPushButton* closeButton;
 
     // Scans the range in the boxes and lists the result.
-    void Chercher();
+    void search();
     const FinderResult& result() const { return found; }
 
 private:
+    void applySelected();
+
     FinderInput input;
+    MessageBoxes& boxes;
     FinderResult found;
     std::function<void(qint32)> apply;
 };

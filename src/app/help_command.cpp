@@ -11,7 +11,7 @@
 
 void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers)
 {
-    if (Key == 112)
+    if (Key == KeyF1)
         B_AideClick(this);
 }
 

@@ -1,6 +1,5 @@
 // The run command: inputs to electrical lengths, coordinate system, drawing.
 
-#include "app/str_to_real.h"
 #include "app/tform1.h"
 #include "plot/curves.h"
 #include "plot/frame.h"
@@ -17,11 +16,6 @@
 
 namespace {
 
-Tuning tuningOf(const TForm1& f)
-{
-    return Tuning{f.ChSerie_bas->isChecked(), f.ChSerie_moy->isChecked(), f.ChPara->isChecked()};
-}
-
 void setIfEmpty(QLineEdit* box, const QString& text)
 {
     if (box->text().isEmpty())
@@ -30,6 +24,16 @@ void setIfEmpty(QLineEdit* box, const QString& text)
 
 } // namespace
 
+RunInputs TForm1::runInputs() const
+{
+    return {LongDip->text(), LongEch->text(), CoefDip->text(), CbCoefEch->currentText()};
+}
+
+Tuning TForm1::tuningOf() const
+{
+    return Tuning{ChSerie_bas->isChecked(), ChSerie_moy->isChecked(), ChPara->isChecked()};
+}
+
 void TForm1::B_LancerClick(QObject*)
 {
     for (int k = 1; k <= BandCount; ++k)
@@ -37,11 +41,11 @@ void TForm1::B_LancerClick(QObject*)
     Image1->show();
     ImageAntenne->hide();
 
-    setIfEmpty(LongDip, QStringLiteral("0"));
-    setIfEmpty(LongEch, QStringLiteral("0"));
-    setIfEmpty(CoefDip, QStringLiteral("0.97"));
+    setIfEmpty(LongDip, InputDefaults::length);
+    setIfEmpty(LongEch, InputDefaults::length);
+    setIfEmpty(CoefDip, InputDefaults::factor);
     if (CbCoefEch->currentText().isEmpty())
-        CbCoefEch->setEditText(QStringLiteral("0.97"));
+        CbCoefEch->setEditText(InputDefaults::factor);
 
     bool anyBand = false;
     for (int k = 1; k <= BandCount; ++k)
@@ -51,17 +55,19 @@ void TForm1::B_LancerClick(QObject*)
         return;
     }
 
-    state.K_Dip = StrToReal(CoefDip->text());
-    state.K_Ech = StrToReal(CbCoefEch->currentText());
-    state.Dip_Elec = rnd(checkedDiv(StrToInt(LongDip->text()), state.K_Dip));
-    state.Ech_Elec = rnd(checkedDiv(StrToInt(LongEch->text()), state.K_Ech));
+    // Nothing of the state changes unless every length is computed.
+    const RunLengths lengths = runLengths(runInputs());
+    state.K_Dip = lengths.K_Dip;
+    state.K_Ech = lengths.K_Ech;
+    state.Dip_Elec = lengths.Dip_Elec;
+    state.Ech_Elec = lengths.Ech_Elec;
 
     DipElec->setText(IntToStr(state.Dip_Elec));
     EchElec->setText(IntToStr(state.Ech_Elec));
     DipPhysique->setText(LongDip->text());
     EchPhysique->setText(LongEch->text());
 
-    if (state.Dip_Elec <= 0 || state.Ech_Elec <= 0) {
+    if (!lengths.drawable()) {
         boxes.warning(QStringLiteral("Attention"), QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne"));
         return;
     }
@@ -98,7 +104,7 @@ void TForm1::LanceCalcul(Canvas& Cnv)
 
 void TForm1::PrepareCadre(Canvas& Cnv)
 {
-    prepareFrame(Cnv, state, tuningOf(*this));
+    prepareFrame(Cnv, state, tuningOf());
 }
 
 void TForm1::DessineSinusoide(Canvas& Cnv)
@@ -110,7 +116,7 @@ void TForm1::DessineSinusoide(Canvas& Cnv)
         ProgressBar1->repaint();
     };
     try {
-        drawCurves(Cnv, state, tuningOf(*this), step);
+        drawCurves(Cnv, state, tuningOf(), step);
     } catch (...) {
         // What was drawn so far stays on screen.
         Image1->update();

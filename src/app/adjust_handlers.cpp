@@ -1,7 +1,7 @@
 // Adjustment modes and pointer tracking over the plot.
 
 #include "adjust/tracking.h"
-#include "app/colours.h"
+#include "core/colours.h"
 #include "app/tform1.h"
 #include "plot/plot_image.h"
 #include "toolkit/checked.h"

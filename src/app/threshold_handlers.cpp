@@ -1,6 +1,6 @@
 // Edits of the zone threshold boxes.
 
-#include "app/str_to_real.h"
+#include "core/str_to_real.h"
 #include "app/tform1.h"
 #include "plot/thresholds.h"
 #include "toolkit/widgets.h"

@@ -1,6 +1,6 @@
 // Activation of the main window: defaults, thresholds, band file, band boxes.
 
-#include "app/str_to_real.h"
+#include "core/str_to_real.h"
 #include "app/tform1.h"
 #include "bands/band_file.h"
 #include "toolkit/checked.h"
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDebug>
 #include <QLineEdit>
 
 void TForm1::FormActivate(QObject*)
@@ -32,7 +33,10 @@ void TForm1::FormActivate(QObject*)
     LignePhys->hide();
     L_AC->hide();
 
-    if (!loadBandFile(QString::fromLatin1(BandFileName), state.Val_Freq)) {
+    const QString bandFile = QString::fromLatin1(BandFileName);
+    if (const BandFileStatus status = loadBandFile(bandFile, state.Val_Freq); !status) {
+        // The box keeps its short text; a terminal also gets the reason.
+        qWarning().noquote() << status.reason(bandFile);
         boxes.error(QStringLiteral("Fichier QUOR.INI introuvable"));
         terminateApplication();
         return;
@@ -44,18 +48,15 @@ void TForm1::MetAJourGBox1(QObject*)
 {
     for (int k = 1; k <= BandCount; ++k) {
         QCheckBox* box = bandBoxes[k];
-        box->setText(IntToStr(state.Val_Freq[k][2]) + QStringLiteral(" m"));
+        box->setText(IntToStr(state.Val_Freq[k][BandMetres]) + QStringLiteral(" m"));
         box->resize(std::max(24, box->sizeHint().width()), box->height());
     }
 }
 
 void TForm1::BandeClic(QObject* Sender)
 {
-    static const char* const names[BandCount] = {"Ch80m", "Ch40m", "Ch30m", "Ch20m",
-                                                 "Ch17m", "Ch15m", "Ch12m", "Ch10m"};
-    const QString name = Sender->objectName();
     for (int k = 1; k <= BandCount; ++k) {
-        if (name == QLatin1String(names[k - 1])) {
+        if (Sender == bandBoxes[k]) {
             state.Tab_Freq[k] = !state.Tab_Freq[k];
             return;
         }

@@ -1,0 +1,24 @@
+// The menu command of the line-length finder.
+
+#include "app/tform1.h"
+#include "core/str_to_real.h"
+#include "finder/finder_window.h"
+#include "toolkit/checked.h"
+
+#include <QLineEdit>
+
+void TForm1::LongueursLigneClick(QObject*)
+{
+    // The inputs as a run reads them, with the run's defaults for empty boxes.
+    const RunInputs typed = runInputs().withDefaults();
+    FinderInput input;
+    input.branch = typed.branch;
+    input.K_Dip = StrToReal(typed.branchFactor);
+    input.K_Ech = StrToReal(typed.lineFactor);
+    input.Val_Freq = state.Val_Freq;
+    input.Tab_Freq = state.Tab_Freq;
+    input.tuning = tuningOf();
+    input.limits = limitsOf(state);
+    runModal(finderWindow, new FinderWindow(this, input, boxes,
+                                            [this](qint32 length) { LongEch->setText(IntToStr(length)); }));
+}

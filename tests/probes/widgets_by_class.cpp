@@ -1,0 +1,2 @@
+// Must not compile as part of quorcore: a Widgets header by its class name.
+#include <QWidget>
