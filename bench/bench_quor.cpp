@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks: the whole drawing of a run (frame and eight bands, both passes)
 // at several line lengths, against the per-centimetre reference where it
 // finishes in reasonable time; and the window's start-up to its first show.

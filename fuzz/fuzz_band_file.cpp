@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band file reader on any bytes, and the editor's grid conversion: the
 // reader stays within the field widths, and whatever the editor accepts is
 // written so that it loads back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number and back, rounding and the one-decimal form on any input.
 
 #include "core/str_to_real.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run with any lengths, velocity factors, band table, band selection,
 // thresholds and tuning: either it draws, or it stops at one of its warnings,
 // or it reports one clear error; the window keeps working. Short lines are

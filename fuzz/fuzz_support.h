@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the fuzz targets: reading typed values from the input, a
 // window in a working folder with a band file, and a failure that stops the run.

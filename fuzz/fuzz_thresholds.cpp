@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threshold boxes with any text typed: the corrections and their nested
 // write-backs always settle in range, with the value's one-decimal text in the box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer tracking and commit with any positions in any mode: the boxes only
 // ever show whole numbers, and a release either commits what they show or
 // refuses, with a clear error, a length that cannot be stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the fuzz targets that drive the main window: the window is made
 // once, before the first input, so that no input is charged with making it.
 

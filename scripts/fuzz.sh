@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer, no recovery) into build-fuzz/ and runs each for
 # SECONDS seconds (default 600), starting from the seeds in fuzz/corpus/.
@@ -13,7 +14,10 @@ fuzzers=("$@")
 [ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking)
 
 scripts/setup.sh >/dev/null
-install_missing clang libclang-rt-14-dev
+install_missing clang
+# libFuzzer and the sanitizer runtimes of the clang that is installed.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-$clang_major-dev"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUOR_FUZZ=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null

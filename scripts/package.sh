@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and makes the Debian package build-package/quor_<version>_<arch>.deb.
 # Install it with: sudo apt-get install ./build-package/quor_*.deb
 set -euo pipefail

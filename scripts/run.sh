@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the program in work/, a working folder holding the
 # delivered band file (an edited band file there is kept).
 set -euo pipefail

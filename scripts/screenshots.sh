@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual display, runs the default plot, then the
-# radiation view, and saves a screenshot of each into docs/.
+# radiation view, and saves a screenshot of each into docs/. The places of the
+# buttons come from the program's own layout (build/tests/print_layout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -8,11 +10,23 @@ scripts/setup.sh
 install_missing xvfb xdotool imagemagick
 
 work=$(mktemp -d)
+xvfb=""
+quor=""
+cleanup() {
+  [ -z "$quor" ] || kill "$quor" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+layout=$(QT_QPA_PLATFORM=offscreen build/tests/print_layout)
+# Centre of a control, "X Y" in the window's pixels.
+centre() { awk -v n="$1" '$1 == n { print $2, $3 }' <<<"$layout"; }
+
 cp data/Quor.ini "$work/"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill $quor 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
 sleep 1
 (cd "$work" && exec "$OLDPWD/build/quor") >/dev/null 2>&1 &
@@ -26,11 +40,15 @@ done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 586))
-click() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 1; }
+click() {
+  local x y
+  read -r x y <<<"$(centre "$1")"
+  xdotool mousemove $((X + x)) $((Y + y)) click 1
+  sleep 1
+}
 
-click 745 30   # Lancer
+click B_Lancer
 import -window "$window" docs/plot.png
-click 439 548  # Lobes de rayonnement de lantenne
+click LobesRayon
 import -window "$window" docs/lobes.png
 echo "saved docs/plot.png and docs/lobes.png"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build and the tests need on a Debian machine (as root, or
 # through sudo), then configures and builds into build/.
 set -euo pipefail
@@ -12,10 +13,8 @@ install_missing "${packages[@]}"
 
 # The tests also run under a French locale.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
-  $SUDO locale-gen >/dev/null
+  as_root sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
+  as_root locale-gen >/dev/null
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null

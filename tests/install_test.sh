@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix, checks the installed files, validates the
 # desktop entry and the metainfo, and starts the launcher from a fresh home.
 set -euo pipefail

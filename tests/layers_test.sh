@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, bottom first. A file may include its own
 # folder and the folders below it, never one above.
 set -euo pipefail

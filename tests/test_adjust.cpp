@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adjustment modes, pointer tracking and commit, driven by pointer events on the window.
 
 #include "plot/plot_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user sees it, the state after activation, text to number.
 
 #include "core/antenna_sketch.h"

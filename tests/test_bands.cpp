@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band file reader, activation of the main window, the band check boxes.
 
 #include "bands/band_file.h"

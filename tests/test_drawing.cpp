@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawing of curves and bars against the per-centimetre
 // reference: identical pixels, labels, marks, ratios and progress steps.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band editor, the help command and the About window.
 
 #include "bands/band_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-length finder: its intervals, its messages, its window, and its
 // agreement with what a real run draws at the line end C.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radiation patterns, their pictures, and the radiation view.
 
 #include "lobes/patterns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command, the plot's pixels, the zone thresholds.
 
 #include "plot/curves.h"

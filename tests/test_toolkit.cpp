@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked arithmetic, integer conversion, the canvas's pixel rules, the guard.
 
 #include "scripted_boxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pointer position over the plot stands for in the armed adjustment
 // mode: the texts of the result boxes it changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Activation of the main window: defaults, thresholds, band file, band boxes.
 
 #include "core/str_to_real.h"

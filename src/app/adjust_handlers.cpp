@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adjustment modes and pointer tracking over the plot.
 
 #include "adjust/tracking.h"

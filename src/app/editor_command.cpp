@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band editor's menu command.
 
 #include "app/tform1.h"

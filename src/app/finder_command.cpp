@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu command of the line-length finder.
 
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help command, F1 and the About window.
 
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: names, places, captions, hints and colours, one
 // builder per area of the window.
 
@@ -39,6 +40,15 @@ const struct {
 } Pictures[BandCount] = {{"Image80", 9, 102, 183},  {"Image40", 9, 271, 183},  {"Image30", 200, 102, 184},
                          {"Image20", 200, 271, 184}, {"Image17", 392, 103, 188}, {"Image15", 392, 272, 188},
                          {"Image12", 584, 103, 191}, {"Image10", 584, 272, 191}};
+
+// Points each band's named member at its control, band 1 first.
+template <class Control>
+void nameByBand(const std::array<Control*, 9>& byBand, std::initializer_list<Control**> names)
+{
+    int k = 1;
+    for (Control** name : names)
+        *name = byBand[size_t(k++)];
+}
 
 QLineEdit* lengthBox(QWidget* w, const char* name, const QString& text, int top)
 {
@@ -162,14 +172,7 @@ void TForm1::buildBands(QWidget* w)
         c->setChecked(true);
         bandBoxes[k] = c;
     }
-    Ch80m = bandBoxes[1];
-    Ch40m = bandBoxes[2];
-    Ch30m = bandBoxes[3];
-    Ch20m = bandBoxes[4];
-    Ch17m = bandBoxes[5];
-    Ch15m = bandBoxes[6];
-    Ch12m = bandBoxes[7];
-    Ch10m = bandBoxes[8];
+    nameByBand(bandBoxes, {&Ch80m, &Ch40m, &Ch30m, &Ch20m, &Ch17m, &Ch15m, &Ch12m, &Ch10m});
 }
 
 void TForm1::buildPlotArea(QWidget* w)
@@ -184,14 +187,7 @@ void TForm1::buildPlotArea(QWidget* w)
         const auto& p = Pictures[k - 1];
         pictureBoxes[k] = place(new PictureBox(w, PictureBox::Fit::Proportional), p.name, p.left, p.top, p.width, 160);
     }
-    Image80 = pictureBoxes[1];
-    Image40 = pictureBoxes[2];
-    Image30 = pictureBoxes[3];
-    Image20 = pictureBoxes[4];
-    Image17 = pictureBoxes[5];
-    Image15 = pictureBoxes[6];
-    Image12 = pictureBoxes[7];
-    Image10 = pictureBoxes[8];
+    nameByBand(pictureBoxes, {&Image80, &Image40, &Image30, &Image20, &Image17, &Image15, &Image12, &Image10});
     ProgressBar1 = place(new QProgressBar(w), "ProgressBar1", 192, 260, 401, 11);
     ProgressBar1->setRange(0, 160);
     ProgressBar1->setValue(0);

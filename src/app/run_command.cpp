@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command: inputs to electrical lengths, coordinate system, drawing.
 
 #include "app/tform1.h"

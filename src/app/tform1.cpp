@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: construction, the wiring of every control to its
 // handler through the guard, first activation and the key preview.
 

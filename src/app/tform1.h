@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. Each handler is defined in the file of this folder named
 // beside it; the pure code they call lives in the subsystem folders below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of the zone threshold boxes.
 
 #include "core/str_to_real.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "band_file.h"
 
 #include "toolkit/checked.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band file: eight lines, band in metres in positions 1-2, a separator in
 // position 3, the frequency in kHz in positions 4-8; CR LF, LF or CR line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "band_grid.h"
 
 #include "bands/band_file.h"

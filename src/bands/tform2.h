@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band editor: a grid of the eight bands and their frequencies. Its only
 // command "Quitter" asks whether to keep the edits, and may rewrite the band file.

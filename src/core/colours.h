@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named colours of the windows. The system colours take the values of the
 // classic light desktop theme, since Qt has no roles for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_model.h"
 
 #include "core/str_to_real.h"

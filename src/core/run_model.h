@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One model of a run's lengths, shared by the run, the finder and every
 // calculation that starts from the main window's four inputs: the texts as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation state the main window's handlers share. Plain fields with
 // the names used throughout the program; band-indexed arrays have nine slots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line-length finder's window: the branch and factors it uses, a range of
 // line lengths, the lengths that suit every selected band, best first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which ladder-line lengths put the line end C where the chosen tuning wants
 // it on every selected band: the lengths at which a run would draw no zone bar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six horizontal radiation patterns of the doublet and their polar
 // diagrams, chosen by the branch length in wavelengths.

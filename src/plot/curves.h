@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standing-wave curves of the selected bands with their labels and
 // 0.64-wavelength marks, then the zone bars in the header strip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot frame: plot area, header strip over the ladder line, impedance zone
 // bands of the chosen tuning, axis, line at B, letters A, B, C.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot's coordinate system: the column of an electrical distance along
 // A->B->C and the row of a curve value, with the plot's fixed rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot image: owns a persistent bitmap and its canvas, copies the bitmap to
 // the screen when painted, and reports pointer moves and button releases in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Corrections of the zone thresholds typed into their boxes, and the
 // one-decimal form they are written back in.

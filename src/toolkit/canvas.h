@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raster drawing on a QImage with exact pixel rules, so that every plot is the
 // same pixel for pixel on every desktop:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked arithmetic and text-to-integer conversion.
 // Every failure throws a QuorError whose text is shown to the user as it stands,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's exceptions. Their text is shown to the user as it stands, by
 // the guard around every handler or by the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts of the windows. The layouts give font heights as cell heights in pixels
 // for a classic sans-serif UI face; Liberation Sans and Liberation Mono have the

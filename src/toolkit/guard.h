@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default error report: a handler runs inside the guard, and any error it
 // raises is shown in an error box; control then returns to the event loop.

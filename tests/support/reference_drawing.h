@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain drawing of the curves and zone bars, one centimetre at a time:
 // the reference the program's drawing must match pixel for pixel.

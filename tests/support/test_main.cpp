@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: a QApplication on the offscreen platform (set by CMake),
 // set up as the program sets itself up, in the locale ctest gives the run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window in a temporary working folder that holds a band file,
 // with scripted message boxes and a recorded request to end the program.
