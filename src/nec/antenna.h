@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The real antenna and its ladder line, as NEC-2 and the line math see them:
+// a horizontal centre-fed wire of two equal branches at a height over a ground,
+// and a line of given impedance, velocity factor, length and loss.
+
+#include <QString>
+
+enum class WireMaterial { Copper, Aluminium, Perfect };
+enum class GroundKind { FreeSpace, Perfect, Real };
+
+struct Ground {
+    GroundKind kind = GroundKind::Real;
+    double epsr = 13;      // relative permittivity of a real ground
+    double sigma = 0.005;  // its conductivity, S/m
+};
+
+// A named real ground of the presets, or none for a typed one.
+struct GroundPreset {
+    const char* key;   // as the command line and the settings file write it
+    const char* label; // as the window shows it
+    Ground ground;
+};
+// libre, parfait, pauvre, moyen, bon, mer.
+const GroundPreset* groundPresets(int& count);
+// The preset of a key, or nullptr.
+const GroundPreset* groundPreset(const QString& key);
+
+struct Antenna {
+    double branchM = 20.60;  // physical length of one branch, m
+    double heightM = 10;     // above ground, m
+    double diameterMm = 2;   // wire diameter, mm
+    WireMaterial material = WireMaterial::Copper;
+    Ground ground;
+};
+
+struct Line {
+    double z0 = 450;          // characteristic impedance, ohms
+    double vf = 0.92;         // velocity factor
+    double lengthM = 18;      // physical length, m
+    double lossDb100m = 0.55; // matched loss per 100 m at 10 MHz, dB
+};
+
+// Conductivity of the wire in S/m; 0 for a perfect conductor.
+double conductivity(WireMaterial m);
+const char* materialKey(WireMaterial m);   // cuivre, aluminium, parfait
+bool materialOfKey(const QString& key, WireMaterial& out);
+
+// Limits the window and the command line accept.
+constexpr double MaxHeightM = 300;
+constexpr double MinZ0 = 50, MaxZ0 = 1200;
+constexpr double MaxLossDb100m = 20;
+constexpr int MaxSegments = 5000;
+
+// Throws a QuorError naming the first field out of range.
+void checkAntenna(const Antenna& a);
+void checkLine(const Line& l);

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "antenna_settings.h"
+
+#include "toolkit/errors.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+bool number(const QString& text, double& out)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok); // QString::toDouble is locale-free
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+QString groundKey(const Ground& g)
+{
+    int count = 0;
+    const GroundPreset* presets = groundPresets(count);
+    for (int i = 0; i < count; ++i) {
+        const Ground& p = presets[i].ground;
+        if (p.kind == g.kind && (g.kind != GroundKind::Real || (p.epsr == g.epsr && p.sigma == g.sigma)))
+            return QString::fromLatin1(presets[i].key);
+    }
+    return num(g.epsr) + QLatin1Char(',') + num(g.sigma);
+}
+
+bool groundOfKey(const QString& key, Ground& out)
+{
+    if (const GroundPreset* p = groundPreset(key.trimmed())) {
+        out = p->ground;
+        return true;
+    }
+    const QStringList parts = key.split(QLatin1Char(','));
+    Ground g{GroundKind::Real, 0, 0};
+    if (parts.size() != 2 || !number(parts[0], g.epsr) || !number(parts[1], g.sigma))
+        return false;
+    out = g;
+    return true;
+}
+
+QByteArray formatAntennaSettings(const AntennaSettings& s)
+{
+    QString t;
+    t += QStringLiteral("hauteur=%1\n").arg(num(s.heightM));
+    t += QStringLiteral("diametre=%1\n").arg(num(s.diameterMm));
+    t += QStringLiteral("materiau=%1\n").arg(QLatin1String(materialKey(s.material)));
+    t += QStringLiteral("sol=%1\n").arg(groundKey(s.ground));
+    t += QStringLiteral("z0=%1\n").arg(num(s.z0));
+    t += QStringLiteral("pertes=%1\n").arg(num(s.lossDb100m));
+    return t.toUtf8();
+}
+
+AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice)
+{
+    AntennaSettings s;
+    QStringList bad;
+    QStringList seen;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(eq).trimmed();
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+        bool ok = eq > 0;
+        if (ok && key == QLatin1String("hauteur"))
+            ok = number(value, s.heightM);
+        else if (ok && key == QLatin1String("diametre"))
+            ok = number(value, s.diameterMm);
+        else if (ok && key == QLatin1String("materiau"))
+            ok = materialOfKey(value, s.material);
+        else if (ok && key == QLatin1String("sol"))
+            ok = groundOfKey(value, s.ground);
+        else if (ok && key == QLatin1String("z0"))
+            ok = number(value, s.z0);
+        else if (ok && key == QLatin1String("pertes"))
+            ok = number(value, s.lossDb100m);
+        else
+            ok = false;
+        if (ok)
+            seen << key;
+        else
+            bad << (eq > 0 ? key : line.left(20));
+    }
+    if (!bad.isEmpty())
+        notice = QStringLiteral("Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
+                     .arg(bad.join(QStringLiteral(", ")));
+    return s;
+}
+
+AntennaSettings loadAntennaSettings(const QString& path, QString& notice)
+{
+    QFile f(path);
+    if (!f.exists()) {
+        notice = QStringLiteral("Pas encore de réglages d'antenne (%1) : valeurs par défaut.").arg(path);
+        return {};
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        notice = QStringLiteral("Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
+        return {};
+    }
+    return readAntennaSettings(f.readAll(), notice);
+}
+
+void saveAntennaSettings(const QString& path, const AntennaSettings& s)
+{
+    QSaveFile f(path);
+    const QByteArray bytes = formatAntennaSettings(s);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(QStringLiteral("Impossible d'écrire les réglages d'antenne %1 : %2").arg(path, f.errorString()));
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The antenna and line settings the main window does not hold, kept in the
+// working folder (Quor-antenne.ini): one "key=value" a line, numbers with a
+// full stop. hauteur (m), diametre (mm), materiau, sol (a preset key or
+// "EPSR,SIGMA"), z0 (ohms), pertes (dB per 100 m at 10 MHz).
+
+#include "nec/antenna.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline const char* const AntennaSettingsFileName = "Quor-antenne.ini";
+
+struct AntennaSettings {
+    double heightM = 10;
+    double diameterMm = 2;
+    WireMaterial material = WireMaterial::Copper;
+    Ground ground;            // average ground
+    double z0 = 450;
+    double lossDb100m = 0.55;
+};
+
+// The ground as a key: a preset's key, or "EPSR,SIGMA" for a typed one.
+QString groundKey(const Ground& g);
+// The ground of a key; false if it is neither.
+bool groundOfKey(const QString& key, Ground& out);
+
+QByteArray formatAntennaSettings(const AntennaSettings& s);
+// Reads what it can; each missing or damaged value keeps its default and
+// notice says so in one line (empty when everything was read).
+AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice);
+
+// The file in the working folder: missing gives the defaults and a notice.
+AntennaSettings loadAntennaSettings(const QString& path, QString& notice);
+// Replaces the file atomically; throws a QuorError naming it if it cannot.
+void saveAntennaSettings(const QString& path, const AntennaSettings& s);

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "band_edges.h"
+
+#include "toolkit/errors.h"
+
+#include <cmath>
+
+std::vector<BandEdges> readBandEdges(const QByteArray& text)
+{
+    std::vector<BandEdges> table;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool okBand = false, okLow = false, okHigh = false;
+        BandEdges e;
+        if (fields.size() == 3) {
+            e.metres = fields[0].toInt(&okBand);
+            e.lowKHz = fields[1].toDouble(&okLow);
+            e.highKHz = fields[2].toDouble(&okHigh);
+        }
+        if (!okBand || !okLow || !okHigh || !std::isfinite(e.lowKHz) || !std::isfinite(e.highKHz) || e.lowKHz <= 0
+            || e.highKHz <= e.lowKHz)
+            throw QuorError(QStringLiteral("Fichier des limites de bandes, ligne %1 : il faut « bande début fin », "
+                                           "en mètres puis en kHz, le début avant la fin.")
+                                .arg(i + 1));
+        table.push_back(e);
+    }
+    return table;
+}
+
+const std::vector<BandEdges>& deliveredBandEdges()
+{
+    static const std::vector<BandEdges> table = readBandEdges(deliveredBandEdgesFile());
+    return table;
+}
+
+std::optional<BandEdges> edgesOf(const std::vector<BandEdges>& table, qint32 metres)
+{
+    for (const BandEdges& e : table)
+        if (e.metres == metres)
+            return e;
+    return std::nullopt;
+}
+
+const char* bandPointKey(BandPoint p)
+{
+    switch (p) {
+    case BandPoint::Low:
+        return "bas";
+    case BandPoint::Reference:
+        return "ref";
+    case BandPoint::High:
+        return "haut";
+    }
+    return "ref";
+}
+
+std::vector<BandSample> bandFrequencies(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
+                                           const std::vector<BandEdges>& table)
+{
+    std::vector<BandSample> out;
+    for (int k = 1; k <= BandCount; ++k) {
+        if (!selected[k])
+            continue;
+        const auto edges = edgesOf(table, Val_Freq[k][BandMetres]);
+        if (edges)
+            out.push_back({k, BandPoint::Low, edges->lowKHz});
+        out.push_back({k, BandPoint::Reference, double(Val_Freq[k][BandFrequency])});
+        if (edges)
+            out.push_back({k, BandPoint::High, edges->highKHz});
+    }
+    return out;
+}

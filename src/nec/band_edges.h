@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The edges of the amateur bands, from a small text file the user can change
+// (Quor-limites.ini in the working folder; the delivered one otherwise): one
+// band a line, its designation in metres, then its lower and upper edge in kHz;
+// blank lines and lines starting with # are skipped.
+
+#include "core/state.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+inline const char* const BandEdgesFileName = "Quor-limites.ini";
+
+struct BandEdges {
+    qint32 metres = 0;
+    double lowKHz = 0, highKHz = 0;
+};
+
+// Throws a QuorError naming the line that is not "band low high" with
+// 0 < low < high.
+std::vector<BandEdges> readBandEdges(const QByteArray& text);
+
+// The delivered table (data/Quor-limites.ini, built in).
+QByteArray deliveredBandEdgesFile();
+const std::vector<BandEdges>& deliveredBandEdges();
+
+// The edges of a band, if the table has it.
+std::optional<BandEdges> edgesOf(const std::vector<BandEdges>& table, qint32 metres);
+
+// Where a frequency of a band lies: its lower edge, its reference, its upper edge.
+enum class BandPoint { Low, Reference, High };
+const char* bandPointKey(BandPoint p); // bas, ref, haut
+
+struct BandSample {
+    int band = 0; // 1..8
+    BandPoint point = BandPoint::Reference;
+    double kHz = 0;
+};
+
+// The frequencies of each selected band: lower edge, reference, upper edge;
+// the reference alone for a band the table lacks. Band order, low to high.
+std::vector<BandSample> bandFrequencies(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
+                                           const std::vector<BandEdges>& table);

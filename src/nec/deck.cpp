@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deck.h"
+
+#include "nec/line_math.h"
+#include "toolkit/errors.h"
+
+#include <cmath>
+
+namespace {
+
+// A number as NEC-2 reads it, whatever the desktop's locale.
+QString num(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+} // namespace
+
+int segmentCount(const Antenna& a, double maxFreqMHz, int segmentsPerWavelength)
+{
+    const double lambda = LightSpeed / (maxFreqMHz * 1e6);
+    const double n = std::ceil(2 * a.branchM * segmentsPerWavelength / lambda);
+    if (!std::isfinite(n) || n > MaxSegments)
+        return MaxSegments + 1;
+    int segments = std::max(3, int(n));
+    if (segments % 2 == 0)
+        ++segments;
+    return segments;
+}
+
+QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments)
+{
+    if (segments > MaxSegments)
+        throw QuorError(QStringLiteral("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
+                                       "retirez les bandes les plus hautes.")
+                            .arg(MaxSegments));
+    if (segments % 2 == 0)
+        throw QuorError(QStringLiteral("Le nombre de segments doit être impair pour alimenter au centre."));
+    QString d;
+    d += QStringLiteral("CM Quor: centre-fed doublet\nCE\n");
+    const double h = a.ground.kind == GroundKind::FreeSpace ? 0 : a.heightM;
+    d += QStringLiteral("GW 1 %1 %2 0 %3 %4 0 %3 %5\n")
+             .arg(segments)
+             .arg(num(-a.branchM), num(h), num(a.branchM), num(a.diameterMm / 2000));
+    switch (a.ground.kind) {
+    case GroundKind::FreeSpace:
+        d += QStringLiteral("GE 0\n");
+        break;
+    case GroundKind::Perfect:
+        d += QStringLiteral("GE 1\nGN 1\n");
+        break;
+    case GroundKind::Real:
+        d += QStringLiteral("GE 1\nGN 2 0 0 0 %1 %2\n").arg(num(a.ground.epsr), num(a.ground.sigma));
+        break;
+    }
+    if (a.material != WireMaterial::Perfect)
+        d += QStringLiteral("LD 5 1 0 0 %1\n").arg(num(conductivity(a.material)));
+    d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(segments / 2 + 1);
+    for (double f : freqsMHz)
+        d += QStringLiteral("FR 0 1 0 0 %1 0\nXQ\n").arg(num(f));
+    d += QStringLiteral("EN\n");
+    return d;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The NEC-2 engine (nec2c) run as separate processes on the decks Quor
+// writes. The frequencies are split over as many processes as the machine has
+// cores (two at most), and each frequency's result is kept, keyed by the text
+// of its own one-frequency deck, for the rest of the program's life.
+
+#include "nec/antenna.h"
+#include "toolkit/errors.h"
+
+#include <QString>
+#include <atomic>
+#include <complex>
+#include <vector>
+
+class EngineError : public QuorError {
+public:
+    enum class Kind { Missing, Failed, Timeout, Cancelled };
+    EngineError(Kind k, const QString& message) : QuorError(message), kind(k) {}
+    Kind kind;
+};
+
+struct EngineOptions {
+    QString program = QStringLiteral("nec2c"); // a name looked up in PATH, or a path
+    int timeoutMs = 20000;                     // per process
+    int processes = 0;                         // 0: one per core, two at most
+    int segmentsPerWavelength = 25;
+};
+
+// The message for a missing engine, with how to install it.
+QString engineMissingMessage();
+// Whether the engine can be found.
+bool engineAvailable(const EngineOptions& options = {});
+
+// The input impedance at the centre of the antenna for each frequency, in
+// order. Throws a QuorError on bad input and an EngineError when the engine
+// is missing, fails, says it failed, gives a report without every impedance,
+// does not answer within the timeout, or when *cancel becomes true.
+std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
+                                                 const EngineOptions& options = {},
+                                                 const std::atomic<bool>* cancel = nullptr);
+
+// Forgets every cached result (for tests and benchmarks).
+void clearEngineCache();

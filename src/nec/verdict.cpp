@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verdict.h"
+
+#include <cmath>
+#include <limits>
+
+const char* zoneKey(Zone z)
+{
+    switch (z) {
+    case Zone::Low:
+        return "basse";
+    case Zone::Medium:
+        return "moyenne";
+    case Zone::High:
+        return "haute";
+    }
+    return "haute";
+}
+
+QString zoneLabel(Zone z)
+{
+    return QString::fromLatin1(zoneKey(z)) + QStringLiteral(" impédance");
+}
+
+double thresholdOhms(double z0, double limit)
+{
+    if (limit >= 1)
+        return 0;
+    if (limit <= 0)
+        return std::numeric_limits<double>::infinity();
+    return z0 * std::sqrt(1 - limit * limit) / limit;
+}
+
+Zone zoneOfImpedance(double absZ, double z0, const ZoneLimits& limits)
+{
+    if (absZ <= thresholdOhms(z0, limits.Lim_Bas))
+        return Zone::Low;
+    if (absZ <= thresholdOhms(z0, limits.Lim_Moy))
+        return Zone::Medium;
+    return Zone::High;
+}
+
+Zone zoneOfCurve(double absY, const ZoneLimits& limits)
+{
+    if (absY >= limits.Lim_Bas)
+        return Zone::Low;
+    if (absY >= limits.Lim_Moy)
+        return Zone::Medium;
+    return Zone::High;
+}
+
+bool tuningSuits(double absZ, double z0, const ZoneLimits& limits, Tuning t)
+{
+    if (t.para)
+        return limits.Lim_Haut >= 1 || absZ >= thresholdOhms(z0, limits.Lim_Haut);
+    return absZ <= thresholdOhms(z0, barLimit(limits, t));
+}
