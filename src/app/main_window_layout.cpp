@@ -295,6 +295,7 @@ void TForm1::buildMenu()
     MenuOutils = menuBar()->addMenu(QStringLiteral("Outils"));
     MenuOutils->setObjectName(QStringLiteral("MenuOutils"));
     LongueursLigne = action(MenuOutils, "LongueursLigne", QStringLiteral("Longueurs de ligne conseillées…"));
+    impedancesAction = action(MenuOutils, "impedancesAction", QStringLiteral("Impédances calculées (NEC-2)…"));
 }
 
 void TForm1::setTabOrders()

@@ -77,6 +77,22 @@ void TForm1::wireEvents()
     on(FrqBande, &QAction::triggered, [this] { FrqBandeClick(FrqBande); });
     on(A_Propos, &QAction::triggered, [this] { A_ProposClick(A_Propos); });
     on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
+    on(impedancesAction, &QAction::triggered, [this] { impedancesClick(impedancesAction); });
+
+    // What the impedance window follows. Queued, so that it reads the state
+    // after the handler that changed it.
+    auto follow = [this](auto* sender, auto signal) {
+        connect(sender, signal, this, &TForm1::inputsChanged, Qt::QueuedConnection);
+    };
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{LongDip, LongEch, CoefDip, DipPhysique, EchPhysique,
+                                                         LimiteBasse, LimitMoyenne})
+        follow(e, &QLineEdit::textChanged);
+    follow(CbCoefEch, &QComboBox::editTextChanged);
+    for (QRadioButton* r : {ChSerie_bas, ChSerie_moy, ChPara})
+        follow(r, &QRadioButton::toggled);
+    for (int k = 1; k <= BandCount; ++k)
+        follow(bandBoxes[k], &QCheckBox::clicked);
+    follow(FrqBande, &QAction::triggered);
     connect(B_Fermer, &QPushButton::clicked, this, &QWidget::close);
 }
 

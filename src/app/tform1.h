@@ -27,6 +27,8 @@ class PictureBox;
 class PlotImage;
 class TForm2;
 class FinderWindow;
+class ImpedanceWindow;
+struct ImpedanceSetup;
 class TForm3;
 class QUrl;
 
@@ -69,6 +71,11 @@ public:
     void A_ProposClick(QObject* Sender);
     // finder_command.cpp
     void LongueursLigneClick(QObject* Sender);
+    // impedance_command.cpp
+    void impedancesClick(QObject* Sender);
+    // What the impedance window computes from: the inputs as the result boxes
+    // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
+    ImpedanceSetup impedanceSetup() const;
 
     // The four inputs as their boxes hold them now (run_command.cpp).
     RunInputs runInputs() const;
@@ -148,16 +155,23 @@ public:
     QAction* A_Propos;
     QMenu* MenuOutils;
     QAction* LongueursLigne;
+    QAction* impedancesAction;
 
     // The band editor and the line-length finder live while they are open;
     // the About window lives as long as the main window.
     TForm2* Form2 = nullptr;
     FinderWindow* finderWindow = nullptr;
+    // The impedance window is not modal: made at first use, kept, shown again.
+    ImpedanceWindow* impedanceWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.
     std::array<QCheckBox*, 9> bandBoxes{};
     std::array<PictureBox*, 9> pictureBoxes{};
+
+signals:
+    // An input the impedance window follows may have changed.
+    void inputsChanged();
 
 protected:
     bool event(QEvent* e) override;

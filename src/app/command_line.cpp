@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include "bands/band_file.h"
+#include "bands/delivered_bands.h"
+#include "core/version.h"
+#include "impedance/impedance_table.h"
+#include "nec/engine.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+const QString Impedances = QStringLiteral("impedances");
+
+// A bad option value: its name and why.
+struct BadInput {
+    QString text;
+};
+
+double number(const QCommandLineParser& p, const QString& name, double fallback)
+{
+    if (!p.isSet(name))
+        return fallback;
+    bool ok = false;
+    const double v = p.value(name).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw BadInput{QStringLiteral("--%1 : « %2 » n'est pas un nombre (point décimal).").arg(name, p.value(name))};
+    return v;
+}
+
+QString text(const QCommandLineParser& p, const QString& name, const QString& fallback)
+{
+    return p.isSet(name) ? p.value(name) : fallback;
+}
+
+void addOptions(QCommandLineParser& p)
+{
+    const struct {
+        const char* name;
+        const char* value;
+        const char* help;
+    } options[] = {
+        {"branche", "CM", "longueur physique d'une branche, en cm (2060)"},
+        {"coef-branche", "K", "coefficient de vélocité du fil (0.97)"},
+        {"ligne", "CM", "longueur physique de la ligne, en cm (1800)"},
+        {"coef-ligne", "K", "coefficient de vélocité de la ligne (0.92)"},
+        {"hauteur", "M", "hauteur du fil au-dessus du sol, en m (10)"},
+        {"diametre", "MM", "diamètre du fil, en mm (2)"},
+        {"materiau", "cuivre|aluminium|parfait", "matériau du fil (cuivre)"},
+        {"sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", "sol (moyen)"},
+        {"z0", "OHM", "impédance caractéristique de la ligne (450)"},
+        {"pertes", "DB", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)"},
+        {"bandes", "80,40,...", "bandes à calculer (toutes celles du fichier des bandes)"},
+        {"accord", "bas|moyen|parallele", "accord choisi (moyen)"},
+        {"lim-bas", "L", "limite basse impédance (0.8)"},
+        {"lim-moy", "L", "limite moyenne impédance (0.6)"},
+        {"lim-haut", "L", "limite accord parallèle (1)"},
+        {"format", "csv|texte", "format de sortie (csv)"},
+    };
+    for (const auto& o : options)
+        p.addOption({QString::fromLatin1(o.name), QString::fromUtf8(o.help), QString::fromUtf8(o.value)});
+}
+
+// The band table of the current folder, or the delivered one.
+BandRows bandTable(QTextStream& err)
+{
+    const QString path = QString::fromLatin1(BandFileName);
+    BandRows rows{};
+    const BandFileStatus status = loadBandFile(path, rows);
+    if (status)
+        return rows;
+    if (status.failure != BandFileStatus::Failure::Missing)
+        throw BadInput{status.reason(path)};
+    err << QStringLiteral("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n").arg(path);
+    return deliveredBands();
+}
+
+std::vector<BandEdges> edgeTable()
+{
+    QFile f(QString::fromLatin1(BandEdgesFileName));
+    if (!f.exists())
+        return deliveredBandEdges();
+    if (!f.open(QIODevice::ReadOnly))
+        throw BadInput{QStringLiteral("%1 : %2").arg(f.fileName(), f.errorString())};
+    try {
+        return readBandEdges(f.readAll());
+    } catch (const QuorError& e) {
+        throw BadInput{e.text};
+    }
+}
+
+ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
+{
+    ImpedanceSetup s;
+    s.inputs = {text(p, QStringLiteral("branche"), QStringLiteral("2060")),
+                text(p, QStringLiteral("ligne"), QStringLiteral("1800")),
+                text(p, QStringLiteral("coef-branche"), QStringLiteral("0.97")),
+                text(p, QStringLiteral("coef-ligne"), QStringLiteral("0.92"))};
+    for (const char* name : {"coef-branche", "coef-ligne"})
+        if (number(p, QString::fromLatin1(name), 1) == 0)
+            throw BadInput{QStringLiteral("--%1 : un coefficient de vélocité ne peut pas être nul.").arg(QLatin1String(name))};
+    AntennaSettings& a = s.settings;
+    a.heightM = number(p, QStringLiteral("hauteur"), a.heightM);
+    a.diameterMm = number(p, QStringLiteral("diametre"), a.diameterMm);
+    a.z0 = number(p, QStringLiteral("z0"), a.z0);
+    a.lossDb100m = number(p, QStringLiteral("pertes"), a.lossDb100m);
+    if (p.isSet(QStringLiteral("materiau")) && !materialOfKey(p.value(QStringLiteral("materiau")), a.material))
+        throw BadInput{QStringLiteral("--materiau : choisissez cuivre, aluminium ou parfait.")};
+    if (p.isSet(QStringLiteral("sol")) && !groundOfKey(p.value(QStringLiteral("sol")), a.ground))
+        throw BadInput{QStringLiteral("--sol : choisissez libre, parfait, pauvre, moyen, bon, mer ou EPSR,SIGMA.")};
+    s.limits.Lim_Bas = number(p, QStringLiteral("lim-bas"), 0.8);
+    s.limits.Lim_Moy = number(p, QStringLiteral("lim-moy"), 0.6);
+    s.limits.Lim_Haut = number(p, QStringLiteral("lim-haut"), 1);
+
+    const QString tuning = text(p, QStringLiteral("accord"), QStringLiteral("moyen"));
+    if (tuning == QLatin1String("bas"))
+        s.tuning = {true, false, false};
+    else if (tuning == QLatin1String("moyen"))
+        s.tuning = {false, true, false};
+    else if (tuning == QLatin1String("parallele"))
+        s.tuning = {false, false, true};
+    else
+        throw BadInput{QStringLiteral("--accord : choisissez bas, moyen ou parallele.")};
+
+    s.Val_Freq = bandTable(err);
+    if (p.isSet(QStringLiteral("bandes"))) {
+        for (const QString& band : p.value(QStringLiteral("bandes")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool found = false;
+            for (int k = 1; k <= BandCount; ++k) {
+                if (band.trimmed() == QString::number(s.Val_Freq[k][BandMetres])) {
+                    s.selected[k] = true;
+                    found = true;
+                }
+            }
+            if (!found)
+                throw BadInput{QStringLiteral("--bandes : la bande %1 m n'est pas dans le fichier des bandes.").arg(band)};
+        }
+    } else {
+        for (int k = 1; k <= BandCount; ++k)
+            s.selected[k] = true;
+    }
+    s.edges = edgeTable();
+    return s;
+}
+
+int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Impédances vues par la boîte d'accord, calculées avec NEC-2."));
+    p.addHelpOption();
+    addOptions(p);
+    if (!p.parse(QStringList{QStringLiteral("quor impedances")} + args)) {
+        err << QStringLiteral("quor impedances : %1\n").arg(p.errorText());
+        return ExitBadInput;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        out << p.helpText();
+        return ExitOk;
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        err << QStringLiteral("quor impedances : argument inattendu « %1 ».\n").arg(p.positionalArguments().first());
+        return ExitBadInput;
+    }
+    const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
+    try {
+        if (format != QLatin1String("csv") && format != QLatin1String("texte"))
+            throw BadInput{QStringLiteral("--format : choisissez csv ou texte.")};
+        const ImpedanceSetup setup = setupOf(p, err);
+        ImpedanceModel model;
+        try {
+            model = impedanceModel(setup);
+        } catch (const QuorError& e) {
+            throw BadInput{e.text};
+        }
+        const auto zb = feedImpedances(model.antenna, samplesMHz(model));
+        const auto points = impedancePoints(model, zb, setup.limits, setup.tuning);
+        out << (format == QLatin1String("csv") ? impedanceCsv(points) : impedanceText(points, setup.tuning, model.line));
+        return ExitOk;
+    } catch (const BadInput& e) {
+        err << QStringLiteral("quor impedances : %1\n").arg(e.text);
+        return ExitBadInput;
+    } catch (const QuorError& e) {
+        err << QStringLiteral("quor impedances : %1\n").arg(e.text);
+        return ExitEngineFailed;
+    }
+}
+
+QString usage()
+{
+    return QStringLiteral("Utilisation : quor [--help | --version]\n"
+                          "              quor impedances [options]   (quor impedances --help)\n"
+                          "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n");
+}
+
+} // namespace
+
+bool isCommandLine(const QStringList& args)
+{
+    return !args.isEmpty();
+}
+
+int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString first = args.value(0);
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        out << QStringLiteral("quor %1\n").arg(QLatin1String(QuorVersion));
+        return ExitOk;
+    }
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        out << usage();
+        return ExitOk;
+    }
+    if (first == Impedances)
+        return impedances(args.mid(1), out, err);
+    err << QStringLiteral("quor : commande inconnue « %1 ».\n").arg(first) << usage();
+    return ExitBadInput;
+}

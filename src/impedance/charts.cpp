@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charts.h"
+
+#include "plot/curves.h"
+
+#include <QPainter>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+SmithView::SmithView(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(260, 260);
+}
+
+void SmithView::setTraces(double impedance, std::vector<SmithTrace> t)
+{
+    z0 = impedance;
+    shownTraces = std::move(t);
+    update();
+}
+
+void SmithView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawSmithChart(p, QRectF(rect()), z0, shownTraces);
+}
+
+namespace {
+
+constexpr double MinOhms = 1, MaxOhms = 100000;
+
+QLineSeries* series(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const QString& name, const QPen& pen)
+{
+    auto* s = new QLineSeries(chart);
+    s->setName(name);
+    s->setPen(pen);
+    chart->addSeries(s);
+    s->attachAxis(x);
+    s->attachAxis(y);
+    return s;
+}
+
+} // namespace
+
+LengthChart::LengthChart(QWidget* parent) : QChartView(parent)
+{
+    auto* c = new QChart();
+    c->setTitle(QStringLiteral("|Z_C| selon la longueur physique de la ligne"));
+    c->legend()->setAlignment(Qt::AlignRight);
+    xAxis = new QValueAxis(c);
+    xAxis->setTitleText(QStringLiteral("longueur de ligne (m)"));
+    xAxis->setLabelFormat(QStringLiteral("%.0f"));
+    yAxis = new QLogValueAxis(c);
+    yAxis->setTitleText(QStringLiteral("|Z_C| (Ω)"));
+    yAxis->setBase(10);
+    yAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setRange(10, 10000);
+    c->addAxis(xAxis, Qt::AlignBottom);
+    c->addAxis(yAxis, Qt::AlignLeft);
+    xAxis->setRange(firstM, lastM);
+    mark = series(c, xAxis, yAxis, QStringLiteral("longueur actuelle"), QPen(Qt::black, 1, Qt::DashLine));
+    setChart(c);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(420, 260);
+}
+
+void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>& references, const ZoneLimits& limits)
+{
+    QChart* c = chart();
+    for (QAbstractSeries* s : c->series())
+        if (s != mark) {
+            c->removeSeries(s);
+            delete s;
+        }
+    firstM = 5;
+    lastM = std::max(30.0, std::ceil(line.lengthM * 1.2));
+    xAxis->setRange(firstM, lastM);
+    const int count = int(std::lround((lastM - firstM) / StepM)) + 1;
+    double low = MaxOhms, high = MinOhms;
+    for (const ImpedancePoint& p : references) {
+        const std::vector<double> z = lengthSweep(line, p.zb, p.sample.kHz / 1000, firstM, StepM, count);
+        QList<QPointF> pts;
+        pts.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const double v = std::clamp(z[size_t(i)], MinOhms, MaxOhms);
+            low = std::min(low, v);
+            high = std::max(high, v);
+            pts << QPointF(firstM + i * StepM, v);
+        }
+        series(c, xAxis, yAxis, QStringLiteral("%1 m").arg(p.metres), QPen(bandColour(p.sample.band), 1.5))
+            ->replace(pts);
+    }
+    yAxis->setRange(std::pow(10, std::floor(std::log10(low))), std::pow(10, std::ceil(std::log10(high))));
+    const struct {
+        double limit;
+        const char* name;
+    } thresholds[] = {{limits.Lim_Bas, "seuil basse"}, {limits.Lim_Moy, "seuil moyenne"}};
+    for (const auto& t : thresholds) {
+        const double ohms = thresholdOhms(line.z0, t.limit);
+        if (!(ohms > MinOhms && ohms < MaxOhms))
+            continue;
+        series(c, xAxis, yAxis, QStringLiteral("%1 (%2 Ω)").arg(QLatin1String(t.name)).arg(std::round(ohms)),
+               QPen(Qt::darkGray, 1, Qt::DotLine))
+            ->replace({QPointF(firstM, ohms), QPointF(lastM, ohms)});
+    }
+    placeMark();
+}
+
+void LengthChart::setCurrentLength(double metres)
+{
+    currentM = metres;
+    placeMark();
+}
+
+void LengthChart::placeMark()
+{
+    mark->replace({QPointF(currentM, yAxis->min()), QPointF(currentM, yAxis->max())});
+}

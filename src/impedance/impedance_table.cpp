@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "impedance_table.h"
+
+#include "core/str_to_real.h"
+#include "plot/geometry.h"
+#include "toolkit/checked.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+} // namespace
+
+ImpedanceModel impedanceModel(const ImpedanceSetup& s)
+{
+    ImpedanceModel m;
+    const RunInputs in = s.inputs.withDefaults();
+    qint32 branchCm = 0, lineCm = 0;
+    if (!tryStrToInt(in.branch, branchCm) || branchCm <= 0)
+        throw QuorError(QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.")
+                            .arg(in.branch));
+    if (!tryStrToInt(in.line, lineCm) || lineCm < 0)
+        throw QuorError(QStringLiteral("La longueur de ligne « %1 » doit être un nombre entier de centimètres.")
+                            .arg(in.line));
+    m.lengths = runLengths(in);
+
+    m.antenna.branchM = branchCm / 100.0;
+    m.antenna.heightM = s.settings.heightM;
+    m.antenna.diameterMm = s.settings.diameterMm;
+    m.antenna.material = s.settings.material;
+    m.antenna.ground = s.settings.ground;
+    checkAntenna(m.antenna);
+
+    m.line.z0 = s.settings.z0;
+    m.line.vf = m.lengths.K_Ech;
+    m.line.lengthM = lineCm / 100.0;
+    m.line.lossDb100m = s.settings.lossDb100m;
+    checkLine(m.line);
+
+    m.Val_Freq = s.Val_Freq;
+    m.samples = bandFrequencies(s.Val_Freq, s.selected, s.edges);
+    if (m.samples.empty())
+        throw QuorError(QStringLiteral("Cochez au moins une bande."));
+    for (const BandSample& b : m.samples)
+        if (!(b.kHz > 0))
+            throw QuorError(QStringLiteral("La bande %1 m a une fréquence nulle ou négative.")
+                                .arg(s.Val_Freq[b.band][BandMetres]));
+    return m;
+}
+
+std::vector<double> samplesMHz(const ImpedanceModel& m)
+{
+    std::vector<double> f;
+    for (const BandSample& b : m.samples)
+        f.push_back(b.kHz / 1000);
+    return f;
+}
+
+std::vector<ImpedancePoint> impedancePoints(const ImpedanceModel& m, const std::vector<Complex>& zb,
+                                            const ZoneLimits& limits, Tuning tuning)
+{
+    std::vector<ImpedancePoint> out;
+    for (size_t i = 0; i < m.samples.size() && i < zb.size(); ++i) {
+        ImpedancePoint p;
+        p.sample = m.samples[i];
+        p.metres = m.Val_Freq[p.sample.band][BandMetres];
+        p.zb = zb[i];
+        p.end = lineEnd(m.line, zb[i], p.sample.kHz / 1000);
+        const double absZc = std::abs(p.end.zc);
+        p.zone = zoneOfImpedance(absZc, m.line.z0, limits);
+        // The plot's value at C: sin(2 pi Ligne f / c) with the run's lengths.
+        p.ideal = zoneOfCurve(std::fabs(curveValue(m.lengths.Ligne, p.sample.kHz / SpeedOfLight)), limits);
+        p.suits = tuningSuits(absZc, m.line.z0, limits, tuning);
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points, Tuning tuning)
+{
+    std::vector<BandSummary> out;
+    for (const ImpedancePoint& p : points) {
+        const double a = std::abs(p.end.zc);
+        if (out.empty() || out.back().band != p.sample.band) {
+            out.push_back({p.sample.band, a, a, p.zone, p.suits});
+            continue;
+        }
+        BandSummary& s = out.back();
+        s.minAbsZc = std::min(s.minAbsZc, a);
+        s.maxAbsZc = std::max(s.maxAbsZc, a);
+        s.suits = s.suits && p.suits;
+        // Series tuning fears high impedances, parallel tuning low ones.
+        if (tuning.para ? p.zone < s.worst : p.zone > s.worst)
+            s.worst = p.zone;
+    }
+    return out;
+}
+
+QString complexText(Complex z)
+{
+    return QStringLiteral("%1 %2 j%3 Ω")
+        .arg(fixed(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+             fixed(std::fabs(z.imag()), 1));
+}
+
+QString impedanceCsv(const std::vector<ImpedancePoint>& points)
+{
+    QString t = QStringLiteral(
+        "bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,verdict_ideal\n");
+    for (const ImpedancePoint& p : points) {
+        const QStringList row = {QString::number(p.metres),
+                                 QLatin1String(bandPointKey(p.sample.point)),
+                                 QString::number(p.sample.kHz, 'g', 10),
+                                 fixed(p.zb.real(), 2),
+                                 fixed(p.zb.imag(), 2),
+                                 fixed(p.end.zc.real(), 2),
+                                 fixed(p.end.zc.imag(), 2),
+                                 fixed(std::abs(p.end.zc), 2),
+                                 fixed(p.end.swr, 2),
+                                 fixed(p.end.lossDb, 3),
+                                 QLatin1String(zoneKey(p.zone)),
+                                 QLatin1String(zoneKey(p.ideal))};
+        t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return t;
+}
+
+QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line)
+{
+    QString t = QStringLiteral("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
+                    .arg(line.z0)
+                    .arg(line.vf)
+                    .arg(line.lengthM)
+                    .arg(line.lossDb100m);
+    t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9\n")
+             .arg(QStringLiteral("bande"), -6)
+             .arg(QStringLiteral("point"), -5)
+             .arg(QStringLiteral("f (kHz)"), 9)
+             .arg(QStringLiteral("Z_B"), 22)
+             .arg(QStringLiteral("Z_C"), 22)
+             .arg(QStringLiteral("|Z_C|"), 8)
+             .arg(QStringLiteral("ROS"), 7)
+             .arg(QStringLiteral("verdict"), QStringLiteral("tracé idéal"));
+    for (const ImpedancePoint& p : points)
+        t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9%10\n")
+                 .arg(QStringLiteral("%1 m").arg(p.metres), -6)
+                 .arg(QLatin1String(bandPointKey(p.sample.point)), -5)
+                 .arg(QString::number(p.sample.kHz, 'g', 10), 9)
+                 .arg(complexText(p.zb), 22)
+                 .arg(complexText(p.end.zc), 22)
+                 .arg(fixed(std::abs(p.end.zc), 0), 8)
+                 .arg(fixed(p.end.swr, 1), 7)
+                 .arg(QLatin1String(zoneKey(p.zone)), QLatin1String(zoneKey(p.ideal)))
+                 .arg(p.zone != p.ideal ? QStringLiteral("  ≠") : QString());
+    t += QLatin1Char('\n');
+    for (const BandSummary& s : bandSummaries(points, tuning)) {
+        qint32 metres = 0;
+        for (const ImpedancePoint& p : points)
+            if (p.sample.band == s.band)
+                metres = p.metres;
+        t += QStringLiteral("%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5\n")
+                 .arg(metres)
+                 .arg(fixed(s.minAbsZc, 0), fixed(s.maxAbsZc, 0), zoneLabel(s.worst),
+                      s.suits ? QStringLiteral("convient") : QStringLiteral("ne convient pas partout"));
+    }
+    return t;
+}
+
+std::vector<double> lengthSweep(const Line& line, Complex zb, double freqMHz, double firstM, double stepM, int count)
+{
+    // tanh(g l) = (1 - e^(-2 g l)) / (1 + e^(-2 g l)); e^(-2 g l) advances by
+    // one complex product per step.
+    Line perMetre = line;
+    perMetre.lengthM = 1;
+    const Complex g = gammaLength(perMetre, freqMHz);
+    Complex e = std::exp(-2.0 * g * firstM);
+    const Complex step = std::exp(-2.0 * g * stepM);
+    const double z0 = line.z0;
+    std::vector<double> out(size_t(std::max(0, count)));
+    for (double& v : out) {
+        const Complex t = (1.0 - e) / (1.0 + e);
+        v = std::abs(z0 * (zb + z0 * t) / (z0 + zb * t));
+        e *= step;
+    }
+    return out;
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the tuner sees on every selected band: the main window's inputs and
+// the antenna settings turned into the real antenna and line, the NEC-2
+// feedpoint impedances carried along the line to C, the zone there, and the
+// plot's idealised zone beside it.
+
+#include "core/run_model.h"
+#include "core/state.h"
+#include "nec/antenna_settings.h"
+#include "nec/band_edges.h"
+#include "nec/line_math.h"
+#include "nec/verdict.h"
+
+#include <QString>
+#include <vector>
+
+// Everything a table is computed from.
+struct ImpedanceSetup {
+    RunInputs inputs; // branch and line in cm, their velocity factors, as typed
+    AntennaSettings settings;
+    BandRows Val_Freq{};
+    std::array<bool, 9> selected{};
+    ZoneLimits limits;
+    Tuning tuning;
+    std::vector<BandEdges> edges = deliveredBandEdges();
+};
+
+// The antenna and line of a setup, and the run's electrical lengths for the
+// idealised verdict. Throws a QuorError naming the field that is wrong.
+struct ImpedanceModel {
+    Antenna antenna;
+    Line line;
+    RunLengths lengths;
+    std::vector<BandSample> samples; // the frequencies to compute
+    BandRows Val_Freq{};
+};
+ImpedanceModel impedanceModel(const ImpedanceSetup& s);
+
+// The frequencies of a model in MHz, in the order of its samples.
+std::vector<double> samplesMHz(const ImpedanceModel& m);
+
+struct ImpedancePoint {
+    BandSample sample;
+    qint32 metres = 0;
+    Complex zb;     // at the feedpoint B, from NEC-2
+    LineEnd end;    // at the tuner C
+    Zone zone;      // of |Z_C|
+    Zone ideal;     // the plot's zone at C
+    bool suits;     // the chosen tuning suits |Z_C|
+};
+
+// The line-only part: from the feedpoint impedances (one per sample) to the
+// table. Cheap; run again when only the line, Z0, loss or thresholds change.
+std::vector<ImpedancePoint> impedancePoints(const ImpedanceModel& m, const std::vector<Complex>& zb,
+                                            const ZoneLimits& limits, Tuning tuning);
+
+// Over a whole band (its edges and reference): the |Z_C| range and the zone
+// furthest from what the tuning wants.
+struct BandSummary {
+    int band = 0;
+    double minAbsZc = 0, maxAbsZc = 0;
+    Zone worst = Zone::Low;
+    bool suits = true; // at every point
+};
+std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points, Tuning tuning);
+
+// The machine-readable table, one row per point, with a header line.
+QString impedanceCsv(const std::vector<ImpedancePoint>& points);
+// The same for a person, in French, with the whole-band lines.
+QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line);
+
+// "R ± jX" with the ohm sign.
+QString complexText(Complex z);
+
+// |Z_C| at count line lengths from firstM in steps of stepM, for one band's
+// feedpoint impedance: the physical counterpart of the zone bars.
+std::vector<double> lengthSweep(const Line& line, Complex zb, double freqMHz, double firstM, double stepM, int count);

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "impedance_window.h"
+
+#include "core/colours.h"
+#include "impedance/charts.h"
+#include "nec/deck.h"
+#include "nec/engine.h"
+#include "plot/curves.h"
+#include "toolkit/guard.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/widgets.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace {
+
+const QString CustomGround = QStringLiteral("saisi");
+
+bool numberOf(const QLineEdit* e, double& out)
+{
+    bool ok = false;
+    const double v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && std::isfinite(v))
+        out = v;
+    return ok && std::isfinite(v);
+}
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 8);
+}
+
+// What NEC-2 depends on: the antenna and the frequencies.
+QString engineKey(const ImpedanceModel& m)
+{
+    const std::vector<double> f = samplesMHz(m);
+    return impedanceDeck(m.antenna, f, segmentCount(m.antenna, *std::max_element(f.begin(), f.end())));
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
+    : QDialog(owner), boxes(b), context(std::move(ctx))
+{
+    setObjectName(QStringLiteral("impedanceWindow"));
+    setWindowTitle(QStringLiteral("Impédances calculées (NEC-2)"));
+    setModal(false);
+    setWindowColour(this, colours::clGradientInactiveCaption);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    buildSettings();
+    top->addWidget(findChild<QGroupBox*>(QStringLiteral("antennaGroup")));
+    smith = new SmithView(this);
+    smith->setObjectName(QStringLiteral("smith"));
+    top->addWidget(smith, 1);
+    lengthChart = new LengthChart(this);
+    lengthChart->setObjectName(QStringLiteral("lengthChart"));
+    top->addWidget(lengthChart, 2);
+    layout->addLayout(top, 3);
+
+    table = new QTableWidget(0, 11, this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("f (kHz)"), QStringLiteral("Z_B"),
+                                      QStringLiteral("Z_C"), QStringLiteral("|Z_C|"), QStringLiteral("ROS"),
+                                      QStringLiteral("Pertes (dB)"), QStringLiteral("Verdict"),
+                                      QStringLiteral("Tracé idéal"), QStringLiteral("|Z_C| sur la bande"),
+                                      QStringLiteral("Au pire")});
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table, 2);
+
+    auto* bottom = new QHBoxLayout;
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+    bottom->addWidget(statusLabel, 1);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 0); // busy: NEC-2 says nothing until it ends
+    progress->setMaximumWidth(160);
+    progress->hide();
+    bottom->addWidget(progress);
+    exportButton = new QPushButton(QStringLiteral("Exporter CSV…"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    bottom->addWidget(exportButton);
+    bottom->addWidget(closeButton);
+    layout->addLayout(bottom);
+    resize(1180, 720);
+
+    debounce.setSingleShot(true);
+    debounce.setInterval(250);
+    auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
+    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
+    connect(exportButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter le tableau"),
+                                                              QStringLiteral("impedances.csv"),
+                                                              QStringLiteral("CSV (*.csv)"));
+            if (!path.isEmpty())
+                exportCsv(path);
+        });
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    loadSettings();
+    runGuarded(boxes, [this] { recompute(false); });
+}
+
+ImpedanceWindow::~ImpedanceWindow()
+{
+    cancelEngine();
+}
+
+void ImpedanceWindow::buildSettings()
+{
+    auto* group = new QGroupBox(QStringLiteral("Antenne et ligne"), this);
+    group->setObjectName(QStringLiteral("antennaGroup"));
+    auto* form = new QFormLayout(group);
+    auto edit = [&](const char* name, const QString& label, const QString& hint) {
+        auto* e = new QLineEdit(group);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->setMaximumWidth(90);
+        form->addRow(label, e);
+        return e;
+    };
+    branchLabel = new QLabel(group);
+    branchLabel->setObjectName(QStringLiteral("branchLabel"));
+    form->addRow(QStringLiteral("Branche :"), branchLabel);
+    lineLabel = new QLabel(group);
+    lineLabel->setObjectName(QStringLiteral("lineLabel"));
+    form->addRow(QStringLiteral("Ligne :"), lineLabel);
+    heightEdit = edit("heightEdit", QStringLiteral("Hauteur (m) :"), QStringLiteral("Hauteur du fil au-dessus du sol"));
+    diameterEdit = edit("diameterEdit", QStringLiteral("Diamètre (mm) :"), QStringLiteral("Diamètre du fil"));
+    materialBox = new QComboBox(group);
+    materialBox->setObjectName(QStringLiteral("materialBox"));
+    materialBox->addItem(QStringLiteral("cuivre"), QStringLiteral("cuivre"));
+    materialBox->addItem(QStringLiteral("aluminium"), QStringLiteral("aluminium"));
+    materialBox->addItem(QStringLiteral("conducteur parfait"), QStringLiteral("parfait"));
+    form->addRow(QStringLiteral("Matériau :"), materialBox);
+    groundBox = new QComboBox(group);
+    groundBox->setObjectName(QStringLiteral("groundBox"));
+    int count = 0;
+    const GroundPreset* presets = groundPresets(count);
+    for (int i = 0; i < count; ++i)
+        groundBox->addItem(QString::fromUtf8(presets[i].label), QString::fromLatin1(presets[i].key));
+    groundBox->addItem(QStringLiteral("sol saisi (εr, σ)"), CustomGround);
+    form->addRow(QStringLiteral("Sol :"), groundBox);
+    epsrEdit = edit("epsrEdit", QStringLiteral("εr du sol :"), QStringLiteral("Permittivité relative du sol"));
+    sigmaEdit = edit("sigmaEdit", QStringLiteral("σ du sol (S/m) :"), QStringLiteral("Conductivité du sol"));
+    z0Box = new QComboBox(group);
+    z0Box->setObjectName(QStringLiteral("z0Box"));
+    z0Box->setEditable(true);
+    z0Box->addItems({QStringLiteral("300"), QStringLiteral("450"), QStringLiteral("600")});
+    z0Box->setToolTip(QStringLiteral("Impédance caractéristique de la ligne, en ohms"));
+    form->addRow(QStringLiteral("Z0 de la ligne (Ω) :"), z0Box);
+    lossEdit = edit("lossEdit", QStringLiteral("Pertes (dB/100 m à 10 MHz) :"),
+                    QStringLiteral("Pertes de la ligne adaptée ; elles croissent comme la racine de la fréquence"));
+    noticeLabel = new QLabel(group);
+    noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    noticeLabel->setWordWrap(true);
+    setTextColour(noticeLabel, colours::clMaroon);
+    form->addRow(noticeLabel);
+
+    auto guarded = [this] { runGuarded(boxes, [this] { settingsEdited(); }); };
+    for (QLineEdit* e : {heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit})
+        connect(e, &QLineEdit::textChanged, this, guarded);
+    connect(materialBox, &QComboBox::currentIndexChanged, this, guarded);
+    connect(groundBox, &QComboBox::currentIndexChanged, this, guarded);
+    connect(z0Box, &QComboBox::editTextChanged, this, guarded);
+}
+
+void ImpedanceWindow::loadSettings()
+{
+    QString notice;
+    settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    edges = deliveredBandEdges();
+    if (QFile f(QString::fromLatin1(BandEdgesFileName)); f.exists()) {
+        try {
+            if (!f.open(QIODevice::ReadOnly))
+                throw QuorError(f.errorString());
+            edges = readBandEdges(f.readAll());
+        } catch (const QuorError& e) {
+            notice += QStringLiteral(" %1 : %2 ; limites livrées utilisées.").arg(QLatin1String(BandEdgesFileName), e.text);
+        }
+    }
+    noticeLabel->setText(notice.trimmed());
+    loading = true;
+    heightEdit->setText(num(settings.heightM));
+    diameterEdit->setText(num(settings.diameterMm));
+    materialBox->setCurrentIndex(materialBox->findData(QString::fromLatin1(materialKey(settings.material))));
+    const int preset = groundBox->findData(groundKey(settings.ground));
+    groundBox->setCurrentIndex(preset >= 0 ? preset : groundBox->findData(CustomGround));
+    epsrEdit->setText(num(settings.ground.epsr));
+    sigmaEdit->setText(num(settings.ground.sigma));
+    z0Box->setEditText(num(settings.z0));
+    lossEdit->setText(num(settings.lossDb100m));
+    loading = false;
+}
+
+bool ImpedanceWindow::readSettings(AntennaSettings& s)
+{
+    const struct {
+        QLineEdit* edit;
+        double* value;
+        const char* name;
+    } fields[] = {{heightEdit, &s.heightM, "hauteur"},
+                  {diameterEdit, &s.diameterMm, "diamètre"},
+                  {lossEdit, &s.lossDb100m, "pertes"},
+                  {z0Box->lineEdit(), &s.z0, "Z0"}};
+    for (const auto& f : fields) {
+        if (!numberOf(f.edit, *f.value)) {
+            showError(QStringLiteral("Le champ %1 n'est pas un nombre.").arg(QString::fromUtf8(f.name)));
+            return false;
+        }
+    }
+    materialOfKey(materialBox->currentData().toString(), s.material);
+    const QString ground = groundBox->currentData().toString();
+    const bool custom = ground == CustomGround;
+    epsrEdit->setEnabled(custom);
+    sigmaEdit->setEnabled(custom);
+    if (custom) {
+        s.ground.kind = GroundKind::Real;
+        if (!numberOf(epsrEdit, s.ground.epsr) || !numberOf(sigmaEdit, s.ground.sigma)) {
+            showError(QStringLiteral("εr et σ du sol doivent être des nombres."));
+            return false;
+        }
+    } else {
+        groundOfKey(ground, s.ground);
+    }
+    return true;
+}
+
+void ImpedanceWindow::settingsEdited()
+{
+    if (!loading)
+        recompute(true);
+}
+
+void ImpedanceWindow::inputsChanged()
+{
+    recompute(false);
+}
+
+void ImpedanceWindow::recompute(bool fromSettings)
+{
+    AntennaSettings s = settings;
+    if (!readSettings(s))
+        return;
+    setup = context();
+    setup.settings = s;
+    setup.edges = edges;
+    branchLabel->setText(QStringLiteral("%1 cm").arg(setup.inputs.withDefaults().branch));
+    lineLabel->setText(QStringLiteral("%1 cm, coefficient %2")
+                           .arg(setup.inputs.withDefaults().line, setup.inputs.withDefaults().lineFactor));
+    ImpedanceModel next;
+    try {
+        next = impedanceModel(setup);
+    } catch (const QuorError& e) {
+        showError(e.text);
+        return;
+    }
+    if (fromSettings) {
+        settings = s;
+        try {
+            saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
+        } catch (const QuorError& e) {
+            noticeLabel->setText(e.text);
+        }
+    }
+    const QString key = engineKey(next);
+    model = next;
+    if (key == computedKey && zb.size() == model.samples.size()) {
+        // Only the line, Z0, loss, thresholds or tuning changed: no NEC-2.
+        refreshLine();
+        return;
+    }
+    pendingKey = key;
+    debounce.start();
+}
+
+void ImpedanceWindow::startEngine()
+{
+    if (!engineAvailable()) {
+        showError(engineMissingMessage());
+        return;
+    }
+    cancelEngine();
+    cancelFlag = std::make_shared<std::atomic<bool>>(false);
+    const int run = ++generation;
+    const Antenna antenna = model.antenna;
+    const std::vector<double> freqs = samplesMHz(model);
+    const QString key = pendingKey;
+    progress->show();
+    statusLabel->setText(QStringLiteral("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
+    watcher = new QFutureWatcher<EngineResult>(this);
+    connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, run, key, w = watcher] {
+        w->deleteLater();
+        if (run != generation)
+            return; // a newer request took over
+        watcher = nullptr;
+        const EngineResult r = w->result();
+        progress->hide();
+        if (r.cancelled)
+            return;
+        if (!r.error.isEmpty()) {
+            computedKey.clear();
+            zb.clear();
+            showError(r.error);
+            return;
+        }
+        computedKey = key;
+        zb = r.zb;
+        runGuarded(boxes, [this] { engineFinished(); });
+    });
+    auto flag = cancelFlag;
+    watcher->setFuture(QtConcurrent::run([antenna, freqs, flag] {
+        EngineResult r;
+        try {
+            r.zb = feedImpedances(antenna, freqs, {}, flag.get());
+        } catch (const EngineError& e) {
+            r.cancelled = e.kind == EngineError::Kind::Cancelled;
+            r.error = e.text;
+        } catch (const QuorError& e) {
+            r.error = e.text;
+        } catch (const std::exception& e) {
+            r.error = QString::fromLocal8Bit(e.what());
+        }
+        return r;
+    }));
+}
+
+void ImpedanceWindow::engineFinished()
+{
+    // The inputs may have moved on while NEC-2 ran; the line part follows them.
+    statusLabel->clear();
+    if (engineKey(model) != computedKey) {
+        recompute(false);
+        return;
+    }
+    refreshLine();
+}
+
+void ImpedanceWindow::refreshLine()
+{
+    shown = impedancePoints(model, zb, setup.limits, setup.tuning);
+    const std::vector<double> f = samplesMHz(model);
+    setTextColour(statusLabel, colours::clBlack);
+    statusLabel->setText(QStringLiteral("%1 fréquences calculées par NEC-2, %2 segments.")
+                             .arg(zb.size())
+                             .arg(segmentCount(model.antenna, *std::max_element(f.begin(), f.end()))));
+    showTable();
+}
+
+void ImpedanceWindow::showTable()
+{
+    const std::vector<BandSummary> summaries = bandSummaries(shown, setup.tuning);
+    table->setRowCount(0);
+    std::vector<SmithTrace> traces;
+    std::vector<ImpedancePoint> references;
+    for (const BandSummary& s : summaries) {
+        SmithTrace trace;
+        trace.colour = bandColour(s.band);
+        for (const ImpedancePoint& p : shown) {
+            if (p.sample.band != s.band)
+                continue;
+            if (p.sample.point == BandPoint::Reference) {
+                trace.reference = int(trace.z.size());
+                trace.label = QStringLiteral("%1 m").arg(p.metres);
+                references.push_back(p);
+            }
+            trace.z.push_back(p.end.zc);
+        }
+        traces.push_back(trace);
+    }
+    for (size_t i = 0; i < references.size(); ++i) {
+        const ImpedancePoint& p = references[i];
+        const BandSummary& s = summaries[i];
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto* band = cell(QStringLiteral("%1 m").arg(p.metres), Qt::AlignCenter);
+        band->setForeground(bandColour(p.sample.band));
+        table->setItem(row, 0, band);
+        table->setItem(row, 1, cell(QString::number(p.sample.kHz, 'g', 10)));
+        table->setItem(row, 2, cell(complexText(p.zb)));
+        table->setItem(row, 3, cell(complexText(p.end.zc)));
+        table->setItem(row, 4, cell(QStringLiteral("%1 Ω").arg(std::round(std::abs(p.end.zc)))));
+        table->setItem(row, 5, cell(QString::number(p.end.swr, 'f', 1)));
+        table->setItem(row, 6, cell(QString::number(p.end.lossDb, 'f', 2)));
+        auto* verdict = cell(zoneLabel(p.zone), Qt::AlignCenter);
+        if (!p.suits)
+            verdict->setBackground(QColor(0xFF, 0xD0, 0xD0));
+        table->setItem(row, 7, verdict);
+        auto* ideal = cell(zoneLabel(p.ideal) + (p.ideal != p.zone ? QStringLiteral("  ≠") : QString()),
+                           Qt::AlignCenter);
+        if (p.ideal != p.zone)
+            ideal->setBackground(QColor(0xFF, 0xF0, 0xB0));
+        table->setItem(row, 8, ideal);
+        table->setItem(row, 9, cell(QStringLiteral("%1 – %2 Ω").arg(std::round(s.minAbsZc)).arg(std::round(s.maxAbsZc))));
+        auto* worst = cell(zoneLabel(s.worst), Qt::AlignCenter);
+        if (!s.suits)
+            worst->setBackground(QColor(0xFF, 0xD0, 0xD0));
+        table->setItem(row, 10, worst);
+    }
+    smith->setTraces(model.line.z0, traces);
+    lengthChart->setCurves(model.line, references, setup.limits);
+    lengthChart->setCurrentLength(model.line.lengthM);
+}
+
+void ImpedanceWindow::showError(const QString& text)
+{
+    progress->hide();
+    statusLabel->setText(text);
+    setTextColour(statusLabel, colours::clMaroon);
+    shown.clear();
+    table->setRowCount(0);
+    smith->setTraces(450, {});
+}
+
+bool ImpedanceWindow::busy() const
+{
+    return watcher != nullptr || debounce.isActive();
+}
+
+void ImpedanceWindow::cancelEngine()
+{
+    if (cancelFlag)
+        cancelFlag->store(true);
+    debounce.stop();
+    ++generation;
+    watcher = nullptr;
+    progress->hide();
+}
+
+void ImpedanceWindow::exportCsv(const QString& path)
+{
+    QSaveFile f(path);
+    const QByteArray bytes = impedanceCsv(shown).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
+}
+
+void ImpedanceWindow::closeEvent(QCloseEvent* e)
+{
+    cancelEngine();
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window of the impedances computed with NEC-2: the antenna and line
+// settings, a table per band, a Smith chart and |Z_C| against the line's
+// length. NEC-2 runs in the background; the window follows the main window's
+// inputs, live while an adjustment mode moves B or C.
+
+#include "impedance/impedance_table.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class MessageBoxes;
+class SmithView;
+class LengthChart;
+
+class ImpedanceWindow : public QDialog {
+    Q_OBJECT
+public:
+    // context gives the main window's inputs, bands, thresholds and tuning as
+    // they stand; the window reads it whenever inputsChanged() is called.
+    ImpedanceWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
+    ~ImpedanceWindow() override;
+
+    // The main window's inputs may have changed: recompute what they touch.
+    void inputsChanged();
+
+    QLabel* branchLabel;
+    QLabel* lineLabel;
+    QLineEdit* heightEdit;
+    QLineEdit* diameterEdit;
+    QComboBox* materialBox;
+    QComboBox* groundBox;
+    QLineEdit* epsrEdit;
+    QLineEdit* sigmaEdit;
+    QComboBox* z0Box;
+    QLineEdit* lossEdit;
+    QLabel* noticeLabel;
+    QLabel* statusLabel;
+    QProgressBar* progress;
+    QTableWidget* table;
+    SmithView* smith;
+    LengthChart* lengthChart;
+    QPushButton* exportButton;
+    QPushButton* closeButton;
+
+    // The last table computed, empty while none is.
+    const std::vector<ImpedancePoint>& points() const { return shown; }
+    // Whether NEC-2 is running for the window.
+    bool busy() const;
+    // The export, given a file name (the button asks for one).
+    void exportCsv(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct EngineResult {
+        std::vector<Complex> zb;
+        QString error;
+        bool cancelled = false;
+    };
+
+    void buildSettings();
+    void loadSettings();
+    void settingsEdited();
+    bool readSettings(AntennaSettings& out);
+    void recompute(bool fromSettings);
+    void startEngine();
+    void engineFinished();
+    void refreshLine();
+    void showTable();
+    void showError(const QString& text);
+    void cancelEngine();
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    AntennaSettings settings;
+    std::vector<BandEdges> edges;
+    bool loading = false;
+
+    // What NEC-2 last answered, and for which antenna and frequencies.
+    ImpedanceModel model;
+    QString computedKey;
+    std::vector<Complex> zb;
+    ImpedanceSetup setup;
+    std::vector<ImpedancePoint> shown;
+
+    QTimer debounce;
+    QString pendingKey;
+    int generation = 0;
+    std::shared_ptr<std::atomic<bool>> cancelFlag;
+    QFutureWatcher<EngineResult>* watcher = nullptr;
+};
