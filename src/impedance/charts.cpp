@@ -98,12 +98,12 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
     const struct {
         double limit;
         const char* name;
-    } thresholds[] = {{limits.Lim_Bas, "seuil basse"}, {limits.Lim_Moy, "seuil moyenne"}};
+    } thresholds[] = {{limits.Lim_Bas, "basse ≤"}, {limits.Lim_Moy, "moyenne ≤"}};
     for (const auto& t : thresholds) {
         const double ohms = thresholdOhms(line.z0, t.limit);
         if (!(ohms > MinOhms && ohms < MaxOhms))
             continue;
-        series(c, xAxis, yAxis, QStringLiteral("%1 (%2 Ω)").arg(QLatin1String(t.name)).arg(std::round(ohms)),
+        series(c, xAxis, yAxis, QStringLiteral("%1 %2 Ω").arg(QString::fromUtf8(t.name)).arg(std::round(ohms)),
                QPen(Qt::darkGray, 1, Qt::DotLine))
             ->replace({QPointF(firstM, ohms), QPointF(lastM, ohms)});
     }

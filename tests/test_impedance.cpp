@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The impedance table, quor impedances on the command line and the impedance
+// window following the main window.
+
+#include "app/command_line.h"
+#include "impedance/charts.h"
+#include "impedance/impedance_table.h"
+#include "impedance/impedance_window.h"
+#include "nec/engine.h"
+#include "plot/plot_image.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Z_C by the textbook formula, worked here: gamma = alpha + j beta with
+// alpha from the matched loss and beta from the velocity factor.
+std::complex<double> textbookZc(std::complex<double> zb, double z0, double vf, double lengthM, double lossDb100m,
+                                double fMHz)
+{
+    const double alpha = lossDb100m * std::sqrt(fMHz / 10) / 100 / 8.685889638; // Np/m
+    const double beta = 2 * std::numbers::pi * fMHz * 1e6 / (299792458.0 * vf);
+    const std::complex<double> t = std::tanh(std::complex<double>(alpha, beta) * lengthM);
+    return z0 * (zb + z0 * t) / (z0 + zb * t);
+}
+
+// Runs quor with args in the current folder.
+int quor(const QStringList& args, QString& out, QString& err)
+{
+    out.clear();
+    err.clear();
+    QTextStream o(&out), e(&err);
+    return runCommandLine(args, o, e);
+}
+
+// PATH without the engine, for as long as it lives.
+struct NoEngineOnPath {
+    QByteArray old = qgetenv("PATH");
+    NoEngineOnPath()
+    {
+        qputenv("PATH", "/nonexistent");
+        clearEngineCache();
+    }
+    ~NoEngineOnPath() { qputenv("PATH", old); }
+};
+
+} // namespace
+
+TEST(ImpedanceTable, LengthSweepFollowsTheTransform)
+{
+    const Line line{450, 0.92, 0, 0.55};
+    const std::complex<double> zb(128.4, 10.2);
+    const auto sweep = lengthSweep(line, zb, 18.1, 5, 0.01, 2501);
+    ASSERT_EQ(sweep.size(), 2501u);
+    for (int i : {0, 1, 777, 1300, 2500}) {
+        const double l = 5 + 0.01 * i;
+        EXPECT_NEAR(sweep[size_t(i)], std::abs(textbookZc(zb, 450, 0.92, l, 0.55, 18.1)), 1e-6 * sweep[size_t(i)])
+            << l << " m";
+    }
+}
+
+TEST(ImpedanceTable, WholeBandWorstDependsOnTheTuning)
+{
+    ImpedanceModel m;
+    m.line = {450, 0.92, 0, 0}; // no line: Z_C is Z_B
+    m.Val_Freq = deliveredBands();
+    m.lengths.Ligne = 4000;
+    m.samples = {{1, BandPoint::Low, 3500}, {1, BandPoint::Reference, 3650}, {1, BandPoint::High, 3800}};
+    const std::vector<Complex> zb = {100, 2000, 450};
+    const ZoneLimits limits;
+    const Tuning series{false, true, false}, para{false, false, true};
+    const auto points = impedancePoints(m, zb, limits, series);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].metres, 80);
+    const BandSummary s = bandSummaries(points, series).at(0);
+    EXPECT_NEAR(s.minAbsZc, 100, 1e-9);
+    EXPECT_NEAR(s.maxAbsZc, 2000, 1e-9);
+    EXPECT_EQ(s.worst, Zone::High);
+    EXPECT_FALSE(s.suits);
+    EXPECT_EQ(bandSummaries(impedancePoints(m, zb, limits, para), para).at(0).worst, Zone::Low);
+}
+
+TEST(ImpedanceTable, BadSetupsAreNamed)
+{
+    const struct {
+        const char* what;
+        RunInputs inputs;
+        bool anyBand;
+        const char* word;
+    } cases[] = {
+        {"branch not a number", {"20,6", "1800", "0.97", "0.92"}, true, "branche"},
+        {"branch 0", {"0", "1800", "0.97", "0.92"}, true, "branche"},
+        {"negative line", {"2060", "-5", "0.97", "0.92"}, true, "ligne"},
+        {"line factor 0", {"2060", "1800", "0.97", "0"}, true, "Division par zéro"},
+        {"no band", {"2060", "1800", "0.97", "0.92"}, false, "Cochez"},
+    };
+    for (const auto& c : cases) {
+        ImpedanceSetup s;
+        s.inputs = c.inputs;
+        s.Val_Freq = deliveredBands();
+        s.selected[4] = c.anyBand;
+        try {
+            impedanceModel(s);
+            ADD_FAILURE() << c.what;
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.word))) << c.what << ": " << e.text.toStdString();
+        }
+    }
+}
+
+class CommandLine : public WindowTest {};
+
+TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
+{
+    QString out, err;
+    ASSERT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitOk) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("bandes livrées"))) << "no band file here: " << err.toStdString();
+    const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 25) << "a header and 8 bands x 3 frequencies";
+    EXPECT_EQ(lines[0], QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,"
+                                       "verdict_ideal"));
+    // 80 m at its reference: Z_B recorded from nec2c for the default doublet
+    // over average ground (60.18 + j78.38 with 99 segments; 103 here, for the
+    // band edges up to 29.7 MHz), then 18 m of 450-ohm line.
+    const QStringList ref = lines[2].split(QLatin1Char(','));
+    ASSERT_EQ(ref.size(), 12);
+    EXPECT_EQ(ref[0], QStringLiteral("80"));
+    EXPECT_EQ(ref[1], QStringLiteral("ref"));
+    const std::complex<double> zb(ref[3].toDouble(), ref[4].toDouble());
+    EXPECT_LE(std::abs(zb - std::complex<double>(60.176, 78.381)), 0.01 * std::abs(zb));
+    const std::complex<double> zc = textbookZc(zb, 450, 0.92, 18, 0.55, 3.65);
+    // Z_B is written with two decimals: Z_C agrees to that precision.
+    EXPECT_NEAR(ref[5].toDouble(), zc.real(), 1e-4 * std::abs(zc));
+    EXPECT_NEAR(ref[6].toDouble(), zc.imag(), 1e-4 * std::abs(zc));
+    EXPECT_EQ(ref[10], QStringLiteral("haute")) << "|Z_C| about 2.6 kOhm";
+
+    ASSERT_EQ(quor({QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                    QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--format"),
+                    QStringLiteral("texte")},
+                   out, err),
+              ExitOk);
+    EXPECT_TRUE(out.contains(QLatin1String("20 m sur toute la bande"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("80 m")));
+}
+
+TEST_F(CommandLine, BadInputAndEngineFailure)
+{
+    const struct {
+        QStringList args;
+        const char* word;
+    } cases[] = {
+        {{"--hauteur", "0"}, "hauteur"},
+        {{"--hauteur", "dix"}, "--hauteur"},
+        {{"--diametre", "30000"}, "diamètre"},
+        {{"--z0", "40"}, "Z0"},
+        {{"--pertes", "25"}, "pertes"},
+        {{"--sol", "boue"}, "--sol"},
+        {{"--sol", "13,x"}, "--sol"},
+        {{"--materiau", "or"}, "--materiau"},
+        {{"--bandes", "80,99"}, "99 m"},
+        {{"--accord", "serie"}, "--accord"},
+        {{"--format", "xml"}, "--format"},
+        {{"--coef-ligne", "0"}, "--coef-ligne"},
+        {{"--branche", "abc"}, "branche"},
+        {{"--inconnue"}, "inconnue"},
+    };
+    QString out, err;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quor(QStringList{QStringLiteral("impedances")} + c.args, out, err), ExitBadInput)
+            << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+    EXPECT_EQ(quor({QStringLiteral("nimporte")}, out, err), ExitBadInput);
+    EXPECT_EQ(quor({QStringLiteral("--version")}, out, err), ExitOk);
+    EXPECT_TRUE(out.startsWith(QLatin1String("quor ")));
+
+    writeBandFile("80 3650\r\nbad\r\n");
+    EXPECT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitBadInput);
+    EXPECT_TRUE(err.contains(QLatin1String("ligne 2"))) << err.toStdString();
+    writeBandFile(DeliveredBands);
+
+    NoEngineOnPath noEngine;
+    EXPECT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitEngineFailed);
+    EXPECT_TRUE(err.contains(QLatin1String("apt-get install nec2c"))) << err.toStdString();
+}
+
+class ImpedanceWindowTest : public WindowTest {
+protected:
+    ImpedanceWindow& openWindow()
+    {
+        TForm1& w = open();
+        w.impedancesAction->trigger();
+        ImpedanceWindow* iw = w.impedanceWindow;
+        EXPECT_NE(iw, nullptr);
+        settle(*iw);
+        return *iw;
+    }
+    static void settle(ImpedanceWindow& w)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 20000);
+    }
+    static double absZcShown(ImpedanceWindow& w, int row)
+    {
+        return w.table->item(row, 4)->text().section(QLatin1Char(' '), 0, 0).toDouble();
+    }
+};
+
+TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
+{
+    ImpedanceWindow& w = openWindow();
+    ASSERT_EQ(w.table->rowCount(), 8) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.points().size(), 24u);
+    EXPECT_EQ(w.table->item(0, 0)->text(), QStringLiteral("80 m"));
+    EXPECT_FALSE(w.noticeLabel->text().isEmpty()) << "no settings file yet";
+    EXPECT_EQ(w.smith->traces().size(), 8u);
+
+    // Z0 changes only the line: no NEC-2, the table at once.
+    const double before = absZcShown(w, 0);
+    w.z0Box->setEditText(QStringLiteral("600"));
+    EXPECT_FALSE(w.busy());
+    EXPECT_NE(absZcShown(w, 0), before);
+    QFile saved(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("z0=600"));
+
+    // The height needs NEC-2 again.
+    w.heightEdit->setText(QStringLiteral("15"));
+    EXPECT_TRUE(w.busy());
+    settle(w);
+    EXPECT_EQ(w.table->rowCount(), 8);
+
+    // A field out of range is named, and nothing is shown.
+    w.heightEdit->setText(QStringLiteral("400"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QLatin1String("hauteur"))) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.table->rowCount(), 0);
+    w.heightEdit->setText(QStringLiteral("15"));
+    settle(w);
+
+    // Unchecking a band in the main window drops its row.
+    QTest::mouseClick(form->bandBoxes[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    settle(w);
+    EXPECT_EQ(w.table->rowCount(), 7);
+}
+
+TEST_F(ImpedanceWindowTest, DraggingCShowsTheOhmsUnderThePointer)
+{
+    ImpedanceWindow& w = openWindow();
+    TForm1& f = *form;
+    QTest::mouseClick(f.B_Lancer, Qt::LeftButton);
+    QTest::mouseClick(f.ClicBC, Qt::LeftButton);
+    const QString startLine = w.lineLabel->text();
+    const double before = absZcShown(w, 0);
+    QTest::mouseMove(f.Image1, QPoint(600, 150));
+    QCoreApplication::processEvents();
+    EXPECT_NE(f.EchPhysique->text(), QStringLiteral("1800"));
+    EXPECT_TRUE(w.lineLabel->text().startsWith(f.EchPhysique->text())) << w.lineLabel->text().toStdString();
+    EXPECT_NE(w.lineLabel->text(), startLine);
+    EXPECT_FALSE(w.busy()) << "a line length alone needs no NEC-2";
+    EXPECT_NE(absZcShown(w, 0), before);
+}
+
+TEST_F(ImpedanceWindowTest, MissingEngineAndUnwritableExport)
+{
+    NoEngineOnPath noEngine;
+    ImpedanceWindow& w = openWindow();
+    EXPECT_TRUE(w.statusLabel->text().contains(QLatin1String("apt-get install nec2c")))
+        << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.table->rowCount(), 0);
+    EXPECT_THROW(w.exportCsv(QStringLiteral("/nonexistent/folder/t.csv")), QuorError);
+}
