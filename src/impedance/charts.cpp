@@ -83,13 +83,26 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
     double low = MaxOhms, high = MinOhms;
     for (const ImpedancePoint& p : references) {
         const std::vector<double> z = lengthSweep(line, p.zb, p.sample.kHz / 1000, firstM, StepM, count);
+        // Every length is computed; drawn are the lowest and highest value of
+        // each run of Decimation lengths, in their order, so no peak is lost.
+        constexpr int Decimation = 8;
         QList<QPointF> pts;
-        pts.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const double v = std::clamp(z[size_t(i)], MinOhms, MaxOhms);
-            low = std::min(low, v);
-            high = std::max(high, v);
-            pts << QPointF(firstM + i * StepM, v);
+        pts.reserve(2 * count / Decimation + 2);
+        for (int from = 0; from < count; from += Decimation) {
+            const int to = std::min(count, from + Decimation);
+            int lo = from, hi = from;
+            for (int i = from; i < to; ++i) {
+                if (z[size_t(i)] < z[size_t(lo)])
+                    lo = i;
+                if (z[size_t(i)] > z[size_t(hi)])
+                    hi = i;
+            }
+            for (int i : {std::min(lo, hi), std::max(lo, hi)}) {
+                const double v = std::clamp(z[size_t(i)], MinOhms, MaxOhms);
+                low = std::min(low, v);
+                high = std::max(high, v);
+                pts << QPointF(firstM + i * StepM, v);
+            }
         }
         series(c, xAxis, yAxis, QStringLiteral("%1 m").arg(p.metres), QPen(bandColour(p.sample.band), 1.5))
             ->replace(pts);

@@ -92,7 +92,6 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
                                       QStringLiteral("Tracé idéal"), QStringLiteral("|Z_C| sur la bande"),
                                       QStringLiteral("Au pire")});
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 2);
 
@@ -384,6 +383,7 @@ void ImpedanceWindow::refreshLine()
 void ImpedanceWindow::showTable()
 {
     const std::vector<BandSummary> summaries = bandSummaries(shown, setup.tuning);
+    const int rowsBefore = table->rowCount();
     table->setRowCount(0);
     std::vector<SmithTrace> traces;
     std::vector<ImpedancePoint> references;
@@ -431,8 +431,20 @@ void ImpedanceWindow::showTable()
             worst->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 10, worst);
     }
+    // Columns fitted when the bands change, not at every move of C.
+    if (table->rowCount() != rowsBefore)
+        table->resizeColumnsToContents();
     smith->setTraces(model.line.z0, traces);
-    lengthChart->setCurves(model.line, references, setup.limits);
+    // The curves do not depend on the line's length: a drag of C only moves the mark.
+    QString key = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(computedKey).arg(model.line.z0).arg(model.line.vf)
+                      .arg(model.line.lossDb100m).arg(setup.limits.Lim_Bas).arg(setup.limits.Lim_Moy);
+    key += QString::number(std::max(30.0, std::ceil(model.line.lengthM * 1.2)));
+    for (const ImpedancePoint& p : references)
+        key += QStringLiteral(" %1").arg(p.sample.band);
+    if (key != chartKey) {
+        lengthChart->setCurves(model.line, references, setup.limits);
+        chartKey = key;
+    }
     lengthChart->setCurrentLength(model.line.lengthM);
 }
 
@@ -442,6 +454,7 @@ void ImpedanceWindow::showError(const QString& text)
     statusLabel->setText(text);
     setTextColour(statusLabel, colours::clMaroon);
     shown.clear();
+    chartKey.clear();
     table->setRowCount(0);
     smith->setTraces(450, {});
 }

@@ -95,6 +95,7 @@ private:
     std::vector<Complex> zb;
     ImpedanceSetup setup;
     std::vector<ImpedancePoint> shown;
+    QString chartKey; // what the length chart's curves were drawn for
 
     QTimer debounce;
     QString pendingKey;

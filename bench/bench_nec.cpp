@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NEC-2 through the engine (Sommerfeld ground and free space), the line-only
+// recompute of the length chart, the impedance window following a drag of C,
+// and how long the window's event loop is ever held during a NEC-2 run.
+
+#include "app/application.h"
+#include "app/tform1.h"
+#include "bands/delivered_bands.h"
+#include "impedance/impedance_table.h"
+#include "impedance/impedance_window.h"
+#include "nec/engine.h"
+#include "toolkit/message_boxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The default antenna and all eight delivered bands: 8 x 3 frequencies.
+ImpedanceModel defaultModel(GroundKind ground)
+{
+    ImpedanceSetup s;
+    s.inputs = {QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92")};
+    s.settings.ground.kind = ground;
+    s.Val_Freq = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
+        s.selected[k] = true;
+    return impedanceModel(s);
+}
+
+void engine(benchmark::State& st, GroundKind ground)
+{
+    const ImpedanceModel m = defaultModel(ground);
+    const std::vector<double> f = samplesMHz(m);
+    for (auto _ : st) {
+        clearEngineCache();
+        benchmark::DoNotOptimize(feedImpedances(m.antenna, f));
+    }
+    st.counters["frequencies"] = double(f.size());
+}
+
+void BM_NecSommerfeld(benchmark::State& st)
+{
+    engine(st, GroundKind::Real);
+}
+BENCHMARK(BM_NecSommerfeld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_NecFreeSpace(benchmark::State& st)
+{
+    engine(st, GroundKind::FreeSpace);
+}
+BENCHMARK(BM_NecFreeSpace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
+{
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    const auto zb = feedImpedances(m.antenna, samplesMHz(m));
+    for (auto _ : st) {
+        for (size_t i = 0; i < zb.size(); ++i)
+            benchmark::DoNotOptimize(lengthSweep(m.line, zb[i], m.samples[i].kHz / 1000, 5, 0.01, 2501));
+    }
+}
+BENCHMARK(BM_LineOnly2501Lengths24Frequencies)->Unit(benchmark::kMillisecond);
+
+struct SilentBoxes : MessageBoxes {
+    void warning(const QString&, const QString&) override {}
+    void error(const QString&) override {}
+    void message(const QString&) override {}
+    Answer question(const QString&) override { return Answer::Cancel; }
+};
+
+struct OpenWindow {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    SilentBoxes boxes;
+    std::unique_ptr<TForm1> form;
+    OpenWindow()
+    {
+        QDir::setCurrent(dir.path());
+        QFile f(QStringLiteral("Quor.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(deliveredBandFile());
+        f.close();
+        form = std::make_unique<TForm1>(boxes);
+        form->show();
+        QCoreApplication::processEvents();
+        form->impedancesAction->trigger();
+        waitIdle();
+    }
+    ~OpenWindow()
+    {
+        form.reset();
+        QDir::setCurrent(old);
+    }
+    void waitIdle()
+    {
+        while (form->impedanceWindow->busy()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+};
+
+// What a pointer move over the plot in B <---> C mode sets off: a new line
+// length in the result box, then the queued update of the table and charts.
+void BM_WindowFollowsADragOfC(benchmark::State& st)
+{
+    OpenWindow w;
+    w.form->state.Move = true; // as B <---> C does
+    w.form->state.BC = true;
+    int length = 1500;
+    for (auto _ : st) {
+        w.form->EchPhysique->setText(QString::number(length++));
+        QCoreApplication::processEvents();
+    }
+    w.form->state.Move = false;
+}
+BENCHMARK(BM_WindowFollowsADragOfC)->Unit(benchmark::kMillisecond);
+
+// The longest time the event loop waits between two ticks of a 1 ms timer
+// while the window has NEC-2 compute 24 frequencies over Sommerfeld ground.
+void BM_EventLoopDuringNecRun(benchmark::State& st)
+{
+    OpenWindow w;
+    double worst = 0;
+    int height = 10;
+    for (auto _ : st) {
+        clearEngineCache();
+        QElapsedTimer gap;
+        gap.start();
+        double longest = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(gap.nsecsElapsed()) / 1e6);
+            gap.restart();
+        });
+        tick.start();
+        w.form->impedanceWindow->heightEdit->setText(QString::number(++height));
+        w.waitIdle();
+        tick.stop();
+        worst = std::max(worst, longest);
+    }
+    st.counters["longest_wait_ms"] = worst;
+}
+BENCHMARK(BM_EventLoopDuringNecRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
