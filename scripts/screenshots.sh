@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual display, runs the default plot, then the
-# radiation view, and saves a screenshot of each into docs/. The places of the
+# radiation view, then the impedance window, and saves a screenshot of each
+# into docs/. The places of the
 # buttons come from the program's own layout (build/tests/print_layout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,4 +52,6 @@ click B_Lancer
 import -window "$window" docs/plot.png
 click LobesRayon
 import -window "$window" docs/lobes.png
-echo "saved docs/plot.png and docs/lobes.png"
+# The impedance window after its NEC-2 run, drawn by the program itself.
+build/tests/window_shots docs/impedances.png
+echo "saved docs/plot.png, docs/lobes.png and docs/impedances.png"

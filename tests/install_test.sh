@@ -42,4 +42,12 @@ grep -q '^80 3700' "$data/Quor.ini" || fail "existing band file overwritten"
 # XDG_DATA_HOME is honoured.
 start XDG_DATA_HOME="$home/elsewhere"
 [ -f "$home/elsewhere/quor/Quor.ini" ] || fail "XDG_DATA_HOME ignored"
+# With arguments it runs a subcommand in the caller's folder, with no display.
+caller=$(mktemp -d)
+(cd "$caller" && env -u DISPLAY HOME="$home" "$prefix/bin/quor" --version) | grep -q '^quor ' || fail "--version"
+(cd "$caller" && env -u DISPLAY HOME="$home" "$prefix/bin/quor" impedances --bandes 20 --sol libre) > "$caller/out.csv" \
+  2> "$caller/err.txt" || fail "quor impedances ($(cat "$caller/err.txt"))"
+[ "$(wc -l < "$caller/out.csv")" -eq 4 ] || fail "quor impedances: 20 m at its edges and reference"
+grep -q 'bandes livrées' "$caller/err.txt" || fail "quor impedances: the delivered bands are not said"
+rm -rf "$caller"
 echo "install: all checks passed"
