@@ -3,6 +3,7 @@
 // agreement with what a real run draws at the line end C.
 
 #include "finder/line_finder.h"
+#include "finder/finder_text.h"
 #include "finder/finder_window.h"
 #include "plot/curves.h"
 #include "plot/plot_image.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -95,6 +98,103 @@ TEST(LineFinder, ClassicDoubletOnTwentyMetres)
     EXPECT_EQ(intervalText(r.intervals[0], in.Val_Freq),
               QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
     checkIntervals(in, r);
+}
+
+TEST(LineFinder, RealAntennaHandWorked)
+{
+    // A resonant 50-ohm feedpoint on lossless 450-ohm line at 14150 kHz, VF
+    // 0.92: lambda on the line = 299792458 * 0.92 / 14.15e6 = 19.4918 m, beta =
+    // 0.322350 rad/m. Lossless, Z_C = Z0 (R + j Z0 t) / (Z0 + j R t) with
+    // t = tan(beta l), so |Z_C| <= 600 (Lim_Moy 0.6 at 450 ohms) when
+    // t^2 <= Z0^2 (600^2 - R^2) / (Z0^4 - 600^2 R^2) = 1.805049, beta l mod pi
+    // within 0.930945 of 0 or pi: l <= 2.887994 m, or 6.857910 to 12.633897 m
+    // (half a wave is 9.745903 m). From 100 to 1500 cm: 686-1263 cm, middle
+    // 974 (|Z_C| = 50.007, margin 549.99 ohms), then 100-288 cm, middle 194
+    // (|Z_C| = 327.686, margin 272.31 ohms).
+    FinderInput in = delivered({4}, Moy);
+    in.model = FinderModel::Nec;
+    in.z0 = 450;
+    in.lossDb100m = 0;
+    in.feeds = {{14150, Complex(50, 0)}};
+    in.from = 100;
+    in.to = 1500;
+    const FinderResult r = findLineLengths(in);
+    ASSERT_EQ(r.intervals.size(), 2u);
+    EXPECT_EQ(r.intervals[0].from, 686);
+    EXPECT_EQ(r.intervals[0].to, 1263);
+    EXPECT_EQ(r.intervals[0].middle, 974);
+    EXPECT_NEAR(r.intervals[0].margin, 600 - 50.0073, 1e-3);
+    EXPECT_EQ(r.intervals[1].from, 100);
+    EXPECT_EQ(r.intervals[1].to, 288);
+    EXPECT_NEAR(r.intervals[1].margin, 600 - 327.6856, 1e-3);
+    EXPECT_EQ(intervalText(r.intervals[0], in.Val_Freq, FinderModel::Nec),
+              QStringLiteral("686 – 1263 cm, marge 550 Ω, bande la plus juste : 20 m"));
+}
+
+TEST(LineFinder, WholeBandsAreNeverWiderThanTheirReference)
+{
+    const struct {
+        const char* what;
+        FinderModel model;
+        std::initializer_list<int> bands;
+        Tuning tuning;
+    } cases[] = {
+        {"ideal, 20 m", FinderModel::Ideal, {4}, Moy},
+        {"ideal, four bands, low", FinderModel::Ideal, {2, 4, 6, 8}, Bas},
+        {"NEC, 10 m", FinderModel::Nec, {8}, Moy},
+        {"NEC, 80 and 40 m", FinderModel::Nec, {1, 2}, Moy},
+    };
+    for (const auto& c : cases) {
+        FinderInput in = delivered(c.bands, c.tuning);
+        in.model = c.model;
+        in.from = 100;
+        in.to = 6000;
+        // A feedpoint that moves across each band, for the NEC model.
+        for (double f : necFrequenciesKHz([&] { FinderInput w = in; w.wholeBand = true; return w; }()))
+            in.feeds.emplace_back(f, Complex(60 + f / 500, f / 40 - 300));
+        const FinderResult reference = findLineLengths(in);
+        in.wholeBand = true;
+        const FinderResult whole = findLineLengths(in);
+        EXPECT_GE(whole.frequenciesPerBand, 5) << c.what << ": both edges, three between and the reference";
+        ASSERT_EQ(whole.suits.size(), reference.suits.size());
+        size_t narrower = 0;
+        for (size_t b = 0; b < whole.suits.size(); ++b) {
+            for (size_t i = 0; i < whole.suits[b].second.size(); ++i) {
+                EXPECT_TRUE(!whole.suits[b].second[i] || reference.suits[b].second[i]) << c.what << " at " << i;
+                narrower += reference.suits[b].second[i] && !whole.suits[b].second[i];
+            }
+        }
+        EXPECT_GT(narrower, 0u) << c.what << ": the band edges matter somewhere";
+    }
+}
+
+TEST(LineFinder, CompromisesWhenNothingSuitsEveryBand)
+{
+    FinderInput in = delivered({1, 2, 3, 4, 5, 6, 7, 8}, Moy);
+    in.from = 800;
+    in.to = 1100;
+    const FinderResult r = findLineLengths(in);
+    EXPECT_TRUE(r.intervals.empty());
+    ASSERT_FALSE(r.compromises.empty());
+    EXPECT_LE(r.compromises.size(), size_t(MaxCompromises));
+    for (size_t j = 0; j < r.compromises.size(); ++j) {
+        const LineInterval& c = r.compromises[j];
+        EXPECT_EQ(c.bandsTotal, 8);
+        EXPECT_EQ(size_t(c.bandsOk) + c.failures.size(), 8u);
+        EXPECT_GE(c.margin, 0) << "the suited bands keep a margin";
+        // Each failing band really fails at the middle, by the |Y| it reaches.
+        const qint64 ligne = 2124 + rnd(c.middle / in.K_Ech);
+        for (const auto& [band, y] : c.failures) {
+            EXPECT_LT(endMargin(in, band, ligne), 0);
+            EXPECT_NEAR(y, std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[band][BandFrequency] / 3e7)),
+                        1e-12);
+        }
+        if (j > 0) {
+            const LineInterval& p = r.compromises[j - 1];
+            EXPECT_TRUE(p.bandsOk > c.bandsOk || (p.bandsOk == c.bandsOk && p.margin >= c.margin)) << j;
+        }
+    }
+    EXPECT_TRUE(intervalText(r.compromises[0], in.Val_Freq).contains(QStringLiteral(" bandes sur 8 ; ")));
 }
 
 TEST(LineFinder, EveryTuningAndBandSelection)
@@ -256,8 +356,10 @@ TEST_F(FinderWindowTest, MessagesInTheWindowAndNothingElseChanges)
         EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("inversée")));
         f.fromEdit->setText(QStringLiteral("800"));
         f.toEdit->setText(QStringLiteral("820"));
-        EXPECT_TRUE(f.messageLabel->text().isEmpty());
+        // No length suits all eight bands here: the best compromises instead.
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("compromis"))) << f.messageLabel->text().toStdString();
         EXPECT_GE(f.lengthList->count(), 1);
+        EXPECT_TRUE(f.lengthList->item(0)->text().contains(QStringLiteral("bandes sur 8")));
     });
     QTest::mouseClick(w.ChPara, Qt::LeftButton);
     withFinder([&](FinderWindow& f) {

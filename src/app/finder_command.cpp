@@ -20,6 +20,8 @@ void TForm1::LongueursLigneClick(QObject*)
     input.Tab_Freq = state.Tab_Freq;
     input.tuning = tuningOf();
     input.limits = limitsOf(state);
-    runModal(finderWindow, new FinderWindow(this, input, boxes,
+    qint32 current = -1;
+    tryStrToInt(LongEch->text(), current);
+    runModal(finderWindow, new FinderWindow(this, input, current, boxes,
                                             [this](qint32 length) { LongEch->setText(IntToStr(length)); }));
 }

@@ -2,29 +2,47 @@
 #include "finder_window.h"
 
 #include "core/colours.h"
+#include "finder/finder_text.h"
+#include "nec/deck.h"
+#include "nec/engine.h"
 #include "toolkit/checked.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
 
-#include <QGridLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
-QString intervalText(const LineInterval& interval, const BandRows& Val_Freq)
+FinderPictureView::FinderPictureView(QWidget* parent) : QWidget(parent)
 {
-    return QStringLiteral("%1 – %2 cm, marge %3, bande la plus juste : %4 m")
-        .arg(interval.from)
-        .arg(interval.to)
-        .arg(QString::number(interval.margin, 'f', 2))
-        .arg(Val_Freq[interval.worstBand][BandMetres]);
+    setMinimumHeight(150);
+    setCursor(Qt::PointingHandCursor);
 }
 
-FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& b,
+void FinderPictureView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFinderPicture(p, QRectF(rect()), picture);
+}
+
+void FinderPictureView::mousePressEvent(QMouseEvent* e)
+{
+    const qint32 length = lengthAt(picture, QRectF(rect()), e->position().x());
+    const int index = length < 0 ? -1 : intervalAt(picture, length);
+    if (index >= 0)
+        emit intervalClicked(index);
+}
+
+FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, qint32 currentLength, MessageBoxes& b,
                            std::function<void(qint32)> onApply)
     : QDialog(owner), input(in), boxes(b), apply(std::move(onApply))
 {
@@ -32,6 +50,11 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& 
     setWindowTitle(QStringLiteral("Longueurs de ligne conseillées"));
     setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(13));
+    QString settingsNotice, notice; // settings missing: the defaults, as the impedance window says
+    settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settingsNotice);
+    input.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), notice);
+    input.z0 = settings.z0;
+    input.lossDb100m = settings.lossDb100m;
 
     auto* layout = new QVBoxLayout(this);
     const QString tuning = in.tuning.para      ? QStringLiteral("accord parallèle")
@@ -45,24 +68,42 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& 
     antennaLabel->setWordWrap(true);
     layout->addWidget(antennaLabel);
 
+    auto* model = new QHBoxLayout;
+    model->addWidget(new QLabel(QStringLiteral("Modèle :"), this));
+    modelBox = new QComboBox(this);
+    modelBox->setObjectName(QStringLiteral("modelBox"));
+    modelBox->addItem(QStringLiteral("tracé idéal"));
+    modelBox->addItem(QStringLiteral("antenne réelle (NEC-2)"));
+    modelBox->setToolTip(QStringLiteral("Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les "
+                                        "impédances calculées par NEC-2 et les réglages de la fenêtre des impédances"));
+    model->addWidget(modelBox);
+    wholeBandBox = new QCheckBox(QStringLiteral("sur toute la bande"), this);
+    wholeBandBox->setObjectName(QStringLiteral("wholeBandBox"));
+    wholeBandBox->setToolTip(QStringLiteral("Une longueur ne convient à une bande que si elle convient à toutes ses "
+                                            "fréquences : les deux bords, la référence et des points entre eux"));
+    model->addWidget(wholeBandBox);
+    model->addStretch();
+    layout->addLayout(model);
+
     auto* range = new QHBoxLayout;
     range->addWidget(new QLabel(QStringLiteral("Longueur physique de la ligne de"), this));
-    fromEdit = new QLineEdit(QString::number(in.from), this);
-    fromEdit->setObjectName(QStringLiteral("fromEdit"));
-    fromEdit->setFixedWidth(60);
-    fromEdit->setAlignment(Qt::AlignRight);
+    auto lengthEdit = [&](const char* name, qint32 value) {
+        auto* e = new QLineEdit(QString::number(value), this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFixedWidth(70);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    fromEdit = lengthEdit("fromEdit", in.from);
     range->addWidget(fromEdit);
     range->addWidget(new QLabel(QStringLiteral("à"), this));
-    toEdit = new QLineEdit(QString::number(in.to), this);
-    toEdit->setObjectName(QStringLiteral("toEdit"));
-    toEdit->setFixedWidth(60);
-    toEdit->setAlignment(Qt::AlignRight);
+    toEdit = lengthEdit("toEdit", in.to);
     range->addWidget(toEdit);
     range->addWidget(new QLabel(QStringLiteral("cm"), this));
     range->addStretch();
     layout->addLayout(range);
 
-    messageLabel = new QLabel(this);
+    messageLabel = new QLabel(notice, this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setWordWrap(true);
     setTextColour(messageLabel, colours::clMaroon);
@@ -70,7 +111,14 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& 
 
     lengthList = new QListWidget(this);
     lengthList->setObjectName(QStringLiteral("lengthList"));
-    layout->addWidget(lengthList);
+    layout->addWidget(lengthList, 1);
+
+    pictureView = new FinderPictureView(this);
+    pictureView->setObjectName(QStringLiteral("pictureView"));
+    pictureView->picture.current = currentLength;
+    pictureView->picture.Val_Freq = &input.Val_Freq;
+    pictureView->picture.result = &found;
+    layout->addWidget(pictureView, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -82,7 +130,7 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& 
     buttons->addWidget(applyButton);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
-    resize(520, 380);
+    resize(640, 560);
 
     // Every signal goes through the guard, as the main window's do.
     auto on = [this](auto* sender, auto signal, auto handler) {
@@ -90,30 +138,45 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, MessageBoxes& 
     };
     on(fromEdit, &QLineEdit::textChanged, [this] { search(); });
     on(toEdit, &QLineEdit::textChanged, [this] { search(); });
+    on(modelBox, &QComboBox::currentIndexChanged, [this] { search(); });
+    on(wholeBandBox, &QCheckBox::toggled, [this] { search(); });
     on(lengthList, &QListWidget::currentRowChanged, [this] {
         const int row = lengthList->currentRow();
-        applyButton->setEnabled(row >= 0 && row < int(found.intervals.size()));
+        applyButton->setEnabled(row >= 0 && row < int(pictureView->picture.listed.size()));
+        pictureView->picture.selected = applyButton->isEnabled() ? row : -1;
+        pictureView->update();
     });
+    connect(pictureView, &FinderPictureView::intervalClicked, this,
+            [this](int index) { runGuarded(boxes, [this, index] { lengthList->setCurrentRow(index); }); });
     on(applyButton, &QPushButton::clicked, [this] { applySelected(); });
     on(closeButton, &QPushButton::clicked, [this] { reject(); });
     runGuarded(boxes, [this] { search(); });
 }
 
+FinderWindow::~FinderWindow()
+{
+    cancelEngine();
+}
+
 void FinderWindow::applySelected()
 {
     const int row = lengthList->currentRow();
-    if (row < 0 || row >= int(found.intervals.size()))
+    const auto& listed = pictureView->picture.listed;
+    if (row < 0 || row >= int(listed.size()))
         return;
-    apply(found.intervals[size_t(row)].middle);
+    apply(listed[size_t(row)].middle);
     accept();
 }
 
 void FinderWindow::search()
 {
     found = {};
+    pictureView->picture.listed.clear();
+    pictureView->picture.selected = -1;
     lengthList->clear();
     messageLabel->clear();
     applyButton->setEnabled(false);
+    pictureView->update();
     qint32 from = 0, to = 0;
     if (!tryStrToInt(fromEdit->text(), from) || !tryStrToInt(toEdit->text(), to)) {
         messageLabel->setText(QStringLiteral("Les deux bornes de la plage doivent être des nombres entiers de centimètres."));
@@ -121,6 +184,40 @@ void FinderWindow::search()
     }
     input.from = from;
     input.to = to;
+    input.wholeBand = wholeBandBox->isChecked();
+    input.model = modelBox->currentIndex() == 1 ? FinderModel::Nec : FinderModel::Ideal;
+    pictureView->picture.from = from;
+    pictureView->picture.to = to;
+
+    if (input.model == FinderModel::Nec) {
+        qint32 branch = 0;
+        if (!tryStrToInt(input.branch, branch) || branch <= 0) {
+            messageLabel->setText(
+                QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.")
+                    .arg(input.branch));
+            return;
+        }
+        const std::vector<double> kHz = necFrequenciesKHz(input);
+        try {
+            checkAntenna(antennaOf(branch / 100.0, settings));
+        } catch (const QuorError& e) {
+            messageLabel->setText(e.text);
+            return;
+        }
+        std::vector<double> mhz;
+        for (double f : kHz)
+            mhz.push_back(f / 1000);
+        const Antenna a = antennaOf(branch / 100.0, settings);
+        const QString key = impedanceDeck(a, mhz, segmentCount(a, mhz.empty() ? 1 : mhz.back()));
+        if (key != feedsKey) {
+            input.feeds.clear();
+            feedsKey = key;
+            startEngine(kHz);
+            return;
+        }
+        if (input.feeds.empty())
+            return; // NEC-2 is running, or failed and said so
+    }
     try {
         found = findLineLengths(input);
     } catch (const QuorError& e) {
@@ -128,18 +225,83 @@ void FinderWindow::search()
         messageLabel->setText(e.text);
         return;
     }
+    showResult();
+}
+
+void FinderWindow::showResult()
+{
+    QStringList messages = found.notes;
     if (found.everyLengthPasses) {
         messageLabel->setText(QStringLiteral("En accord parallèle avec une limite de 1 ou plus, aucune barre n'est "
                                              "jamais tracée : toutes les longueurs conviennent, aucune n'est à "
                                              "conseiller plutôt qu'une autre."));
         return;
     }
-    if (found.intervals.empty()) {
-        lengthList->addItem(QStringLiteral("Aucune longueur ne convient entre %1 et %2 cm.").arg(from).arg(to));
+    if (input.wholeBand)
+        messages << QStringLiteral("Jusqu'à %1 fréquences par bande vérifiées.").arg(found.frequenciesPerBand);
+    const auto& listed = found.intervals.empty() ? found.compromises : found.intervals;
+    pictureView->picture.listed = listed;
+    if (listed.empty()) {
+        lengthList->addItem(QStringLiteral("Aucune longueur ne convient entre %1 et %2 cm.").arg(input.from).arg(input.to));
         lengthList->item(0)->setFlags(Qt::ItemIsEnabled);
+    } else {
+        if (found.intervals.empty())
+            messages << QStringLiteral("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
+        for (const LineInterval& interval : listed)
+            lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
+        lengthList->setCurrentRow(0);
+    }
+    messageLabel->setText(messages.join(QLatin1Char(' ')));
+    pictureView->update();
+}
+
+void FinderWindow::startEngine(const std::vector<double>& kHz)
+{
+    cancelEngine();
+    if (!engineAvailable()) {
+        messageLabel->setText(engineMissingMessage());
         return;
     }
-    for (const LineInterval& interval : found.intervals)
-        lengthList->addItem(intervalText(interval, input.Val_Freq));
-    lengthList->setCurrentRow(0);
+    qint32 branch = 0;
+    tryStrToInt(input.branch, branch);
+    const Antenna a = antennaOf(branch / 100.0, settings);
+    cancelFlag = std::make_shared<std::atomic<bool>>(false);
+    messageLabel->setText(QStringLiteral("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
+    watcher = new QFutureWatcher<Feeds>(this);
+    connect(watcher, &QFutureWatcher<Feeds>::finished, this, [this, w = watcher] {
+        w->deleteLater();
+        if (w != watcher)
+            return;
+        watcher = nullptr;
+        const Feeds r = w->result();
+        if (!r.error.isEmpty()) {
+            feedsKey.clear();
+            messageLabel->setText(r.error);
+            return;
+        }
+        input.feeds = r.feeds;
+        runGuarded(boxes, [this] { search(); });
+    });
+    auto flag = cancelFlag;
+    watcher->setFuture(QtConcurrent::run([a, kHz, flag] {
+        Feeds r;
+        try {
+            std::vector<double> mhz;
+            for (double f : kHz)
+                mhz.push_back(f / 1000);
+            const auto z = feedImpedances(a, mhz, {}, flag.get());
+            for (size_t i = 0; i < kHz.size(); ++i)
+                r.feeds.emplace_back(kHz[i], z[i]);
+        } catch (const QuorError& e) {
+            r.error = e.text;
+        }
+        return r;
+    }));
+}
+
+void FinderWindow::cancelEngine()
+{
+    if (cancelFlag)
+        cancelFlag->store(true);
+    watcher = nullptr;
 }

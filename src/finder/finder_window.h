@@ -1,46 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The line-length finder's window: the branch and factors it uses, a range of
-// line lengths, the lengths that suit every selected band, best first.
+// The line-length finder's window: the branch and factors it uses, the model
+// (the plot's idealised one or the real antenna with NEC-2), whole bands or
+// reference frequencies, a range of line lengths, the lengths that suit every
+// selected band (or the best compromises), best first, and a picture of where
+// each band's windows lie.
 
+#include "finder/finder_picture.h"
 #include "finder/line_finder.h"
+#include "nec/antenna_settings.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
+#include <atomic>
 #include <functional>
+#include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class MessageBoxes;
 
+// The picture, clickable: a click selects the listed interval under it.
+class FinderPictureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FinderPictureView(QWidget* parent);
+    FinderPicture picture;
+
+signals:
+    void intervalClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
 class FinderWindow : public QDialog {
     Q_OBJECT
 public:
-    // apply receives the physical line length to put into the feeder box.
-    // Errors of the handlers are reported through boxes.
-    FinderWindow(QWidget* owner, const FinderInput& input, MessageBoxes& boxes, std::function<void(qint32)> apply);
+    // apply receives the physical line length to put into the feeder box;
+    // currentLength is the one there now. Errors of the handlers are reported
+    // through boxes.
+    FinderWindow(QWidget* owner, const FinderInput& input, qint32 currentLength, MessageBoxes& boxes,
+                 std::function<void(qint32)> apply);
+    ~FinderWindow() override;
 
     QLabel* antennaLabel;
+    QComboBox* modelBox;
+    QCheckBox* wholeBandBox;
     QLineEdit* fromEdit;
     QLineEdit* toEdit;
     QLabel* messageLabel;
     QListWidget* lengthList;
+    FinderPictureView* pictureView;
     QPushButton* applyButton;
     QPushButton* closeButton;
 
-    // Scans the range in the boxes and lists the result.
+    // Scans the range in the boxes and lists the result (the NEC model first
+    // asks NEC-2 for the impedances it lacks, in the background).
     void search();
     const FinderResult& result() const { return found; }
+    // Whether NEC-2 is running for the window.
+    bool busy() const { return watcher != nullptr; }
 
 private:
+    struct Feeds {
+        std::vector<std::pair<double, Complex>> feeds;
+        QString error;
+    };
     void applySelected();
+    void showResult();
+    void startEngine(const std::vector<double>& kHz);
+    void cancelEngine();
 
     FinderInput input;
     MessageBoxes& boxes;
     FinderResult found;
     std::function<void(qint32)> apply;
+    AntennaSettings settings;
+    QString feedsKey; // the antenna and frequencies input.feeds belong to
+    std::shared_ptr<std::atomic<bool>> cancelFlag;
+    QFutureWatcher<Feeds>* watcher = nullptr;
 };
-
-// The text of one interval in the list.
-QString intervalText(const LineInterval& interval, const BandRows& Val_Freq);

@@ -1,16 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_finder.h"
 
+#include "nec/verdict.h"
 #include "toolkit/checked.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+namespace {
+
+// Points of a whole band: the line may turn by this fraction of a wavelength
+// from one to the next at the longest length; and no more than this many.
+constexpr double TurnPerStep = 1.0 / 40;
+constexpr int MaxScanPoints = 400;
+constexpr int NecPointsPerBand = 5;
+
+bool parallelPassesAll(const FinderInput& in)
+{
+    return in.tuning.para && in.limits.Lim_Haut >= 1;
+}
+
+// How a band fares at every length of the range.
+struct BandScan {
+    int band = 0;
+    std::vector<double> worst; // worst |Y| or |Z_C| over the band's frequencies
+    std::vector<bool> suits;
+};
+
+// The feedpoint impedance at f, interpolated between the nearest known ones.
+Complex feedAt(const std::vector<std::pair<double, Complex>>& feeds, double kHz)
+{
+    auto above = std::lower_bound(feeds.begin(), feeds.end(), kHz,
+                                  [](const std::pair<double, Complex>& p, double f) { return p.first < f; });
+    if (above == feeds.end())
+        return feeds.back().second;
+    if (above->first == kHz || above == feeds.begin())
+        return above->second;
+    const auto below = above - 1;
+    const double t = (kHz - below->first) / (above->first - below->first);
+    return below->second + t * (above->second - below->second);
+}
+
+std::vector<double> evenlySpread(double low, double high, int count)
+{
+    std::vector<double> f;
+    for (int i = 0; i < count; ++i)
+        f.push_back(low + (high - low) * i / (count - 1));
+    return f;
+}
+
+} // namespace
 
 double endMargin(const FinderInput& in, int band, qint64 ligne)
 {
     const double Y = std::fabs(curveValue(ligne, in.Val_Freq[band][BandFrequency] / SpeedOfLight));
     const double limit = barLimit(in.limits, in.tuning);
     return in.tuning.para ? limit - Y : Y - limit;
+}
+
+std::vector<double> bandScanKHz(const FinderInput& in, int band)
+{
+    const double reference = in.Val_Freq[band][BandFrequency];
+    const auto edges = edgesOf(in.edges, in.Val_Freq[band][BandMetres]);
+    if (!in.wholeBand || !edges)
+        return {reference};
+    // The longest electrical length the scan sees, in metres.
+    double longest = std::max(1, in.to) / in.K_Ech / 100;
+    if (in.model == FinderModel::Ideal) {
+        qint32 branch = 0;
+        if (tryStrToInt(in.branch, branch) && in.K_Dip != 0)
+            longest += std::fabs(branch / in.K_Dip) / 100;
+    }
+    const double turns = (edges->highKHz - edges->lowKHz) * 1000 * longest / LightSpeed;
+    const int count = std::clamp(int(std::ceil(turns / TurnPerStep)) + 1, NecPointsPerBand, MaxScanPoints);
+    std::vector<double> f = evenlySpread(edges->lowKHz, edges->highKHz, count);
+    f.push_back(reference);
+    std::sort(f.begin(), f.end());
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    return f;
+}
+
+std::vector<double> necFrequenciesKHz(const FinderInput& in)
+{
+    std::vector<double> out;
+    for (int k = 1; k <= BandCount; ++k) {
+        if (!in.Tab_Freq[k])
+            continue;
+        const auto edges = edgesOf(in.edges, in.Val_Freq[k][BandMetres]);
+        if (in.wholeBand && edges) {
+            for (double f : evenlySpread(edges->lowKHz, edges->highKHz, NecPointsPerBand))
+                out.push_back(f);
+        }
+        out.push_back(in.Val_Freq[k][BandFrequency]);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 FinderResult findLineLengths(const FinderInput& in)
@@ -44,46 +130,131 @@ FinderResult findLineLengths(const FinderInput& in)
     const qint32 dip = electricalLength(branch, in.K_Dip);
     if (dip <= 0)
         throw QuorError(QStringLiteral("La branche n'a pas de longueur électrique positive."));
+    const bool nec = in.model == FinderModel::Nec;
+    if (nec) {
+        checkLine(Line{in.z0, in.K_Ech, 0, in.lossDb100m});
+        if (in.feeds.empty())
+            throw QuorError(QStringLiteral("Le modèle NEC-2 n'a pas encore les impédances de l'antenne."));
+    }
 
     FinderResult result;
-    if (in.tuning.para && barLimit(in.limits, in.tuning) >= 1) {
+    if (parallelPassesAll(in)) {
         result.everyLengthPasses = true;
         return result;
     }
 
-    // The worst band and its margin at one physical line length.
-    auto worst = [&](qint32 length, int& band) {
-        const qint64 ligne = qint64(dip) + electricalLength(length, in.K_Ech);
-        double margin = 0;
-        band = 0;
-        for (int k = 1; k <= BandCount; ++k) {
-            if (!in.Tab_Freq[k])
-                continue;
-            const double m = endMargin(in, k, ligne);
-            if (band == 0 || m < margin) {
-                margin = m;
-                band = k;
-            }
-        }
-        return margin;
+    const size_t n = size_t(in.to - in.from + 1);
+    const double limit = barLimit(in.limits, in.tuning);
+    const double ohms = thresholdOhms(in.z0, limit);
+    const bool para = in.tuning.para;
+    // Series tuning fears a small |Y| (a large |Z_C|), parallel tuning the reverse.
+    auto worse = [&](double a, double b) { return (para != nec) ? std::max(a, b) : std::min(a, b); };
+    auto margin = [&](double worst) {
+        if (nec)
+            return para ? worst - ohms : ohms - worst;
+        return para ? limit - worst : worst - limit;
     };
 
-    int band = 0;
-    for (qint32 length = in.from; length <= in.to; ++length) {
-        if (worst(length, band) < 0)
-            continue;
-        qint32 end = length;
-        while (end < in.to && worst(end + 1, band) >= 0)
-            ++end;
-        LineInterval interval;
-        interval.from = length;
-        interval.to = end;
-        interval.middle = qint32((qint64(length) + end) / 2);
-        interval.margin = worst(interval.middle, interval.worstBand);
-        result.intervals.push_back(interval);
-        length = end;
+    // The electrical length A->C of every physical line length (idealised model).
+    std::vector<qint64> ligne;
+    if (!nec) {
+        ligne.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            ligne[i] = qint64(dip) + electricalLength(in.from + qint32(i), in.K_Ech);
     }
+
+    std::vector<BandScan> scans;
+    for (int k = 1; k <= BandCount; ++k) {
+        if (!in.Tab_Freq[k])
+            continue;
+        const std::vector<double> freqs = bandScanKHz(in, k);
+        result.frequenciesPerBand = std::max(result.frequenciesPerBand, int(freqs.size()));
+        if (in.wholeBand && freqs.size() == 1)
+            result.notes << QStringLiteral("%1 m : pas de limites de bande connues, fréquence de référence seule.")
+                                .arg(in.Val_Freq[k][BandMetres]);
+        BandScan scan;
+        scan.band = k;
+        scan.worst.assign(n, std::numeric_limits<double>::quiet_NaN());
+        for (double f : freqs) {
+            if (nec) {
+                // |Z_C| for every length, e^(-2 g l) advanced one centimetre at a time.
+                const Complex zb = feedAt(in.feeds, f);
+                const Line perMetre{in.z0, in.K_Ech, 1, in.lossDb100m};
+                const Complex g = gammaLength(perMetre, f / 1000);
+                Complex e = std::exp(-2.0 * g * (in.from / 100.0));
+                const Complex step = std::exp(-2.0 * g * 0.01);
+                for (size_t i = 0; i < n; ++i) {
+                    const Complex t = (1.0 - e) / (1.0 + e);
+                    const double v = std::abs(in.z0 * (zb + in.z0 * t) / (in.z0 + zb * t));
+                    scan.worst[i] = std::isnan(scan.worst[i]) ? v : worse(scan.worst[i], v);
+                    e *= step;
+                }
+            } else {
+                for (size_t i = 0; i < n; ++i) {
+                    const double v = std::fabs(curveValue(ligne[i], f / SpeedOfLight));
+                    scan.worst[i] = std::isnan(scan.worst[i]) ? v : worse(scan.worst[i], v);
+                }
+            }
+        }
+        scan.suits.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            scan.suits[i] = margin(scan.worst[i]) >= 0;
+        result.suits.emplace_back(k, scan.suits);
+        scans.push_back(std::move(scan));
+    }
+
+    // Runs of lengths that suit the same bands.
+    auto maskAt = [&](size_t i) {
+        unsigned mask = 0;
+        for (size_t s = 0; s < scans.size(); ++s)
+            if (scans[s].suits[i])
+                mask |= 1u << s;
+        return mask;
+    };
+    const unsigned all = (1u << scans.size()) - 1;
+    std::vector<LineInterval> runs;
+    for (size_t i = 0; i < n;) {
+        const unsigned mask = maskAt(i);
+        size_t end = i;
+        while (end + 1 < n && maskAt(end + 1) == mask)
+            ++end;
+        if (mask != 0) {
+            LineInterval r;
+            r.from = in.from + qint32(i);
+            r.to = in.from + qint32(end);
+            r.middle = qint32((qint64(r.from) + r.to) / 2);
+            r.bandsOk = std::popcount(mask);
+            r.bandsTotal = int(scans.size());
+            const size_t mid = size_t(r.middle - in.from);
+            for (size_t s = 0; s < scans.size(); ++s) {
+                if (mask & (1u << s)) {
+                    const double m = margin(scans[s].worst[mid]);
+                    if (r.worstBand == 0 || m < r.margin) {
+                        r.margin = m;
+                        r.worstBand = scans[s].band;
+                    }
+                } else {
+                    r.failures.emplace_back(scans[s].band, scans[s].worst[mid]);
+                }
+            }
+            runs.push_back(std::move(r));
+        }
+        i = end + 1;
+    }
+
+    for (const LineInterval& r : runs)
+        if (r.bandsOk == int(scans.size()) && all != 0)
+            result.intervals.push_back(r);
     std::stable_sort(result.intervals.begin(), result.intervals.end(),
                      [](const LineInterval& a, const LineInterval& b) { return a.margin > b.margin; });
+    if (result.intervals.empty()) {
+        result.compromises = runs;
+        std::stable_sort(result.compromises.begin(), result.compromises.end(),
+                         [](const LineInterval& a, const LineInterval& b) {
+                             return a.bandsOk != b.bandsOk ? a.bandsOk > b.bandsOk : a.margin > b.margin;
+                         });
+        if (result.compromises.size() > size_t(MaxCompromises))
+            result.compromises.resize(size_t(MaxCompromises));
+    }
     return result;
 }

@@ -30,11 +30,7 @@ ImpedanceModel impedanceModel(const ImpedanceSetup& s)
                             .arg(in.line));
     m.lengths = runLengths(in);
 
-    m.antenna.branchM = branchCm / 100.0;
-    m.antenna.heightM = s.settings.heightM;
-    m.antenna.diameterMm = s.settings.diameterMm;
-    m.antenna.material = s.settings.material;
-    m.antenna.ground = s.settings.ground;
+    m.antenna = antennaOf(branchCm / 100.0, s.settings);
     checkAntenna(m.antenna);
 
     m.line.z0 = s.settings.z0;

@@ -202,17 +202,9 @@ void ImpedanceWindow::loadSettings()
 {
     QString notice;
     settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
-    edges = deliveredBandEdges();
-    if (QFile f(QString::fromLatin1(BandEdgesFileName)); f.exists()) {
-        try {
-            if (!f.open(QIODevice::ReadOnly))
-                throw QuorError(f.errorString());
-            edges = readBandEdges(f.readAll());
-        } catch (const QuorError& e) {
-            notice += QStringLiteral(" %1 : %2 ; limites livrées utilisées.").arg(QLatin1String(BandEdgesFileName), e.text);
-        }
-    }
-    noticeLabel->setText(notice.trimmed());
+    QString edgesNotice;
+    edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
+    noticeLabel->setText((notice + QLatin1Char(' ') + edgesNotice).trimmed());
     loading = true;
     heightEdit->setText(num(settings.heightM));
     diameterEdit->setText(num(settings.diameterMm));

@@ -54,6 +54,17 @@ bool groundOfKey(const QString& key, Ground& out)
     return true;
 }
 
+Antenna antennaOf(double branchM, const AntennaSettings& s)
+{
+    Antenna a;
+    a.branchM = branchM;
+    a.heightM = s.heightM;
+    a.diameterMm = s.diameterMm;
+    a.material = s.material;
+    a.ground = s.ground;
+    return a;
+}
+
 QByteArray formatAntennaSettings(const AntennaSettings& s)
 {
     QString t;

@@ -26,6 +26,9 @@ QString groundKey(const Ground& g);
 // The ground of a key; false if it is neither.
 bool groundOfKey(const QString& key, Ground& out);
 
+// The antenna of a branch length and these settings.
+Antenna antennaOf(double branchM, const AntennaSettings& s);
+
 QByteArray formatAntennaSettings(const AntennaSettings& s);
 // Reads what it can; each missing or damaged value keeps its default and
 // notice says so in one line (empty when everything was read).

@@ -3,6 +3,7 @@
 
 #include "toolkit/errors.h"
 
+#include <QFile>
 #include <cmath>
 
 std::vector<BandEdges> readBandEdges(const QByteArray& text)
@@ -29,6 +30,21 @@ std::vector<BandEdges> readBandEdges(const QByteArray& text)
         table.push_back(e);
     }
     return table;
+}
+
+std::vector<BandEdges> loadBandEdges(const QString& path, QString& notice)
+{
+    QFile f(path);
+    if (!f.exists())
+        return deliveredBandEdges();
+    try {
+        if (!f.open(QIODevice::ReadOnly))
+            throw QuorError(f.errorString());
+        return readBandEdges(f.readAll());
+    } catch (const QuorError& e) {
+        notice = QStringLiteral("%1 : %2 ; limites livrées utilisées.").arg(path, e.text);
+        return deliveredBandEdges();
+    }
 }
 
 const std::vector<BandEdges>& deliveredBandEdges()

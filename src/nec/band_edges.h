@@ -24,6 +24,10 @@ struct BandEdges {
 // 0 < low < high.
 std::vector<BandEdges> readBandEdges(const QByteArray& text);
 
+// The table of the file at path; the delivered one when it is missing, or,
+// with a notice naming the fault, when it cannot be read or is malformed.
+std::vector<BandEdges> loadBandEdges(const QString& path, QString& notice);
+
 // The delivered table (data/Quor-limites.ini, built in).
 QByteArray deliveredBandEdgesFile();
 const std::vector<BandEdges>& deliveredBandEdges();

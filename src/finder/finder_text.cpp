@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "finder_text.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QString reached(double value, FinderModel model)
+{
+    return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(value))
+                                     : QStringLiteral("|Y| = %1").arg(QString::number(value, 'f', 2));
+}
+
+QString marginText(double margin, FinderModel model)
+{
+    return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(margin))
+                                     : QString::number(margin, 'f', 2);
+}
+
+} // namespace
+
+QString intervalText(const LineInterval& in, const BandRows& Val_Freq, FinderModel model)
+{
+    if (in.failures.empty())
+        return QStringLiteral("%1 – %2 cm, marge %3, bande la plus juste : %4 m")
+            .arg(in.from)
+            .arg(in.to)
+            .arg(marginText(in.margin, model))
+            .arg(Val_Freq[in.worstBand][BandMetres]);
+    QString t = QStringLiteral("%1–%2 cm : %3 bandes sur %4").arg(in.from).arg(in.to).arg(in.bandsOk).arg(in.bandsTotal);
+    for (const auto& [band, value] : in.failures)
+        t += QStringLiteral(" ; %1 m : jusqu'à %2").arg(Val_Freq[band][BandMetres]).arg(reached(value, model));
+    t += QStringLiteral(" ; marge %1").arg(marginText(in.margin, model));
+    return t;
+}
+
+QString finderCsv(const FinderResult& result, const BandRows& Val_Freq, FinderModel model)
+{
+    QString t = QStringLiteral("de_cm,a_cm,milieu_cm,bandes_ok,bandes_total,marge,bandes_en_defaut\n");
+    const auto& listed = result.intervals.empty() ? result.compromises : result.intervals;
+    for (const LineInterval& in : listed) {
+        QStringList failing;
+        for (const auto& [band, value] : in.failures)
+            failing << QStringLiteral("%1:%2").arg(Val_Freq[band][BandMetres])
+                           .arg(model == FinderModel::Nec ? QString::number(std::lround(value))
+                                                          : QString::number(value, 'f', 3));
+        t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                 .arg(in.from)
+                 .arg(in.to)
+                 .arg(in.middle)
+                 .arg(in.bandsOk)
+                 .arg(in.bandsTotal)
+                 .arg(model == FinderModel::Nec ? QString::number(in.margin, 'f', 1) : QString::number(in.margin, 'f', 4))
+                 .arg(failing.join(QLatin1Char(';')));
+    }
+    return t;
+}
