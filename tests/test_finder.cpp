@@ -427,3 +427,29 @@ TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
         form.reset();
     }
 }
+
+TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
+{
+    TForm1& w = open();
+    for (int k : {1, 3, 5, 7})
+        QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+    withFinder([&](FinderWindow& f) {
+        f.wholeBandBox->setChecked(true);
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("fréquences par bande")));
+        f.modelBox->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 20000);
+        ASSERT_GE(f.lengthList->count(), 2) << f.messageLabel->text().toStdString();
+        EXPECT_EQ(f.result().suits.size(), 4u);
+        EXPECT_TRUE(f.lengthList->item(0)->text().contains(QStringLiteral("Ω")));
+
+        // A click on the second listed interval in the picture selects it.
+        const LineInterval second = f.pictureView->picture.listed.at(1);
+        const QRectF bars = pictureBars(QRectF(f.pictureView->rect()));
+        const double x = bars.left() + (second.middle - f.pictureView->picture.from) * bars.width()
+                / (f.pictureView->picture.to - f.pictureView->picture.from);
+        QTest::mouseClick(f.pictureView, Qt::LeftButton, {}, QPoint(int(x), int(bars.center().y())));
+        EXPECT_EQ(f.lengthList->currentRow(), 1);
+        QTest::mouseClick(f.applyButton, Qt::LeftButton);
+    });
+    EXPECT_NE(w.LongEch->text(), QStringLiteral("1800"));
+}

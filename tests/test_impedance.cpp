@@ -3,6 +3,7 @@
 // window following the main window.
 
 #include "app/command_line.h"
+#include "finder/line_finder.h"
 #include "impedance/charts.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
@@ -278,4 +279,81 @@ TEST_F(ImpedanceWindowTest, MissingEngineAndUnwritableExport)
         << w.statusLabel->text().toStdString();
     EXPECT_EQ(w.table->rowCount(), 0);
     EXPECT_THROW(w.exportCsv(QStringLiteral("/nonexistent/folder/t.csv")), QuorError);
+}
+
+TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
+{
+    // The finder's NEC model and the impedance table judge sampled lengths alike.
+    QString out, err;
+    ASSERT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec"),
+                    QStringLiteral("--de"), QStringLiteral("500"), QStringLiteral("--a"), QStringLiteral("3000")},
+                   out, err),
+              ExitOk)
+        << err.toStdString();
+    const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringLiteral("de_cm,a_cm,milieu_cm,bandes_ok,bandes_total,marge,bandes_en_defaut"));
+
+    FinderInput in;
+    in.branch = QStringLiteral("2060");
+    in.K_Dip = 0.97;
+    in.K_Ech = 0.92;
+    in.Val_Freq = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
+        in.Tab_Freq[k] = true;
+    in.model = FinderModel::Nec;
+    in.from = 500;
+    in.to = 3000;
+    ImpedanceSetup s;
+    s.inputs = {QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92")};
+    s.Val_Freq = in.Val_Freq;
+    s.selected = in.Tab_Freq;
+    const ImpedanceModel m = impedanceModel(s);
+    const auto zb = feedImpedances(m.antenna, samplesMHz(m));
+    for (size_t i = 0; i < zb.size(); ++i)
+        if (m.samples[i].point == BandPoint::Reference)
+            in.feeds.emplace_back(m.samples[i].kHz, zb[i]);
+    std::sort(in.feeds.begin(), in.feeds.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    const FinderResult r = findLineLengths(in);
+    for (qint32 length : {500, 777, 1234, 1800, 2222, 2999}) {
+        ImpedanceSetup at = s;
+        at.inputs.line = QString::number(length);
+        const auto points = impedancePoints(impedanceModel(at), zb, at.limits, at.tuning);
+        for (const ImpedancePoint& p : points) {
+            if (p.sample.point != BandPoint::Reference)
+                continue;
+            for (const auto& [band, suits] : r.suits)
+                if (band == p.sample.band)
+                    EXPECT_EQ(suits[size_t(length - in.from)], p.suits) << length << " cm, " << p.metres << " m";
+        }
+    }
+}
+
+TEST_F(CommandLine, LinesBadInput)
+{
+    const struct {
+        QStringList args;
+        const char* word;
+        int code;
+    } cases[] = {
+        {{"--de", "3000", "--a", "500"}, "inversée", ExitBadInput},
+        {{"--de", ""}, "--de", ExitBadInput},
+        {{"--de", "1", "--a", "200000"}, "100000", ExitBadInput},
+        {{"--coef-ligne", "0"}, "--coef-ligne", ExitBadInput},
+        {{"--modele", "exact"}, "--modele", ExitBadInput},
+        {{"--bandes", ""}, "Cochez", ExitBadInput},
+        {{"--modele", "nec", "--hauteur", "0"}, "hauteur", ExitBadInput},
+    };
+    QString out, err;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quor(QStringList{QStringLiteral("lignes")} + c.args, out, err), c.code)
+            << c.args.join(' ').toStdString() << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
+    }
+    NoEngineOnPath noEngine;
+    EXPECT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec")}, out, err),
+              ExitEngineFailed);
+    EXPECT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20")}, out, err), ExitOk)
+        << "the idealised model works without NEC-2";
+    EXPECT_TRUE(out.startsWith(QLatin1String("de_cm,")));
 }

@@ -3,17 +3,24 @@
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
+#include "core/str_to_real.h"
 #include "core/version.h"
+#include "finder/finder_text.h"
+#include "finder/line_finder.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
+#include "toolkit/checked.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
 const QString Impedances = QStringLiteral("impedances");
+const QString Lines = QStringLiteral("lignes");
 
 // A bad option value: its name and why.
 struct BadInput {
@@ -146,14 +153,16 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
     return s;
 }
 
-int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
+// Parses the options shared by the subcommands and those of one; on --help,
+// bad options or stray arguments, says so and gives the exit code to return.
+std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
+                         const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Impédances vues par la boîte d'accord, calculées avec NEC-2."));
+    p.setApplicationDescription(description);
     p.addHelpOption();
     addOptions(p);
-    if (!p.parse(QStringList{QStringLiteral("quor impedances")} + args)) {
-        err << QStringLiteral("quor impedances : %1\n").arg(p.errorText());
+    if (!p.parse(QStringList{QStringLiteral("quor ") + command} + args)) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, p.errorText());
         return ExitBadInput;
     }
     if (p.isSet(QStringLiteral("help"))) {
@@ -161,11 +170,38 @@ int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
         return ExitOk;
     }
     if (!p.positionalArguments().isEmpty()) {
-        err << QStringLiteral("quor impedances : argument inattendu « %1 ».\n").arg(p.positionalArguments().first());
+        err << QStringLiteral("quor %1 : argument inattendu « %2 ».\n").arg(command, p.positionalArguments().first());
         return ExitBadInput;
     }
-    const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
+    return std::nullopt;
+}
+
+// Runs body, turning its errors into a message and an exit code.
+int reported(const QString& command, QTextStream& err, const std::function<void()>& body)
+{
     try {
+        body();
+        return ExitOk;
+    } catch (const BadInput& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitBadInput;
+    } catch (const EngineError& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitEngineFailed;
+    } catch (const QuorError& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitBadInput;
+    }
+}
+
+int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    if (auto done = parse(p, Impedances, QStringLiteral("Impédances vues par la boîte d'accord, calculées avec NEC-2."),
+                          args, out, err))
+        return *done;
+    return reported(Impedances, err, [&] {
+        const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
             throw BadInput{QStringLiteral("--format : choisissez csv ou texte.")};
         const ImpedanceSetup setup = setupOf(p, err);
@@ -178,20 +214,80 @@ int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
         const auto zb = feedImpedances(model.antenna, samplesMHz(model));
         const auto points = impedancePoints(model, zb, setup.limits, setup.tuning);
         out << (format == QLatin1String("csv") ? impedanceCsv(points) : impedanceText(points, setup.tuning, model.line));
-        return ExitOk;
-    } catch (const BadInput& e) {
-        err << QStringLiteral("quor impedances : %1\n").arg(e.text);
-        return ExitBadInput;
-    } catch (const QuorError& e) {
-        err << QStringLiteral("quor impedances : %1\n").arg(e.text);
-        return ExitEngineFailed;
-    }
+    });
+}
+
+int lines(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    p.addOption({QStringLiteral("de"), QStringLiteral("début de la plage de longueurs de ligne, en cm (500)"),
+                 QStringLiteral("CM")});
+    p.addOption({QStringLiteral("a"), QStringLiteral("fin de la plage, en cm (3000)"), QStringLiteral("CM")});
+    p.addOption({QStringLiteral("modele"), QStringLiteral("modèle : tracé idéal ou antenne réelle (ideal)"),
+                 QStringLiteral("ideal|nec")});
+    p.addOption({QStringLiteral("toute-la-bande"),
+                 QStringLiteral("vérifie chaque bande sur toute sa largeur, pas seulement à sa référence")});
+    if (auto done = parse(p, Lines, QStringLiteral("Longueurs de ligne qui conviennent aux bandes choisies."), args,
+                          out, err))
+        return *done;
+    return reported(Lines, err, [&] {
+        const ImpedanceSetup setup = setupOf(p, err);
+        FinderInput in;
+        const RunInputs typed = setup.inputs.withDefaults();
+        in.branch = typed.branch;
+        in.K_Dip = StrToReal(typed.branchFactor);
+        in.K_Ech = StrToReal(typed.lineFactor);
+        in.Val_Freq = setup.Val_Freq;
+        in.Tab_Freq = setup.selected;
+        in.tuning = setup.tuning;
+        in.limits = setup.limits;
+        in.edges = setup.edges;
+        in.z0 = setup.settings.z0;
+        in.lossDb100m = setup.settings.lossDb100m;
+        in.wholeBand = p.isSet(QStringLiteral("toute-la-bande"));
+        for (const auto& [name, field] : {std::pair{QStringLiteral("de"), &in.from}, std::pair{QStringLiteral("a"), &in.to}}) {
+            if (p.isSet(name) && !tryStrToInt(p.value(name), *field))
+                throw BadInput{QStringLiteral("--%1 : « %2 » n'est pas un nombre entier de centimètres.")
+                                   .arg(name, p.value(name))};
+        }
+        const QString model = text(p, QStringLiteral("modele"), QStringLiteral("ideal"));
+        if (model == QLatin1String("nec"))
+            in.model = FinderModel::Nec;
+        else if (model != QLatin1String("ideal"))
+            throw BadInput{QStringLiteral("--modele : choisissez ideal ou nec.")};
+        if (in.model == FinderModel::Nec) {
+            // The antenna is checked before NEC-2 is asked anything.
+            ImpedanceSetup check = setup;
+            check.inputs.line = QStringLiteral("0");
+            ImpedanceModel m;
+            try {
+                m = impedanceModel(check);
+            } catch (const QuorError& e) {
+                throw BadInput{e.text};
+            }
+            std::vector<double> mhz;
+            for (double f : necFrequenciesKHz(in))
+                mhz.push_back(f / 1000);
+            const auto z = feedImpedances(m.antenna, mhz);
+            for (size_t i = 0; i < mhz.size(); ++i)
+                in.feeds.emplace_back(mhz[i] * 1000, z[i]);
+        }
+        const FinderResult r = findLineLengths(in);
+        for (const QString& note : r.notes)
+            err << note << '\n';
+        if (r.everyLengthPasses)
+            err << QStringLiteral("En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.\n");
+        else if (r.intervals.empty() && !r.compromises.empty())
+            err << QStringLiteral("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
+        out << finderCsv(r, in.Val_Freq, in.model);
+    });
 }
 
 QString usage()
 {
     return QStringLiteral("Utilisation : quor [--help | --version]\n"
                           "              quor impedances [options]   (quor impedances --help)\n"
+                          "              quor lignes [options]       (quor lignes --help)\n"
                           "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n");
 }
 
@@ -215,6 +311,8 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (first == Impedances)
         return impedances(args.mid(1), out, err);
+    if (first == Lines)
+        return lines(args.mid(1), out, err);
     err << QStringLiteral("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }
