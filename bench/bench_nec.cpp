@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
+#include "finder/line_finder.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
 #include "nec/engine.h"
@@ -68,6 +69,52 @@ void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
     }
 }
 BENCHMARK(BM_LineOnly2501Lengths24Frequencies)->Unit(benchmark::kMillisecond);
+
+FinderInput finderInput(FinderModel model, qint32 to)
+{
+    FinderInput in;
+    in.branch = QStringLiteral("2060");
+    in.K_Dip = 0.97;
+    in.K_Ech = 0.92;
+    in.Val_Freq = deliveredBands();
+    for (int k = 1; k <= BandCount; ++k)
+        in.Tab_Freq[k] = true;
+    in.model = model;
+    in.from = 1;
+    in.to = to;
+    return in;
+}
+
+void BM_FinderIdeal100000cm(benchmark::State& st)
+{
+    const FinderInput in = finderInput(FinderModel::Ideal, 100000);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(findLineLengths(in));
+}
+BENCHMARK(BM_FinderIdeal100000cm)->Unit(benchmark::kMillisecond);
+
+// 8 bands x 5 frequencies: the reference and four more per band, with the
+// feedpoint impedances already known.
+void BM_FinderNec20000cm(benchmark::State& st)
+{
+    FinderInput in = finderInput(FinderModel::Nec, 20000);
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    const auto zb = feedImpedances(m.antenna, samplesMHz(m));
+    for (size_t i = 0; i < zb.size(); ++i)
+        in.feeds.emplace_back(m.samples[i].kHz, zb[i]);
+    std::sort(in.feeds.begin(), in.feeds.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    in.wholeBand = true;
+    in.to = 20000;
+    // Five frequencies a band: the scan's own count for 20000 cm would be more.
+    int perBand = 0;
+    for (auto _ : st) {
+        const FinderResult r = findLineLengths(in);
+        perBand = r.frequenciesPerBand;
+        benchmark::DoNotOptimize(r);
+    }
+    st.counters["frequencies_per_band"] = perBand;
+}
+BENCHMARK(BM_FinderNec20000cm)->Unit(benchmark::kMillisecond);
 
 struct SilentBoxes : MessageBoxes {
     void warning(const QString&, const QString&) override {}

@@ -52,7 +52,7 @@ void drawFinderPicture(QPainter& p, const QRectF& area, const FinderPicture& pic
     p.setFont(f);
     for (size_t r = 0; r < rows.size(); ++r) {
         const int band = rows[r].first;
-        const std::vector<bool>& suits = rows[r].second;
+        const std::vector<char>& suits = rows[r].second;
         const QRectF row(bars.left(), bars.top() + r * rowHeight, bars.width(), rowHeight - 1);
         p.fillRect(row, QColor(0xF2, 0xF2, 0xF2));
         const QColor colour = bandColour(band);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -24,8 +25,7 @@ bool parallelPassesAll(const FinderInput& in)
 // How a band fares at every length of the range.
 struct BandScan {
     int band = 0;
-    std::vector<double> worst; // worst |Y| or |Z_C| over the band's frequencies
-    std::vector<bool> suits;
+    std::vector<double> freqs; // kHz
 };
 
 // The feedpoint impedance at f, interpolated between the nearest known ones.
@@ -48,6 +48,66 @@ std::vector<double> evenlySpread(double low, double high, int count)
     for (int i = 0; i < count; ++i)
         f.push_back(low + (high - low) * i / (count - 1));
     return f;
+}
+
+// Folds |Z_C|^2 of every length of the range at frequency f into worst:
+// e^(-2 g l) advances one centimetre at a time, and |Z_C| =
+// Z0 |zb (1 + e) + Z0 (1 - e)| / |Z0 (1 + e) + zb (1 - e)|, in plain real
+// arithmetic (no complex division in the loop).
+template <class Worse>
+void foldNec(const FinderInput& in, double kHz, bool first, std::vector<double>& worst, Worse worse)
+{
+    const Complex zb = feedAt(in.feeds, kHz);
+    const Line perMetre{in.z0, in.K_Ech, 1, in.lossDb100m};
+    const Complex g = gammaLength(perMetre, kHz / 1000);
+    const Complex e0 = std::exp(-2.0 * g * (in.from / 100.0));
+    const Complex s = std::exp(-2.0 * g * 0.01);
+    double er = e0.real(), ei = e0.imag();
+    const double sr = s.real(), si = s.imag(), zr = zb.real(), zi = zb.imag(), z0 = in.z0;
+    for (size_t i = 0; i < worst.size(); ++i) {
+        // A = zb (1 + e) + z0 (1 - e), B = z0 (1 + e) + zb (1 - e)
+        const double pr = 1 + er, pi = ei, mr = 1 - er, mi = -ei;
+        const double ar = zr * pr - zi * pi + z0 * mr, ai = zr * pi + zi * pr + z0 * mi;
+        const double br = z0 * pr + zr * mr - zi * mi, bi = z0 * pi + zr * mi + zi * mr;
+        const double v = z0 * std::sqrt((ar * ar + ai * ai) / (br * br + bi * bi));
+        worst[i] = first ? v : worse(worst[i], v);
+        const double nr = er * sr - ei * si;
+        ei = er * si + ei * sr;
+        er = nr;
+    }
+}
+
+// Folds |Y| = |sin(2 pi ligne f / c)| of every length into worst. The sine
+// turns as a phasor from one electrical length to the next; it is computed
+// anew every so often, and exactly wherever it lies near the limit, so that
+// the answer is the plot's to the last bit.
+template <class Worse>
+void foldIdeal(const std::vector<qint64>& ligne, qint64 lowStep, qint64 highStep, double kHz, double limit, bool first,
+               std::vector<double>& worst, Worse worse)
+{
+    const double perCm = kHz / SpeedOfLight;
+    // Rotations by every step the electrical length takes from one physical
+    // centimetre to the next (one or two values).
+    std::vector<Complex> rotation;
+    for (qint64 d = lowStep; d <= highStep && highStep - lowStep < 64; ++d)
+        rotation.push_back(std::polar(1.0, 2 * std::numbers::pi * double(d) * perCm));
+    double zr = 0, zi = 0;
+    for (size_t i = 0; i < ligne.size(); ++i) {
+        if (i % 256 == 0 || rotation.empty()) {
+            const Complex z = std::polar(1.0, 2 * std::numbers::pi * double(ligne[i]) * perCm);
+            zr = z.real();
+            zi = z.imag();
+        } else {
+            const Complex r = rotation[size_t(ligne[i] - ligne[i - 1] - lowStep)];
+            const double nr = zr * r.real() - zi * r.imag();
+            zi = zr * r.imag() + zi * r.real();
+            zr = nr;
+        }
+        double v = std::fabs(zi);
+        if (std::fabs(v - limit) < 1e-9)
+            v = std::fabs(curveValue(ligne[i], perCm));
+        worst[i] = first ? v : worse(worst[i], v);
+    }
 }
 
 } // namespace
@@ -157,13 +217,37 @@ FinderResult findLineLengths(const FinderInput& in)
 
     // The electrical length A->C of every physical line length (idealised model).
     std::vector<qint64> ligne;
+    qint64 lowStep = 0, highStep = 0; // of ligne from one centimetre to the next
     if (!nec) {
         ligne.resize(n);
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
             ligne[i] = qint64(dip) + electricalLength(in.from + qint32(i), in.K_Ech);
+            if (i > 0) {
+                const qint64 d = ligne[i] - ligne[i - 1];
+                lowStep = i == 1 ? d : std::min(lowStep, d);
+                highStep = i == 1 ? d : std::max(highStep, d);
+            }
+        }
     }
 
     std::vector<BandScan> scans;
+    std::vector<unsigned> masks(n, 0);
+    std::vector<double> worst; // one band's worst |Y| or |Z_C| at every length, reused
+    // The same at one length, computed directly, for the middles of the runs.
+    auto worstAt = [&](const BandScan& scan, size_t i) {
+        double w = 0;
+        for (double f : scan.freqs) {
+            double v;
+            if (nec) {
+                const Line l{in.z0, in.K_Ech, (in.from + qint32(i)) / 100.0, in.lossDb100m};
+                v = std::abs(lineTransform(in.z0, gammaLength(l, f / 1000), feedAt(in.feeds, f)));
+            } else {
+                v = std::fabs(curveValue(ligne[i], f / SpeedOfLight));
+            }
+            w = f == scan.freqs.front() ? v : worse(w, v);
+        }
+        return w;
+    };
     for (int k = 1; k <= BandCount; ++k) {
         if (!in.Tab_Freq[k])
             continue;
@@ -174,43 +258,28 @@ FinderResult findLineLengths(const FinderInput& in)
                                 .arg(in.Val_Freq[k][BandMetres]);
         BandScan scan;
         scan.band = k;
-        scan.worst.assign(n, std::numeric_limits<double>::quiet_NaN());
+        scan.freqs = freqs;
+        worst.resize(n);
         for (double f : freqs) {
-            if (nec) {
-                // |Z_C| for every length, e^(-2 g l) advanced one centimetre at a time.
-                const Complex zb = feedAt(in.feeds, f);
-                const Line perMetre{in.z0, in.K_Ech, 1, in.lossDb100m};
-                const Complex g = gammaLength(perMetre, f / 1000);
-                Complex e = std::exp(-2.0 * g * (in.from / 100.0));
-                const Complex step = std::exp(-2.0 * g * 0.01);
-                for (size_t i = 0; i < n; ++i) {
-                    const Complex t = (1.0 - e) / (1.0 + e);
-                    const double v = std::abs(in.z0 * (zb + in.z0 * t) / (in.z0 + zb * t));
-                    scan.worst[i] = std::isnan(scan.worst[i]) ? v : worse(scan.worst[i], v);
-                    e *= step;
-                }
-            } else {
-                for (size_t i = 0; i < n; ++i) {
-                    const double v = std::fabs(curveValue(ligne[i], f / SpeedOfLight));
-                    scan.worst[i] = std::isnan(scan.worst[i]) ? v : worse(scan.worst[i], v);
-                }
-            }
+            const bool first = f == freqs.front();
+            if (nec)
+                foldNec(in, f, first, worst, worse);
+            else
+                foldIdeal(ligne, lowStep, highStep, f, limit, first, worst, worse);
         }
-        scan.suits.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            scan.suits[i] = margin(scan.worst[i]) >= 0;
-        result.suits.emplace_back(k, scan.suits);
+        std::vector<char> suits(n);
+        const unsigned bit = 1u << scans.size();
+        for (size_t i = 0; i < n; ++i) {
+            const bool ok = margin(worst[i]) >= 0;
+            suits[i] = ok;
+            masks[i] |= ok ? bit : 0;
+        }
+        result.suits.emplace_back(k, std::move(suits));
         scans.push_back(std::move(scan));
     }
 
     // Runs of lengths that suit the same bands.
-    auto maskAt = [&](size_t i) {
-        unsigned mask = 0;
-        for (size_t s = 0; s < scans.size(); ++s)
-            if (scans[s].suits[i])
-                mask |= 1u << s;
-        return mask;
-    };
+    auto maskAt = [&](size_t i) { return masks[i]; };
     const unsigned all = (1u << scans.size()) - 1;
     std::vector<LineInterval> runs;
     for (size_t i = 0; i < n;) {
@@ -228,13 +297,13 @@ FinderResult findLineLengths(const FinderInput& in)
             const size_t mid = size_t(r.middle - in.from);
             for (size_t s = 0; s < scans.size(); ++s) {
                 if (mask & (1u << s)) {
-                    const double m = margin(scans[s].worst[mid]);
+                    const double m = margin(worstAt(scans[s], mid));
                     if (r.worstBand == 0 || m < r.margin) {
                         r.margin = m;
                         r.worstBand = scans[s].band;
                     }
                 } else {
-                    r.failures.emplace_back(scans[s].band, scans[s].worst[mid]);
+                    r.failures.emplace_back(scans[s].band, worstAt(scans[s], mid));
                 }
             }
             runs.push_back(std::move(r));

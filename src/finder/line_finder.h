@@ -60,7 +60,7 @@ struct FinderResult {
     std::vector<LineInterval> intervals;   // suiting every band, best margin first
     std::vector<LineInterval> compromises; // when there is none: most bands, then margin
     // Per selected band and length (index length - from): the length suits it.
-    std::vector<std::pair<int, std::vector<bool>>> suits;
+    std::vector<std::pair<int, std::vector<char>>> suits;
     // Bands checked at their reference alone although whole bands were asked.
     QStringList notes;
     // Frequencies per band actually checked, for the window to say.
