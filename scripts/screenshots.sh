@@ -53,5 +53,6 @@ import -window "$window" docs/plot.png
 click LobesRayon
 import -window "$window" docs/lobes.png
 # The impedance window after its NEC-2 run, drawn by the program itself.
-build/tests/window_shots docs/impedances.png
-echo "saved docs/plot.png, docs/lobes.png and docs/impedances.png"
+build/tests/window_shots impedances docs/impedances.png
+build/tests/window_shots finder docs/finder.png
+echo "saved docs/plot.png, docs/lobes.png, docs/impedances.png and docs/finder.png"
