@@ -63,7 +63,10 @@ LengthChart::LengthChart(QWidget* parent) : QChartView(parent)
     c->addAxis(yAxis, Qt::AlignLeft);
     xAxis->setRange(firstM, lastM);
     mark = series(c, xAxis, yAxis, QStringLiteral("longueur actuelle"), QPen(Qt::black, 1, Qt::DashLine));
+    // The view made a chart of its own; it is released, not deleted, by setChart.
+    QChart* own = chart();
     setChart(c);
+    delete own;
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 260);
 }
