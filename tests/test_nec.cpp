@@ -8,6 +8,7 @@
 #include "nec/engine.h"
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
+#include "nec/patterns.h"
 #include "nec/verdict.h"
 #include "bands/delivered_bands.h"
 
@@ -359,4 +360,65 @@ TEST(AntennaSettings, RoundTripDefaultsAndDamage)
     notice.clear();
     EXPECT_EQ(loadAntennaSettings(path, notice).lossDb100m, s.lossDb100m);
     EXPECT_TRUE(notice.isEmpty());
+}
+
+TEST(Patterns, DefaultAntennaOverAverageGround)
+{
+    // Recorded from nec2c on a 1-degree grid (hand-written deck as for the
+    // impedances, RP 0 91 91 1000 0 0 1 1 per frequency): maximum gain in dBi,
+    // its elevation and its azimuth from the wire's axis, the maximum taken by
+    // |E_theta|^2 + |E_phi|^2 (the printed gains tie on broad lobes).
+    const struct {
+        double mhz, gain, elevation, azimuth;
+    } golden[] = {{3.65, 5.87, 90, 0},   {7.05, 7.51, 68, 90},  {10.12, 7.45, 42, 90}, {14.15, 8.18, 29, 52},
+                  {18.1, 8.79, 20, 28},  {21.2, 9.77, 19, 41},  {24.94, 8.97, 15, 23}, {28.5, 10.40, 14, 36}};
+    ASSERT_TRUE(engineAvailable());
+    const auto grids = radiationPatterns(defaultAntenna(GroundKind::Real), ReferenceMHz, 2);
+    ASSERT_EQ(grids.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        const PatternPeak peak = patternPeak(grids[i]);
+        EXPECT_NEAR(peak.gainDbi, golden[i].gain, 0.2) << golden[i].mhz;
+        EXPECT_NEAR(peak.elevationDeg, golden[i].elevation, 2) << golden[i].mhz;
+        if (golden[i].elevation < 90) // straight up, every azimuth is the same
+            EXPECT_NEAR(peak.azimuthDeg, golden[i].azimuth, 2) << golden[i].mhz;
+    }
+    // 20 m: four lobes off the wire's axis and a null broadside at the take-off angle.
+    const PatternPeak twenty = patternPeak(grids[3]);
+    const std::vector<double> cut = azimuthCut(grids[3], twenty.theta);
+    ASSERT_EQ(cut.size(), 180u);
+    for (double az : {51.0, 129.0, 231.0, 309.0})
+        EXPECT_NEAR(cut[size_t(std::lround(az / 2))], twenty.gainDbi, 0.3) << az;
+    EXPECT_LT(cut[45], twenty.gainDbi - 6) << "broadside";
+}
+
+TEST(Patterns, HalfWaveDipoleInFreeSpace)
+{
+    // 2 x 5.1 m at 14.15 MHz, 1 mm radius, lossless: 2.1 dBi broadside, no field off the ends.
+    Antenna dipole;
+    dipole.branchM = 5.1;
+    dipole.material = WireMaterial::Perfect;
+    dipole.ground.kind = GroundKind::FreeSpace;
+    const auto grids = radiationPatterns(dipole, {14.15}, 2);
+    ASSERT_EQ(grids.size(), 1u);
+    const PatternGrid& g = grids[0];
+    EXPECT_EQ(g.thetaCount, 91) << "free space: zenith to nadir";
+    const PatternPeak peak = patternPeak(g);
+    EXPECT_NEAR(peak.gainDbi, 2.1, 0.1);
+    EXPECT_NEAR(peak.azimuthDeg, 90, 1e-9);
+    EXPECT_NEAR(peak.elevationDeg, 0, 1e-9) << "in the plane of the wire";
+    const std::vector<double> plane = azimuthCut(g, 45);
+    EXPECT_LT(plane[0], -30) << "off the end";
+    EXPECT_LT(plane[90], -30) << "off the other end";
+    EXPECT_NEAR(plane[45], 2.1, 0.1);
+    // The vertical plane broadside is a circle: 2.1 dBi all round.
+    for (double v : elevationCut(g, 90))
+        EXPECT_NEAR(v, 2.1, 0.1);
+}
+
+TEST(Patterns, ReportsWithoutEveryPoint)
+{
+    EXPECT_TRUE(parsePatterns("junk\n", 2, false).empty());
+    QByteArray cut = "  FREQUENCY : 7.0E+00 MHz\n RADIATION PATTERNS\n  0.00  0.00  1.0 2.0 3.0\n";
+    EXPECT_TRUE(parsePatterns(cut, 2, false).empty());
+    EXPECT_THROW(radiationPatterns(defaultAntenna(GroundKind::Real), {7.05}, 7), QuorError) << "7 does not divide 90";
 }

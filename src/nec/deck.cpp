@@ -28,7 +28,40 @@ int segmentCount(const Antenna& a, double maxFreqMHz, int segmentsPerWavelength)
     return segments;
 }
 
+namespace {
+
+// Everything before the frequency cards: the wire, the ground, the load, the feed.
+QString antennaCards(const Antenna& a, int segments);
+
+} // namespace
+
 QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments)
+{
+    QString d = antennaCards(a, segments);
+    for (double f : freqsMHz)
+        d += QStringLiteral("FR 0 1 0 0 %1 0\nXQ\n").arg(num(f));
+    d += QStringLiteral("EN\n");
+    return d;
+}
+
+QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments, double stepDeg)
+{
+    QString d = antennaCards(a, segments);
+    const int quarter = int(std::lround(90 / stepDeg));
+    const int thetas = (a.ground.kind == GroundKind::FreeSpace ? 2 : 1) * quarter + 1;
+    for (double f : freqsMHz)
+        d += QStringLiteral("FR 0 1 0 0 %1 0\nRP 0 %2 %3 1000 0 0 %4 %4\n")
+                 .arg(num(f))
+                 .arg(thetas)
+                 .arg(quarter + 1)
+                 .arg(num(stepDeg));
+    d += QStringLiteral("EN\n");
+    return d;
+}
+
+namespace {
+
+QString antennaCards(const Antenna& a, int segments)
 {
     if (segments > MaxSegments)
         throw QuorError(QStringLiteral("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
@@ -56,8 +89,7 @@ QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz, int
     if (a.material != WireMaterial::Perfect)
         d += QStringLiteral("LD 5 1 0 0 %1\n").arg(num(conductivity(a.material)));
     d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(segments / 2 + 1);
-    for (double f : freqsMHz)
-        d += QStringLiteral("FR 0 1 0 0 %1 0\nXQ\n").arg(num(f));
-    d += QStringLiteral("EN\n");
     return d;
 }
+
+} // namespace

@@ -19,3 +19,8 @@ int segmentCount(const Antenna& a, double maxFreqMHz, int segmentsPerWavelength 
 
 // Throws a QuorError when segments exceed MaxSegments or is even.
 QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments);
+
+// The same antenna asking, per frequency, for the radiation pattern on a grid
+// of stepDeg: theta from the zenith to the horizon (to the nadir in free
+// space), phi over one quadrant from the wire's axis.
+QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments, double stepDeg);

@@ -6,6 +6,7 @@
 // of its own one-frequency deck, for the rest of the program's life.
 
 #include "nec/antenna.h"
+#include "nec/patterns.h"
 #include "toolkit/errors.h"
 
 #include <QString>
@@ -39,6 +40,14 @@ bool engineAvailable(const EngineOptions& options = {});
 std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
                                                  const EngineOptions& options = {},
                                                  const std::atomic<bool>* cancel = nullptr);
+
+// The radiation pattern of each frequency: total power gain in dBi on a grid
+// of stepDeg (which must divide 90), over one quadrant of azimuth (the
+// pattern of a centre-fed straight wire is symmetric about both axes).
+// Errors as feedImpedances().
+std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
+                                           const EngineOptions& options = {},
+                                           const std::atomic<bool>* cancel = nullptr);
 
 // Forgets every cached result (for tests and benchmarks).
 void clearEngineCache();

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "patterns.h"
+
+#include <QList>
+#include <cmath>
+
+namespace {
+
+bool number(const QByteArray& field, double& out)
+{
+    bool ok = false;
+    out = field.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+
+// An azimuth folded into 0..90 by the pattern's two mirror planes.
+double folded(double azimuthDeg)
+{
+    double a = std::fmod(azimuthDeg, 360.0);
+    if (a < 0)
+        a += 360;
+    if (a > 180)
+        a = 360 - a;
+    if (a > 90)
+        a = 180 - a;
+    return a;
+}
+
+} // namespace
+
+double PatternGrid::atAzimuth(int theta, double azimuthDeg) const
+{
+    const int p = int(std::lround(folded(azimuthDeg) / stepDeg));
+    return at(theta, std::clamp(p, 0, phiCount - 1));
+}
+
+PatternPeak patternPeak(const PatternGrid& g)
+{
+    // Zenith angles from the horizon outwards, so that of equal gains the one
+    // nearest the horizon wins (in free space the whole broadside plane ties).
+    const int horizon = int(std::lround(90 / g.stepDeg));
+    std::vector<int> order;
+    for (int d = 0; d < g.thetaCount; ++d) {
+        for (int t : {horizon - d, horizon + d})
+            if (t >= 0 && t < g.thetaCount && (d == 0 ? order.empty() : true))
+                order.push_back(t);
+        if (d == 0)
+            continue;
+    }
+    PatternPeak peak;
+    double bestPower = 0;
+    for (int t : order) {
+        for (int p = 0; p < g.phiCount; ++p) {
+            const size_t k = size_t(t * g.phiCount + p);
+            // Powers within the print's precision tie; the earlier in the order wins.
+            if (g.gain[k] > NoGain && (peak.gainDbi == NoGain || g.power[k] > bestPower * (1 + 5e-5))) {
+                bestPower = g.power[k];
+                peak.gainDbi = g.gain[k];
+                peak.theta = t;
+                peak.phi = p;
+            }
+        }
+    }
+    peak.azimuthDeg = peak.phi * g.stepDeg;
+    peak.elevationDeg = 90 - peak.theta * g.stepDeg;
+    return peak;
+}
+
+std::vector<double> azimuthCut(const PatternGrid& g, int theta)
+{
+    std::vector<double> cut;
+    for (int i = 0; i * g.stepDeg < 360 - 1e-9; ++i)
+        cut.push_back(g.atAzimuth(theta, i * g.stepDeg));
+    return cut;
+}
+
+std::vector<double> elevationCut(const PatternGrid& g, double azimuthDeg)
+{
+    std::vector<double> cut;
+    const int quarter = int(std::lround(90 / g.stepDeg));
+    const int points = g.freeSpace ? 4 * quarter : 2 * quarter + 1;
+    for (int i = 0; i < points; ++i) {
+        // Elevation e = i * step: up from the horizon at the azimuth to the
+        // zenith, down to the horizon opposite, then (in free space) below.
+        int e = i;
+        double az = azimuthDeg;
+        if (e > quarter && e <= 3 * quarter) {
+            e = 2 * quarter - e;
+            az += 180;
+        } else if (e > 3 * quarter) {
+            e -= 4 * quarter;
+        }
+        cut.push_back(g.atAzimuth(quarter - e, az));
+    }
+    return cut;
+}
+
+std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg, bool freeSpace)
+{
+    std::vector<PatternGrid> grids;
+    const QList<QByteArray> lines = report.split('\n');
+    double freq = 0;
+    const int quarter = int(std::lround(90 / stepDeg));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.startsWith("FREQUENCY :")) {
+            const QList<QByteArray> f = line.mid(11).simplified().split(' ');
+            if (f.isEmpty() || !number(f[0], freq))
+                freq = 0;
+            continue;
+        }
+        if (!line.contains("RADIATION PATTERNS"))
+            continue;
+        PatternGrid g;
+        g.freqMHz = freq;
+        g.stepDeg = stepDeg;
+        g.freeSpace = freeSpace;
+        g.thetaCount = (freeSpace ? 2 : 1) * quarter + 1;
+        g.phiCount = quarter + 1;
+        g.gain.assign(size_t(g.thetaCount * g.phiCount), NoGain);
+        g.power.assign(g.gain.size(), 0);
+        std::vector<bool> seen(g.gain.size(), false);
+        size_t filled = 0;
+        qsizetype j = i + 1;
+        for (; j < lines.size(); ++j) {
+            const QList<QByteArray> f = lines[j].simplified().split(' ');
+            double theta = 0, phi = 0, total = 0;
+            if (f.size() < 5 || !number(f[0], theta) || !number(f[1], phi) || !number(f[4], total)) {
+                if (filled > 0)
+                    break; // the end of the block
+                continue;  // its headings
+            }
+            const int t = int(std::lround(theta / stepDeg)), p = int(std::lround(phi / stepDeg));
+            if (t < 0 || t >= g.thetaCount || p < 0 || p >= g.phiCount)
+                continue;
+            const size_t k = size_t(t * g.phiCount + p);
+            g.gain[k] = total;
+            // The last four fields: |E_theta|, its phase, |E_phi|, its phase.
+            double et = 0, ep = 0;
+            if (f.size() >= 9 && number(f[f.size() - 4], et) && number(f[f.size() - 2], ep))
+                g.power[k] = et * et + ep * ep;
+            filled += !seen[k];
+            seen[k] = true;
+        }
+        if (filled != g.gain.size())
+            break;
+        grids.push_back(std::move(g));
+        i = j - 1;
+    }
+    return grids;
+}
