@@ -59,6 +59,21 @@ void BM_NecFreeSpace(benchmark::State& st)
 }
 BENCHMARK(BM_NecFreeSpace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// 8 bands at their reference frequency, 2-degree grid over one quadrant.
+void BM_PatternsSommerfeld2Degrees(benchmark::State& st)
+{
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    std::vector<double> f;
+    for (const BandSample& s : m.samples)
+        if (s.point == BandPoint::Reference)
+            f.push_back(s.kHz / 1000);
+    for (auto _ : st) {
+        clearEngineCache();
+        benchmark::DoNotOptimize(radiationPatterns(m.antenna, f, 2));
+    }
+}
+BENCHMARK(BM_PatternsSommerfeld2Degrees)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
 {
     const ImpedanceModel m = defaultModel(GroundKind::Real);

@@ -55,4 +55,5 @@ import -window "$window" docs/lobes.png
 # The impedance window after its NEC-2 run, drawn by the program itself.
 build/tests/window_shots impedances docs/impedances.png
 build/tests/window_shots finder docs/finder.png
-echo "saved docs/plot.png, docs/lobes.png, docs/impedances.png and docs/finder.png"
+build/tests/window_shots radiation docs/radiation.png
+echo "saved docs/plot.png, docs/lobes.png, docs/impedances.png, docs/finder.png and docs/radiation.png"

@@ -7,6 +7,8 @@
 #include "impedance/charts.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
+#include "radiation/radiation_window.h"
+#include "toolkit/widgets.h"
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "window_fixture.h"
@@ -356,4 +358,76 @@ TEST_F(CommandLine, LinesBadInput)
     EXPECT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20")}, out, err), ExitOk)
         << "the idealised model works without NEC-2";
     EXPECT_TRUE(out.startsWith(QLatin1String("de_cm,")));
+}
+
+TEST_F(CommandLine, PatternsGridAndSummary)
+{
+    QString out, err;
+    ASSERT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--resume")}, out, err), ExitOk) << err.toStdString();
+    QStringList rows = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows[0], QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max"));
+    EXPECT_TRUE(rows[4].startsWith(QLatin1String("20,8.1"))) << rows[4].toStdString();
+
+    ASSERT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                    QStringLiteral("--pas"), QStringLiteral("10")},
+                   out, err),
+              ExitOk);
+    rows = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 1 + 36 * 10) << "every 10 degrees of azimuth, elevations 0 to 90";
+    // The pattern is mirrored about the wire and about its broadside.
+    QHash<QString, QString> gain;
+    for (const QString& r : rows.mid(1)) {
+        const QStringList f = r.split(QLatin1Char(','));
+        gain[f[1] + QLatin1Char('/') + f[2]] = f[3];
+    }
+    for (const char* el : {"10", "30", "60"}) {
+        const QString e = QString::fromLatin1(el);
+        EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("130/") + e]);
+        EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("310/") + e]);
+        EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("230/") + e]);
+    }
+
+    EXPECT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--pas"), QStringLiteral("7")}, out, err), ExitBadInput);
+    EXPECT_TRUE(err.contains(QLatin1String("--pas")));
+    NoEngineOnPath noEngine;
+    EXPECT_EQ(quor({QStringLiteral("diagrammes")}, out, err), ExitEngineFailed);
+}
+
+class RadiationWindowTest : public WindowTest {};
+
+TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
+{
+    TForm1& w = open();
+    w.radiationAction->trigger();
+    RadiationWindow* r = w.radiationWindow;
+    ASSERT_NE(r, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
+    ASSERT_EQ(r->table->rowCount(), 8) << r->statusLabel->text().toStdString();
+    EXPECT_EQ(r->table->item(3, 0)->text(), QStringLiteral("20 m"));
+    r->table->setCurrentCell(3, 0);
+    EXPECT_TRUE(r->view->azimuth.title.startsWith(QLatin1String("20 m")));
+    EXPECT_EQ(r->view->azimuth.gainsDbi.size(), 180u);
+    EXPECT_EQ(r->view->elevation.gainsDbi.size(), 91u);
+    EXPECT_FALSE(r->idealPicture->picture().isNull()) << "the idealised view's picture beside it";
+
+    const QString png = dir.filePath(QStringLiteral("d.png")), svg = dir.filePath(QStringLiteral("d.svg"));
+    r->saveImage(png);
+    r->saveImage(svg);
+    EXPECT_EQ(QImage(png).size(), QSize(900, 420));
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(s.readAll().contains("<svg"));
+    try {
+        r->saveImage(QStringLiteral("/nonexistent/folder/d.png"));
+        ADD_FAILURE() << "no error";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QLatin1String("/nonexistent/folder/d.png")));
+    }
+
+    // Fewer bands in the main window: fewer rows.
+    QTest::mouseClick(w.bandBoxes[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
+    EXPECT_EQ(r->table->rowCount(), 7);
 }

@@ -9,6 +9,7 @@
 #include "finder/line_finder.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
+#include "radiation/pattern_table.h"
 #include "toolkit/checked.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@ namespace {
 
 const QString Impedances = QStringLiteral("impedances");
 const QString Lines = QStringLiteral("lignes");
+const QString Patterns = QStringLiteral("diagrammes");
 
 // A bad option value: its name and why.
 struct BadInput {
@@ -283,11 +285,48 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
     });
 }
 
+int patterns(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    p.addOption({QStringLiteral("pas"), QStringLiteral("pas de la grille, en degrés, diviseur de 90 (2)"),
+                 QStringLiteral("DEG")});
+    p.addOption({QStringLiteral("resume"), QStringLiteral("une ligne par bande : gain maximal et sa direction")});
+    if (auto done = parse(p, Patterns, QStringLiteral("Diagrammes de rayonnement calculés avec NEC-2."), args, out,
+                          err))
+        return *done;
+    return reported(Patterns, err, [&] {
+        const double step = number(p, QStringLiteral("pas"), 2);
+        if (!(step >= 0.5 && step <= 30) || std::fmod(90.0, step) != 0)
+            throw BadInput{QStringLiteral("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.")};
+        const ImpedanceSetup setup = setupOf(p, err);
+        ImpedanceModel m;
+        try {
+            m = impedanceModel(setup);
+        } catch (const QuorError& e) {
+            throw BadInput{e.text};
+        }
+        std::vector<double> mhz;
+        std::vector<qint32> metres;
+        for (int k = 1; k <= BandCount; ++k) {
+            if (setup.selected[k]) {
+                mhz.push_back(setup.Val_Freq[k][BandFrequency] / 1000.0);
+                metres.push_back(setup.Val_Freq[k][BandMetres]);
+            }
+        }
+        const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
+        std::vector<BandPattern> bands;
+        for (size_t i = 0; i < grids.size(); ++i)
+            bands.push_back({metres[i], grids[i]});
+        out << (p.isSet(QStringLiteral("resume")) ? patternSummaryCsv(bands) : patternCsv(bands));
+    });
+}
+
 QString usage()
 {
     return QStringLiteral("Utilisation : quor [--help | --version]\n"
                           "              quor impedances [options]   (quor impedances --help)\n"
                           "              quor lignes [options]       (quor lignes --help)\n"
+                          "              quor diagrammes [options]   (quor diagrammes --help)\n"
                           "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n");
 }
 
@@ -313,6 +352,8 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         return impedances(args.mid(1), out, err);
     if (first == Lines)
         return lines(args.mid(1), out, err);
+    if (first == Patterns)
+        return patterns(args.mid(1), out, err);
     err << QStringLiteral("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

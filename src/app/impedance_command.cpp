@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu command of the impedance window, and what it is computed from.
+// The menu commands of the windows computed with NEC-2, and what they are
+// computed from.
 
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
+#include "radiation/radiation_window.h"
 
 #include <QLineEdit>
 
@@ -36,4 +38,21 @@ void TForm1::impedancesClick(QObject*)
     impedanceWindow->show();
     impedanceWindow->raise();
     impedanceWindow->activateWindow();
+}
+
+void TForm1::radiationClick(QObject*)
+{
+    if (!radiationWindow) {
+        radiationWindow = new RadiationWindow(this, boxes, [this] { return impedanceSetup(); });
+        connect(this, &TForm1::inputsChanged, radiationWindow, [this] {
+            // Only the branch, the bands and the settings matter; the window tells.
+            if (radiationWindow->isVisible() && !state.Move)
+                radiationWindow->inputsChanged();
+        });
+    } else {
+        radiationWindow->inputsChanged();
+    }
+    radiationWindow->show();
+    radiationWindow->raise();
+    radiationWindow->activateWindow();
 }

@@ -296,6 +296,7 @@ void TForm1::buildMenu()
     MenuOutils->setObjectName(QStringLiteral("MenuOutils"));
     LongueursLigne = action(MenuOutils, "LongueursLigne", QStringLiteral("Longueurs de ligne conseillées…"));
     impedancesAction = action(MenuOutils, "impedancesAction", QStringLiteral("Impédances calculées (NEC-2)…"));
+    radiationAction = action(MenuOutils, "radiationAction", QStringLiteral("Diagrammes calculés (NEC-2)…"));
 }
 
 void TForm1::setTabOrders()

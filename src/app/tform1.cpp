@@ -78,6 +78,7 @@ void TForm1::wireEvents()
     on(A_Propos, &QAction::triggered, [this] { A_ProposClick(A_Propos); });
     on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
     on(impedancesAction, &QAction::triggered, [this] { impedancesClick(impedancesAction); });
+    on(radiationAction, &QAction::triggered, [this] { radiationClick(radiationAction); });
 
     // What the impedance window follows. Queued, so that it reads the state
     // after the handler that changed it.

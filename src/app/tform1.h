@@ -28,6 +28,7 @@ class PlotImage;
 class TForm2;
 class FinderWindow;
 class ImpedanceWindow;
+class RadiationWindow;
 struct ImpedanceSetup;
 class TForm3;
 class QUrl;
@@ -73,6 +74,7 @@ public:
     void LongueursLigneClick(QObject* Sender);
     // impedance_command.cpp
     void impedancesClick(QObject* Sender);
+    void radiationClick(QObject* Sender);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -156,6 +158,7 @@ public:
     QMenu* MenuOutils;
     QAction* LongueursLigne;
     QAction* impedancesAction;
+    QAction* radiationAction;
 
     // The band editor and the line-length finder live while they are open;
     // the About window lives as long as the main window.
@@ -163,6 +166,7 @@ public:
     FinderWindow* finderWindow = nullptr;
     // The impedance window is not modal: made at first use, kept, shown again.
     ImpedanceWindow* impedanceWindow = nullptr;
+    RadiationWindow* radiationWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

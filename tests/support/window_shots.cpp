@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens a window, waits for NEC-2, and saves a picture
-// of it: window_shots impedances|finder OUTPUT.png
+// of it: window_shots impedances|finder|radiation OUTPUT.png
 
 #include "app/application.h"
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "finder/finder_window.h"
 #include "impedance/impedance_window.h"
+#include "radiation/radiation_window.h"
+
+#include <QTableWidget>
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
@@ -27,8 +30,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setUpApplication(app);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc < 3 || (which != QLatin1String("impedances") && which != QLatin1String("finder"))) {
-        std::fprintf(stderr, "usage: window_shots impedances|finder OUTPUT.png\n");
+    if (argc < 3 || (which != QLatin1String("impedances") && which != QLatin1String("finder")
+                     && which != QLatin1String("radiation"))) {
+        std::fprintf(stderr, "usage: window_shots impedances|finder|radiation OUTPUT.png\n");
         return 2;
     }
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
@@ -69,6 +73,17 @@ int main(int argc, char** argv)
         });
         form.LongueursLigne->trigger();
         return saved ? 0 : 1;
+    }
+    if (which == QLatin1String("radiation")) {
+        form.radiationAction->trigger();
+        RadiationWindow* r = form.radiationWindow;
+        const QDeadlineTimer deadline(30000);
+        settle(400);
+        while (r->busy() && !deadline.hasExpired())
+            settle(50);
+        r->table->setCurrentCell(3, 0); // 20 m
+        settle(300);
+        return r->grab().save(output) ? 0 : 1;
     }
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;

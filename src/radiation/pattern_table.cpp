@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pattern_table.h"
+
+#include <cmath>
+
+QString patternCsv(const std::vector<BandPattern>& patterns)
+{
+    QString t = QStringLiteral("bande,azimut,elevation,gain_dbi\n");
+    for (const BandPattern& b : patterns) {
+        const PatternGrid& g = b.grid;
+        for (int i = 0; i * g.stepDeg < 360 - 1e-9; ++i) {
+            const double az = i * g.stepDeg;
+            for (int th = g.thetaCount - 1; th >= 0; --th)
+                t += QStringLiteral("%1,%2,%3,%4\n")
+                         .arg(b.metres)
+                         .arg(az)
+                         .arg(90 - th * g.stepDeg)
+                         .arg(QString::number(g.atAzimuth(th, az), 'f', 2));
+        }
+    }
+    return t;
+}
+
+QString patternSummaryCsv(const std::vector<BandPattern>& patterns)
+{
+    QString t = QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max\n");
+    for (const BandPattern& b : patterns) {
+        const PatternPeak peak = patternPeak(b.grid);
+        t += QStringLiteral("%1,%2,%3,%4\n")
+                 .arg(b.metres)
+                 .arg(QString::number(peak.gainDbi, 'f', 2))
+                 .arg(peak.azimuthDeg)
+                 .arg(peak.elevationDeg);
+    }
+    return t;
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A polar radiation pattern on the ARRL log-periodic scale: the radius of a
+// level d dB under the maximum is 0.89^(d / 2) of the outer ring, rings at
+// 0, -3, -10, -20 and -30 dB, spokes every 30 degrees, labelled.
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+struct PolarPlot {
+    enum class Kind { Azimuth, Elevation, FullCircle };
+    Kind kind = Kind::Azimuth;
+    // Gains in dBi at 0, step, 2 step... degrees: azimuth from the wire's
+    // axis, or elevation from the horizon (half a circle, or all of it).
+    std::vector<double> gainsDbi;
+    double stepDeg = 2;
+    double maxDbi = 0; // the outer ring
+    QColor colour = Qt::blue;
+    QString title;
+};
+
+// Radius of a gain as a fraction of the outer ring; 0 below -40 dB or for
+// no field.
+double polarRadius(double gainDbi, double maxDbi);
+
+// Draws the plot into the largest area of the right shape centred in area.
+void drawPolarPlot(QPainter& p, const QRectF& area, const PolarPlot& plot);

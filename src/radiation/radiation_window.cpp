@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "radiation_window.h"
+
+#include "core/colours.h"
+#include "lobes/patterns.h"
+#include "nec/antenna_settings.h"
+#include "nec/deck.h"
+#include "nec/engine.h"
+#include "plot/curves.h"
+#include "plot/geometry.h"
+#include "toolkit/guard.h"
+#include "toolkit/widgets.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace {
+
+// The grid step of the window's patterns, degrees.
+constexpr double StepDeg = 2;
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString groundText(const Ground& g)
+{
+    int count = 0;
+    const GroundPreset* presets = groundPresets(count);
+    const QString key = groundKey(g);
+    for (int i = 0; i < count; ++i)
+        if (key == QLatin1String(presets[i].key))
+            return QString::fromUtf8(presets[i].label);
+    return QStringLiteral("sol εr %1, σ %2 S/m").arg(g.epsr).arg(g.sigma);
+}
+
+} // namespace
+
+PatternView::PatternView(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(560, 300);
+}
+
+void PatternView::paintTo(QPainter& p, const QRectF& area) const
+{
+    const QRectF left(area.left(), area.top(), area.width() / 2, area.height());
+    const QRectF right(area.left() + area.width() / 2, area.top(), area.width() / 2, area.height());
+    drawPolarPlot(p, left, azimuth);
+    drawPolarPlot(p, right, elevation);
+}
+
+void PatternView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintTo(p, QRectF(rect()));
+}
+
+RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
+    : QDialog(owner), boxes(b), context(std::move(ctx))
+{
+    setObjectName(QStringLiteral("radiationWindow"));
+    setWindowTitle(QStringLiteral("Diagrammes calculés (NEC-2)"));
+    setModal(false);
+    setWindowColour(this, colours::clGradientInactiveCaption);
+
+    auto* layout = new QVBoxLayout(this);
+    antennaLabel = new QLabel(this);
+    antennaLabel->setObjectName(QStringLiteral("antennaLabel"));
+    antennaLabel->setWordWrap(true);
+    layout->addWidget(antennaLabel);
+
+    auto* middle = new QHBoxLayout;
+    table = new QTableWidget(0, 4, this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("Gain max"),
+                                      QStringLiteral("Azimut"), QStringLiteral("Départ")});
+    table->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Angle de départ : élévation du gain maximal"));
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setMaximumWidth(300);
+    middle->addWidget(table);
+    view = new PatternView(this);
+    view->setObjectName(QStringLiteral("view"));
+    middle->addWidget(view, 1);
+    auto* ideal = new QVBoxLayout;
+    idealLabel = new QLabel(QStringLiteral("Vue idéale :"), this);
+    idealLabel->setObjectName(QStringLiteral("idealLabel"));
+    idealLabel->setWordWrap(true);
+    idealLabel->setMaximumWidth(170);
+    ideal->addWidget(idealLabel);
+    idealPicture = new PictureBox(this, PictureBox::Fit::Proportional);
+    idealPicture->setObjectName(QStringLiteral("idealPicture"));
+    idealPicture->setFixedSize(157, 160);
+    ideal->addWidget(idealPicture);
+    ideal->addStretch();
+    middle->addLayout(ideal);
+    layout->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+    bottom->addWidget(statusLabel, 1);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 0);
+    progress->setMaximumWidth(160);
+    progress->hide();
+    bottom->addWidget(progress);
+    saveButton = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    bottom->addWidget(saveButton);
+    bottom->addWidget(closeButton);
+    layout->addLayout(bottom);
+    resize(1160, 520);
+
+    connect(table, &QTableWidget::currentCellChanged, this,
+            [this](int row) { runGuarded(boxes, [this, row] { showBand(row); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        runGuarded(boxes, [this] {
+            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"),
+                                                              QStringLiteral("diagrammes.png"),
+                                                              QStringLiteral("Images (*.png *.svg)"));
+            if (!path.isEmpty())
+                saveImage(path);
+        });
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    runGuarded(boxes, [this] { start(); });
+}
+
+RadiationWindow::~RadiationWindow()
+{
+    cancel();
+}
+
+void RadiationWindow::inputsChanged()
+{
+    start();
+}
+
+void RadiationWindow::start()
+{
+    const ImpedanceSetup setup = context();
+    QString notice;
+    const AntennaSettings settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    const RunInputs in = setup.inputs.withDefaults();
+    qint32 branchCm = 0;
+    if (!tryStrToInt(in.branch, branchCm) || branchCm <= 0) {
+        statusLabel->setText(QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de "
+                                            "centimètres.")
+                                 .arg(in.branch));
+        return;
+    }
+    const Antenna antenna = antennaOf(branchCm / 100.0, settings);
+    antennaLabel->setText(QStringLiteral("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
+                                         "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
+                              .arg(antenna.branchM)
+                              .arg(antenna.heightM)
+                              .arg(antenna.diameterMm)
+                              .arg(QLatin1String(materialKey(antenna.material)), groundText(antenna.ground)));
+    std::vector<double> mhz;
+    std::vector<qint32> metres;
+    std::vector<int> bands;
+    for (int k = 1; k <= BandCount; ++k) {
+        if (!setup.selected[k] || setup.Val_Freq[k][BandFrequency] <= 0)
+            continue;
+        mhz.push_back(setup.Val_Freq[k][BandFrequency] / 1000.0);
+        metres.push_back(setup.Val_Freq[k][BandMetres]);
+        bands.push_back(k);
+    }
+    if (mhz.empty()) {
+        statusLabel->setText(QStringLiteral("Cochez au moins une bande."));
+        return;
+    }
+    try {
+        checkAntenna(antenna);
+    } catch (const QuorError& e) {
+        statusLabel->setText(e.text);
+        return;
+    }
+    // The idealised view's choice: the branch's electrical length in wavelengths.
+    double dipElec = 0;
+    try {
+        dipElec = runLengths(in).Dip_Elec;
+    } catch (const QuorError&) {
+    }
+    const QString key = patternDeck(antenna, mhz, segmentCount(antenna, *std::max_element(mhz.begin(), mhz.end())),
+                                    StepDeg)
+        + QString::number(dipElec);
+    if (key == requestKey)
+        return;
+    if (!engineAvailable()) {
+        statusLabel->setText(engineMissingMessage());
+        return;
+    }
+    cancel();
+    requestKey = key;
+    requestMetres = metres;
+    requestBands = bands;
+    requestBranchWavelengths = dipElec;
+    cancelFlag = std::make_shared<std::atomic<bool>>(false);
+    progress->show();
+    statusLabel->setText(QStringLiteral("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
+    watcher = new QFutureWatcher<EngineResult>(this);
+    connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, w = watcher] {
+        w->deleteLater();
+        if (w != watcher)
+            return; // a newer request took over
+        watcher = nullptr;
+        progress->hide();
+        const EngineResult r = w->result();
+        if (r.cancelled)
+            return;
+        if (!r.error.isEmpty()) {
+            requestKey.clear();
+            statusLabel->setText(r.error);
+            return;
+        }
+        shown.clear();
+        branchWavelengths.clear();
+        shownBands = requestBands;
+        for (size_t i = 0; i < r.grids.size(); ++i) {
+            shown.push_back({requestMetres[i], r.grids[i]});
+            branchWavelengths.push_back(requestBranchWavelengths * r.grids[i].freqMHz * 1000 / SpeedOfLight);
+        }
+        statusLabel->clear();
+        runGuarded(boxes, [this] { showPatterns(); });
+    });
+    auto flag = cancelFlag;
+    watcher->setFuture(QtConcurrent::run([antenna, mhz, flag] {
+        EngineResult r;
+        try {
+            r.grids = radiationPatterns(antenna, mhz, StepDeg, {}, flag.get());
+        } catch (const EngineError& e) {
+            r.cancelled = e.kind == EngineError::Kind::Cancelled;
+            r.error = e.text;
+        } catch (const QuorError& e) {
+            r.error = e.text;
+        }
+        return r;
+    }));
+}
+
+void RadiationWindow::showPatterns()
+{
+    const int keep = std::max(0, table->currentRow());
+    table->setRowCount(0);
+    for (const BandPattern& b : shown) {
+        const PatternPeak peak = patternPeak(b.grid);
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto* band = cell(QStringLiteral("%1 m").arg(b.metres));
+        band->setForeground(bandColour(shownBands[size_t(row)]));
+        table->setItem(row, 0, band);
+        table->setItem(row, 1, cell(QStringLiteral("%1 dBi").arg(QString::number(peak.gainDbi, 'f', 1))));
+        table->setItem(row, 2, cell(QStringLiteral("%1°").arg(peak.azimuthDeg)));
+        table->setItem(row, 3,
+                       cell(b.grid.freeSpace ? QStringLiteral("plan du fil") : QStringLiteral("%1°").arg(peak.elevationDeg)));
+    }
+    table->resizeColumnsToContents();
+    table->setCurrentCell(std::min(keep, table->rowCount() - 1), 0);
+    showBand(table->currentRow());
+}
+
+void RadiationWindow::showBand(int row)
+{
+    if (row < 0 || row >= int(shown.size()))
+        return;
+    const BandPattern& b = shown[size_t(row)];
+    const PatternPeak peak = patternPeak(b.grid);
+    const QColor colour = bandColour(shownBands[size_t(row)]);
+    // In free space the azimuth pattern lies in the plane of the wire.
+    const int theta = b.grid.freeSpace ? int(std::lround(90 / b.grid.stepDeg)) : peak.theta;
+    view->azimuth = {PolarPlot::Kind::Azimuth, azimuthCut(b.grid, theta), b.grid.stepDeg, peak.gainDbi, colour,
+                     b.grid.freeSpace
+                         ? QStringLiteral("%1 m : azimut dans le plan du fil, max %2 dBi")
+                               .arg(b.metres)
+                               .arg(QString::number(peak.gainDbi, 'f', 1))
+                         : QStringLiteral("%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil")
+                               .arg(b.metres)
+                               .arg(90 - theta * b.grid.stepDeg)
+                               .arg(QString::number(peak.gainDbi, 'f', 1))
+                               .arg(peak.azimuthDeg)};
+    view->elevation = {b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
+                       elevationCut(b.grid, peak.azimuthDeg), b.grid.stepDeg, peak.gainDbi, colour,
+                       b.grid.freeSpace ? QStringLiteral("élévation à %1° du fil").arg(peak.azimuthDeg)
+                                        : QStringLiteral("élévation à %1° du fil, départ %2°")
+                                              .arg(peak.azimuthDeg)
+                                              .arg(peak.elevationDeg)};
+    view->update();
+    const Picture picture = pictureFor(branchWavelengths[size_t(row)]);
+    idealPicture->setPicture(radiationPicture(picture));
+    idealLabel->setText(QStringLiteral("Vue idéale pour %1 m (branche de %2 λ, en espace libre) :")
+                            .arg(b.metres)
+                            .arg(QString::number(branchWavelengths[size_t(row)], 'f', 2)));
+}
+
+void RadiationWindow::saveImage(const QString& path)
+{
+    const QSize size(900, 420);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    // Written beside the target and renamed over it, so a failure leaves nothing half-written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
+    bool ok = true;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(area);
+        svg.setTitle(windowTitle());
+        QPainter p(&svg);
+        view->paintTo(p, area);
+        ok = p.end();
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter p(&image);
+        view->paintTo(p, area);
+        p.end();
+        ok = image.save(&file, "PNG");
+    }
+    if (!ok || !file.commit())
+        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
+}
+
+void RadiationWindow::cancel()
+{
+    if (cancelFlag)
+        cancelFlag->store(true);
+    watcher = nullptr;
+    progress->hide();
+}
+
+void RadiationWindow::closeEvent(QCloseEvent* e)
+{
+    cancel();
+    requestKey.clear();
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The radiation patterns computed with NEC-2 for the antenna at its height
+// over its ground: a table of every selected band's maximum gain, azimuth and
+// take-off angle, and for the band chosen in it, the azimuth pattern at the
+// take-off angle and the elevation pattern through the maximum, beside the
+// fixed picture the idealised radiation view shows for that band.
+
+#include "impedance/impedance_table.h"
+#include "radiation/pattern_table.h"
+#include "radiation/polar_plot.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class MessageBoxes;
+class PictureBox;
+
+// The two plots of one band, side by side.
+class PatternView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PatternView(QWidget* parent);
+    PolarPlot azimuth, elevation;
+    void paintTo(QPainter& p, const QRectF& area) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class RadiationWindow : public QDialog {
+    Q_OBJECT
+public:
+    RadiationWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
+    ~RadiationWindow() override;
+
+    // The main window's inputs may have changed.
+    void inputsChanged();
+    bool busy() const { return watcher != nullptr; }
+    const std::vector<BandPattern>& patterns() const { return shown; }
+    // Writes the two plots of the chosen band as PNG or SVG (by the name's end).
+    void saveImage(const QString& path);
+
+    QLabel* antennaLabel;
+    QTableWidget* table;
+    PatternView* view;
+    PictureBox* idealPicture;
+    QLabel* idealLabel;
+    QLabel* statusLabel;
+    QProgressBar* progress;
+    QPushButton* saveButton;
+    QPushButton* closeButton;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct EngineResult {
+        std::vector<PatternGrid> grids;
+        QString error;
+        bool cancelled = false;
+    };
+    void start();
+    void showPatterns();
+    void showBand(int row);
+    void cancel();
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    QString requestKey;
+    std::vector<qint32> requestMetres;
+    std::vector<int> requestBands;
+    double requestBranchWavelengths = 0;
+    std::vector<double> branchWavelengths; // per shown band, for the idealised picture
+    std::vector<int> shownBands;
+    std::vector<BandPattern> shown;
+    std::shared_ptr<std::atomic<bool>> cancelFlag;
+    QFutureWatcher<EngineResult>* watcher = nullptr;
+};
