@@ -10,6 +10,7 @@
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
 #include "nec/engine.h"
+#include "bench_support.h"
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
@@ -131,13 +132,6 @@ void BM_FinderNec20000cm(benchmark::State& st)
 }
 BENCHMARK(BM_FinderNec20000cm)->Unit(benchmark::kMillisecond);
 
-struct SilentBoxes : MessageBoxes {
-    void warning(const QString&, const QString&) override {}
-    void error(const QString&) override {}
-    void message(const QString&) override {}
-    Answer question(const QString&) override { return Answer::Cancel; }
-};
-
 struct OpenWindow {
     QTemporaryDir dir;
     QString old = QDir::currentPath();
@@ -215,14 +209,3 @@ void BM_EventLoopDuringNecRun(benchmark::State& st)
 BENCHMARK(BM_EventLoopDuringNecRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

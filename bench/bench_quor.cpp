@@ -10,6 +10,7 @@
 #include "plot/curves.h"
 #include "plot/frame.h"
 #include "toolkit/canvas.h"
+#include "bench_support.h"
 #include "toolkit/message_boxes.h"
 #ifdef QUOR_WITH_REFERENCE
 #include "reference_drawing.h"
@@ -69,13 +70,6 @@ void BM_ReferenceDrawing(benchmark::State& st)
 BENCHMARK(BM_ReferenceDrawing)->Arg(4081)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
-struct SilentBoxes : MessageBoxes {
-    void warning(const QString&, const QString&) override {}
-    void error(const QString&) override {}
-    void message(const QString&) override {}
-    Answer question(const QString&) override { return Answer::Cancel; }
-};
-
 void BM_StartUpToFirstShow(benchmark::State& st)
 {
     QTemporaryDir dir;
@@ -97,14 +91,3 @@ void BM_StartUpToFirstShow(benchmark::State& st)
 BENCHMARK(BM_StartUpToFirstShow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -95,24 +95,11 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 2);
 
-    auto* bottom = new QHBoxLayout;
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setWordWrap(true);
-    bottom->addWidget(statusLabel, 1);
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setRange(0, 0); // busy: NEC-2 says nothing until it ends
-    progress->setMaximumWidth(160);
-    progress->hide();
-    bottom->addWidget(progress);
-    exportButton = new QPushButton(QStringLiteral("Exporter CSV…"), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
-    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    bottom->addWidget(exportButton);
-    bottom->addWidget(closeButton);
-    layout->addLayout(bottom);
+    const StatusRow bottom = addStatusRow(this, layout, QStringLiteral("Exporter CSV…"), "exportButton");
+    statusLabel = bottom.status;
+    progress = bottom.progress;
+    exportButton = bottom.action;
+    closeButton = bottom.close;
     resize(1180, 720);
 
     debounce.setSingleShot(true);

@@ -114,24 +114,11 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     middle->addLayout(ideal);
     layout->addLayout(middle, 1);
 
-    auto* bottom = new QHBoxLayout;
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setWordWrap(true);
-    bottom->addWidget(statusLabel, 1);
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setRange(0, 0);
-    progress->setMaximumWidth(160);
-    progress->hide();
-    bottom->addWidget(progress);
-    saveButton = new QPushButton(QStringLiteral("Enregistrer l'image…"), this);
-    saveButton->setObjectName(QStringLiteral("saveButton"));
-    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    bottom->addWidget(saveButton);
-    bottom->addWidget(closeButton);
-    layout->addLayout(bottom);
+    const StatusRow bottom = addStatusRow(this, layout, QStringLiteral("Enregistrer l'image…"), "saveButton");
+    statusLabel = bottom.status;
+    progress = bottom.progress;
+    saveButton = bottom.action;
+    closeButton = bottom.close;
     resize(1160, 520);
 
     connect(table, &QTableWidget::currentCellChanged, this,

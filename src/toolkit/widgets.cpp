@@ -2,6 +2,9 @@
 #include "widgets.h"
 
 #include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,6 +51,30 @@ QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, c
                     at.height());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actionCaption, const char* actionName)
+{
+    auto* row = new QHBoxLayout;
+    StatusRow r;
+    r.status = new QLabel(window);
+    r.status->setObjectName(QStringLiteral("statusLabel"));
+    r.status->setWordWrap(true);
+    row->addWidget(r.status, 1);
+    r.progress = new QProgressBar(window);
+    r.progress->setObjectName(QStringLiteral("progress"));
+    r.progress->setRange(0, 0); // busy: the work says nothing until it ends
+    r.progress->setMaximumWidth(160);
+    r.progress->hide();
+    row->addWidget(r.progress);
+    r.action = new QPushButton(actionCaption, window);
+    r.action->setObjectName(QString::fromLatin1(actionName));
+    r.close = new QPushButton(QStringLiteral("Fermer"), window);
+    r.close->setObjectName(QStringLiteral("closeButton"));
+    row->addWidget(r.action);
+    row->addWidget(r.close);
+    layout->addLayout(row);
+    return r;
 }
 
 PictureBox::PictureBox(QWidget* parent, Fit f)

@@ -36,6 +36,20 @@ inline QPoint clientOrigin(int outerHeight, int clientHeight)
 // A caption at a fixed place, relative to origin, aligned to its top left.
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
 
+class QBoxLayout;
+class QProgressBar;
+class QPushButton;
+
+// The bottom row of a window that computes in the background: a status line,
+// a busy bar shown while it works, one action button and "Fermer".
+struct StatusRow {
+    QLabel* status;
+    QProgressBar* progress;
+    QPushButton* action;
+    QPushButton* close;
+};
+StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actionCaption, const char* actionName);
+
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
 // scaled to the largest size that fits with its proportions kept (still from
 // the top-left corner), or stretched over the whole box.
