@@ -425,6 +425,13 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
         EXPECT_TRUE(e.text.contains(QLatin1String("/nonexistent/folder/d.png")));
     }
 
+    // A height typed in the impedance window moves the patterns too.
+    w.impedancesAction->trigger();
+    w.impedanceWindow->heightEdit->setText(QStringLiteral("15"));
+    EXPECT_TRUE(r->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
+    EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut"))) << r->antennaLabel->text().toStdString();
+
     // Fewer bands in the main window: fewer rows.
     QTest::mouseClick(w.bandBoxes[1], Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
+#include "toolkit/guard.h"
 
 #include <QLineEdit>
 
@@ -31,6 +32,11 @@ void TForm1::impedancesClick(QObject*)
         connect(this, &TForm1::inputsChanged, impedanceWindow, [this] {
             if (impedanceWindow->isVisible())
                 impedanceWindow->inputsChanged();
+        });
+        // The radiation window computes with the same settings.
+        connect(impedanceWindow, &ImpedanceWindow::settingsSaved, this, [this] {
+            if (radiationWindow && radiationWindow->isVisible())
+                runGuarded(boxes, [this] { radiationWindow->inputsChanged(); });
         });
     } else {
         impedanceWindow->inputsChanged();

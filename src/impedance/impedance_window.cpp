@@ -143,6 +143,7 @@ void ImpedanceWindow::recompute(bool fromSettings)
         settings = s;
         try {
             saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
+            emit settingsSaved();
         } catch (const QuorError& e) {
             noticeLabel->setText(e.text);
         }

@@ -61,6 +61,10 @@ public:
     // The export, given a file name (the button asks for one).
     void exportCsv(const QString& path);
 
+signals:
+    // The antenna settings were edited and saved to the settings file.
+    void settingsSaved();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
