@@ -49,5 +49,12 @@ caller=$(mktemp -d)
   2> "$caller/err.txt" || fail "quor impedances ($(cat "$caller/err.txt"))"
 [ "$(wc -l < "$caller/out.csv")" -eq 4 ] || fail "quor impedances: 20 m at its edges and reference"
 grep -q 'bandes livrées' "$caller/err.txt" || fail "quor impedances: the delivered bands are not said"
+# With no display at all, one French line instead of Qt's plugin messages.
+status=0
+(cd "$caller" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/quor") \
+  > "$caller/out.txt" 2> "$caller/err.txt" || status=$?
+[ "$status" -eq 1 ] || fail "no display: exit code $status"
+[ "$(wc -l < "$caller/err.txt")" -eq 1 ] && grep -q 'aucun écran graphique' "$caller/err.txt" \
+  || fail "no display: $(cat "$caller/err.txt")"
 rm -rf "$caller"
 echo "install: all checks passed"

@@ -8,6 +8,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/checked.h"
 #include "toolkit/widgets.h"
+#include "app/trace_command.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -626,4 +627,53 @@ TEST_F(Thresholds, TabbingInDoesNotSelectClickingDoes)
     EXPECT_FALSE(w.LimitMoyenne->hasSelectedText());
     QTest::mouseClick(w.LimitMoyenne, Qt::LeftButton);
     EXPECT_EQ(w.LimitMoyenne->selectedText(), QStringLiteral("0.6"));
+}
+
+class TraceCommand : public WindowTest {};
+
+TEST_F(TraceCommand, SamePixelsAsTheWindow)
+{
+    const struct {
+        const char* what;
+        QStringList args;
+        const char* longEch;
+        std::initializer_list<int> unchecked;
+        QRadioButton* TForm1::*tuning;
+    } cases[] = {
+        {"default run", {}, "1800", {}, &TForm1::ChSerie_moy},
+        {"short line, low impedance", {"--ligne", "950", "--accord", "bas"}, "950", {}, &TForm1::ChSerie_bas},
+        {"three bands, parallel", {"--bandes", "80,20,10", "--accord", "parallele"}, "1800", {2, 3, 5, 6, 7},
+         &TForm1::ChPara},
+    };
+    for (const auto& c : cases) {
+        writeBandFile(DeliveredBands);
+        const QString png = dir.filePath(QStringLiteral("trace.png"));
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        ASSERT_EQ(runTrace(QStringList{QStringLiteral("--png"), png} + c.args, o, e), 0) << c.what;
+
+        TForm1& w = open();
+        w.LongEch->setText(QString::fromLatin1(c.longEch));
+        for (int k : c.unchecked)
+            QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+        QTest::mouseClick(w.*(c.tuning), Qt::LeftButton);
+        QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+        const QImage traced(png);
+        ASSERT_FALSE(traced.isNull()) << c.what;
+        EXPECT_EQ(traced.convertToFormat(QImage::Format_RGB32), w.Image1->image().convertToFormat(QImage::Format_RGB32))
+            << c.what;
+        form.reset();
+    }
+
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(runTrace({QStringLiteral("--png"), QStringLiteral("/nonexistent/folder/t.png")}, o, e), 2);
+    e.flush();
+    EXPECT_TRUE(err.contains(QLatin1String("/nonexistent/folder/t.png"))) << err.toStdString();
+    EXPECT_EQ(runTrace({QStringLiteral("--png"), dir.filePath(QStringLiteral("x.png")), QStringLiteral("--ligne"),
+                        QStringLiteral("1.5")},
+                       o, e),
+              2)
+        << "a length that is not a whole number";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.png")))) << "nothing written";
 }

@@ -327,6 +327,7 @@ QString usage()
                           "              quor impedances [options]   (quor impedances --help)\n"
                           "              quor lignes [options]       (quor lignes --help)\n"
                           "              quor diagrammes [options]   (quor diagrammes --help)\n"
+                          "              quor trace --png FICHIER [options]   (quor trace --help)\n"
                           "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n");
 }
 
