@@ -56,4 +56,5 @@ import -window "$window" docs/lobes.png
 build/tests/window_shots impedances docs/impedances.png
 build/tests/window_shots finder docs/finder.png
 build/tests/window_shots radiation docs/radiation.png
+cp docs/plot.png docs/lobes.png docs/impedances.png docs/finder.png docs/radiation.png docs/guide/img/
 echo "saved docs/plot.png, docs/lobes.png, docs/impedances.png, docs/finder.png and docs/radiation.png"

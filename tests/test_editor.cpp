@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -279,6 +280,7 @@ TEST_F(Help, OpensTheHelpFileOfTheWorkingFolder)
 TEST_F(Help, MissingFileIsReportedEvenBesideTheProgram)
 {
     TForm1& w = openHelp();
+    w.userGuide = [] { return QString(); }; // no user guide either
     QFile beside(QCoreApplication::applicationDirPath() + QStringLiteral("/quor.chm"));
     ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
     beside.close();
@@ -290,9 +292,53 @@ TEST_F(Help, MissingFileIsReportedEvenBesideTheProgram)
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
 }
 
+TEST_F(Help, WithoutTheHelpFileTheUserGuideOpens)
+{
+    TForm1& w = openHelp();
+    QApplication::setActiveWindow(&w);
+    w.LongDip->setFocus();
+    QTest::keyClick(w.LongDip, Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QLatin1String("/index.html"))) << opened[0].toString().toStdString();
+    EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Every link and picture of the guide, in both languages, leads somewhere.
+TEST(UserGuide, LinksAndPicturesResolve)
+{
+    const QDir guide(QStringLiteral(QUOR_SOURCE_DIR "/docs/guide"));
+    const QRegularExpression reference(QString::fromLatin1("(?:href|src)=\"([^\"]+)\""));
+    const QRegularExpression anchor(QString::fromLatin1("id=\"([^\"]+)\""));
+    for (const char* language : {"fr", "en"}) {
+        const QString page = guide.filePath(QLatin1String(language) + QStringLiteral("/index.html"));
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << language;
+        const QString html = QString::fromUtf8(f.readAll());
+        QStringList ids;
+        for (auto m = anchor.globalMatch(html); m.hasNext();)
+            ids << m.next().captured(1);
+        int pictures = 0;
+        for (auto m = reference.globalMatch(html); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            ASSERT_FALSE(target.contains(QLatin1String("://"))) << "no link leaves the guide: " << target.toStdString();
+            if (target.startsWith(QLatin1Char('#'))) {
+                EXPECT_TRUE(ids.contains(target.mid(1))) << language << ": " << target.toStdString();
+                continue;
+            }
+            pictures += target.endsWith(QLatin1String(".png"));
+            EXPECT_TRUE(QFileInfo(QFileInfo(page).dir().filePath(target)).isFile())
+                << language << ": " << target.toStdString();
+        }
+        EXPECT_GE(pictures, 5) << language;
+    }
+}
+
 TEST_F(Help, F1FromAnyControlWithAnyModifier)
 {
     TForm1& w = openHelp();
+    w.userGuide = [] { return QString(); }; // each F1 then shows the message
     QApplication::setActiveWindow(&w);
     const struct {
         QWidget* target;

@@ -5,7 +5,9 @@
 #include "help/tform3.h"
 #include "toolkit/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
@@ -16,6 +18,21 @@ void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers)
         B_AideClick(this);
 }
 
+QString userGuidePath()
+{
+    const QString language = QLocale::system().name().startsWith(QLatin1String("fr")) ? QStringLiteral("fr")
+                                                                                      : QStringLiteral("en");
+    // Installed beside the program (libexec/quor -> share/quor/guide), or in the sources.
+    const QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/quor/guide"),
+                                 QString::fromUtf8(QUOR_GUIDE_DIR)};
+    for (const QString& folder : folders) {
+        const QFileInfo page(folder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
+        if (page.isFile())
+            return page.canonicalFilePath();
+    }
+    return {};
+}
+
 void TForm1::B_AideClick(QObject*)
 {
     // Looked up in the working folder, never next to the program. The desktop
@@ -24,6 +41,8 @@ void TForm1::B_AideClick(QObject*)
     const QFileInfo file(path);
     if (file.isFile())
         openDocument(QUrl::fromLocalFile(file.absoluteFilePath()));
+    else if (const QString guide = userGuide(); !guide.isEmpty())
+        openDocument(QUrl::fromLocalFile(guide)); // the user guide, in the browser
     else
         boxes.message(QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
 }

@@ -26,6 +26,7 @@ TForm1::TForm1(MessageBoxes& b, QWidget* parent)
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
     openDocument = [](const QUrl& document) { QDesktopServices::openUrl(document); };
+    userGuide = userGuidePath;
     buildLayout();
     wireEvents();
     Form3 = new TForm3(this);

@@ -90,6 +90,7 @@ public:
     MessageBoxes& boxes;
     std::function<void()> terminateApplication;
     std::function<void(const QUrl& document)> openDocument;
+    std::function<QString()> userGuide; // where the user guide is, empty if nowhere
 
     // Controls, by the names the program's texts use.
     QLabel* Label1;
@@ -201,6 +202,10 @@ private:
     void enterMode(bool ab, bool bc);
     bool activated = false;
 };
+
+// The user guide's page in the desktop's language (French for fr*, else
+// English), installed or in the sources; empty if there is none.
+QString userGuidePath();
 
 // Key code of F1 as the key handler sees it.
 constexpr quint16 KeyF1 = 112;
