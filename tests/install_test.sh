@@ -13,7 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/quor libexec/quor/quor share/quor/Quor.ini \
          share/applications/org.quor.Quor.desktop share/metainfo/org.quor.Quor.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.quor.Quor.svg; do
+         share/icons/hicolor/scalable/apps/org.quor.Quor.svg share/doc/quor/LICENSE \
+         share/quor/guide/fr/index.html share/quor/guide/en/index.html share/quor/guide/img/plot.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 [ -x "$prefix/bin/quor" ] || fail "launcher not executable"
