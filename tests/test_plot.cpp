@@ -12,6 +12,9 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -676,4 +679,38 @@ TEST_F(TraceCommand, SamePixelsAsTheWindow)
               2)
         << "a length that is not a whole number";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.png")))) << "nothing written";
+}
+
+class KeepTheImage : public WindowTest {};
+
+TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
+{
+    TForm1& w = open();
+    const QList<QAction*> menus = w.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("Image")) << "after the documented menus";
+    EXPECT_EQ(w.Image1->actions().size(), 3) << "the same commands on the picture";
+
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    w.saveImageTo(png);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), w.Image1->image().convertToFormat(QImage::Format_RGB32))
+        << "the exact pixels of the plot";
+    w.copyImageAction->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              w.Image1->image().convertToFormat(QImage::Format_RGB32));
+
+    // The radiation view: what is shown in the plot's place.
+    QTest::mouseClick(w.LobesRayon, Qt::LeftButton);
+    w.saveImageTo(png);
+    EXPECT_EQ(QImage(png).size(), w.Image1->size());
+
+    const QString bad = QStringLiteral("/nonexistent/folder/plot.png");
+    try {
+        w.saveImageTo(bad);
+        ADD_FAILURE() << "no error";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(bad)) << e.text.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(bad));
 }

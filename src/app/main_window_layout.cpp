@@ -297,6 +297,11 @@ void TForm1::buildMenu()
     LongueursLigne = action(MenuOutils, "LongueursLigne", QStringLiteral("Longueurs de ligne conseillées…"));
     impedancesAction = action(MenuOutils, "impedancesAction", QStringLiteral("Impédances calculées (NEC-2)…"));
     radiationAction = action(MenuOutils, "radiationAction", QStringLiteral("Diagrammes calculés (NEC-2)…"));
+    imageMenu = menuBar()->addMenu(QStringLiteral("Image"));
+    imageMenu->setObjectName(QStringLiteral("imageMenu"));
+    saveImageAction = action(imageMenu, "saveImageAction", QStringLiteral("Enregistrer l'image…"));
+    copyImageAction = action(imageMenu, "copyImageAction", QStringLiteral("Copier l'image"));
+    printImageAction = action(imageMenu, "printImageAction", QStringLiteral("Imprimer…"));
 }
 
 void TForm1::setTabOrders()

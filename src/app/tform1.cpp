@@ -80,6 +80,18 @@ void TForm1::wireEvents()
     on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
     on(impedancesAction, &QAction::triggered, [this] { impedancesClick(impedancesAction); });
     on(radiationAction, &QAction::triggered, [this] { radiationClick(radiationAction); });
+    on(saveImageAction, &QAction::triggered, [this] { saveImageClick(saveImageAction); });
+    on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });
+    on(printImageAction, &QAction::triggered, [this] { printImageClick(printImageAction); });
+    // The same three on the picture itself.
+    for (QWidget* picture : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(ImageAntenne)}) {
+        picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+        picture->addActions({saveImageAction, copyImageAction, printImageAction});
+    }
+    for (int k = 1; k <= BandCount; ++k) {
+        pictureBoxes[k]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        pictureBoxes[k]->addActions({saveImageAction, copyImageAction, printImageAction});
+    }
 
     // What the impedance window follows. Queued, so that it reads the state
     // after the handler that changed it.

@@ -79,6 +79,15 @@ public:
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
 
+    // image_commands.cpp: the picture in the plot's place as it is shown (the
+    // plot's own pixels, or the radiation view, or the sketch), saved as PNG,
+    // copied, or printed.
+    QImage shownImage();
+    void saveImageClick(QObject* Sender);
+    void saveImageTo(const QString& path);
+    void copyImageClick(QObject* Sender);
+    void printImageClick(QObject* Sender);
+
     // The four inputs as their boxes hold them now (run_command.cpp).
     RunInputs runInputs() const;
     // The checked tuning radio button (run_command.cpp).
@@ -160,6 +169,10 @@ public:
     QAction* LongueursLigne;
     QAction* impedancesAction;
     QAction* radiationAction;
+    QMenu* imageMenu;
+    QAction* saveImageAction;
+    QAction* copyImageAction;
+    QAction* printImageAction;
 
     // The band editor and the line-length finder live while they are open;
     // the About window lives as long as the main window.
