@@ -9,6 +9,8 @@
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
+
+#include <QPainter>
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "window_fixture.h"
@@ -226,6 +228,16 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
     EXPECT_EQ(w.table->item(0, 0)->text(), QStringLiteral("80 m"));
     EXPECT_FALSE(w.noticeLabel->text().isEmpty()) << "no settings file yet";
     EXPECT_EQ(w.smith->traces().size(), 8u);
+
+    // The charts save and copy themselves from their context menu.
+    EXPECT_EQ(w.smith->actions().size(), 2);
+    EXPECT_EQ(w.lengthChart->actions().size(), 2);
+    const QString svg = dir.filePath(QStringLiteral("smith.svg"));
+    saveChart([&](QPainter& p, const QRectF& area) { drawSmithChart(p, area, 450, w.smith->traces()); },
+              QSize(400, 400), svg, QStringLiteral("Smith"));
+    QFile chart(svg);
+    ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(chart.readAll().contains("<svg"));
 
     // Z0 changes only the line: no NEC-2, the table at once.
     const double before = absZcShown(w, 0);

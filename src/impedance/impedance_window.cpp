@@ -86,6 +86,13 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     closeButton = bottom.close;
     resize(1180, 720);
 
+    addChartActions(smith, boxes, [this](QPainter& p, const QRectF& area) {
+        drawSmithChart(p, area, model.line.z0, smith->traces());
+    });
+    addChartActions(lengthChart, boxes, [this](QPainter& p, const QRectF& area) {
+        lengthChart->render(&p, area);
+    });
+
     debounce.setSingleShot(true);
     debounce.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };

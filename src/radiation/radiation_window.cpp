@@ -19,8 +19,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QTableWidget>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
@@ -121,6 +119,7 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     closeButton = bottom.close;
     resize(1160, 520);
 
+    addChartActions(view, boxes, [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); });
     connect(table, &QTableWidget::currentCellChanged, this,
             [this](int row) { runGuarded(boxes, [this, row] { showBand(row); }); });
     connect(saveButton, &QPushButton::clicked, this, [this] {
@@ -305,31 +304,8 @@ void RadiationWindow::showBand(int row)
 
 void RadiationWindow::saveImage(const QString& path)
 {
-    const QSize size(900, 420);
-    const QRectF area(QPointF(0, 0), QSizeF(size));
-    // Written beside the target and renamed over it, so a failure leaves nothing half-written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
-    bool ok = true;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(area);
-        svg.setTitle(windowTitle());
-        QPainter p(&svg);
-        view->paintTo(p, area);
-        ok = p.end();
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        QPainter p(&image);
-        view->paintTo(p, area);
-        p.end();
-        ok = image.save(&file, "PNG");
-    }
-    if (!ok || !file.commit())
-        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
+    saveChart([this](QPainter& p, const QRectF& area) { view->paintTo(p, area); }, QSize(900, 420), path,
+              windowTitle());
 }
 
 void RadiationWindow::cancel()

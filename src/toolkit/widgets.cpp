@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include "toolkit/errors.h"
+#include "toolkit/guard.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +84,59 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     row->addWidget(r.close);
     layout->addLayout(row);
     return r;
+}
+
+void saveChart(const ChartPainter& paint, QSize size, const QString& path, const QString& title)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok && path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(area);
+        svg.setTitle(title);
+        QPainter p(&svg);
+        paint(p, area);
+        ok = p.end();
+    } else if (ok) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        paint(p, area);
+        p.end();
+        ok = image.save(&file, "PNG");
+    }
+    if (!ok || !file.commit())
+        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
+}
+
+void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint)
+{
+    auto* save = new QAction(QStringLiteral("Enregistrer l'image…"), widget);
+    auto* copy = new QAction(QStringLiteral("Copier l'image"), widget);
+    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    widget->addActions({save, copy});
+    QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint] {
+        runGuarded(boxes, [widget, paint] {
+            const QString path = QFileDialog::getSaveFileName(widget, QStringLiteral("Enregistrer l'image"),
+                                                              QStringLiteral("quor.png"),
+                                                              QStringLiteral("Images (*.png *.svg)"));
+            if (!path.isEmpty())
+                saveChart(paint, widget->size(), path, widget->window()->windowTitle());
+        });
+    });
+    QObject::connect(copy, &QAction::triggered, widget, [widget, &boxes, paint] {
+        runGuarded(boxes, [widget, paint] {
+            QImage image(widget->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            paint(p, QRectF(image.rect()));
+            p.end();
+            QGuiApplication::clipboard()->setImage(image);
+        });
+    });
 }
 
 PictureBox::PictureBox(QWidget* parent, Fit f)

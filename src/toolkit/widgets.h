@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 
 // Background and text colours of an edit box.
 void setEditColours(QWidget* w, const QColor& background, const QColor& text);
@@ -49,6 +50,18 @@ struct StatusRow {
     QPushButton* close;
 };
 StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actionCaption, const char* actionName);
+
+class MessageBoxes;
+class QPainter;
+
+// A chart's drawing into any painter, at a size.
+using ChartPainter = std::function<void(QPainter& p, const QRectF& area)>;
+// Writes the drawing as SVG when the name ends in .svg, else as PNG, whole
+// or not at all. Throws a QuorError naming the path.
+void saveChart(const ChartPainter& paint, QSize size, const QString& path, const QString& title);
+// Gives a widget the context menu "Enregistrer l'image…" (PNG and SVG) and
+// "Copier l'image" for its drawing; errors go through the guard.
+void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint);
 
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
 // scaled to the largest size that fits with its proportions kept (still from
