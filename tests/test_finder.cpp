@@ -453,3 +453,15 @@ TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
     });
     EXPECT_NE(w.LongEch->text(), QStringLiteral("1800"));
 }
+
+TEST(LineFinder, BandWithoutEdgesIsCheckedAtItsReference)
+{
+    FinderInput in = delivered({4, 8});
+    in.Val_Freq[8][BandMetres] = 11; // not in the band-edge table
+    in.wholeBand = true;
+    const FinderResult r = findLineLengths(in);
+    ASSERT_EQ(r.notes.size(), 1);
+    EXPECT_TRUE(r.notes[0].startsWith(QStringLiteral("11 m :"))) << r.notes[0].toStdString();
+    EXPECT_EQ(bandScanKHz(in, 8), std::vector<double>{28500});
+    EXPECT_GE(bandScanKHz(in, 4).size(), 5u);
+}

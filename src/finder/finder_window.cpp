@@ -230,7 +230,7 @@ void FinderWindow::search()
 
 void FinderWindow::showResult()
 {
-    QStringList messages = found.notes;
+    QStringList messages;
     if (found.everyLengthPasses) {
         messageLabel->setText(QStringLiteral("En accord parallèle avec une limite de 1 ou plus, aucune barre n'est "
                                              "jamais tracée : toutes les longueurs conviennent, aucune n'est à "
@@ -250,6 +250,11 @@ void FinderWindow::showResult()
         for (const LineInterval& interval : listed)
             lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
         lengthList->setCurrentRow(0);
+    }
+    // Bands checked at their reference alone, said at the end of the list.
+    for (const QString& note : found.notes) {
+        lengthList->addItem(note);
+        lengthList->item(lengthList->count() - 1)->setFlags(Qt::ItemIsEnabled);
     }
     messageLabel->setText(messages.join(QLatin1Char(' ')));
     pictureView->update();
