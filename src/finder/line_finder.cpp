@@ -216,7 +216,12 @@ FinderResult findLineLengths(const FinderInput& in)
     };
 
     // The electrical length A->C of every physical line length (idealised model).
-    std::vector<qint64> ligne;
+    // Scratch arrays of up to 100,000 lengths, kept from one search to the next
+    // (a search runs at every keystroke in the range boxes): fresh ones would
+    // cost more in page faults than the search itself.
+    thread_local std::vector<qint64> ligne;
+    thread_local std::vector<unsigned> masks;
+    thread_local std::vector<double> worst; // one band's worst |Y| or |Z_C| at every length
     qint64 lowStep = 0, highStep = 0; // of ligne from one centimetre to the next
     if (!nec) {
         ligne.resize(n);
@@ -231,8 +236,7 @@ FinderResult findLineLengths(const FinderInput& in)
     }
 
     std::vector<BandScan> scans;
-    std::vector<unsigned> masks(n, 0);
-    std::vector<double> worst; // one band's worst |Y| or |Z_C| at every length, reused
+    masks.assign(n, 0);
     // The same at one length, computed directly, for the middles of the runs.
     auto worstAt = [&](const BandScan& scan, size_t i) {
         double w = 0;
@@ -278,46 +282,58 @@ FinderResult findLineLengths(const FinderInput& in)
         scans.push_back(std::move(scan));
     }
 
-    // Runs of lengths that suit the same bands.
-    auto maskAt = [&](size_t i) { return masks[i]; };
-    const unsigned all = (1u << scans.size()) - 1;
-    std::vector<LineInterval> runs;
+    // Runs of lengths that suit the same bands; their margins and failures
+    // are worked out only for the runs that can be listed.
+    struct Run {
+        qint32 from, to;
+        unsigned mask;
+    };
+    std::vector<Run> runs;
     for (size_t i = 0; i < n;) {
-        const unsigned mask = maskAt(i);
         size_t end = i;
-        while (end + 1 < n && maskAt(end + 1) == mask)
+        while (end + 1 < n && masks[end + 1] == masks[i])
             ++end;
-        if (mask != 0) {
-            LineInterval r;
-            r.from = in.from + qint32(i);
-            r.to = in.from + qint32(end);
-            r.middle = qint32((qint64(r.from) + r.to) / 2);
-            r.bandsOk = std::popcount(mask);
-            r.bandsTotal = int(scans.size());
-            const size_t mid = size_t(r.middle - in.from);
-            for (size_t s = 0; s < scans.size(); ++s) {
-                if (mask & (1u << s)) {
-                    const double m = margin(worstAt(scans[s], mid));
-                    if (r.worstBand == 0 || m < r.margin) {
-                        r.margin = m;
-                        r.worstBand = scans[s].band;
-                    }
-                } else {
-                    r.failures.emplace_back(scans[s].band, worstAt(scans[s], mid));
-                }
-            }
-            runs.push_back(std::move(r));
-        }
+        if (masks[i] != 0)
+            runs.push_back({in.from + qint32(i), in.from + qint32(end), masks[i]});
         i = end + 1;
     }
-
-    for (const LineInterval& r : runs)
-        if (r.bandsOk == int(scans.size()) && all != 0)
-            result.intervals.push_back(r);
+    auto detail = [&](const Run& run) {
+        LineInterval r;
+        r.from = run.from;
+        r.to = run.to;
+        r.middle = qint32((qint64(r.from) + r.to) / 2);
+        r.bandsOk = std::popcount(run.mask);
+        r.bandsTotal = int(scans.size());
+        const size_t mid = size_t(r.middle - in.from);
+        for (size_t s = 0; s < scans.size(); ++s) {
+            if (run.mask & (1u << s)) {
+                const double m = margin(worstAt(scans[s], mid));
+                if (r.worstBand == 0 || m < r.margin) {
+                    r.margin = m;
+                    r.worstBand = scans[s].band;
+                }
+            } else {
+                r.failures.emplace_back(scans[s].band, worstAt(scans[s], mid));
+            }
+        }
+        return r;
+    };
+    const unsigned all = (1u << scans.size()) - 1;
+    for (const Run& run : runs)
+        if (run.mask == all)
+            result.intervals.push_back(detail(run));
     std::stable_sort(result.intervals.begin(), result.intervals.end(),
                      [](const LineInterval& a, const LineInterval& b) { return a.margin > b.margin; });
     if (result.intervals.empty()) {
-        result.compromises = runs;
+        // Most bands first: whole groups of equal band counts, until the list is full.
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const Run& a, const Run& b) { return std::popcount(a.mask) > std::popcount(b.mask); });
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (result.compromises.size() >= size_t(MaxCompromises)
+                && std::popcount(runs[i].mask) < result.compromises.back().bandsOk)
+                break;
+            result.compromises.push_back(detail(runs[i]));
+        }
         std::stable_sort(result.compromises.begin(), result.compromises.end(),
                          [](const LineInterval& a, const LineInterval& b) {
                              return a.bandsOk != b.bandsOk ? a.bandsOk > b.bandsOk : a.margin > b.margin;
