@@ -230,8 +230,8 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
     EXPECT_EQ(w.smith->traces().size(), 8u);
 
     // The charts save and copy themselves from their context menu.
-    EXPECT_EQ(w.smith->actions().size(), 2);
-    EXPECT_EQ(w.lengthChart->actions().size(), 2);
+    EXPECT_EQ(w.smith->actions().size(), 3);
+    EXPECT_EQ(w.lengthChart->actions().size(), 3);
     const QString svg = dir.filePath(QStringLiteral("smith.svg"));
     saveChart([&](QPainter& p, const QRectF& area) { drawSmithChart(p, area, 450, w.smith->traces()); },
               QSize(400, 400), svg, QStringLiteral("Smith"));

@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -704,6 +706,17 @@ TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
     QTest::mouseClick(w.LobesRayon, Qt::LeftButton);
     w.saveImageTo(png);
     EXPECT_EQ(QImage(png).size(), w.Image1->size());
+
+    // What printing puts on the page, here into a PDF.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
+    printer.setOutputFileName(pdf);
+    const QImage shown = w.shownImage();
+    printChartOn(printer, [&](QPainter& p, const QRectF&) { p.drawImage(0, 0, shown); }, shown.size());
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(4) == "%PDF");
 
     const QString bad = QStringLiteral("/nonexistent/folder/plot.png");
     try {

@@ -10,8 +10,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 QImage TForm1::shownImage()
 {
@@ -42,16 +40,6 @@ void TForm1::copyImageClick(QObject*)
 void TForm1::printImageClick(QObject*)
 {
     const QImage image = shownImage();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&image](QPrinter* p) {
-        QPainter painter(p);
-        const QRect page = painter.viewport();
-        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(image.rect());
-        painter.drawImage(0, 0, image);
-    });
-    preview.exec(); // cancelled: nothing happens
+    printChart(
+        this, [&image](QPainter& p, const QRectF&) { p.drawImage(0, 0, image); }, image.size());
 }

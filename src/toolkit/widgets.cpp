@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QHBoxLayout>
@@ -112,12 +114,36 @@ void saveChart(const ChartPainter& paint, QSize size, const QString& path, const
         throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
 }
 
+void printChartOn(QPrinter& printer, const ChartPainter& paint, QSize size)
+{
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
+    painter.setWindow(QRect(QPoint(0, 0), size));
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+void printChart(QWidget* owner, const ChartPainter& paint, QSize size)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, owner);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner,
+                     [&paint, size](QPrinter* p) { printChartOn(*p, paint, size); });
+    preview.exec();
+}
+
 void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint)
 {
     auto* save = new QAction(QStringLiteral("Enregistrer l'image…"), widget);
     auto* copy = new QAction(QStringLiteral("Copier l'image"), widget);
+    auto* print = new QAction(QStringLiteral("Imprimer…"), widget);
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
-    widget->addActions({save, copy});
+    widget->addActions({save, copy, print});
+    QObject::connect(print, &QAction::triggered, widget, [widget, &boxes, paint] {
+        runGuarded(boxes, [widget, paint] { printChart(widget, paint, widget->size()); });
+    });
     QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint] {
         runGuarded(boxes, [widget, paint] {
             const QString path = QFileDialog::getSaveFileName(widget, QStringLiteral("Enregistrer l'image"),

@@ -59,8 +59,14 @@ using ChartPainter = std::function<void(QPainter& p, const QRectF& area)>;
 // Writes the drawing as SVG when the name ends in .svg, else as PNG, whole
 // or not at all. Throws a QuorError naming the path.
 void saveChart(const ChartPainter& paint, QSize size, const QString& path, const QString& title);
-// Gives a widget the context menu "Enregistrer l'image…" (PNG and SVG) and
-// "Copier l'image" for its drawing; errors go through the guard.
+class QPrinter;
+// Draws on the printer's page, scaled with its proportions kept.
+void printChartOn(QPrinter& printer, const ChartPainter& paint, QSize size);
+// Prints a drawing with a print preview, scaled to the page with its
+// proportions kept; a cancelled preview prints nothing.
+void printChart(QWidget* owner, const ChartPainter& paint, QSize size);
+// Gives a widget the context menu "Enregistrer l'image…" (PNG and SVG),
+// "Copier l'image" and "Imprimer…" for its drawing; errors go through the guard.
 void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint);
 
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
