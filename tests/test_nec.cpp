@@ -20,6 +20,8 @@
 
 namespace {
 
+// Reports recorded from nec2c; the heading of their structure listing, which
+// the parser never reads, is left out.
 QByteArray recorded(const char* name)
 {
     QFile f(QStringLiteral(QUOR_SOURCE_DIR "/tests/data/nec/") + QLatin1String(name));

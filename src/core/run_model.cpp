@@ -24,6 +24,23 @@ qint32 electricalLength(qint32 physicalCm, double factor)
     return rnd(checkedDiv(physicalCm, factor));
 }
 
+qint32 branchCentimetres(const QString& text)
+{
+    qint32 cm = 0;
+    if (!tryStrToInt(text, cm) || cm <= 0)
+        throw QuorError(
+            QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.").arg(text));
+    return cm;
+}
+
+qint32 lineCentimetres(const QString& text)
+{
+    qint32 cm = 0;
+    if (!tryStrToInt(text, cm) || cm < 0)
+        throw QuorError(QStringLiteral("La longueur de ligne « %1 » doit être un nombre entier de centimètres.").arg(text));
+    return cm;
+}
+
 RunLengths runLengths(const RunInputs& in)
 {
     RunLengths r;

@@ -40,6 +40,12 @@ struct RunLengths {
 // QuorError on a factor of 0 (or not a number) and beyond 32 bits.
 qint32 electricalLength(qint32 physicalCm, double factor);
 
+// The physical length of one branch of the real antenna, in whole positive
+// centimetres, and of the real line, in whole centimetres (0 allowed). Throw a
+// QuorError naming the length and its text otherwise.
+qint32 branchCentimetres(const QString& text);
+qint32 lineCentimetres(const QString& text);
+
 // The lengths of a run. Throws a QuorError naming a length that is not a
 // whole number, and as electricalLength() does.
 RunLengths runLengths(const RunInputs& in);

@@ -190,29 +190,23 @@ void FinderWindow::search()
     pictureView->picture.to = to;
 
     if (input.model == FinderModel::Nec) {
-        qint32 branch = 0;
-        if (!tryStrToInt(input.branch, branch) || branch <= 0) {
-            messageLabel->setText(
-                QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.")
-                    .arg(input.branch));
-            return;
-        }
-        const std::vector<double> kHz = necFrequenciesKHz(input);
+        Antenna a;
         try {
-            checkAntenna(antennaOf(branch / 100.0, settings));
+            a = antennaOf(branchCentimetres(input.branch) / 100.0, settings);
+            checkAntenna(a);
         } catch (const QuorError& e) {
             messageLabel->setText(e.text);
             return;
         }
+        const std::vector<double> kHz = necFrequenciesKHz(input);
         std::vector<double> mhz;
         for (double f : kHz)
             mhz.push_back(f / 1000);
-        const Antenna a = antennaOf(branch / 100.0, settings);
         const QString key = impedanceDeck(a, mhz, segmentCount(a, mhz.empty() ? 1 : mhz.back()));
         if (key != feedsKey) {
             input.feeds.clear();
             feedsKey = key;
-            startEngine(kHz);
+            startEngine(a, kHz);
             return;
         }
         if (input.feeds.empty())
@@ -260,16 +254,13 @@ void FinderWindow::showResult()
     pictureView->update();
 }
 
-void FinderWindow::startEngine(const std::vector<double>& kHz)
+void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
 {
     cancelEngine();
     if (!engineAvailable()) {
         messageLabel->setText(engineMissingMessage());
         return;
     }
-    qint32 branch = 0;
-    tryStrToInt(input.branch, branch);
-    const Antenna a = antennaOf(branch / 100.0, settings);
     cancelFlag = std::make_shared<std::atomic<bool>>(false);
     messageLabel->setText(QStringLiteral("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
     watcher = new QFutureWatcher<Feeds>(this);

@@ -74,7 +74,7 @@ private:
     };
     void applySelected();
     void showResult();
-    void startEngine(const std::vector<double>& kHz);
+    void startEngine(const Antenna& a, const std::vector<double>& kHz);
     void cancelEngine();
 
     FinderInput input;

@@ -50,31 +50,13 @@ std::vector<double> evenlySpread(double low, double high, int count)
     return f;
 }
 
-// Folds |Z_C|^2 of every length of the range at frequency f into worst:
-// e^(-2 g l) advances one centimetre at a time, and |Z_C| =
-// Z0 |zb (1 + e) + Z0 (1 - e)| / |Z0 (1 + e) + zb (1 - e)|, in plain real
-// arithmetic (no complex division in the loop).
+// Folds |Z_C| of every length of the range at frequency f into worst.
 template <class Worse>
 void foldNec(const FinderInput& in, double kHz, bool first, std::vector<double>& worst, Worse worse)
 {
-    const Complex zb = feedAt(in.feeds, kHz);
-    const Line perMetre{in.z0, in.K_Ech, 1, in.lossDb100m};
-    const Complex g = gammaLength(perMetre, kHz / 1000);
-    const Complex e0 = std::exp(-2.0 * g * (in.from / 100.0));
-    const Complex s = std::exp(-2.0 * g * 0.01);
-    double er = e0.real(), ei = e0.imag();
-    const double sr = s.real(), si = s.imag(), zr = zb.real(), zi = zb.imag(), z0 = in.z0;
-    for (size_t i = 0; i < worst.size(); ++i) {
-        // A = zb (1 + e) + z0 (1 - e), B = z0 (1 + e) + zb (1 - e)
-        const double pr = 1 + er, pi = ei, mr = 1 - er, mi = -ei;
-        const double ar = zr * pr - zi * pi + z0 * mr, ai = zr * pi + zi * pr + z0 * mi;
-        const double br = z0 * pr + zr * mr - zi * mi, bi = z0 * pi + zr * mi + zi * mr;
-        const double v = z0 * std::sqrt((ar * ar + ai * ai) / (br * br + bi * bi));
-        worst[i] = first ? v : worse(worst[i], v);
-        const double nr = er * sr - ei * si;
-        ei = er * si + ei * sr;
-        er = nr;
-    }
+    const Line line{in.z0, in.K_Ech, 0, in.lossDb100m};
+    forEachLineLength(line, feedAt(in.feeds, kHz), kHz / 1000, in.from / 100.0, 0.01, worst.size(),
+                      [&](size_t i, double v) { worst[i] = first ? v : worse(worst[i], v); });
 }
 
 // Folds |Y| = |sin(2 pi ligne f / c)| of every length into worst. The sine

@@ -21,13 +21,8 @@ ImpedanceModel impedanceModel(const ImpedanceSetup& s)
 {
     ImpedanceModel m;
     const RunInputs in = s.inputs.withDefaults();
-    qint32 branchCm = 0, lineCm = 0;
-    if (!tryStrToInt(in.branch, branchCm) || branchCm <= 0)
-        throw QuorError(QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.")
-                            .arg(in.branch));
-    if (!tryStrToInt(in.line, lineCm) || lineCm < 0)
-        throw QuorError(QStringLiteral("La longueur de ligne « %1 » doit être un nombre entier de centimètres.")
-                            .arg(in.line));
+    const qint32 branchCm = branchCentimetres(in.branch);
+    const qint32 lineCm = lineCentimetres(in.line);
     m.lengths = runLengths(in);
 
     m.antenna = antennaOf(branchCm / 100.0, s.settings);
@@ -170,19 +165,7 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
 
 std::vector<double> lengthSweep(const Line& line, Complex zb, double freqMHz, double firstM, double stepM, int count)
 {
-    // tanh(g l) = (1 - e^(-2 g l)) / (1 + e^(-2 g l)); e^(-2 g l) advances by
-    // one complex product per step.
-    Line perMetre = line;
-    perMetre.lengthM = 1;
-    const Complex g = gammaLength(perMetre, freqMHz);
-    Complex e = std::exp(-2.0 * g * firstM);
-    const Complex step = std::exp(-2.0 * g * stepM);
-    const double z0 = line.z0;
     std::vector<double> out(size_t(std::max(0, count)));
-    for (double& v : out) {
-        const Complex t = (1.0 - e) / (1.0 + e);
-        v = std::abs(z0 * (zb + z0 * t) / (z0 + zb * t));
-        e *= step;
-    }
+    forEachLineLength(line, zb, freqMHz, firstM, stepM, out.size(), [&](size_t i, double v) { out[i] = v; });
     return out;
 }

@@ -5,7 +5,9 @@
 
 #include "nec/antenna.h"
 
+#include <cmath>
 #include <complex>
+#include <cstddef>
 
 using Complex = std::complex<double>;
 
@@ -28,3 +30,29 @@ LineEnd lineEnd(const Line& line, Complex zb, double freqMHz);
 Complex lineTransform(double z0, Complex gammaLength, Complex zb);
 // gamma * length of the line at a frequency.
 Complex gammaLength(const Line& line, double freqMHz);
+
+// |Z_C| at count line lengths from firstM in steps of stepM (line.lengthM is
+// not used), handed to sink(index, |Z_C|). e^(-2 g l) advances by one
+// product per step and |Z_C| = Z0 |zb (1 + e) + Z0 (1 - e)| / |Z0 (1 + e) + zb (1 - e)|,
+// in plain real arithmetic: no complex division in the loop.
+template <class Sink>
+void forEachLineLength(const Line& line, Complex zb, double freqMHz, double firstM, double stepM, size_t count,
+                       Sink sink)
+{
+    Line perMetre = line;
+    perMetre.lengthM = 1;
+    const Complex g = gammaLength(perMetre, freqMHz);
+    const Complex e0 = std::exp(-2.0 * g * firstM);
+    const Complex s = std::exp(-2.0 * g * stepM);
+    double er = e0.real(), ei = e0.imag();
+    const double sr = s.real(), si = s.imag(), zr = zb.real(), zi = zb.imag(), z0 = line.z0;
+    for (size_t i = 0; i < count; ++i) {
+        const double pr = 1 + er, pi = ei, mr = 1 - er, mi = -ei;
+        const double ar = zr * pr - zi * pi + z0 * mr, ai = zr * pi + zi * pr + z0 * mi;
+        const double br = z0 * pr + zr * mr - zi * mi, bi = z0 * pi + zr * mi + zi * mr;
+        sink(i, z0 * std::sqrt((ar * ar + ai * ai) / (br * br + bi * bi)));
+        const double nr = er * sr - ei * si;
+        ei = er * si + ei * sr;
+        er = nr;
+    }
+}

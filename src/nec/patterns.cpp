@@ -39,14 +39,11 @@ PatternPeak patternPeak(const PatternGrid& g)
     // Zenith angles from the horizon outwards, so that of equal gains the one
     // nearest the horizon wins (in free space the whole broadside plane ties).
     const int horizon = int(std::lround(90 / g.stepDeg));
-    std::vector<int> order;
-    for (int d = 0; d < g.thetaCount; ++d) {
+    std::vector<int> order{horizon};
+    for (int d = 1; d < g.thetaCount; ++d)
         for (int t : {horizon - d, horizon + d})
-            if (t >= 0 && t < g.thetaCount && (d == 0 ? order.empty() : true))
+            if (t >= 0 && t < g.thetaCount)
                 order.push_back(t);
-        if (d == 0)
-            continue;
-    }
     PatternPeak peak;
     double bestPower = 0;
     for (int t : order) {

@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -151,14 +150,13 @@ void RadiationWindow::start()
     QString notice;
     const AntennaSettings settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     const RunInputs in = setup.inputs.withDefaults();
-    qint32 branchCm = 0;
-    if (!tryStrToInt(in.branch, branchCm) || branchCm <= 0) {
-        statusLabel->setText(QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de "
-                                            "centimètres.")
-                                 .arg(in.branch));
+    Antenna antenna;
+    try {
+        antenna = antennaOf(branchCentimetres(in.branch) / 100.0, settings);
+    } catch (const QuorError& e) {
+        statusLabel->setText(e.text);
         return;
     }
-    const Antenna antenna = antennaOf(branchCm / 100.0, settings);
     antennaLabel->setText(QStringLiteral("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
                                          "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
                               .arg(antenna.branchM)
@@ -204,7 +202,7 @@ void RadiationWindow::start()
     requestKey = key;
     requestMetres = metres;
     requestBands = bands;
-    requestBranchWavelengths = dipElec;
+    requestDipElec = dipElec;
     cancelFlag = std::make_shared<std::atomic<bool>>(false);
     progress->show();
     statusLabel->setText(QStringLiteral("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
@@ -228,7 +226,7 @@ void RadiationWindow::start()
         shownBands = requestBands;
         for (size_t i = 0; i < r.grids.size(); ++i) {
             shown.push_back({requestMetres[i], r.grids[i]});
-            branchWavelengths.push_back(requestBranchWavelengths * r.grids[i].freqMHz * 1000 / SpeedOfLight);
+            branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
         }
         statusLabel->clear();
         runGuarded(boxes, [this] { showPatterns(); });

@@ -77,7 +77,7 @@ private:
     QString requestKey;
     std::vector<qint32> requestMetres;
     std::vector<int> requestBands;
-    double requestBranchWavelengths = 0;
+    double requestDipElec = 0; // the branch's electrical length, cm
     std::vector<double> branchWavelengths; // per shown band, for the idealised picture
     std::vector<int> shownBands;
     std::vector<BandPattern> shown;
