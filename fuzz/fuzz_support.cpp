@@ -20,9 +20,9 @@ void startApplication()
     qputenv("QT_LOGGING_RULES", "*.warning=false");
     static int argc = 1;
     static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     app = new QApplication(argc, argv);
-    setUpApplication(*app);
+    setUpApplication(*app, Language::French);
 }
 
 CountingBoxes& windowBoxes()

@@ -46,16 +46,31 @@ start XDG_DATA_HOME="$home/elsewhere"
 # With arguments it runs a subcommand in the caller's folder, with no display.
 caller=$(mktemp -d)
 (cd "$caller" && env -u DISPLAY HOME="$home" "$prefix/bin/quor" --version) | grep -q '^quor ' || fail "--version"
-(cd "$caller" && env -u DISPLAY HOME="$home" "$prefix/bin/quor" impedances --bandes 20 --sol libre) > "$caller/out.csv" \
+(cd "$caller" && env -u DISPLAY HOME="$home" LC_ALL=fr_FR.UTF-8 "$prefix/bin/quor" impedances --bandes 20 --sol libre) > "$caller/out.csv" \
   2> "$caller/err.txt" || fail "quor impedances ($(cat "$caller/err.txt"))"
 [ "$(wc -l < "$caller/out.csv")" -eq 4 ] || fail "quor impedances: 20 m at its edges and reference"
 grep -q 'bandes livrées' "$caller/err.txt" || fail "quor impedances: the delivered bands are not said"
-# With no display at all, one French line instead of Qt's plugin messages.
+# With no display at all, one line in the user's language instead of Qt's
+# plugin messages: French for a French locale or --langue fr, English otherwise.
+no_display() {
+  local expected=$1 said
+  shift
+  status=0
+  (cd "$caller" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$@") \
+    > "$caller/out.txt" 2> "$caller/err.txt" || status=$?
+  said=$(cat "$caller/err.txt")
+  [ "$status" -eq 1 ] || fail "no display ($*): exit code $status"
+  [ "$(wc -l < "$caller/err.txt")" -eq 1 ] && grep -q "$expected" "$caller/err.txt" || fail "no display ($*): $said"
+}
+no_display 'aucun écran graphique' LC_ALL=fr_FR.UTF-8 "$prefix/bin/quor"
+no_display 'aucun écran graphique' LC_ALL=C "$prefix/bin/quor" --langue fr
+no_display 'no graphical display' LC_ALL=C "$prefix/bin/quor"
+no_display 'no graphical display' LC_ALL=fr_FR.UTF-8 "$prefix/bin/quor" --langue=en
+# An unknown language: both choices named, nothing started.
 status=0
-(cd "$caller" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/quor") \
-  > "$caller/out.txt" 2> "$caller/err.txt" || status=$?
-[ "$status" -eq 1 ] || fail "no display: exit code $status"
-[ "$(wc -l < "$caller/err.txt")" -eq 1 ] && grep -q 'aucun écran graphique' "$caller/err.txt" \
-  || fail "no display: $(cat "$caller/err.txt")"
+(cd "$caller" && env -u DISPLAY LC_ALL=fr_FR.UTF-8 HOME="$home" "$prefix/bin/quor" --langue de) 2> "$caller/err.txt" \
+  || status=$?
+[ "$status" -eq 2 ] && grep -q -- '--langue fr.*--langue en' "$caller/err.txt" \
+  || fail "--langue de: exit code $status, $(cat "$caller/err.txt")"
 rm -rf "$caller"
 echo "install: all checks passed"

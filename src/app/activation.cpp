@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Activation of the main window: defaults, thresholds, band file, band boxes.
 
-#include "core/str_to_real.h"
 #include "app/tform1.h"
 #include "bands/band_file.h"
+#include "core/str_to_real.h"
 #include "toolkit/checked.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QGroupBox>
 #include <QLabel>
-#include <QDebug>
 #include <QLineEdit>
 
 void TForm1::FormActivate(QObject*)
@@ -38,7 +39,7 @@ void TForm1::FormActivate(QObject*)
     if (const BandFileStatus status = loadBandFile(bandFile, state.Val_Freq); !status) {
         // The box keeps its short text; a terminal also gets the reason.
         qWarning().noquote() << status.reason(bandFile);
-        boxes.error(QStringLiteral("Fichier QUOR.INI introuvable"));
+        boxes.error(Quor::tr("Fichier QUOR.INI introuvable"));
         terminateApplication();
         return;
     }

@@ -2,10 +2,11 @@
 // Adjustment modes and pointer tracking over the plot.
 
 #include "adjust/tracking.h"
-#include "core/colours.h"
 #include "app/tform1.h"
+#include "core/colours.h"
 #include "plot/plot_image.h"
 #include "toolkit/checked.h"
+#include "toolkit/language.h"
 #include "toolkit/widgets.h"
 
 #include <QLabel>
@@ -23,15 +24,9 @@ void modeColours(QLineEdit* electrical, QLineEdit* physical)
     setEditColours(physical, clGreen, clYellow);
 }
 
-void idleColours(QLineEdit* box)
-{
-    setEditColours(box, clWindow, clBlack);
-}
+void idleColours(QLineEdit* box) { setEditColours(box, clWindow, clBlack); }
 
-void invertEnabled(QWidget* w)
-{
-    w->setEnabled(!w->isEnabled());
-}
+void invertEnabled(QWidget* w) { w->setEnabled(!w->isEnabled()); }
 
 void setIf(QLineEdit* box, const std::optional<QString>& text)
 {
@@ -45,7 +40,7 @@ qint32 committedLength(const QLineEdit* box)
     qint32 v = 0;
     if (!tryStrToInt(box->text(), v))
         throw ArithmeticError(
-            QStringLiteral("La longueur électrique %1 cm sort de la plage des entiers 32 bits : elle n'est pas retenue")
+            Quor::tr("La longueur électrique %1 cm sort de la plage des entiers 32 bits : elle n'est pas retenue")
                 .arg(box->text()));
     return v;
 }
@@ -118,7 +113,7 @@ void TForm1::Image1MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, qin
     Image1->unsetCursor();
     if (state.ABBC) {
         state.ABBC = false;
-        for (QLineEdit* box : {DipElec, DipPhysique, EchElec, EchPhysique})
+        for (QLineEdit* box : { DipElec, DipPhysique, EchElec, EchPhysique })
             idleColours(box);
         state.AB = true;
         state.BC = true;

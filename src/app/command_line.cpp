@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "toolkit/language.h"
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
@@ -36,7 +37,7 @@ double number(const QCommandLineParser& p, const QString& name, double fallback)
     bool ok = false;
     const double v = p.value(name).toDouble(&ok);
     if (!ok || !std::isfinite(v))
-        throw BadInput{QStringLiteral("--%1 : « %2 » n'est pas un nombre (point décimal).").arg(name, p.value(name))};
+        throw BadInput { Quor::tr("--%1 : « %2 » n'est pas un nombre (point décimal).").arg(name, p.value(name)) };
     return v;
 }
 
@@ -52,38 +53,38 @@ void addOptions(QCommandLineParser& p)
         const char* value;
         const char* help;
     } options[] = {
-        {"branche", "CM", "longueur physique d'une branche, en cm (2060)"},
-        {"coef-branche", "K", "coefficient de vélocité du fil (0.97)"},
-        {"ligne", "CM", "longueur physique de la ligne, en cm (1800)"},
-        {"coef-ligne", "K", "coefficient de vélocité de la ligne (0.92)"},
-        {"hauteur", "M", "hauteur du fil au-dessus du sol, en m (10)"},
-        {"diametre", "MM", "diamètre du fil, en mm (2)"},
-        {"materiau", "cuivre|aluminium|parfait", "matériau du fil (cuivre)"},
-        {"sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", "sol (moyen)"},
-        {"z0", "OHM", "impédance caractéristique de la ligne (450)"},
-        {"pertes", "DB", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)"},
-        {"bandes", "80,40,...", "bandes à calculer (toutes celles du fichier des bandes)"},
-        {"accord", "bas|moyen|parallele", "accord choisi (moyen)"},
-        {"lim-bas", "L", "limite basse impédance (0.8)"},
-        {"lim-moy", "L", "limite moyenne impédance (0.6)"},
-        {"lim-haut", "L", "limite accord parallèle (1)"},
-        {"format", "csv|texte", "format de sortie (csv)"},
+        { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+        { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
+        { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
+        { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
+        { "hauteur", "M", QT_TRANSLATE_NOOP("Quor", "hauteur du fil au-dessus du sol, en m (10)") },
+        { "diametre", "MM", QT_TRANSLATE_NOOP("Quor", "diamètre du fil, en mm (2)") },
+        { "materiau", "cuivre|aluminium|parfait", QT_TRANSLATE_NOOP("Quor", "matériau du fil (cuivre)") },
+        { "sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", QT_TRANSLATE_NOOP("Quor", "sol (moyen)") },
+        { "z0", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance caractéristique de la ligne (450)") },
+        { "pertes", "DB", QT_TRANSLATE_NOOP("Quor", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)") },
+        { "bandes", "80,40,...", QT_TRANSLATE_NOOP("Quor", "bandes à calculer (toutes celles du fichier des bandes)") },
+        { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
+        { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
+        { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
+        { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
+        { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
     };
     for (const auto& o : options)
-        p.addOption({QString::fromLatin1(o.name), QString::fromUtf8(o.help), QString::fromUtf8(o.value)});
+        p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
 }
 
 // The band table of the current folder, or the delivered one.
 BandRows bandTable(QTextStream& err)
 {
     const QString path = QString::fromLatin1(BandFileName);
-    BandRows rows{};
+    BandRows rows {};
     const BandFileStatus status = loadBandFile(path, rows);
     if (status)
         return rows;
     if (status.failure != BandFileStatus::Failure::Missing)
-        throw BadInput{status.reason(path)};
-    err << QStringLiteral("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n").arg(path);
+        throw BadInput { status.reason(path) };
+    err << Quor::tr("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n").arg(path);
     return deliveredBands();
 }
 
@@ -93,46 +94,48 @@ std::vector<BandEdges> edgeTable()
     if (!f.exists())
         return deliveredBandEdges();
     if (!f.open(QIODevice::ReadOnly))
-        throw BadInput{QStringLiteral("%1 : %2").arg(f.fileName(), f.errorString())};
+        throw BadInput { QStringLiteral("%1 : %2").arg(f.fileName(), f.errorString()) };
     try {
         return readBandEdges(f.readAll());
     } catch (const QuorError& e) {
-        throw BadInput{e.text};
+        throw BadInput { e.text };
     }
 }
 
 ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
 {
     ImpedanceSetup s;
-    s.inputs = {text(p, QStringLiteral("branche"), QStringLiteral("2060")),
-                text(p, QStringLiteral("ligne"), QStringLiteral("1800")),
-                text(p, QStringLiteral("coef-branche"), QStringLiteral("0.97")),
-                text(p, QStringLiteral("coef-ligne"), QStringLiteral("0.92"))};
-    for (const char* name : {"coef-branche", "coef-ligne"})
+    s.inputs = { text(p, QStringLiteral("branche"), QStringLiteral("2060")),
+        text(p, QStringLiteral("ligne"), QStringLiteral("1800")),
+        text(p, QStringLiteral("coef-branche"), QStringLiteral("0.97")),
+        text(p, QStringLiteral("coef-ligne"), QStringLiteral("0.92")) };
+    for (const char* name : { "coef-branche", "coef-ligne" })
         if (number(p, QString::fromLatin1(name), 1) == 0)
-            throw BadInput{QStringLiteral("--%1 : un coefficient de vélocité ne peut pas être nul.").arg(QLatin1String(name))};
+            throw BadInput {
+                Quor::tr("--%1 : un coefficient de vélocité ne peut pas être nul.").arg(QLatin1String(name))
+            };
     AntennaSettings& a = s.settings;
     a.heightM = number(p, QStringLiteral("hauteur"), a.heightM);
     a.diameterMm = number(p, QStringLiteral("diametre"), a.diameterMm);
     a.z0 = number(p, QStringLiteral("z0"), a.z0);
     a.lossDb100m = number(p, QStringLiteral("pertes"), a.lossDb100m);
     if (p.isSet(QStringLiteral("materiau")) && !materialOfKey(p.value(QStringLiteral("materiau")), a.material))
-        throw BadInput{QStringLiteral("--materiau : choisissez cuivre, aluminium ou parfait.")};
+        throw BadInput { Quor::tr("--materiau : choisissez cuivre, aluminium ou parfait.") };
     if (p.isSet(QStringLiteral("sol")) && !groundOfKey(p.value(QStringLiteral("sol")), a.ground))
-        throw BadInput{QStringLiteral("--sol : choisissez libre, parfait, pauvre, moyen, bon, mer ou EPSR,SIGMA.")};
+        throw BadInput { Quor::tr("--sol : choisissez libre, parfait, pauvre, moyen, bon, mer ou EPSR,SIGMA.") };
     s.limits.Lim_Bas = number(p, QStringLiteral("lim-bas"), 0.8);
     s.limits.Lim_Moy = number(p, QStringLiteral("lim-moy"), 0.6);
     s.limits.Lim_Haut = number(p, QStringLiteral("lim-haut"), 1);
 
     const QString tuning = text(p, QStringLiteral("accord"), QStringLiteral("moyen"));
     if (tuning == QLatin1String("bas"))
-        s.tuning = {true, false, false};
+        s.tuning = { true, false, false };
     else if (tuning == QLatin1String("moyen"))
-        s.tuning = {false, true, false};
+        s.tuning = { false, true, false };
     else if (tuning == QLatin1String("parallele"))
-        s.tuning = {false, false, true};
+        s.tuning = { false, false, true };
     else
-        throw BadInput{QStringLiteral("--accord : choisissez bas, moyen ou parallele.")};
+        throw BadInput { Quor::tr("--accord : choisissez bas, moyen ou parallele.") };
 
     s.Val_Freq = bandTable(err);
     if (p.isSet(QStringLiteral("bandes"))) {
@@ -145,7 +148,7 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
                 }
             }
             if (!found)
-                throw BadInput{QStringLiteral("--bandes : la bande %1 m n'est pas dans le fichier des bandes.").arg(band)};
+                throw BadInput { Quor::tr("--bandes : la bande %1 m n'est pas dans le fichier des bandes.").arg(band) };
         }
     } else {
         for (int k = 1; k <= BandCount; ++k)
@@ -158,12 +161,12 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
 // Parses the options shared by the subcommands and those of one; on --help,
 // bad options or stray arguments, says so and gives the exit code to return.
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
-                         const QStringList& args, QTextStream& out, QTextStream& err)
+    const QStringList& args, QTextStream& out, QTextStream& err)
 {
     p.setApplicationDescription(description);
     p.addHelpOption();
     addOptions(p);
-    if (!p.parse(QStringList{QStringLiteral("quor ") + command} + args)) {
+    if (!p.parse(QStringList { QStringLiteral("quor ") + command } + args)) {
         err << QStringLiteral("quor %1 : %2\n").arg(command, p.errorText());
         return ExitBadInput;
     }
@@ -172,7 +175,7 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
         return ExitOk;
     }
     if (!p.positionalArguments().isEmpty()) {
-        err << QStringLiteral("quor %1 : argument inattendu « %2 ».\n").arg(command, p.positionalArguments().first());
+        err << Quor::tr("quor %1 : argument inattendu « %2 ».\n").arg(command, p.positionalArguments().first());
         return ExitBadInput;
     }
     return std::nullopt;
@@ -199,38 +202,39 @@ int reported(const QString& command, QTextStream& err, const std::function<void(
 int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    if (auto done = parse(p, Impedances, QStringLiteral("Impédances vues par la boîte d'accord, calculées avec NEC-2."),
-                          args, out, err))
+    if (auto done = parse(
+            p, Impedances, Quor::tr("Impédances vues par la boîte d'accord, calculées avec NEC-2."), args, out, err))
         return *done;
     return reported(Impedances, err, [&] {
         const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
-            throw BadInput{QStringLiteral("--format : choisissez csv ou texte.")};
+            throw BadInput { Quor::tr("--format : choisissez csv ou texte.") };
         const ImpedanceSetup setup = setupOf(p, err);
         ImpedanceModel model;
         try {
             model = impedanceModel(setup);
         } catch (const QuorError& e) {
-            throw BadInput{e.text};
+            throw BadInput { e.text };
         }
         const auto zb = feedImpedances(model.antenna, samplesMHz(model));
         const auto points = impedancePoints(model, zb, setup.limits, setup.tuning);
-        out << (format == QLatin1String("csv") ? impedanceCsv(points) : impedanceText(points, setup.tuning, model.line));
+        out << (format == QLatin1String("csv") ? impedanceCsv(points)
+                                               : impedanceText(points, setup.tuning, model.line));
     });
 }
 
 int lines(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.addOption({QStringLiteral("de"), QStringLiteral("début de la plage de longueurs de ligne, en cm (500)"),
-                 QStringLiteral("CM")});
-    p.addOption({QStringLiteral("a"), QStringLiteral("fin de la plage, en cm (3000)"), QStringLiteral("CM")});
-    p.addOption({QStringLiteral("modele"), QStringLiteral("modèle : tracé idéal ou antenne réelle (ideal)"),
-                 QStringLiteral("ideal|nec")});
-    p.addOption({QStringLiteral("toute-la-bande"),
-                 QStringLiteral("vérifie chaque bande sur toute sa largeur, pas seulement à sa référence")});
-    if (auto done = parse(p, Lines, QStringLiteral("Longueurs de ligne qui conviennent aux bandes choisies."), args,
-                          out, err))
+    p.addOption({ QStringLiteral("de"), Quor::tr("début de la plage de longueurs de ligne, en cm (500)"),
+        QStringLiteral("CM") });
+    p.addOption({ QStringLiteral("a"), Quor::tr("fin de la plage, en cm (3000)"), QStringLiteral("CM") });
+    p.addOption({ QStringLiteral("modele"), Quor::tr("modèle : tracé idéal ou antenne réelle (ideal)"),
+        QStringLiteral("ideal|nec") });
+    p.addOption({ QStringLiteral("toute-la-bande"),
+        Quor::tr("vérifie chaque bande sur toute sa largeur, pas seulement à sa référence") });
+    if (auto done
+        = parse(p, Lines, Quor::tr("Longueurs de ligne qui conviennent aux bandes choisies."), args, out, err))
         return *done;
     return reported(Lines, err, [&] {
         const ImpedanceSetup setup = setupOf(p, err);
@@ -247,16 +251,18 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
         in.z0 = setup.settings.z0;
         in.lossDb100m = setup.settings.lossDb100m;
         in.wholeBand = p.isSet(QStringLiteral("toute-la-bande"));
-        for (const auto& [name, field] : {std::pair{QStringLiteral("de"), &in.from}, std::pair{QStringLiteral("a"), &in.to}}) {
+        for (const auto& [name, field] :
+            { std::pair { QStringLiteral("de"), &in.from }, std::pair { QStringLiteral("a"), &in.to } }) {
             if (p.isSet(name) && !tryStrToInt(p.value(name), *field))
-                throw BadInput{QStringLiteral("--%1 : « %2 » n'est pas un nombre entier de centimètres.")
-                                   .arg(name, p.value(name))};
+                throw BadInput {
+                    Quor::tr("--%1 : « %2 » n'est pas un nombre entier de centimètres.").arg(name, p.value(name))
+                };
         }
         const QString model = text(p, QStringLiteral("modele"), QStringLiteral("ideal"));
         if (model == QLatin1String("nec"))
             in.model = FinderModel::Nec;
         else if (model != QLatin1String("ideal"))
-            throw BadInput{QStringLiteral("--modele : choisissez ideal ou nec.")};
+            throw BadInput { Quor::tr("--modele : choisissez ideal ou nec.") };
         if (in.model == FinderModel::Nec) {
             // The antenna is checked before NEC-2 is asked anything.
             ImpedanceSetup check = setup;
@@ -265,7 +271,7 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
             try {
                 m = impedanceModel(check);
             } catch (const QuorError& e) {
-                throw BadInput{e.text};
+                throw BadInput { e.text };
             }
             std::vector<double> mhz;
             for (double f : necFrequenciesKHz(in))
@@ -278,9 +284,9 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
         for (const QString& note : r.notes)
             err << note << '\n';
         if (r.everyLengthPasses)
-            err << QStringLiteral("En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.\n");
+            err << Quor::tr("En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.\n");
         else if (r.intervals.empty() && !r.compromises.empty())
-            err << QStringLiteral("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
+            err << Quor::tr("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
         out << finderCsv(r, in.Val_Freq, in.model);
     });
 }
@@ -288,22 +294,21 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
 int patterns(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.addOption({QStringLiteral("pas"), QStringLiteral("pas de la grille, en degrés, diviseur de 90 (2)"),
-                 QStringLiteral("DEG")});
-    p.addOption({QStringLiteral("resume"), QStringLiteral("une ligne par bande : gain maximal et sa direction")});
-    if (auto done = parse(p, Patterns, QStringLiteral("Diagrammes de rayonnement calculés avec NEC-2."), args, out,
-                          err))
+    p.addOption(
+        { QStringLiteral("pas"), Quor::tr("pas de la grille, en degrés, diviseur de 90 (2)"), QStringLiteral("DEG") });
+    p.addOption({ QStringLiteral("resume"), Quor::tr("une ligne par bande : gain maximal et sa direction") });
+    if (auto done = parse(p, Patterns, Quor::tr("Diagrammes de rayonnement calculés avec NEC-2."), args, out, err))
         return *done;
     return reported(Patterns, err, [&] {
         const double step = number(p, QStringLiteral("pas"), 2);
         if (!(step >= 0.5 && step <= 30) || std::fmod(90.0, step) != 0)
-            throw BadInput{QStringLiteral("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.")};
+            throw BadInput { Quor::tr("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.") };
         const ImpedanceSetup setup = setupOf(p, err);
         ImpedanceModel m;
         try {
             m = impedanceModel(setup);
         } catch (const QuorError& e) {
-            throw BadInput{e.text};
+            throw BadInput { e.text };
         }
         std::vector<double> mhz;
         std::vector<qint32> metres;
@@ -316,27 +321,25 @@ int patterns(const QStringList& args, QTextStream& out, QTextStream& err)
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
         std::vector<BandPattern> bands;
         for (size_t i = 0; i < grids.size(); ++i)
-            bands.push_back({metres[i], grids[i]});
+            bands.push_back({ metres[i], grids[i] });
         out << (p.isSet(QStringLiteral("resume")) ? patternSummaryCsv(bands) : patternCsv(bands));
     });
 }
 
 QString usage()
 {
-    return QStringLiteral("Utilisation : quor [--help | --version]\n"
-                          "              quor impedances [options]   (quor impedances --help)\n"
-                          "              quor lignes [options]       (quor lignes --help)\n"
-                          "              quor diagrammes [options]   (quor diagrammes --help)\n"
-                          "              quor trace --png FICHIER [options]   (quor trace --help)\n"
-                          "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n");
+    return Quor::tr("Utilisation : quor [--help | --version]\n"
+                    "              quor impedances [options]   (quor impedances --help)\n"
+                    "              quor lignes [options]       (quor lignes --help)\n"
+                    "              quor diagrammes [options]   (quor diagrammes --help)\n"
+                    "              quor trace --png FICHIER [options]   (quor trace --help)\n"
+                    "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
+                    "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
 
 } // namespace
 
-bool isCommandLine(const QStringList& args)
-{
-    return !args.isEmpty();
-}
+bool isCommandLine(const QStringList& args) { return !args.isEmpty(); }
 
 int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
 {
@@ -355,6 +358,6 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         return lines(args.mid(1), out, err);
     if (first == Patterns)
         return patterns(args.mid(1), out, err);
-    err << QStringLiteral("quor : commande inconnue « %1 ».\n").arg(first) << usage();
+    err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

@@ -3,12 +3,13 @@
 
 #include "app/tform1.h"
 #include "help/tform3.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 
@@ -20,11 +21,11 @@ void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers)
 
 QString userGuidePath()
 {
-    const QString language = QLocale::system().name().startsWith(QLatin1String("fr")) ? QStringLiteral("fr")
-                                                                                      : QStringLiteral("en");
+    const QString language
+        = QLocale::system().name().startsWith(QLatin1String("fr")) ? QStringLiteral("fr") : QStringLiteral("en");
     // Installed beside the program (libexec/quor -> share/quor/guide), or in the sources.
-    const QStringList folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/quor/guide"),
-                                 QString::fromUtf8(QUOR_GUIDE_DIR)};
+    const QStringList folders = { QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/quor/guide"),
+        QString::fromUtf8(QUOR_GUIDE_DIR) };
     for (const QString& folder : folders) {
         const QFileInfo page(folder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
         if (page.isFile())
@@ -44,7 +45,7 @@ void TForm1::B_AideClick(QObject*)
     else if (const QString guide = userGuide(); !guide.isEmpty())
         openDocument(QUrl::fromLocalFile(guide)); // the user guide, in the browser
     else
-        boxes.message(QStringLiteral("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
+        boxes.message(Quor::tr("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
 }
 
 void TForm1::A_ProposClick(QObject*)

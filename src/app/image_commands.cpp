@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "plot/plot_image.h"
 #include "toolkit/image_file.h"
+#include "toolkit/language.h"
 #include "toolkit/widgets.h"
 
 #include <QClipboard>
@@ -21,21 +22,15 @@ QImage TForm1::shownImage()
 
 void TForm1::saveImageClick(QObject*)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"),
-                                                      QStringLiteral("quor.png"), QStringLiteral("PNG (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, Quor::tr("Enregistrer l'image"), QStringLiteral("quor.png"), QStringLiteral("PNG (*.png)"));
     if (!path.isEmpty())
         saveImageTo(path);
 }
 
-void TForm1::saveImageTo(const QString& path)
-{
-    saveImageFile(shownImage(), path);
-}
+void TForm1::saveImageTo(const QString& path) { saveImageFile(shownImage(), path); }
 
-void TForm1::copyImageClick(QObject*)
-{
-    QGuiApplication::clipboard()->setImage(shownImage());
-}
+void TForm1::copyImageClick(QObject*) { QGuiApplication::clipboard()->setImage(shownImage()); }
 
 void TForm1::printImageClick(QObject*)
 {

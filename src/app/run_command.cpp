@@ -6,6 +6,7 @@
 #include "plot/frame.h"
 #include "plot/plot_image.h"
 #include "toolkit/checked.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
 
@@ -27,12 +28,12 @@ void setIfEmpty(QLineEdit* box, const QString& text)
 
 RunInputs TForm1::runInputs() const
 {
-    return {LongDip->text(), LongEch->text(), CoefDip->text(), CbCoefEch->currentText()};
+    return { LongDip->text(), LongEch->text(), CoefDip->text(), CbCoefEch->currentText() };
 }
 
 Tuning TForm1::tuningOf() const
 {
-    return Tuning{ChSerie_bas->isChecked(), ChSerie_moy->isChecked(), ChPara->isChecked()};
+    return Tuning { ChSerie_bas->isChecked(), ChSerie_moy->isChecked(), ChPara->isChecked() };
 }
 
 void TForm1::B_LancerClick(QObject*)
@@ -52,7 +53,7 @@ void TForm1::B_LancerClick(QObject*)
     for (int k = 1; k <= BandCount; ++k)
         anyBand = anyBand || state.Tab_Freq[k];
     if (!anyBand) {
-        boxes.warning(QStringLiteral("Attention"), QStringLiteral("Vous devez cocher au moins une bande"));
+        boxes.warning(Quor::tr("Attention"), Quor::tr("Vous devez cocher au moins une bande"));
         return;
     }
 
@@ -69,7 +70,7 @@ void TForm1::B_LancerClick(QObject*)
     EchPhysique->setText(LongEch->text());
 
     if (!lengths.drawable()) {
-        boxes.warning(QStringLiteral("Attention"), QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne"));
+        boxes.warning(Quor::tr("Attention"), Quor::tr("Vous n'avez pas defini l'antenne et/ou sa ligne"));
         return;
     }
 
@@ -103,10 +104,7 @@ void TForm1::LanceCalcul(Canvas& Cnv)
     DessineSinusoide(Cnv);
 }
 
-void TForm1::PrepareCadre(Canvas& Cnv)
-{
-    prepareFrame(Cnv, state, tuningOf());
-}
+void TForm1::PrepareCadre(Canvas& Cnv) { prepareFrame(Cnv, state, tuningOf()); }
 
 void TForm1::DessineSinusoide(Canvas& Cnv)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trace_command.h"
+#include "toolkit/language.h"
 
 #include "app/command_line.h"
 #include "app/tform1.h"
@@ -37,26 +38,26 @@ struct CollectedBoxes : MessageBoxes {
 int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Le tracé des zones d'impédance, enregistré en PNG sans fenêtre."));
+    p.setApplicationDescription(Quor::tr("Le tracé des zones d'impédance, enregistré en PNG sans fenêtre."));
     p.addHelpOption();
     const struct {
         const char* name;
         const char* value;
         const char* help;
     } options[] = {
-        {"png", "FICHIER", "image à écrire (obligatoire)"},
-        {"branche", "CM", "longueur physique d'une branche, en cm (2060)"},
-        {"coef-branche", "K", "coefficient de vélocité du fil (0.97)"},
-        {"ligne", "CM", "longueur physique de la ligne, en cm (1800)"},
-        {"coef-ligne", "K", "coefficient de vélocité de la ligne (0.92)"},
-        {"bandes", "80,40,...", "bandes à tracer (toutes celles du fichier des bandes)"},
-        {"accord", "bas|moyen|parallele", "accord choisi (moyen)"},
-        {"lim-bas", "L", "limite basse impédance (0.8)"},
-        {"lim-moy", "L", "limite moyenne impédance (0.6)"},
+        { "png", "FICHIER", QT_TRANSLATE_NOOP("Quor", "image à écrire (obligatoire)") },
+        { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+        { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
+        { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
+        { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
+        { "bandes", "80,40,...", QT_TRANSLATE_NOOP("Quor", "bandes à tracer (toutes celles du fichier des bandes)") },
+        { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
+        { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
+        { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
     };
     for (const auto& o : options)
-        p.addOption({QString::fromLatin1(o.name), QString::fromUtf8(o.help), QString::fromUtf8(o.value)});
-    if (!p.parse(QStringList{QStringLiteral("quor trace")} + args)) {
+        p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
+    if (!p.parse(QStringList { QStringLiteral("quor trace") } + args)) {
         err << QStringLiteral("quor trace : %1\n").arg(p.errorText());
         return ExitBadInput;
     }
@@ -66,7 +67,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString png = p.value(QStringLiteral("png"));
     if (png.isEmpty()) {
-        err << QStringLiteral("quor trace : --png : donnez le fichier image à écrire.\n");
+        err << Quor::tr("quor trace : --png : donnez le fichier image à écrire.\n");
         return ExitBadInput;
     }
     const QString target = QDir::current().absoluteFilePath(png);
@@ -75,7 +76,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     QTemporaryDir scratch;
     const QString here = QDir::currentPath();
     if (!QFile::exists(QString::fromLatin1(BandFileName))) {
-        err << QStringLiteral("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n")
+        err << Quor::tr("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n")
                    .arg(QLatin1String(BandFileName));
         QFile f(scratch.filePath(QString::fromLatin1(BandFileName)));
         if (!f.open(QIODevice::WriteOnly) || f.write(deliveredBandFile()) < 0) {
@@ -106,13 +107,14 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     set(form.LimitMoyenne, "lim-moy");
     if (p.isSet(QStringLiteral("coef-ligne")))
         form.CbCoefEch->setEditText(p.value(QStringLiteral("coef-ligne")));
-    const QString tuning = p.isSet(QStringLiteral("accord")) ? p.value(QStringLiteral("accord")) : QStringLiteral("moyen");
-    QRadioButton* radio = tuning == QLatin1String("bas")       ? form.ChSerie_bas
-                          : tuning == QLatin1String("moyen")     ? form.ChSerie_moy
-                          : tuning == QLatin1String("parallele") ? form.ChPara
-                                                                 : nullptr;
+    const QString tuning
+        = p.isSet(QStringLiteral("accord")) ? p.value(QStringLiteral("accord")) : QStringLiteral("moyen");
+    QRadioButton* radio = tuning == QLatin1String("bas") ? form.ChSerie_bas
+        : tuning == QLatin1String("moyen")               ? form.ChSerie_moy
+        : tuning == QLatin1String("parallele")           ? form.ChPara
+                                                         : nullptr;
     if (!radio) {
-        err << QStringLiteral("quor trace : --accord : choisissez bas, moyen ou parallele.\n");
+        err << Quor::tr("quor trace : --accord : choisissez bas, moyen ou parallele.\n");
         return ExitBadInput;
     }
     radio->setChecked(true);
@@ -123,7 +125,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
             for (int k = 1; k <= BandCount; ++k)
                 known = known || band.trimmed() == QString::number(form.state.Val_Freq[k][BandMetres]);
             if (!known) {
-                err << QStringLiteral("quor trace : --bandes : la bande %1 m n'est pas dans le fichier des bandes.\n")
+                err << Quor::tr("quor trace : --bandes : la bande %1 m n'est pas dans le fichier des bandes.\n")
                            .arg(band);
                 return ExitBadInput;
             }
@@ -149,7 +151,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     // Written beside the target and renamed over it: nothing half-written.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !form.Image1->image().save(&file, "PNG") || !file.commit()) {
-        err << QStringLiteral("quor trace : impossible d'écrire l'image %1 : %2\n").arg(target, file.errorString());
+        err << Quor::tr("quor trace : impossible d'écrire l'image %1 : %2\n").arg(target, file.errorString());
         return ExitBadInput;
     }
     return ExitOk;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "band_file.h"
+#include "toolkit/language.h"
 
 #include "toolkit/checked.h"
 
@@ -32,10 +33,10 @@ BandFileStatus readBandFile(const QByteArray& data, BandRows& Val_Freq)
         const QByteArray line = nextLine(data, pos);
         qint32 value = 0;
         if (!tryStrToInt(QString::fromLatin1(line.left(2)), value))
-            return {BandFileStatus::Failure::Malformed, k, {}};
+            return { BandFileStatus::Failure::Malformed, k, {} };
         Val_Freq[k][BandMetres] = value;
         if (!tryStrToInt(QString::fromLatin1(line.mid(3, 5)), value))
-            return {BandFileStatus::Failure::Malformed, k, {}};
+            return { BandFileStatus::Failure::Malformed, k, {} };
         Val_Freq[k][BandFrequency] = value;
     }
     return {};
@@ -45,12 +46,12 @@ BandFileStatus loadBandFile(const QString& path, BandRows& Val_Freq)
 {
     QFile file(path);
     if (!file.exists())
-        return {BandFileStatus::Failure::Missing, 0, {}};
+        return { BandFileStatus::Failure::Missing, 0, {} };
     if (!file.open(QIODevice::ReadOnly))
-        return {BandFileStatus::Failure::Unreadable, 0, file.errorString()};
+        return { BandFileStatus::Failure::Unreadable, 0, file.errorString() };
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {BandFileStatus::Failure::Unreadable, 0, file.errorString()};
+        return { BandFileStatus::Failure::Unreadable, 0, file.errorString() };
     return readBandFile(data, Val_Freq);
 }
 
@@ -60,12 +61,12 @@ QString BandFileStatus::reason(const QString& path) const
     case Failure::None:
         return {};
     case Failure::Missing:
-        return QStringLiteral("Le fichier des bandes %1 n'existe pas.").arg(path);
+        return Quor::tr("Le fichier des bandes %1 n'existe pas.").arg(path);
     case Failure::Unreadable:
-        return QStringLiteral("Le fichier des bandes %1 ne peut pas être lu : %2").arg(path, detail);
+        return Quor::tr("Le fichier des bandes %1 ne peut pas être lu : %2").arg(path, detail);
     case Failure::Malformed:
-        return QStringLiteral("Le fichier des bandes %1 est mal formé à la ligne %2 : il faut la bande en mètres "
-                              "en colonnes 1-2 et la fréquence en kHz en colonnes 4-8.")
+        return Quor::tr("Le fichier des bandes %1 est mal formé à la ligne %2 : il faut la bande en mètres "
+                        "en colonnes 1-2 et la fréquence en kHz en colonnes 4-8.")
             .arg(path)
             .arg(line);
     }
@@ -89,7 +90,7 @@ void saveBandFile(const QString& path, const BandRows& Val_Freq)
     QSaveFile file(path);
     const QByteArray bytes = formatBandFile(Val_Freq);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw QuorError(QStringLiteral("Impossible d'écrire le fichier des bandes %1 : %2\n"
-                                       "Le fichier précédent est inchangé.")
+        throw QuorError(Quor::tr("Impossible d'écrire le fichier des bandes %1 : %2\n"
+                                 "Le fichier précédent est inchangé.")
                             .arg(path, file.errorString()));
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform2.h"
+#include "toolkit/language.h"
 
-#include "core/colours.h"
 #include "bands/band_file.h"
 #include "bands/band_grid.h"
+#include "core/colours.h"
 #include "toolkit/fonts.h"
-#include "toolkit/widgets.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/widgets.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,17 +25,17 @@ namespace {
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(QObject* parent, std::function<void(int, int, const QString&)> edited)
-        : QStyledItemDelegate(parent), onEdited(std::move(edited))
+        : QStyledItemDelegate(parent)
+        , onEdited(std::move(edited))
     {
     }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFont(option.font);
         const int column = index.column(), row = index.row() + 1;
         connect(editor, &QLineEdit::textEdited, editor,
-                [this, column, row](const QString& text) { onEdited(column, row, text); });
+            [this, column, row](const QString& text) { onEdited(column, row, text); });
         return editor;
     }
 
@@ -45,10 +46,12 @@ private:
 } // namespace
 
 TForm2::TForm2(QWidget* owner, BandRows& table, MessageBoxes& b)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Val_Freq(table), boxes(b)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , Val_Freq(table)
+    , boxes(b)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Fréquences"));
+    setWindowTitle(Quor::tr("Fréquences"));
     setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(13, true));
 
@@ -57,7 +60,7 @@ TForm2::TForm2(QWidget* owner, BandRows& table, MessageBoxes& b)
     layout->setSpacing(0);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Quitter1 = MainMenu1->addAction(QStringLiteral("Quitter"));
+    Quitter1 = MainMenu1->addAction(Quor::tr("Quitter"));
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
     layout->setMenuBar(MainMenu1);
 
@@ -116,7 +119,7 @@ void TForm2::firstActivation()
 void TForm2::FormActivate(QObject*)
 {
     Change = false;
-    EditFreq->setHorizontalHeaderLabels({QStringLiteral("Bandes"), QStringLiteral("Fréquences")});
+    EditFreq->setHorizontalHeaderLabels({ Quor::tr("Bandes"), Quor::tr("Fréquences") });
     const GridTexts cells = gridFromTable(Val_Freq);
     for (int k = 1; k <= BandCount; ++k)
         for (int c = 0; c < 2; ++c)
@@ -139,12 +142,11 @@ QString TForm2::cell(int row, int column) const
 void TForm2::Quitter1Click(QObject*)
 {
     if (Change) {
-        const MessageBoxes::Answer Reponse =
-            boxes.question(QStringLiteral("Sauvegarder définitivement les fréquences ?"));
+        const MessageBoxes::Answer Reponse = boxes.question(Quor::tr("Sauvegarder définitivement les fréquences ?"));
         if (Reponse != MessageBoxes::Answer::Cancel) {
             GridTexts cells;
             for (int k = 1; k <= BandCount; ++k)
-                cells[k] = {cell(k, 0), cell(k, 1)};
+                cells[k] = { cell(k, 0), cell(k, 1) };
             // The whole grid is checked before anything is taken over; a
             // failure leaves the table and the file as they were and the editor open.
             const BandRows edited = tableFromGrid(cells);

@@ -1,35 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_model.h"
+#include "toolkit/language.h"
 
 #include "core/str_to_real.h"
 #include "toolkit/checked.h"
 
 namespace {
 
-QString orDefault(const QString& text, const QString& fallback)
-{
-    return text.isEmpty() ? fallback : text;
-}
+QString orDefault(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
 } // namespace
 
 RunInputs RunInputs::withDefaults() const
 {
-    return {orDefault(branch, InputDefaults::length), orDefault(line, InputDefaults::length),
-            orDefault(branchFactor, InputDefaults::factor), orDefault(lineFactor, InputDefaults::factor)};
+    return { orDefault(branch, InputDefaults::length), orDefault(line, InputDefaults::length),
+        orDefault(branchFactor, InputDefaults::factor), orDefault(lineFactor, InputDefaults::factor) };
 }
 
-qint32 electricalLength(qint32 physicalCm, double factor)
-{
-    return rnd(checkedDiv(physicalCm, factor));
-}
+qint32 electricalLength(qint32 physicalCm, double factor) { return rnd(checkedDiv(physicalCm, factor)); }
 
 qint32 branchCentimetres(const QString& text)
 {
     qint32 cm = 0;
     if (!tryStrToInt(text, cm) || cm <= 0)
         throw QuorError(
-            QStringLiteral("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.").arg(text));
+            Quor::tr("La longueur de branche « %1 » doit être un nombre entier positif de centimètres.").arg(text));
     return cm;
 }
 
@@ -37,7 +32,7 @@ qint32 lineCentimetres(const QString& text)
 {
     qint32 cm = 0;
     if (!tryStrToInt(text, cm) || cm < 0)
-        throw QuorError(QStringLiteral("La longueur de ligne « %1 » doit être un nombre entier de centimètres.").arg(text));
+        throw QuorError(Quor::tr("La longueur de ligne « %1 » doit être un nombre entier de centimètres.").arg(text));
     return cm;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_picture.h"
+#include "toolkit/language.h"
 
 #include "plot/curves.h"
 
@@ -12,10 +13,7 @@ constexpr double LabelWidth = 46, ScaleHeight = 16;
 
 } // namespace
 
-QRectF pictureBars(const QRectF& area)
-{
-    return area.adjusted(LabelWidth, 2, -4, -ScaleHeight);
-}
+QRectF pictureBars(const QRectF& area) { return area.adjusted(LabelWidth, 2, -4, -ScaleHeight); }
 
 qint32 lengthAt(const FinderPicture& pic, const QRectF& area, double x)
 {
@@ -65,7 +63,7 @@ void drawFinderPicture(QPainter& p, const QRectF& area, const FinderPicture& pic
         }
         p.setPen(colour.darker(130));
         p.drawText(QRectF(area.left(), row.top(), LabelWidth - 4, row.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 m").arg((*pic.Val_Freq)[band][BandMetres]));
+            QStringLiteral("%1 m").arg((*pic.Val_Freq)[band][BandMetres]));
     }
 
     // The listed intervals across all rows.
@@ -73,7 +71,8 @@ void drawFinderPicture(QPainter& p, const QRectF& area, const FinderPicture& pic
         const LineInterval& in = pic.listed[i];
         const bool chosen = int(i) == pic.selected;
         const QRectF mark(QPointF(xOf(in.from - 0.5), bars.top()), QPointF(xOf(in.to + 0.5), bars.bottom()));
-        p.setPen(QPen(chosen ? Qt::black : QColor(0x60, 0x60, 0x60), chosen ? 2 : 1, chosen ? Qt::SolidLine : Qt::DashLine));
+        p.setPen(
+            QPen(chosen ? Qt::black : QColor(0x60, 0x60, 0x60), chosen ? 2 : 1, chosen ? Qt::SolidLine : Qt::DashLine));
         p.setBrush(chosen ? QColor(0, 0, 0, 40) : QColor(0, 0, 0, 16));
         p.drawRect(mark.width() < 2 ? mark.adjusted(-1, 0, 1, 0) : mark);
     }
@@ -90,6 +89,6 @@ void drawFinderPicture(QPainter& p, const QRectF& area, const FinderPicture& pic
     p.drawText(scale, Qt::AlignRight | Qt::AlignTop, QStringLiteral("%1 cm").arg(pic.to));
     if (pic.current >= pic.from && pic.current <= pic.to)
         p.drawText(QRectF(xOf(pic.current) - 60, scale.top(), 120, scale.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("%1 cm").arg(pic.current));
+            QStringLiteral("%1 cm").arg(pic.current));
     p.restore();
 }

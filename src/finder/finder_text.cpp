@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_text.h"
+#include "toolkit/language.h"
 
 #include <QStringList>
 #include <cmath>
@@ -23,15 +24,15 @@ QString marginText(double margin, FinderModel model)
 QString intervalText(const LineInterval& in, const BandRows& Val_Freq, FinderModel model)
 {
     if (in.failures.empty())
-        return QStringLiteral("%1 – %2 cm, marge %3, bande la plus juste : %4 m")
+        return Quor::tr("%1 – %2 cm, marge %3, bande la plus juste : %4 m")
             .arg(in.from)
             .arg(in.to)
             .arg(marginText(in.margin, model))
             .arg(Val_Freq[in.worstBand][BandMetres]);
-    QString t = QStringLiteral("%1–%2 cm : %3 bandes sur %4").arg(in.from).arg(in.to).arg(in.bandsOk).arg(in.bandsTotal);
+    QString t = Quor::tr("%1–%2 cm : %3 bandes sur %4").arg(in.from).arg(in.to).arg(in.bandsOk).arg(in.bandsTotal);
     for (const auto& [band, value] : in.failures)
-        t += QStringLiteral(" ; %1 m : jusqu'à %2").arg(Val_Freq[band][BandMetres]).arg(reached(value, model));
-    t += QStringLiteral(" ; marge %1").arg(marginText(in.margin, model));
+        t += Quor::tr(" ; %1 m : jusqu'à %2").arg(Val_Freq[band][BandMetres]).arg(reached(value, model));
+    t += Quor::tr(" ; marge %1").arg(marginText(in.margin, model));
     return t;
 }
 
@@ -42,7 +43,8 @@ QString finderCsv(const FinderResult& result, const BandRows& Val_Freq, FinderMo
     for (const LineInterval& in : listed) {
         QStringList failing;
         for (const auto& [band, value] : in.failures)
-            failing << QStringLiteral("%1:%2").arg(Val_Freq[band][BandMetres])
+            failing << QStringLiteral("%1:%2")
+                           .arg(Val_Freq[band][BandMetres])
                            .arg(model == FinderModel::Nec ? QString::number(std::lround(value))
                                                           : QString::number(value, 'f', 3));
         t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
@@ -51,7 +53,8 @@ QString finderCsv(const FinderResult& result, const BandRows& Val_Freq, FinderMo
                  .arg(in.middle)
                  .arg(in.bandsOk)
                  .arg(in.bandsTotal)
-                 .arg(model == FinderModel::Nec ? QString::number(in.margin, 'f', 1) : QString::number(in.margin, 'f', 4))
+                 .arg(model == FinderModel::Nec ? QString::number(in.margin, 'f', 1)
+                                                : QString::number(in.margin, 'f', 4))
                  .arg(failing.join(QLatin1Char(';')));
     }
     return t;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_window.h"
+#include "toolkit/language.h"
 
 #include "core/colours.h"
 #include "finder/finder_text.h"
@@ -22,7 +23,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-FinderPictureView::FinderPictureView(QWidget* parent) : QWidget(parent)
+FinderPictureView::FinderPictureView(QWidget* parent)
+    : QWidget(parent)
 {
     setMinimumHeight(150);
     setCursor(Qt::PointingHandCursor);
@@ -42,12 +44,15 @@ void FinderPictureView::mousePressEvent(QMouseEvent* e)
         emit intervalClicked(index);
 }
 
-FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, qint32 currentLength, MessageBoxes& b,
-                           std::function<void(qint32)> onApply)
-    : QDialog(owner), input(in), boxes(b), apply(std::move(onApply))
+FinderWindow::FinderWindow(
+    QWidget* owner, const FinderInput& in, qint32 currentLength, MessageBoxes& b, std::function<void(qint32)> onApply)
+    : QDialog(owner)
+    , input(in)
+    , boxes(b)
+    , apply(std::move(onApply))
 {
     setObjectName(QStringLiteral("finderWindow"));
-    setWindowTitle(QStringLiteral("Longueurs de ligne conseillées"));
+    setWindowTitle(Quor::tr("Longueurs de ligne conseillées"));
     setWindowColour(this, colours::clGradientInactiveCaption);
     setFont(uiFont(13));
     QString settingsNotice, notice; // settings missing: the defaults, as the impedance window says
@@ -57,36 +62,36 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, qint32 current
     input.lossDb100m = settings.lossDb100m;
 
     auto* layout = new QVBoxLayout(this);
-    const QString tuning = in.tuning.para      ? QStringLiteral("accord parallèle")
-                           : in.tuning.serieBas ? QStringLiteral("accord série, basse impédance")
-                                                : QStringLiteral("accord série, basse ou moyenne impédance");
-    antennaLabel = new QLabel(QStringLiteral("Branche : %1 cm, coefficient %2 ; ligne : coefficient %3 ; %4")
-                                  .arg(in.branch, QString::number(in.K_Dip, 'g', 6),
-                                       QString::number(in.K_Ech, 'g', 6), tuning),
-                              this);
+    const QString tuning = in.tuning.para ? Quor::tr("accord parallèle")
+        : in.tuning.serieBas              ? Quor::tr("accord série, basse impédance")
+                                          : Quor::tr("accord série, basse ou moyenne impédance");
+    antennaLabel
+        = new QLabel(Quor::tr("Branche : %1 cm, coefficient %2 ; ligne : coefficient %3 ; %4")
+                         .arg(in.branch, QString::number(in.K_Dip, 'g', 6), QString::number(in.K_Ech, 'g', 6), tuning),
+            this);
     antennaLabel->setObjectName(QStringLiteral("antennaLabel"));
     antennaLabel->setWordWrap(true);
     layout->addWidget(antennaLabel);
 
     auto* model = new QHBoxLayout;
-    model->addWidget(new QLabel(QStringLiteral("Modèle :"), this));
+    model->addWidget(new QLabel(Quor::tr("Modèle :"), this));
     modelBox = new QComboBox(this);
     modelBox->setObjectName(QStringLiteral("modelBox"));
-    modelBox->addItem(QStringLiteral("tracé idéal"));
-    modelBox->addItem(QStringLiteral("antenne réelle (NEC-2)"));
-    modelBox->setToolTip(QStringLiteral("Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les "
-                                        "impédances calculées par NEC-2 et les réglages de la fenêtre des impédances"));
+    modelBox->addItem(Quor::tr("tracé idéal"));
+    modelBox->addItem(Quor::tr("antenne réelle (NEC-2)"));
+    modelBox->setToolTip(Quor::tr("Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les "
+                                  "impédances calculées par NEC-2 et les réglages de la fenêtre des impédances"));
     model->addWidget(modelBox);
-    wholeBandBox = new QCheckBox(QStringLiteral("sur toute la bande"), this);
+    wholeBandBox = new QCheckBox(Quor::tr("sur toute la bande"), this);
     wholeBandBox->setObjectName(QStringLiteral("wholeBandBox"));
-    wholeBandBox->setToolTip(QStringLiteral("Une longueur ne convient à une bande que si elle convient à toutes ses "
-                                            "fréquences : les deux bords, la référence et des points entre eux"));
+    wholeBandBox->setToolTip(Quor::tr("Une longueur ne convient à une bande que si elle convient à toutes ses "
+                                      "fréquences : les deux bords, la référence et des points entre eux"));
     model->addWidget(wholeBandBox);
     model->addStretch();
     layout->addLayout(model);
 
     auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(QStringLiteral("Longueur physique de la ligne de"), this));
+    range->addWidget(new QLabel(Quor::tr("Longueur physique de la ligne de"), this));
     auto lengthEdit = [&](const char* name, qint32 value) {
         auto* e = new QLineEdit(QString::number(value), this);
         e->setObjectName(QString::fromLatin1(name));
@@ -122,10 +127,10 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, qint32 current
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    applyButton = new QPushButton(QStringLiteral("Appliquer"), this);
+    applyButton = new QPushButton(Quor::tr("Appliquer"), this);
     applyButton->setObjectName(QStringLiteral("applyButton"));
-    applyButton->setToolTip(QStringLiteral("Met le milieu de l'intervalle choisi dans la longueur du feeder"));
-    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    applyButton->setToolTip(Quor::tr("Met le milieu de l'intervalle choisi dans la longueur du feeder"));
+    closeButton = new QPushButton(Quor::tr("Fermer"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     buttons->addWidget(applyButton);
     buttons->addWidget(closeButton);
@@ -147,16 +152,13 @@ FinderWindow::FinderWindow(QWidget* owner, const FinderInput& in, qint32 current
         pictureView->update();
     });
     connect(pictureView, &FinderPictureView::intervalClicked, this,
-            [this](int index) { runGuarded(boxes, [this, index] { lengthList->setCurrentRow(index); }); });
+        [this](int index) { runGuarded(boxes, [this, index] { lengthList->setCurrentRow(index); }); });
     on(applyButton, &QPushButton::clicked, [this] { applySelected(); });
     on(closeButton, &QPushButton::clicked, [this] { reject(); });
     runGuarded(boxes, [this] { search(); });
 }
 
-FinderWindow::~FinderWindow()
-{
-    cancelEngine();
-}
+FinderWindow::~FinderWindow() { cancelEngine(); }
 
 void FinderWindow::applySelected()
 {
@@ -179,7 +181,7 @@ void FinderWindow::search()
     pictureView->update();
     qint32 from = 0, to = 0;
     if (!tryStrToInt(fromEdit->text(), from) || !tryStrToInt(toEdit->text(), to)) {
-        messageLabel->setText(QStringLiteral("Les deux bornes de la plage doivent être des nombres entiers de centimètres."));
+        messageLabel->setText(Quor::tr("Les deux bornes de la plage doivent être des nombres entiers de centimètres."));
         return;
     }
     input.from = from;
@@ -226,21 +228,21 @@ void FinderWindow::showResult()
 {
     QStringList messages;
     if (found.everyLengthPasses) {
-        messageLabel->setText(QStringLiteral("En accord parallèle avec une limite de 1 ou plus, aucune barre n'est "
-                                             "jamais tracée : toutes les longueurs conviennent, aucune n'est à "
-                                             "conseiller plutôt qu'une autre."));
+        messageLabel->setText(Quor::tr("En accord parallèle avec une limite de 1 ou plus, aucune barre n'est "
+                                       "jamais tracée : toutes les longueurs conviennent, aucune n'est à "
+                                       "conseiller plutôt qu'une autre."));
         return;
     }
     if (input.wholeBand)
-        messages << QStringLiteral("Jusqu'à %1 fréquences par bande vérifiées.").arg(found.frequenciesPerBand);
+        messages << Quor::tr("Jusqu'à %1 fréquences par bande vérifiées.").arg(found.frequenciesPerBand);
     const auto& listed = found.intervals.empty() ? found.compromises : found.intervals;
     pictureView->picture.listed = listed;
     if (listed.empty()) {
-        lengthList->addItem(QStringLiteral("Aucune longueur ne convient entre %1 et %2 cm.").arg(input.from).arg(input.to));
+        lengthList->addItem(Quor::tr("Aucune longueur ne convient entre %1 et %2 cm.").arg(input.from).arg(input.to));
         lengthList->item(0)->setFlags(Qt::ItemIsEnabled);
     } else {
         if (found.intervals.empty())
-            messages << QStringLiteral("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
+            messages << Quor::tr("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
         for (const LineInterval& interval : listed)
             lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
         lengthList->setCurrentRow(0);
@@ -262,7 +264,7 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
         return;
     }
     cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    messageLabel->setText(QStringLiteral("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
+    messageLabel->setText(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
     watcher = new QFutureWatcher<Feeds>(this);
     connect(watcher, &QFutureWatcher<Feeds>::finished, this, [this, w = watcher] {
         w->deleteLater();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_finder.h"
+#include "toolkit/language.h"
 
 #include "nec/verdict.h"
 #include "toolkit/checked.h"
@@ -17,10 +18,7 @@ constexpr double TurnPerStep = 1.0 / 40;
 constexpr int MaxScanPoints = 400;
 constexpr int NecPointsPerBand = 5;
 
-bool parallelPassesAll(const FinderInput& in)
-{
-    return in.tuning.para && in.limits.Lim_Haut >= 1;
-}
+bool parallelPassesAll(const FinderInput& in) { return in.tuning.para && in.limits.Lim_Haut >= 1; }
 
 // How a band fares at every length of the range.
 struct BandScan {
@@ -31,8 +29,8 @@ struct BandScan {
 // The feedpoint impedance at f, interpolated between the nearest known ones.
 Complex feedAt(const std::vector<std::pair<double, Complex>>& feeds, double kHz)
 {
-    auto above = std::lower_bound(feeds.begin(), feeds.end(), kHz,
-                                  [](const std::pair<double, Complex>& p, double f) { return p.first < f; });
+    auto above = std::lower_bound(
+        feeds.begin(), feeds.end(), kHz, [](const std::pair<double, Complex>& p, double f) { return p.first < f; });
     if (above == feeds.end())
         return feeds.back().second;
     if (above->first == kHz || above == feeds.begin())
@@ -54,9 +52,9 @@ std::vector<double> evenlySpread(double low, double high, int count)
 template <class Worse>
 void foldNec(const FinderInput& in, double kHz, bool first, std::vector<double>& worst, Worse worse)
 {
-    const Line line{in.z0, in.K_Ech, 0, in.lossDb100m};
+    const Line line { in.z0, in.K_Ech, 0, in.lossDb100m };
     forEachLineLength(line, feedAt(in.feeds, kHz), kHz / 1000, in.from / 100.0, 0.01, worst.size(),
-                      [&](size_t i, double v) { worst[i] = first ? v : worse(worst[i], v); });
+        [&](size_t i, double v) { worst[i] = first ? v : worse(worst[i], v); });
 }
 
 // Folds |Y| = |sin(2 pi ligne f / c)| of every length into worst. The sine
@@ -65,7 +63,7 @@ void foldNec(const FinderInput& in, double kHz, bool first, std::vector<double>&
 // the answer is the plot's to the last bit.
 template <class Worse>
 void foldIdeal(const std::vector<qint64>& ligne, qint64 lowStep, qint64 highStep, double kHz, double limit, bool first,
-               std::vector<double>& worst, Worse worse)
+    std::vector<double>& worst, Worse worse)
 {
     const double perCm = kHz / SpeedOfLight;
     // Rotations by every step the electrical length takes from one physical
@@ -106,7 +104,7 @@ std::vector<double> bandScanKHz(const FinderInput& in, int band)
     const double reference = in.Val_Freq[band][BandFrequency];
     const auto edges = edgesOf(in.edges, in.Val_Freq[band][BandMetres]);
     if (!in.wholeBand || !edges)
-        return {reference};
+        return { reference };
     // The longest electrical length the scan sees, in metres.
     double longest = std::max(1, in.to) / in.K_Ech / 100;
     if (in.model == FinderModel::Ideal) {
@@ -144,11 +142,11 @@ std::vector<double> necFrequenciesKHz(const FinderInput& in)
 FinderResult findLineLengths(const FinderInput& in)
 {
     if (in.from < 1)
-        throw QuorError(QStringLiteral("La longueur de départ doit être d'au moins 1 cm."));
+        throw QuorError(Quor::tr("La longueur de départ doit être d'au moins 1 cm."));
     if (in.from > in.to)
-        throw QuorError(QStringLiteral("La plage est inversée : « de » doit être inférieur ou égal à « à »."));
+        throw QuorError(Quor::tr("La plage est inversée : « de » doit être inférieur ou égal à « à »."));
     if (qint64(in.to) - in.from + 1 > MaxFinderRange)
-        throw QuorError(QStringLiteral("La plage dépasse %1 cm : réduisez-la.").arg(MaxFinderRange));
+        throw QuorError(Quor::tr("La plage dépasse %1 cm : réduisez-la.").arg(MaxFinderRange));
 
     bool anyBand = false;
     for (int k = 1; k <= BandCount; ++k) {
@@ -156,27 +154,27 @@ FinderResult findLineLengths(const FinderInput& in)
             continue;
         anyBand = true;
         if (in.Val_Freq[k][BandFrequency] == 0)
-            throw QuorError(QStringLiteral("La bande %1 m a une fréquence nulle.").arg(in.Val_Freq[k][BandMetres]));
+            throw QuorError(Quor::tr("La bande %1 m a une fréquence nulle.").arg(in.Val_Freq[k][BandMetres]));
     }
     if (!anyBand)
-        throw QuorError(QStringLiteral("Cochez au moins une bande."));
+        throw QuorError(Quor::tr("Cochez au moins une bande."));
 
     qint32 branch = 0;
     if (!tryStrToInt(in.branch, branch))
         throw QuorError(
-            QStringLiteral("La longueur de branche « %1 » n'est pas un nombre entier de centimètres.").arg(in.branch));
+            Quor::tr("La longueur de branche « %1 » n'est pas un nombre entier de centimètres.").arg(in.branch));
     if (in.K_Dip == 0)
-        throw QuorError(QStringLiteral("Le coefficient de vélocité de la branche est nul."));
+        throw QuorError(Quor::tr("Le coefficient de vélocité de la branche est nul."));
     if (in.K_Ech <= 0)
-        throw QuorError(QStringLiteral("Le coefficient de vélocité de la ligne doit être positif."));
+        throw QuorError(Quor::tr("Le coefficient de vélocité de la ligne doit être positif."));
     const qint32 dip = electricalLength(branch, in.K_Dip);
     if (dip <= 0)
-        throw QuorError(QStringLiteral("La branche n'a pas de longueur électrique positive."));
+        throw QuorError(Quor::tr("La branche n'a pas de longueur électrique positive."));
     const bool nec = in.model == FinderModel::Nec;
     if (nec) {
-        checkLine(Line{in.z0, in.K_Ech, 0, in.lossDb100m});
+        checkLine(Line { in.z0, in.K_Ech, 0, in.lossDb100m });
         if (in.feeds.empty())
-            throw QuorError(QStringLiteral("Le modèle NEC-2 n'a pas encore les impédances de l'antenne."));
+            throw QuorError(Quor::tr("Le modèle NEC-2 n'a pas encore les impédances de l'antenne."));
     }
 
     FinderResult result;
@@ -225,7 +223,7 @@ FinderResult findLineLengths(const FinderInput& in)
         for (double f : scan.freqs) {
             double v;
             if (nec) {
-                const Line l{in.z0, in.K_Ech, (in.from + qint32(i)) / 100.0, in.lossDb100m};
+                const Line l { in.z0, in.K_Ech, (in.from + qint32(i)) / 100.0, in.lossDb100m };
                 v = std::abs(lineTransform(in.z0, gammaLength(l, f / 1000), feedAt(in.feeds, f)));
             } else {
                 v = std::fabs(curveValue(ligne[i], f / SpeedOfLight));
@@ -240,7 +238,7 @@ FinderResult findLineLengths(const FinderInput& in)
         const std::vector<double> freqs = bandScanKHz(in, k);
         result.frequenciesPerBand = std::max(result.frequenciesPerBand, int(freqs.size()));
         if (in.wholeBand && freqs.size() == 1)
-            result.notes << QStringLiteral("%1 m : pas de limites de bande connues, fréquence de référence seule.")
+            result.notes << Quor::tr("%1 m : pas de limites de bande connues, fréquence de référence seule.")
                                 .arg(in.Val_Freq[k][BandMetres]);
         BandScan scan;
         scan.band = k;
@@ -276,7 +274,7 @@ FinderResult findLineLengths(const FinderInput& in)
         while (end + 1 < n && masks[end + 1] == masks[i])
             ++end;
         if (masks[i] != 0)
-            runs.push_back({in.from + qint32(i), in.from + qint32(end), masks[i]});
+            runs.push_back({ in.from + qint32(i), in.from + qint32(end), masks[i] });
         i = end + 1;
     }
     auto detail = [&](const Run& run) {
@@ -305,21 +303,21 @@ FinderResult findLineLengths(const FinderInput& in)
         if (run.mask == all)
             result.intervals.push_back(detail(run));
     std::stable_sort(result.intervals.begin(), result.intervals.end(),
-                     [](const LineInterval& a, const LineInterval& b) { return a.margin > b.margin; });
+        [](const LineInterval& a, const LineInterval& b) { return a.margin > b.margin; });
     if (result.intervals.empty()) {
         // Most bands first: whole groups of equal band counts, until the list is full.
         std::stable_sort(runs.begin(), runs.end(),
-                         [](const Run& a, const Run& b) { return std::popcount(a.mask) > std::popcount(b.mask); });
+            [](const Run& a, const Run& b) { return std::popcount(a.mask) > std::popcount(b.mask); });
         for (size_t i = 0; i < runs.size(); ++i) {
             if (result.compromises.size() >= size_t(MaxCompromises)
                 && std::popcount(runs[i].mask) < result.compromises.back().bandsOk)
                 break;
             result.compromises.push_back(detail(runs[i]));
         }
-        std::stable_sort(result.compromises.begin(), result.compromises.end(),
-                         [](const LineInterval& a, const LineInterval& b) {
-                             return a.bandsOk != b.bandsOk ? a.bandsOk > b.bandsOk : a.margin > b.margin;
-                         });
+        std::stable_sort(
+            result.compromises.begin(), result.compromises.end(), [](const LineInterval& a, const LineInterval& b) {
+                return a.bandsOk != b.bandsOk ? a.bandsOk > b.bandsOk : a.margin > b.margin;
+            });
         if (result.compromises.size() > size_t(MaxCompromises))
             result.compromises.resize(size_t(MaxCompromises));
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts.h"
+#include "toolkit/language.h"
 
 #include "plot/curves.h"
 
@@ -11,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-SmithView::SmithView(QWidget* parent) : QWidget(parent)
+SmithView::SmithView(QWidget* parent)
+    : QWidget(parent)
 {
     setMinimumSize(260, 260);
 }
@@ -46,13 +48,14 @@ QLineSeries* series(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const QSt
 
 } // namespace
 
-LengthChart::LengthChart(QWidget* parent) : QChartView(parent)
+LengthChart::LengthChart(QWidget* parent)
+    : QChartView(parent)
 {
     auto* c = new QChart();
-    c->setTitle(QStringLiteral("|Z_C| selon la longueur physique de la ligne"));
+    c->setTitle(Quor::tr("|Z_C| selon la longueur physique de la ligne"));
     c->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis(c);
-    xAxis->setTitleText(QStringLiteral("longueur de ligne (m)"));
+    xAxis->setTitleText(Quor::tr("longueur de ligne (m)"));
     xAxis->setLabelFormat(QStringLiteral("%.0f"));
     yAxis = new QLogValueAxis(c);
     yAxis->setTitleText(QStringLiteral("|Z_C| (Ω)"));
@@ -62,7 +65,7 @@ LengthChart::LengthChart(QWidget* parent) : QChartView(parent)
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
     xAxis->setRange(firstM, lastM);
-    mark = series(c, xAxis, yAxis, QStringLiteral("longueur actuelle"), QPen(Qt::black, 1, Qt::DashLine));
+    mark = series(c, xAxis, yAxis, Quor::tr("longueur actuelle"), QPen(Qt::black, 1, Qt::DashLine));
     // The view made a chart of its own; it is released, not deleted, by setChart.
     QChart* own = chart();
     setChart(c);
@@ -100,7 +103,7 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
                 if (z[size_t(i)] > z[size_t(hi)])
                     hi = i;
             }
-            for (int i : {std::min(lo, hi), std::max(lo, hi)}) {
+            for (int i : { std::min(lo, hi), std::max(lo, hi) }) {
                 const double v = std::clamp(z[size_t(i)], MinOhms, MaxOhms);
                 low = std::min(low, v);
                 high = std::max(high, v);
@@ -114,14 +117,15 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
     const struct {
         double limit;
         const char* name;
-    } thresholds[] = {{limits.Lim_Bas, "basse ≤"}, {limits.Lim_Moy, "moyenne ≤"}};
+    } thresholds[] = { { limits.Lim_Bas, QT_TRANSLATE_NOOP("Quor", "basse ≤") },
+        { limits.Lim_Moy, QT_TRANSLATE_NOOP("Quor", "moyenne ≤") } };
     for (const auto& t : thresholds) {
         const double ohms = thresholdOhms(line.z0, t.limit);
         if (!(ohms > MinOhms && ohms < MaxOhms))
             continue;
-        series(c, xAxis, yAxis, QStringLiteral("%1 %2 Ω").arg(QString::fromUtf8(t.name)).arg(std::round(ohms)),
-               QPen(Qt::darkGray, 1, Qt::DotLine))
-            ->replace({QPointF(firstM, ohms), QPointF(lastM, ohms)});
+        series(c, xAxis, yAxis, QStringLiteral("%1 %2 Ω").arg(Quor::tr(t.name)).arg(std::round(ohms)),
+            QPen(Qt::darkGray, 1, Qt::DotLine))
+            ->replace({ QPointF(firstM, ohms), QPointF(lastM, ohms) });
     }
     placeMark();
 }
@@ -132,7 +136,4 @@ void LengthChart::setCurrentLength(double metres)
     placeMark();
 }
 
-void LengthChart::placeMark()
-{
-    mark->replace({QPointF(currentM, yAxis->min()), QPointF(currentM, yAxis->max())});
-}
+void LengthChart::placeMark() { mark->replace({ QPointF(currentM, yAxis->min()), QPointF(currentM, yAxis->max()) }); }

@@ -3,6 +3,7 @@
 // settings file gives them, and what they say.
 
 #include "impedance_window.h"
+#include "toolkit/language.h"
 
 #include "core/colours.h"
 #include "toolkit/guard.h"
@@ -28,16 +29,13 @@ bool numberOf(const QLineEdit* e, double& out)
     return ok && std::isfinite(v);
 }
 
-QString num(double v)
-{
-    return QString::number(v, 'g', 8);
-}
+QString num(double v) { return QString::number(v, 'g', 8); }
 
 } // namespace
 
 void ImpedanceWindow::buildSettings()
 {
-    auto* group = new QGroupBox(QStringLiteral("Antenne et ligne"), this);
+    auto* group = new QGroupBox(Quor::tr("Antenne et ligne"), this);
     group->setObjectName(QStringLiteral("antennaGroup"));
     auto* form = new QFormLayout(group);
     auto edit = [&](const char* name, const QString& label, const QString& hint) {
@@ -50,36 +48,36 @@ void ImpedanceWindow::buildSettings()
     };
     branchLabel = new QLabel(group);
     branchLabel->setObjectName(QStringLiteral("branchLabel"));
-    form->addRow(QStringLiteral("Branche :"), branchLabel);
+    form->addRow(Quor::tr("Branche :"), branchLabel);
     lineLabel = new QLabel(group);
     lineLabel->setObjectName(QStringLiteral("lineLabel"));
-    form->addRow(QStringLiteral("Ligne :"), lineLabel);
-    heightEdit = edit("heightEdit", QStringLiteral("Hauteur (m) :"), QStringLiteral("Hauteur du fil au-dessus du sol"));
-    diameterEdit = edit("diameterEdit", QStringLiteral("Diamètre (mm) :"), QStringLiteral("Diamètre du fil"));
+    form->addRow(Quor::tr("Ligne :"), lineLabel);
+    heightEdit = edit("heightEdit", Quor::tr("Hauteur (m) :"), Quor::tr("Hauteur du fil au-dessus du sol"));
+    diameterEdit = edit("diameterEdit", Quor::tr("Diamètre (mm) :"), Quor::tr("Diamètre du fil"));
     materialBox = new QComboBox(group);
     materialBox->setObjectName(QStringLiteral("materialBox"));
-    materialBox->addItem(QStringLiteral("cuivre"), QStringLiteral("cuivre"));
-    materialBox->addItem(QStringLiteral("aluminium"), QStringLiteral("aluminium"));
-    materialBox->addItem(QStringLiteral("conducteur parfait"), QStringLiteral("parfait"));
-    form->addRow(QStringLiteral("Matériau :"), materialBox);
+    materialBox->addItem(Quor::tr("cuivre"), QStringLiteral("cuivre"));
+    materialBox->addItem(Quor::tr("aluminium"), QStringLiteral("aluminium"));
+    materialBox->addItem(Quor::tr("conducteur parfait"), QStringLiteral("parfait"));
+    form->addRow(Quor::tr("Matériau :"), materialBox);
     groundBox = new QComboBox(group);
     groundBox->setObjectName(QStringLiteral("groundBox"));
     int count = 0;
     const GroundPreset* presets = groundPresets(count);
     for (int i = 0; i < count; ++i)
-        groundBox->addItem(QString::fromUtf8(presets[i].label), QString::fromLatin1(presets[i].key));
-    groundBox->addItem(QStringLiteral("sol saisi (εr, σ)"), CustomGround);
-    form->addRow(QStringLiteral("Sol :"), groundBox);
-    epsrEdit = edit("epsrEdit", QStringLiteral("εr du sol :"), QStringLiteral("Permittivité relative du sol"));
-    sigmaEdit = edit("sigmaEdit", QStringLiteral("σ du sol (S/m) :"), QStringLiteral("Conductivité du sol"));
+        groundBox->addItem(Quor::tr(presets[i].label), QString::fromLatin1(presets[i].key));
+    groundBox->addItem(Quor::tr("sol saisi (εr, σ)"), CustomGround);
+    form->addRow(Quor::tr("Sol :"), groundBox);
+    epsrEdit = edit("epsrEdit", Quor::tr("εr du sol :"), Quor::tr("Permittivité relative du sol"));
+    sigmaEdit = edit("sigmaEdit", Quor::tr("σ du sol (S/m) :"), Quor::tr("Conductivité du sol"));
     z0Box = new QComboBox(group);
     z0Box->setObjectName(QStringLiteral("z0Box"));
     z0Box->setEditable(true);
-    z0Box->addItems({QStringLiteral("300"), QStringLiteral("450"), QStringLiteral("600")});
-    z0Box->setToolTip(QStringLiteral("Impédance caractéristique de la ligne, en ohms"));
-    form->addRow(QStringLiteral("Z0 de la ligne (Ω) :"), z0Box);
-    lossEdit = edit("lossEdit", QStringLiteral("Pertes (dB/100 m à 10 MHz) :"),
-                    QStringLiteral("Pertes de la ligne adaptée ; elles croissent comme la racine de la fréquence"));
+    z0Box->addItems({ QStringLiteral("300"), QStringLiteral("450"), QStringLiteral("600") });
+    z0Box->setToolTip(Quor::tr("Impédance caractéristique de la ligne, en ohms"));
+    form->addRow(Quor::tr("Z0 de la ligne (Ω) :"), z0Box);
+    lossEdit = edit("lossEdit", Quor::tr("Pertes (dB/100 m à 10 MHz) :"),
+        Quor::tr("Pertes de la ligne adaptée ; elles croissent comme la racine de la fréquence"));
     noticeLabel = new QLabel(group);
     noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     noticeLabel->setWordWrap(true);
@@ -87,7 +85,7 @@ void ImpedanceWindow::buildSettings()
     form->addRow(noticeLabel);
 
     auto guarded = [this] { runGuarded(boxes, [this] { settingsEdited(); }); };
-    for (QLineEdit* e : {heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit})
+    for (QLineEdit* e : { heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit })
         connect(e, &QLineEdit::textChanged, this, guarded);
     connect(materialBox, &QComboBox::currentIndexChanged, this, guarded);
     connect(groundBox, &QComboBox::currentIndexChanged, this, guarded);
@@ -120,13 +118,12 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
         QLineEdit* edit;
         double* value;
         const char* name;
-    } fields[] = {{heightEdit, &s.heightM, "hauteur"},
-                  {diameterEdit, &s.diameterMm, "diamètre"},
-                  {lossEdit, &s.lossDb100m, "pertes"},
-                  {z0Box->lineEdit(), &s.z0, "Z0"}};
+    } fields[] = { { heightEdit, &s.heightM, QT_TRANSLATE_NOOP("Quor", "hauteur") },
+        { diameterEdit, &s.diameterMm, QT_TRANSLATE_NOOP("Quor", "diamètre") },
+        { lossEdit, &s.lossDb100m, QT_TRANSLATE_NOOP("Quor", "pertes") }, { z0Box->lineEdit(), &s.z0, "Z0" } };
     for (const auto& f : fields) {
         if (!numberOf(f.edit, *f.value)) {
-            showError(QStringLiteral("Le champ %1 n'est pas un nombre.").arg(QString::fromUtf8(f.name)));
+            showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr(f.name)));
             return false;
         }
     }
@@ -138,7 +135,7 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
     if (custom) {
         s.ground.kind = GroundKind::Real;
         if (!numberOf(epsrEdit, s.ground.epsr) || !numberOf(sigmaEdit, s.ground.sigma)) {
-            showError(QStringLiteral("εr et σ du sol doivent être des nombres."));
+            showError(Quor::tr("εr et σ du sol doivent être des nombres."));
             return false;
         }
     } else {
@@ -146,4 +143,3 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
     }
     return true;
 }
-

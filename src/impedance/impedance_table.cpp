@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "impedance_table.h"
+#include "toolkit/language.h"
 
 #include "core/str_to_real.h"
 #include "plot/geometry.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-QString fixed(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
 } // namespace
 
@@ -37,11 +35,11 @@ ImpedanceModel impedanceModel(const ImpedanceSetup& s)
     m.Val_Freq = s.Val_Freq;
     m.samples = bandFrequencies(s.Val_Freq, s.selected, s.edges);
     if (m.samples.empty())
-        throw QuorError(QStringLiteral("Cochez au moins une bande."));
+        throw QuorError(Quor::tr("Cochez au moins une bande."));
     for (const BandSample& b : m.samples)
         if (!(b.kHz > 0))
-            throw QuorError(QStringLiteral("La bande %1 m a une fréquence nulle ou négative.")
-                                .arg(s.Val_Freq[b.band][BandMetres]));
+            throw QuorError(
+                Quor::tr("La bande %1 m a une fréquence nulle ou négative.").arg(s.Val_Freq[b.band][BandMetres]));
     return m;
 }
 
@@ -53,8 +51,8 @@ std::vector<double> samplesMHz(const ImpedanceModel& m)
     return f;
 }
 
-std::vector<ImpedancePoint> impedancePoints(const ImpedanceModel& m, const std::vector<Complex>& zb,
-                                            const ZoneLimits& limits, Tuning tuning)
+std::vector<ImpedancePoint> impedancePoints(
+    const ImpedanceModel& m, const std::vector<Complex>& zb, const ZoneLimits& limits, Tuning tuning)
 {
     std::vector<ImpedancePoint> out;
     for (size_t i = 0; i < m.samples.size() && i < zb.size(); ++i) {
@@ -79,7 +77,7 @@ std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points
     for (const ImpedancePoint& p : points) {
         const double a = std::abs(p.end.zc);
         if (out.empty() || out.back().band != p.sample.band) {
-            out.push_back({p.sample.band, a, a, p.zone, p.suits});
+            out.push_back({ p.sample.band, a, a, p.zone, p.suits });
             continue;
         }
         BandSummary& s = out.back();
@@ -97,7 +95,7 @@ QString complexText(Complex z)
 {
     return QStringLiteral("%1 %2 j%3 Ω")
         .arg(fixed(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
-             fixed(std::fabs(z.imag()), 1));
+            fixed(std::fabs(z.imag()), 1));
 }
 
 QString impedanceCsv(const std::vector<ImpedancePoint>& points)
@@ -105,18 +103,10 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
     QString t = QStringLiteral(
         "bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,verdict_ideal\n");
     for (const ImpedancePoint& p : points) {
-        const QStringList row = {QString::number(p.metres),
-                                 QLatin1String(bandPointKey(p.sample.point)),
-                                 QString::number(p.sample.kHz, 'g', 10),
-                                 fixed(p.zb.real(), 2),
-                                 fixed(p.zb.imag(), 2),
-                                 fixed(p.end.zc.real(), 2),
-                                 fixed(p.end.zc.imag(), 2),
-                                 fixed(std::abs(p.end.zc), 2),
-                                 fixed(p.end.swr, 2),
-                                 fixed(p.end.lossDb, 3),
-                                 QLatin1String(zoneKey(p.zone)),
-                                 QLatin1String(zoneKey(p.ideal))};
+        const QStringList row = { QString::number(p.metres), QLatin1String(bandPointKey(p.sample.point)),
+            QString::number(p.sample.kHz, 'g', 10), fixed(p.zb.real(), 2), fixed(p.zb.imag(), 2),
+            fixed(p.end.zc.real(), 2), fixed(p.end.zc.imag(), 2), fixed(std::abs(p.end.zc), 2), fixed(p.end.swr, 2),
+            fixed(p.end.lossDb, 3), QLatin1String(zoneKey(p.zone)), QLatin1String(zoneKey(p.ideal)) };
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;
@@ -124,30 +114,30 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
 
 QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line)
 {
-    QString t = QStringLiteral("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
+    QString t = Quor::tr("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
                     .arg(line.z0)
                     .arg(line.vf)
                     .arg(line.lengthM)
                     .arg(line.lossDb100m);
     t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9\n")
-             .arg(QStringLiteral("bande"), -6)
-             .arg(QStringLiteral("point"), -5)
+             .arg(Quor::tr("bande"), -6)
+             .arg(Quor::tr("point"), -5)
              .arg(QStringLiteral("f (kHz)"), 9)
              .arg(QStringLiteral("Z_B"), 22)
              .arg(QStringLiteral("Z_C"), 22)
              .arg(QStringLiteral("|Z_C|"), 8)
-             .arg(QStringLiteral("ROS"), 7)
-             .arg(QStringLiteral("verdict"), QStringLiteral("tracé idéal"));
+             .arg(Quor::tr("ROS"), 7)
+             .arg(Quor::tr("verdict"), Quor::tr("tracé idéal"));
     for (const ImpedancePoint& p : points)
         t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9%10\n")
                  .arg(QStringLiteral("%1 m").arg(p.metres), -6)
-                 .arg(QLatin1String(bandPointKey(p.sample.point)), -5)
+                 .arg(Quor::tr(bandPointKey(p.sample.point)), -5)
                  .arg(QString::number(p.sample.kHz, 'g', 10), 9)
                  .arg(complexText(p.zb), 22)
                  .arg(complexText(p.end.zc), 22)
                  .arg(fixed(std::abs(p.end.zc), 0), 8)
                  .arg(fixed(p.end.swr, 1), 7)
-                 .arg(QLatin1String(zoneKey(p.zone)), QLatin1String(zoneKey(p.ideal)))
+                 .arg(Quor::tr(zoneKey(p.zone)), Quor::tr(zoneKey(p.ideal)))
                  .arg(p.zone != p.ideal ? QStringLiteral("  ≠") : QString());
     t += QLatin1Char('\n');
     for (const BandSummary& s : bandSummaries(points, tuning)) {
@@ -155,10 +145,10 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
         for (const ImpedancePoint& p : points)
             if (p.sample.band == s.band)
                 metres = p.metres;
-        t += QStringLiteral("%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5\n")
+        t += Quor::tr("%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5\n")
                  .arg(metres)
                  .arg(fixed(s.minAbsZc, 0), fixed(s.maxAbsZc, 0), zoneLabel(s.worst),
-                      s.suits ? QStringLiteral("convient") : QStringLiteral("ne convient pas partout"));
+                     s.suits ? Quor::tr("convient") : Quor::tr("ne convient pas partout"));
     }
     return t;
 }

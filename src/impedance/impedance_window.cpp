@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "impedance_window.h"
+#include "toolkit/language.h"
 
 #include "core/colours.h"
 #include "impedance/charts.h"
@@ -47,10 +48,12 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight
 } // namespace
 
 ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
-    : QDialog(owner), boxes(b), context(std::move(ctx))
+    : QDialog(owner)
+    , boxes(b)
+    , context(std::move(ctx))
 {
     setObjectName(QStringLiteral("impedanceWindow"));
-    setWindowTitle(QStringLiteral("Impédances calculées (NEC-2)"));
+    setWindowTitle(Quor::tr("Impédances calculées (NEC-2)"));
     setModal(false);
     setWindowColour(this, colours::clGradientInactiveCaption);
 
@@ -68,28 +71,23 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
 
     table = new QTableWidget(0, 11, this);
     table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("f (kHz)"), QStringLiteral("Z_B"),
-                                      QStringLiteral("Z_C"), QStringLiteral("|Z_C|"), QStringLiteral("ROS"),
-                                      QStringLiteral("Pertes (dB)"), QStringLiteral("Verdict"),
-                                      QStringLiteral("Tracé idéal"), QStringLiteral("|Z_C| sur la bande"),
-                                      QStringLiteral("Au pire")});
+    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), QStringLiteral("f (kHz)"), QStringLiteral("Z_B"),
+        QStringLiteral("Z_C"), QStringLiteral("|Z_C|"), Quor::tr("ROS"), Quor::tr("Pertes (dB)"), Quor::tr("Verdict"),
+        Quor::tr("Tracé idéal"), Quor::tr("|Z_C| sur la bande"), Quor::tr("Au pire") });
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 2);
 
-    const StatusRow bottom = addStatusRow(this, layout, QStringLiteral("Exporter CSV…"), "exportButton");
+    const StatusRow bottom = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
     statusLabel = bottom.status;
     progress = bottom.progress;
     exportButton = bottom.action;
     closeButton = bottom.close;
     resize(1180, 720);
 
-    addChartActions(smith, boxes, [this](QPainter& p, const QRectF& area) {
-        drawSmithChart(p, area, model.line.z0, smith->traces());
-    });
-    addChartActions(lengthChart, boxes, [this](QPainter& p, const QRectF& area) {
-        lengthChart->render(&p, area);
-    });
+    addChartActions(smith, boxes,
+        [this](QPainter& p, const QRectF& area) { drawSmithChart(p, area, model.line.z0, smith->traces()); });
+    addChartActions(lengthChart, boxes, [this](QPainter& p, const QRectF& area) { lengthChart->render(&p, area); });
 
     debounce.setSingleShot(true);
     debounce.setInterval(250);
@@ -97,9 +95,8 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
-            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter le tableau"),
-                                                              QStringLiteral("impedances.csv"),
-                                                              QStringLiteral("CSV (*.csv)"));
+            const QString path = QFileDialog::getSaveFileName(
+                this, Quor::tr("Exporter le tableau"), QStringLiteral("impedances.csv"), QStringLiteral("CSV (*.csv)"));
             if (!path.isEmpty())
                 exportCsv(path);
         });
@@ -110,10 +107,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     runGuarded(boxes, [this] { recompute(false); });
 }
 
-ImpedanceWindow::~ImpedanceWindow()
-{
-    cancelEngine();
-}
+ImpedanceWindow::~ImpedanceWindow() { cancelEngine(); }
 
 void ImpedanceWindow::settingsEdited()
 {
@@ -121,10 +115,7 @@ void ImpedanceWindow::settingsEdited()
         recompute(true);
 }
 
-void ImpedanceWindow::inputsChanged()
-{
-    recompute(false);
-}
+void ImpedanceWindow::inputsChanged() { recompute(false); }
 
 void ImpedanceWindow::recompute(bool fromSettings)
 {
@@ -135,7 +126,7 @@ void ImpedanceWindow::recompute(bool fromSettings)
     setup.settings = s;
     setup.edges = edges;
     branchLabel->setText(QStringLiteral("%1 cm").arg(setup.inputs.withDefaults().branch));
-    lineLabel->setText(QStringLiteral("%1 cm, coefficient %2")
+    lineLabel->setText(Quor::tr("%1 cm, coefficient %2")
                            .arg(setup.inputs.withDefaults().line, setup.inputs.withDefaults().lineFactor));
     ImpedanceModel next;
     try {
@@ -177,7 +168,7 @@ void ImpedanceWindow::startEngine()
     const std::vector<double> freqs = samplesMHz(model);
     const QString key = pendingKey;
     progress->show();
-    statusLabel->setText(QStringLiteral("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
+    statusLabel->setText(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
     watcher = new QFutureWatcher<EngineResult>(this);
     connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, run, key, w = watcher] {
         w->deleteLater();
@@ -231,7 +222,7 @@ void ImpedanceWindow::refreshLine()
     shown = impedancePoints(model, zb, setup.limits, setup.tuning);
     const std::vector<double> f = samplesMHz(model);
     setTextColour(statusLabel, colours::clBlack);
-    statusLabel->setText(QStringLiteral("%1 fréquences calculées par NEC-2, %2 segments.")
+    statusLabel->setText(Quor::tr("%1 fréquences calculées par NEC-2, %2 segments.")
                              .arg(zb.size())
                              .arg(segmentCount(model.antenna, *std::max_element(f.begin(), f.end()))));
     showTable();
@@ -277,12 +268,13 @@ void ImpedanceWindow::showTable()
         if (!p.suits)
             verdict->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 7, verdict);
-        auto* ideal = cell(zoneLabel(p.ideal) + (p.ideal != p.zone ? QStringLiteral("  ≠") : QString()),
-                           Qt::AlignCenter);
+        auto* ideal
+            = cell(zoneLabel(p.ideal) + (p.ideal != p.zone ? QStringLiteral("  ≠") : QString()), Qt::AlignCenter);
         if (p.ideal != p.zone)
             ideal->setBackground(QColor(0xFF, 0xF0, 0xB0));
         table->setItem(row, 8, ideal);
-        table->setItem(row, 9, cell(QStringLiteral("%1 – %2 Ω").arg(std::round(s.minAbsZc)).arg(std::round(s.maxAbsZc))));
+        table->setItem(
+            row, 9, cell(QStringLiteral("%1 – %2 Ω").arg(std::round(s.minAbsZc)).arg(std::round(s.maxAbsZc))));
         auto* worst = cell(zoneLabel(s.worst), Qt::AlignCenter);
         if (!s.suits)
             worst->setBackground(QColor(0xFF, 0xD0, 0xD0));
@@ -293,8 +285,13 @@ void ImpedanceWindow::showTable()
         table->resizeColumnsToContents();
     smith->setTraces(model.line.z0, traces);
     // The curves do not depend on the line's length: a drag of C only moves the mark.
-    QString key = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(computedKey).arg(model.line.z0).arg(model.line.vf)
-                      .arg(model.line.lossDb100m).arg(setup.limits.Lim_Bas).arg(setup.limits.Lim_Moy);
+    QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(computedKey)
+                      .arg(model.line.z0)
+                      .arg(model.line.vf)
+                      .arg(model.line.lossDb100m)
+                      .arg(setup.limits.Lim_Bas)
+                      .arg(setup.limits.Lim_Moy);
     key += QString::number(std::max(30.0, std::ceil(model.line.lengthM * 1.2)));
     for (const ImpedancePoint& p : references)
         key += QStringLiteral(" %1").arg(p.sample.band);
@@ -316,10 +313,7 @@ void ImpedanceWindow::showError(const QString& text)
     smith->setTraces(450, {});
 }
 
-bool ImpedanceWindow::busy() const
-{
-    return watcher != nullptr || debounce.isActive();
-}
+bool ImpedanceWindow::busy() const { return watcher != nullptr || debounce.isActive(); }
 
 void ImpedanceWindow::cancelEngine()
 {
@@ -336,7 +330,7 @@ void ImpedanceWindow::exportCsv(const QString& path)
     QSaveFile f(path);
     const QByteArray bytes = impedanceCsv(shown).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
+        throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
 }
 
 void ImpedanceWindow::closeEvent(QCloseEvent* e)

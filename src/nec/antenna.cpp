@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "antenna.h"
+#include "toolkit/language.h"
 
 #include "toolkit/errors.h"
 
@@ -9,23 +10,17 @@
 namespace {
 
 const GroundPreset Presets[] = {
-    {"libre", "espace libre", {GroundKind::FreeSpace, 1, 0}},
-    {"parfait", "sol parfait", {GroundKind::Perfect, 1, 0}},
-    {"pauvre", "sol pauvre (εr 5, σ 0,001)", {GroundKind::Real, 5, 0.001}},
-    {"moyen", "sol moyen (εr 13, σ 0,005)", {GroundKind::Real, 13, 0.005}},
-    {"bon", "bon sol (εr 20, σ 0,03)", {GroundKind::Real, 20, 0.03}},
-    {"mer", "eau de mer (εr 80, σ 5)", {GroundKind::Real, 80, 5}},
+    { "libre", QT_TRANSLATE_NOOP("Quor", "espace libre"), { GroundKind::FreeSpace, 1, 0 } },
+    { "parfait", QT_TRANSLATE_NOOP("Quor", "sol parfait"), { GroundKind::Perfect, 1, 0 } },
+    { "pauvre", QT_TRANSLATE_NOOP("Quor", "sol pauvre (εr 5, σ 0,001)"), { GroundKind::Real, 5, 0.001 } },
+    { "moyen", QT_TRANSLATE_NOOP("Quor", "sol moyen (εr 13, σ 0,005)"), { GroundKind::Real, 13, 0.005 } },
+    { "bon", QT_TRANSLATE_NOOP("Quor", "bon sol (εr 20, σ 0,03)"), { GroundKind::Real, 20, 0.03 } },
+    { "mer", QT_TRANSLATE_NOOP("Quor", "eau de mer (εr 80, σ 5)"), { GroundKind::Real, 80, 5 } },
 };
 
-[[noreturn]] void refuse(const QString& message)
-{
-    throw QuorError(message);
-}
+[[noreturn]] void refuse(const QString& message) { throw QuorError(message); }
 
-bool isFiniteValue(double v)
-{
-    return std::isfinite(v);
-}
+bool isFiniteValue(double v) { return std::isfinite(v); }
 
 } // namespace
 
@@ -60,18 +55,18 @@ const char* materialKey(WireMaterial m)
 {
     switch (m) {
     case WireMaterial::Copper:
-        return "cuivre";
+        return QT_TRANSLATE_NOOP("Quor", "cuivre"); // also the settings key
     case WireMaterial::Aluminium:
-        return "aluminium";
+        return QT_TRANSLATE_NOOP("Quor", "aluminium");
     case WireMaterial::Perfect:
-        return "parfait";
+        return QT_TRANSLATE_NOOP("Quor", "parfait");
     }
     return "cuivre";
 }
 
 bool materialOfKey(const QString& key, WireMaterial& out)
 {
-    for (WireMaterial m : {WireMaterial::Copper, WireMaterial::Aluminium, WireMaterial::Perfect}) {
+    for (WireMaterial m : { WireMaterial::Copper, WireMaterial::Aluminium, WireMaterial::Perfect }) {
         if (key == QLatin1String(materialKey(m))) {
             out = m;
             return true;
@@ -83,30 +78,29 @@ bool materialOfKey(const QString& key, WireMaterial& out)
 void checkAntenna(const Antenna& a)
 {
     if (!isFiniteValue(a.branchM) || a.branchM <= 0)
-        refuse(QStringLiteral("La longueur de branche doit être positive."));
+        refuse(Quor::tr("La longueur de branche doit être positive."));
     if (!isFiniteValue(a.heightM) || a.heightM <= 0 || a.heightM > MaxHeightM)
-        refuse(QStringLiteral("La hauteur doit être comprise entre 0 (exclu) et %1 m.").arg(MaxHeightM));
+        refuse(Quor::tr("La hauteur doit être comprise entre 0 (exclu) et %1 m.").arg(MaxHeightM));
     if (!isFiniteValue(a.diameterMm) || a.diameterMm <= 0)
-        refuse(QStringLiteral("Le diamètre du fil doit être positif."));
+        refuse(Quor::tr("Le diamètre du fil doit être positif."));
     if (a.diameterMm / 1000 >= a.branchM)
-        refuse(QStringLiteral("Le diamètre du fil doit être plus petit que la branche."));
+        refuse(Quor::tr("Le diamètre du fil doit être plus petit que la branche."));
     if (a.ground.kind == GroundKind::Real) {
         if (!isFiniteValue(a.ground.epsr) || a.ground.epsr < 1 || a.ground.epsr > 100)
-            refuse(QStringLiteral("La permittivité du sol doit être comprise entre 1 et 100."));
+            refuse(Quor::tr("La permittivité du sol doit être comprise entre 1 et 100."));
         if (!isFiniteValue(a.ground.sigma) || a.ground.sigma <= 0 || a.ground.sigma > 100)
-            refuse(QStringLiteral("La conductivité du sol doit être comprise entre 0 (exclu) et 100 S/m."));
+            refuse(Quor::tr("La conductivité du sol doit être comprise entre 0 (exclu) et 100 S/m."));
     }
 }
 
 void checkLine(const Line& l)
 {
     if (!isFiniteValue(l.z0) || l.z0 < MinZ0 || l.z0 > MaxZ0)
-        refuse(QStringLiteral("L'impédance Z0 de la ligne doit être comprise entre %1 et %2 Ω.").arg(MinZ0).arg(MaxZ0));
+        refuse(Quor::tr("L'impédance Z0 de la ligne doit être comprise entre %1 et %2 Ω.").arg(MinZ0).arg(MaxZ0));
     if (!isFiniteValue(l.vf) || l.vf <= 0 || l.vf > 1)
-        refuse(QStringLiteral("Le coefficient de vélocité de la ligne doit être compris entre 0 (exclu) et 1."));
+        refuse(Quor::tr("Le coefficient de vélocité de la ligne doit être compris entre 0 (exclu) et 1."));
     if (!isFiniteValue(l.lengthM) || l.lengthM < 0)
-        refuse(QStringLiteral("La longueur de la ligne ne peut pas être négative."));
+        refuse(Quor::tr("La longueur de la ligne ne peut pas être négative."));
     if (!isFiniteValue(l.lossDb100m) || l.lossDb100m < 0 || l.lossDb100m > MaxLossDb100m)
-        refuse(QStringLiteral("Les pertes de la ligne doivent être comprises entre 0 et %1 dB/100 m.")
-                   .arg(MaxLossDb100m));
+        refuse(Quor::tr("Les pertes de la ligne doivent être comprises entre 0 et %1 dB/100 m.").arg(MaxLossDb100m));
 }

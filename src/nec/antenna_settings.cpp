@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "antenna_settings.h"
+#include "toolkit/language.h"
 
 #include "toolkit/errors.h"
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-QString num(double v)
-{
-    return QString::number(v, 'g', 10);
-}
+QString num(double v) { return QString::number(v, 'g', 10); }
 
 bool number(const QString& text, double& out)
 {
@@ -47,7 +45,7 @@ bool groundOfKey(const QString& key, Ground& out)
         return true;
     }
     const QStringList parts = key.split(QLatin1Char(','));
-    Ground g{GroundKind::Real, 0, 0};
+    Ground g { GroundKind::Real, 0, 0 };
     if (parts.size() != 2 || !number(parts[0], g.epsr) || !number(parts[1], g.sigma))
         return false;
     out = g;
@@ -110,7 +108,7 @@ AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice)
             bad << (eq > 0 ? key : line.left(20));
     }
     if (!bad.isEmpty())
-        notice = QStringLiteral("Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
+        notice = Quor::tr("Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
                      .arg(bad.join(QStringLiteral(", ")));
     return s;
 }
@@ -119,11 +117,11 @@ AntennaSettings loadAntennaSettings(const QString& path, QString& notice)
 {
     QFile f(path);
     if (!f.exists()) {
-        notice = QStringLiteral("Pas encore de réglages d'antenne (%1) : valeurs par défaut.").arg(path);
+        notice = Quor::tr("Pas encore de réglages d'antenne (%1) : valeurs par défaut.").arg(path);
         return {};
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        notice = QStringLiteral("Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
+        notice = Quor::tr("Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
         return {};
     }
     return readAntennaSettings(f.readAll(), notice);
@@ -134,5 +132,5 @@ void saveAntennaSettings(const QString& path, const AntennaSettings& s)
     QSaveFile f(path);
     const QByteArray bytes = formatAntennaSettings(s);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(QStringLiteral("Impossible d'écrire les réglages d'antenne %1 : %2").arg(path, f.errorString()));
+        throw QuorError(Quor::tr("Impossible d'écrire les réglages d'antenne %1 : %2").arg(path, f.errorString()));
 }

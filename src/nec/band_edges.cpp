@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "band_edges.h"
+#include "toolkit/language.h"
 
 #include "toolkit/errors.h"
 
@@ -24,8 +25,8 @@ std::vector<BandEdges> readBandEdges(const QByteArray& text)
         }
         if (!okBand || !okLow || !okHigh || !std::isfinite(e.lowKHz) || !std::isfinite(e.highKHz) || e.lowKHz <= 0
             || e.highKHz <= e.lowKHz)
-            throw QuorError(QStringLiteral("Fichier des limites de bandes, ligne %1 : il faut « bande début fin », "
-                                           "en mètres puis en kHz, le début avant la fin.")
+            throw QuorError(Quor::tr("Fichier des limites de bandes, ligne %1 : il faut « bande début fin », "
+                                     "en mètres puis en kHz, le début avant la fin.")
                                 .arg(i + 1));
         table.push_back(e);
     }
@@ -42,7 +43,7 @@ std::vector<BandEdges> loadBandEdges(const QString& path, QString& notice)
             throw QuorError(f.errorString());
         return readBandEdges(f.readAll());
     } catch (const QuorError& e) {
-        notice = QStringLiteral("%1 : %2 ; limites livrées utilisées.").arg(path, e.text);
+        notice = Quor::tr("%1 : %2 ; limites livrées utilisées.").arg(path, e.text);
         return deliveredBandEdges();
     }
 }
@@ -65,17 +66,17 @@ const char* bandPointKey(BandPoint p)
 {
     switch (p) {
     case BandPoint::Low:
-        return "bas";
+        return QT_TRANSLATE_NOOP("Quor", "bas"); // also the CSV key
     case BandPoint::Reference:
-        return "ref";
+        return QT_TRANSLATE_NOOP("Quor", "ref"); // also the CSV key
     case BandPoint::High:
-        return "haut";
+        return QT_TRANSLATE_NOOP("Quor", "haut"); // also the CSV key
     }
     return "ref";
 }
 
-std::vector<BandSample> bandFrequencies(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-                                           const std::vector<BandEdges>& table)
+std::vector<BandSample> bandFrequencies(
+    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& table)
 {
     std::vector<BandSample> out;
     for (int k = 1; k <= BandCount; ++k) {
@@ -83,10 +84,10 @@ std::vector<BandSample> bandFrequencies(const BandRows& Val_Freq, const std::arr
             continue;
         const auto edges = edgesOf(table, Val_Freq[k][BandMetres]);
         if (edges)
-            out.push_back({k, BandPoint::Low, edges->lowKHz});
-        out.push_back({k, BandPoint::Reference, double(Val_Freq[k][BandFrequency])});
+            out.push_back({ k, BandPoint::Low, edges->lowKHz });
+        out.push_back({ k, BandPoint::Reference, double(Val_Freq[k][BandFrequency]) });
         if (edges)
-            out.push_back({k, BandPoint::High, edges->highKHz});
+            out.push_back({ k, BandPoint::High, edges->highKHz });
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deck.h"
+#include "toolkit/language.h"
 
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
@@ -9,10 +10,7 @@
 namespace {
 
 // A number as NEC-2 reads it, whatever the desktop's locale.
-QString num(double v)
-{
-    return QString::number(v, 'g', 10);
-}
+QString num(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
@@ -64,11 +62,11 @@ namespace {
 QString antennaCards(const Antenna& a, int segments)
 {
     if (segments > MaxSegments)
-        throw QuorError(QStringLiteral("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
-                                       "retirez les bandes les plus hautes.")
+        throw QuorError(Quor::tr("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
+                                 "retirez les bandes les plus hautes.")
                             .arg(MaxSegments));
     if (segments % 2 == 0)
-        throw QuorError(QStringLiteral("Le nombre de segments doit être impair pour alimenter au centre."));
+        throw QuorError(Quor::tr("Le nombre de segments doit être impair pour alimenter au centre."));
     QString d;
     d += QStringLiteral("CM Quor: centre-fed doublet\nCE\n");
     const double h = a.ground.kind == GroundKind::FreeSpace ? 0 : a.heightM;

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine.h"
+#include "toolkit/language.h"
 
 #include "nec/deck.h"
 #include "nec/nec_report.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -47,39 +48,33 @@ QString lastLines(const QByteArray& text)
     return QString::fromLatin1(lines.join(' ').simplified());
 }
 
-[[noreturn]] void fail(EngineError::Kind kind, const QString& message)
-{
-    throw EngineError(kind, message);
-}
+[[noreturn]] void fail(EngineError::Kind kind, const QString& message) { throw EngineError(kind, message); }
 
 } // namespace
 
 QString engineMissingMessage()
 {
-    return QStringLiteral("Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », "
-                          "puis recommencez ; le reste du programme fonctionne sans lui.");
+    return Quor::tr("Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », "
+                    "puis recommencez ; le reste du programme fonctionne sans lui.");
 }
 
-bool engineAvailable(const EngineOptions& options)
-{
-    return !programPath(options).isEmpty();
-}
+bool engineAvailable(const EngineOptions& options) { return !programPath(options).isEmpty(); }
 
 namespace {
 
 // Runs one engine process per deck, all at once, and returns their reports.
 // Waits a few milliseconds at a time, so that a cancel or the deadline ends
 // every process.
-std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const EngineOptions& options,
-                                 const std::atomic<bool>* cancel)
+std::vector<QByteArray> runDecks(
+    const std::vector<QString>& decks, const EngineOptions& options, const std::atomic<bool>* cancel)
 {
     const QString program = programPath(options);
     if (program.isEmpty())
         fail(EngineError::Kind::Missing, engineMissingMessage());
     QTemporaryDir dir;
     if (!dir.isValid())
-        fail(EngineError::Kind::Failed, QStringLiteral("Impossible de créer un dossier temporaire pour NEC-2 : %1")
-                                            .arg(dir.errorString()));
+        fail(EngineError::Kind::Failed,
+            Quor::tr("Impossible de créer un dossier temporaire pour NEC-2 : %1").arg(dir.errorString()));
     std::vector<Job> jobs(decks.size());
     for (size_t j = 0; j < decks.size(); ++j) {
         jobs[j].deckPath = dir.filePath(QStringLiteral("deck%1.nec").arg(j));
@@ -87,13 +82,13 @@ std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const Engine
         QFile deck(jobs[j].deckPath);
         const QByteArray text = decks[j].toLatin1();
         if (!deck.open(QIODevice::WriteOnly) || deck.write(text) != text.size())
-            fail(EngineError::Kind::Failed, QStringLiteral("Impossible d'écrire le fichier d'entrée de NEC-2 : %1")
-                                                .arg(deck.errorString()));
+            fail(EngineError::Kind::Failed,
+                Quor::tr("Impossible d'écrire le fichier d'entrée de NEC-2 : %1").arg(deck.errorString()));
         deck.close();
         jobs[j].process = std::make_unique<QProcess>();
         jobs[j].process->setProcessChannelMode(QProcess::MergedChannels);
-        jobs[j].process->start(program, {QStringLiteral("-i"), jobs[j].deckPath, QStringLiteral("-o"),
-                                         jobs[j].reportPath});
+        jobs[j].process->start(
+            program, { QStringLiteral("-i"), jobs[j].deckPath, QStringLiteral("-o"), jobs[j].reportPath });
     }
     const QDeadlineTimer deadline(options.timeoutMs);
     auto killAll = [&] {
@@ -116,12 +111,12 @@ std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const Engine
             break;
         if (cancel && cancel->load()) {
             killAll();
-            fail(EngineError::Kind::Cancelled, QStringLiteral("Calcul NEC-2 annulé."));
+            fail(EngineError::Kind::Cancelled, Quor::tr("Calcul NEC-2 annulé."));
         }
         if (deadline.hasExpired()) {
             killAll();
-            fail(EngineError::Kind::Timeout, QStringLiteral("NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.")
-                                                 .arg(options.timeoutMs / 1000.0));
+            fail(EngineError::Kind::Timeout,
+                Quor::tr("NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.").arg(options.timeoutMs / 1000.0));
         }
     }
     std::vector<QByteArray> reports;
@@ -137,9 +132,10 @@ std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const Engine
                 why = lastLines(said);
             if (why.isEmpty())
                 why = lastLines(text);
-            fail(EngineError::Kind::Failed, QStringLiteral("NEC-2 a échoué (code de sortie %1) : %2")
-                                                .arg(job.process->exitCode())
-                                                .arg(why.isEmpty() ? QStringLiteral("aucun message") : why));
+            fail(EngineError::Kind::Failed,
+                Quor::tr("NEC-2 a échoué (code de sortie %1) : %2")
+                    .arg(job.process->exitCode())
+                    .arg(why.isEmpty() ? Quor::tr("aucun message") : why));
         }
         reports.push_back(text);
     }
@@ -149,10 +145,10 @@ std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const Engine
 [[noreturn]] void unreadable(size_t found, size_t expected, const QString& error)
 {
     fail(EngineError::Kind::Failed,
-         QStringLiteral("Le rapport de NEC-2 est illisible : %1 résultats trouvés sur %2 attendus%3")
-             .arg(found)
-             .arg(expected)
-             .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
+        Quor::tr("Le rapport de NEC-2 est illisible : %1 résultats trouvés sur %2 attendus%3")
+            .arg(found)
+            .arg(expected)
+            .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
 }
 
 // Computes what the cache lacks, one deck per process over contiguous
@@ -160,7 +156,7 @@ std::vector<QByteArray> runDecks(const std::vector<QString>& decks, const Engine
 // text of its own one-frequency deck.
 template <class Result, class DeckOf, class Parse>
 std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, const std::vector<double>& freqsMHz,
-                           const EngineOptions& options, const std::atomic<bool>* cancel, DeckOf deckOf, Parse parse)
+    const EngineOptions& options, const std::atomic<bool>* cancel, DeckOf deckOf, Parse parse)
 {
     checkAntenna(a);
     std::vector<Result> out(freqsMHz.size());
@@ -168,15 +164,15 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
         return out;
     for (double f : freqsMHz)
         if (!(f > 0) || !std::isfinite(f))
-            throw QuorError(QStringLiteral("Fréquence invalide : %1 MHz.").arg(f));
-    const int segments = segmentCount(a, *std::max_element(freqsMHz.begin(), freqsMHz.end()),
-                                      options.segmentsPerWavelength);
+            throw QuorError(Quor::tr("Fréquence invalide : %1 MHz.").arg(f));
+    const int segments
+        = segmentCount(a, *std::max_element(freqsMHz.begin(), freqsMHz.end()), options.segmentsPerWavelength);
     std::vector<QString> keys(freqsMHz.size());
     std::vector<size_t> missing;
     {
         std::lock_guard lock(cacheMutex);
         for (size_t i = 0; i < freqsMHz.size(); ++i) {
-            keys[i] = deckOf(std::vector<double>{freqsMHz[i]}, segments);
+            keys[i] = deckOf(std::vector<double> { freqsMHz[i] }, segments);
             const auto it = store.constFind(keys[i]);
             if (it != store.constEnd())
                 out[i] = *it;
@@ -221,7 +217,7 @@ QHash<QString, PatternGrid>& patternCache()
 } // namespace
 
 std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
-                                                 const EngineOptions& options, const std::atomic<bool>* cancel)
+    const EngineOptions& options, const std::atomic<bool>* cancel)
 {
     return cached(
         cache(), a, freqsMHz, options, cancel,
@@ -238,10 +234,10 @@ std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::ve
 }
 
 std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
-                                           const EngineOptions& options, const std::atomic<bool>* cancel)
+    const EngineOptions& options, const std::atomic<bool>* cancel)
 {
     if (!(stepDeg >= 0.5 && stepDeg <= 30) || std::fmod(90.0, stepDeg) != 0)
-        throw QuorError(QStringLiteral("Le pas de la grille doit diviser 90° et être compris entre 0,5 et 30°."));
+        throw QuorError(Quor::tr("Le pas de la grille doit diviser 90° et être compris entre 0,5 et 30°."));
     const bool freeSpace = a.ground.kind == GroundKind::FreeSpace;
     return cached(
         patternCache(), a, freqsMHz, options, cancel,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verdict.h"
+#include "toolkit/language.h"
 
 #include <cmath>
 #include <limits>
@@ -8,18 +9,26 @@ const char* zoneKey(Zone z)
 {
     switch (z) {
     case Zone::Low:
-        return "basse";
+        return QT_TRANSLATE_NOOP("Quor", "basse"); // also the CSV key
     case Zone::Medium:
-        return "moyenne";
+        return QT_TRANSLATE_NOOP("Quor", "moyenne"); // also the CSV key
     case Zone::High:
-        return "haute";
+        return QT_TRANSLATE_NOOP("Quor", "haute");
     }
     return "haute";
 }
 
 QString zoneLabel(Zone z)
 {
-    return QString::fromLatin1(zoneKey(z)) + QStringLiteral(" impédance");
+    switch (z) {
+    case Zone::Low:
+        return Quor::tr("basse impédance");
+    case Zone::Medium:
+        return Quor::tr("moyenne impédance");
+    case Zone::High:
+        break;
+    }
+    return Quor::tr("haute impédance");
 }
 
 double thresholdOhms(double z0, double limit)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "radiation_window.h"
+#include "toolkit/language.h"
 
 #include "core/colours.h"
 #include "lobes/patterns.h"
@@ -44,13 +45,14 @@ QString groundText(const Ground& g)
     const QString key = groundKey(g);
     for (int i = 0; i < count; ++i)
         if (key == QLatin1String(presets[i].key))
-            return QString::fromUtf8(presets[i].label);
-    return QStringLiteral("sol εr %1, σ %2 S/m").arg(g.epsr).arg(g.sigma);
+            return Quor::tr(presets[i].label);
+    return Quor::tr("sol εr %1, σ %2 S/m").arg(g.epsr).arg(g.sigma);
 }
 
 } // namespace
 
-PatternView::PatternView(QWidget* parent) : QWidget(parent)
+PatternView::PatternView(QWidget* parent)
+    : QWidget(parent)
 {
     setMinimumSize(560, 300);
 }
@@ -70,10 +72,12 @@ void PatternView::paintEvent(QPaintEvent*)
 }
 
 RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
-    : QDialog(owner), boxes(b), context(std::move(ctx))
+    : QDialog(owner)
+    , boxes(b)
+    , context(std::move(ctx))
 {
     setObjectName(QStringLiteral("radiationWindow"));
-    setWindowTitle(QStringLiteral("Diagrammes calculés (NEC-2)"));
+    setWindowTitle(Quor::tr("Diagrammes calculés (NEC-2)"));
     setModal(false);
     setWindowColour(this, colours::clGradientInactiveCaption);
 
@@ -86,9 +90,9 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     auto* middle = new QHBoxLayout;
     table = new QTableWidget(0, 4, this);
     table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("Gain max"),
-                                      QStringLiteral("Azimut"), QStringLiteral("Départ")});
-    table->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Angle de départ : élévation du gain maximal"));
+    table->setHorizontalHeaderLabels(
+        { Quor::tr("Bande"), Quor::tr("Gain max"), Quor::tr("Azimut"), Quor::tr("Départ") });
+    table->horizontalHeaderItem(3)->setToolTip(Quor::tr("Angle de départ : élévation du gain maximal"));
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -98,7 +102,7 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     view->setObjectName(QStringLiteral("view"));
     middle->addWidget(view, 1);
     auto* ideal = new QVBoxLayout;
-    idealLabel = new QLabel(QStringLiteral("Vue idéale :"), this);
+    idealLabel = new QLabel(Quor::tr("Vue idéale :"), this);
     idealLabel->setObjectName(QStringLiteral("idealLabel"));
     idealLabel->setWordWrap(true);
     idealLabel->setMaximumWidth(170);
@@ -111,7 +115,7 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     middle->addLayout(ideal);
     layout->addLayout(middle, 1);
 
-    const StatusRow bottom = addStatusRow(this, layout, QStringLiteral("Enregistrer l'image…"), "saveButton");
+    const StatusRow bottom = addStatusRow(this, layout, Quor::tr("Enregistrer l'image…"), "saveButton");
     statusLabel = bottom.status;
     progress = bottom.progress;
     saveButton = bottom.action;
@@ -120,12 +124,11 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
 
     addChartActions(view, boxes, [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); });
     connect(table, &QTableWidget::currentCellChanged, this,
-            [this](int row) { runGuarded(boxes, [this, row] { showBand(row); }); });
+        [this](int row) { runGuarded(boxes, [this, row] { showBand(row); }); });
     connect(saveButton, &QPushButton::clicked, this, [this] {
         runGuarded(boxes, [this] {
-            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"),
-                                                              QStringLiteral("diagrammes.png"),
-                                                              QStringLiteral("Images (*.png *.svg)"));
+            const QString path = QFileDialog::getSaveFileName(this, Quor::tr("Enregistrer l'image"),
+                QStringLiteral("diagrammes.png"), QStringLiteral("Images (*.png *.svg)"));
             if (!path.isEmpty())
                 saveImage(path);
         });
@@ -134,15 +137,9 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     runGuarded(boxes, [this] { start(); });
 }
 
-RadiationWindow::~RadiationWindow()
-{
-    cancel();
-}
+RadiationWindow::~RadiationWindow() { cancel(); }
 
-void RadiationWindow::inputsChanged()
-{
-    start();
-}
+void RadiationWindow::inputsChanged() { start(); }
 
 void RadiationWindow::start()
 {
@@ -157,12 +154,12 @@ void RadiationWindow::start()
         statusLabel->setText(e.text);
         return;
     }
-    antennaLabel->setText(QStringLiteral("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
-                                         "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
+    antennaLabel->setText(Quor::tr("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
+                                   "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
                               .arg(antenna.branchM)
                               .arg(antenna.heightM)
                               .arg(antenna.diameterMm)
-                              .arg(QLatin1String(materialKey(antenna.material)), groundText(antenna.ground)));
+                              .arg(Quor::tr(materialKey(antenna.material)), groundText(antenna.ground)));
     std::vector<double> mhz;
     std::vector<qint32> metres;
     std::vector<int> bands;
@@ -174,7 +171,7 @@ void RadiationWindow::start()
         bands.push_back(k);
     }
     if (mhz.empty()) {
-        statusLabel->setText(QStringLiteral("Cochez au moins une bande."));
+        statusLabel->setText(Quor::tr("Cochez au moins une bande."));
         return;
     }
     try {
@@ -189,8 +186,8 @@ void RadiationWindow::start()
         dipElec = runLengths(in).Dip_Elec;
     } catch (const QuorError&) {
     }
-    const QString key = patternDeck(antenna, mhz, segmentCount(antenna, *std::max_element(mhz.begin(), mhz.end())),
-                                    StepDeg)
+    const QString key
+        = patternDeck(antenna, mhz, segmentCount(antenna, *std::max_element(mhz.begin(), mhz.end())), StepDeg)
         + QString::number(dipElec);
     if (key == requestKey)
         return;
@@ -205,7 +202,7 @@ void RadiationWindow::start()
     requestDipElec = dipElec;
     cancelFlag = std::make_shared<std::atomic<bool>>(false);
     progress->show();
-    statusLabel->setText(QStringLiteral("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
+    statusLabel->setText(Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
     watcher = new QFutureWatcher<EngineResult>(this);
     connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, w = watcher] {
         w->deleteLater();
@@ -225,7 +222,7 @@ void RadiationWindow::start()
         branchWavelengths.clear();
         shownBands = requestBands;
         for (size_t i = 0; i < r.grids.size(); ++i) {
-            shown.push_back({requestMetres[i], r.grids[i]});
+            shown.push_back({ requestMetres[i], r.grids[i] });
             branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
         }
         statusLabel->clear();
@@ -259,8 +256,8 @@ void RadiationWindow::showPatterns()
         table->setItem(row, 0, band);
         table->setItem(row, 1, cell(QStringLiteral("%1 dBi").arg(QString::number(peak.gainDbi, 'f', 1))));
         table->setItem(row, 2, cell(QStringLiteral("%1°").arg(peak.azimuthDeg)));
-        table->setItem(row, 3,
-                       cell(b.grid.freeSpace ? QStringLiteral("plan du fil") : QStringLiteral("%1°").arg(peak.elevationDeg)));
+        table->setItem(
+            row, 3, cell(b.grid.freeSpace ? Quor::tr("plan du fil") : QStringLiteral("%1°").arg(peak.elevationDeg)));
     }
     table->resizeColumnsToContents();
     table->setCurrentCell(std::min(keep, table->rowCount() - 1), 0);
@@ -276,34 +273,31 @@ void RadiationWindow::showBand(int row)
     const QColor colour = bandColour(shownBands[size_t(row)]);
     // In free space the azimuth pattern lies in the plane of the wire.
     const int theta = b.grid.freeSpace ? int(std::lround(90 / b.grid.stepDeg)) : peak.theta;
-    view->azimuth = {PolarPlot::Kind::Azimuth, azimuthCut(b.grid, theta), b.grid.stepDeg, peak.gainDbi, colour,
-                     b.grid.freeSpace
-                         ? QStringLiteral("%1 m : azimut dans le plan du fil, max %2 dBi")
+    view->azimuth = { PolarPlot::Kind::Azimuth, azimuthCut(b.grid, theta), b.grid.stepDeg, peak.gainDbi, colour,
+        b.grid.freeSpace ? Quor::tr("%1 m : azimut dans le plan du fil, max %2 dBi")
                                .arg(b.metres)
                                .arg(QString::number(peak.gainDbi, 'f', 1))
-                         : QStringLiteral("%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil")
+                         : Quor::tr("%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil")
                                .arg(b.metres)
                                .arg(90 - theta * b.grid.stepDeg)
                                .arg(QString::number(peak.gainDbi, 'f', 1))
-                               .arg(peak.azimuthDeg)};
-    view->elevation = {b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
-                       elevationCut(b.grid, peak.azimuthDeg), b.grid.stepDeg, peak.gainDbi, colour,
-                       b.grid.freeSpace ? QStringLiteral("élévation à %1° du fil").arg(peak.azimuthDeg)
-                                        : QStringLiteral("élévation à %1° du fil, départ %2°")
-                                              .arg(peak.azimuthDeg)
-                                              .arg(peak.elevationDeg)};
+                               .arg(peak.azimuthDeg) };
+    view->elevation = { b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
+        elevationCut(b.grid, peak.azimuthDeg), b.grid.stepDeg, peak.gainDbi, colour,
+        b.grid.freeSpace ? Quor::tr("élévation à %1° du fil").arg(peak.azimuthDeg)
+                         : Quor::tr("élévation à %1° du fil, départ %2°").arg(peak.azimuthDeg).arg(peak.elevationDeg) };
     view->update();
     const Picture picture = pictureFor(branchWavelengths[size_t(row)]);
     idealPicture->setPicture(radiationPicture(picture));
-    idealLabel->setText(QStringLiteral("Vue idéale pour %1 m (branche de %2 λ, en espace libre) :")
+    idealLabel->setText(Quor::tr("Vue idéale pour %1 m (branche de %2 λ, en espace libre) :")
                             .arg(b.metres)
                             .arg(QString::number(branchWavelengths[size_t(row)], 'f', 2)));
 }
 
 void RadiationWindow::saveImage(const QString& path)
 {
-    saveChart([this](QPainter& p, const QRectF& area) { view->paintTo(p, area); }, QSize(900, 420), path,
-              windowTitle());
+    saveChart(
+        [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); }, QSize(900, 420), path, windowTitle());
 }
 
 void RadiationWindow::cancel()

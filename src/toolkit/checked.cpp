@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checked.h"
+#include "toolkit/language.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-QString numberText(double v)
-{
-    return QString::number(v, 'g', 17);
-}
+QString numberText(double v) { return QString::number(v, 'g', 17); }
 
-[[noreturn]] void throwNotFinite()
-{
-    throw ArithmeticError(QStringLiteral("Valeur non finie dans le calcul"));
-}
+[[noreturn]] void throwNotFinite() { throw ArithmeticError(Quor::tr("Valeur non finie dans le calcul")); }
 
 // The one overflow message: the value as text and the width it does not fit.
 [[noreturn]] void throwOutOfRange(const QString& value, int bits)
 {
     throw ArithmeticError(
-        QStringLiteral("Dépassement de capacité : %1 sort de la plage des entiers %2 bits").arg(value).arg(bits));
+        Quor::tr("Dépassement de capacité : %1 sort de la plage des entiers %2 bits").arg(value).arg(bits));
 }
 
 double nearestEven(double v)
@@ -55,10 +50,7 @@ void throwOutOfRange32(double v)
     throwOutOfRange(numberText(v), 32);
 }
 
-void throwOverflow32(qint64 v)
-{
-    throwOutOfRange(QString::number(v), 32);
-}
+void throwOverflow32(qint64 v) { throwOutOfRange(QString::number(v), 32); }
 
 qint64 rnd64(double v)
 {
@@ -82,7 +74,7 @@ qint32 checkedMul(qint32 a, qint32 b) { return overflow(qint64(a) * qint64(b)); 
 double checkedDiv(double a, double b)
 {
     if (b == 0.0)
-        throw ArithmeticError(QStringLiteral("Division par zéro"));
+        throw ArithmeticError(Quor::tr("Division par zéro"));
     const double q = a / b;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(q))
         throwNotFinite();
@@ -123,11 +115,8 @@ qint32 StrToInt(const QString& text)
 {
     qint32 v = 0;
     if (!tryStrToInt(text, v))
-        throw ConversionError(QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(text));
+        throw ConversionError(Quor::tr("« %1 » n'est pas un nombre entier valide").arg(text));
     return v;
 }
 
-QString IntToStr(qint64 v)
-{
-    return QString::number(v);
-}
+QString IntToStr(qint64 v) { return QString::number(v); }

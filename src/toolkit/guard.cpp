@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guard.h"
+#include "toolkit/language.h"
 
 #include "checked.h"
 #include "message_boxes.h"
@@ -14,10 +15,10 @@ void runGuarded(MessageBoxes& boxes, const std::function<void()>& handler)
     } catch (const QuorError& e) {
         boxes.error(e.text);
     } catch (const std::bad_alloc&) {
-        boxes.error(QStringLiteral("Mémoire insuffisante"));
+        boxes.error(Quor::tr("Mémoire insuffisante"));
     } catch (const std::exception& e) {
-        boxes.error(QStringLiteral("Erreur inattendue : %1").arg(QString::fromUtf8(e.what())));
+        boxes.error(Quor::tr("Erreur inattendue : %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        boxes.error(QStringLiteral("Erreur inattendue"));
+        boxes.error(Quor::tr("Erreur inattendue"));
     }
 }

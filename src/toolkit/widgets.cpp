@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
+#include "toolkit/language.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
@@ -9,15 +10,15 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QHBoxLayout>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
 
 void setEditColours(QWidget* w, const QColor& background, const QColor& text)
 {
@@ -48,7 +49,7 @@ void setBackground(QWidget* w, const QColor& colour)
 void setTextColour(QWidget* w, const QColor& text)
 {
     QPalette p = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive }) {
         p.setColor(group, QPalette::WindowText, text);
         p.setColor(group, QPalette::ButtonText, text);
         p.setColor(group, QPalette::Text, text);
@@ -58,8 +59,8 @@ void setTextColour(QWidget* w, const QColor& text)
 
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption)
 {
-    auto* l = place(new QLabel(caption, parent), name, origin.x() + at.left(), origin.y() + at.top(), at.width(),
-                    at.height());
+    auto* l = place(
+        new QLabel(caption, parent), name, origin.x() + at.left(), origin.y() + at.top(), at.width(), at.height());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -80,7 +81,7 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     row->addWidget(r.progress);
     r.action = new QPushButton(actionCaption, window);
     r.action->setObjectName(QString::fromLatin1(actionName));
-    r.close = new QPushButton(QStringLiteral("Fermer"), window);
+    r.close = new QPushButton(Quor::tr("Fermer"), window);
     r.close->setObjectName(QStringLiteral("closeButton"));
     row->addWidget(r.action);
     row->addWidget(r.close);
@@ -111,7 +112,7 @@ void saveChart(const ChartPainter& paint, QSize size, const QString& path, const
         ok = image.save(&file, "PNG");
     }
     if (!ok || !file.commit())
-        throw QuorError(QStringLiteral("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
+        throw QuorError(Quor::tr("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
 }
 
 void printChartOn(QPrinter& printer, const ChartPainter& paint, QSize size)
@@ -130,25 +131,23 @@ void printChart(QWidget* owner, const ChartPainter& paint, QSize size)
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, owner);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner,
-                     [&paint, size](QPrinter* p) { printChartOn(*p, paint, size); });
+        [&paint, size](QPrinter* p) { printChartOn(*p, paint, size); });
     preview.exec();
 }
 
 void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint)
 {
-    auto* save = new QAction(QStringLiteral("Enregistrer l'image…"), widget);
-    auto* copy = new QAction(QStringLiteral("Copier l'image"), widget);
-    auto* print = new QAction(QStringLiteral("Imprimer…"), widget);
+    auto* save = new QAction(Quor::tr("Enregistrer l'image…"), widget);
+    auto* copy = new QAction(Quor::tr("Copier l'image"), widget);
+    auto* print = new QAction(Quor::tr("Imprimer…"), widget);
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
-    widget->addActions({save, copy, print});
-    QObject::connect(print, &QAction::triggered, widget, [widget, &boxes, paint] {
-        runGuarded(boxes, [widget, paint] { printChart(widget, paint, widget->size()); });
-    });
+    widget->addActions({ save, copy, print });
+    QObject::connect(print, &QAction::triggered, widget,
+        [widget, &boxes, paint] { runGuarded(boxes, [widget, paint] { printChart(widget, paint, widget->size()); }); });
     QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint] {
         runGuarded(boxes, [widget, paint] {
-            const QString path = QFileDialog::getSaveFileName(widget, QStringLiteral("Enregistrer l'image"),
-                                                              QStringLiteral("quor.png"),
-                                                              QStringLiteral("Images (*.png *.svg)"));
+            const QString path = QFileDialog::getSaveFileName(widget, Quor::tr("Enregistrer l'image"),
+                QStringLiteral("quor.png"), QStringLiteral("Images (*.png *.svg)"));
             if (!path.isEmpty())
                 saveChart(paint, widget->size(), path, widget->window()->windowTitle());
         });
@@ -166,7 +165,8 @@ void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& p
 }
 
 PictureBox::PictureBox(QWidget* parent, Fit f)
-    : QWidget(parent), fit(f)
+    : QWidget(parent)
+    , fit(f)
 {
 }
 

@@ -14,7 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    setUpApplication(app);
+    setUpApplication(app, Language::French);
     QtMessageBoxes boxes;
     TForm1 form(boxes);
     form.show(); // lays out the menu bar above the controls

@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    setUpApplication(app);
+    setUpApplication(app, Language::French);
     return RUN_ALL_TESTS();
 }

@@ -1,41 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the main window in a temporary folder holding the delivered band file,
-// runs the default plot, opens a window, waits for NEC-2, and saves a picture
-// of it: window_shots impedances|finder|radiation OUTPUT.png
+// runs the default plot, opens one window, waits for NEC-2 where it computes,
+// and saves the picture the program draws of it:
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation OUTPUT.png
 
 #include "app/application.h"
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
+#include "bands/tform2.h"
 #include "finder/finder_window.h"
+#include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
-
-#include <QTableWidget>
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+void settle(int ms)
+{
+    const QDeadlineTimer t(ms);
+    while (!t.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// Waits until busy() says the NEC-2 run is over (30 s at most).
+void waitFor(const std::function<bool()>& busy)
+{
+    const QDeadlineTimer deadline(30000);
+    settle(400);
+    while (busy() && !deadline.hasExpired())
+        settle(50);
+    settle(300);
+}
+
+// Saves a modal window opened by trigger, once it shows.
+template <class Dialog>
+bool shootModal(Dialog*& slot, const std::function<void()>& trigger, const QString& output,
+    const std::function<void(Dialog*)>& prepare = {})
+{
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        Dialog* d = slot;
+        settle(300);
+        if (prepare)
+            prepare(d);
+        saved = d->grab().save(output);
+        d->reject();
+    });
+    trigger();
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    setUpApplication(app);
-    const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc < 3 || (which != QLatin1String("impedances") && which != QLatin1String("finder")
-                     && which != QLatin1String("radiation"))) {
-        std::fprintf(stderr, "usage: window_shots impedances|finder|radiation OUTPUT.png\n");
+    const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
+        QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation") };
+    const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
+    const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc < 4 || !lang || !windows.contains(which)) {
+        std::fprintf(stderr, "usage: window_shots fr|en %s OUTPUT.png\n", qPrintable(windows.join(QLatin1Char('|'))));
         return 2;
     }
-    const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    setUpApplication(app, *lang);
+    const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     QFile bands(QStringLiteral("Quor.ini"));
@@ -46,51 +92,50 @@ int main(int argc, char** argv)
     QtMessageBoxes boxes;
     TForm1 form(boxes);
     form.show();
-    auto settle = [](int ms) {
-        const QDeadlineTimer t(ms);
-        while (!t.hasExpired()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(10);
-        }
-    };
     settle(300);
+    if (which == QLatin1String("about"))
+        return shootModal<TForm3>(
+                   form.Form3, [&] { form.A_Propos->trigger(); }, output)
+            ? 0
+            : 1;
     form.B_Lancer->click();
+    settle(300);
+    if (which == QLatin1String("main"))
+        return form.grab().save(output) ? 0 : 1;
+    if (which == QLatin1String("lobes")) {
+        form.LobesRayon->click();
+        settle(300);
+        return form.grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("bands"))
+        return shootModal<TForm2>(
+                   form.Form2, [&] { form.FrqBande->trigger(); }, output)
+            ? 0
+            : 1;
     if (which == QLatin1String("finder")) {
         // Four bands over whole bands with the real antenna: a compromise.
-        for (int k : {1, 3, 5, 7})
+        for (int k : { 1, 3, 5, 7 })
             form.bandBoxes[k]->click();
-        bool saved = false;
-        QTimer::singleShot(0, [&] {
-            FinderWindow* f = form.finderWindow;
-            f->wholeBandBox->setChecked(true);
-            f->modelBox->setCurrentIndex(1);
-            const QDeadlineTimer deadline(30000);
-            while (f->busy() && !deadline.hasExpired())
-                settle(50);
-            settle(300);
-            saved = f->grab().save(output);
-            f->reject();
-        });
-        form.LongueursLigne->trigger();
-        return saved ? 0 : 1;
+        return shootModal<FinderWindow>(
+                   form.finderWindow, [&] { form.LongueursLigne->trigger(); }, output,
+                   [](FinderWindow* f) {
+                       f->wholeBandBox->setChecked(true);
+                       f->modelBox->setCurrentIndex(1);
+                       waitFor([f] { return f->busy(); });
+                   })
+            ? 0
+            : 1;
     }
     if (which == QLatin1String("radiation")) {
         form.radiationAction->trigger();
         RadiationWindow* r = form.radiationWindow;
-        const QDeadlineTimer deadline(30000);
-        settle(400);
-        while (r->busy() && !deadline.hasExpired())
-            settle(50);
+        waitFor([r] { return r->busy(); });
         r->table->setCurrentCell(3, 0); // 20 m
         settle(300);
         return r->grab().save(output) ? 0 : 1;
     }
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;
-    const QDeadlineTimer deadline(30000);
-    settle(400);
-    while (w->busy() && !deadline.hasExpired())
-        settle(50);
-    settle(300);
+    waitFor([w] { return w->busy(); });
     return w->grab().save(output) ? 0 : 1;
 }

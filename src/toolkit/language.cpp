@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+Language current = Language::French;
+
+QTranslator& qtTranslator()
+{
+    static QTranslator t;
+    return t;
+}
+
+QTranslator& quorTranslator()
+{
+    static QTranslator t;
+    return t;
+}
+
+} // namespace
+
+std::optional<Language> languageNamed(const QString& code)
+{
+    if (code == QLatin1String("fr"))
+        return Language::French;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+Language languageOfLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::French ? Language::French : Language::English;
+}
+
+QString languageChoices(const QString& given)
+{
+    return Quor::tr("quor : langue « %1 » inconnue ; les choix sont --langue fr (français) ou --langue en (anglais).")
+        .arg(given);
+}
+
+QString languageCode(Language lang)
+{
+    return lang == Language::French ? QStringLiteral("fr") : QStringLiteral("en");
+}
+
+void useLanguage(Language lang)
+{
+    QCoreApplication::removeTranslator(&qtTranslator());
+    QCoreApplication::removeTranslator(&quorTranslator());
+    const QString code = languageCode(lang);
+    // Qt's standard buttons, dialogs and context menus.
+    if (qtTranslator().load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator());
+    // French is the language of the sources: only English needs a table.
+    if (lang == Language::English && quorTranslator().load(QStringLiteral(":/i18n/quor_en.qm")))
+        QCoreApplication::installTranslator(&quorTranslator());
+    current = lang;
+}
+
+Language currentLanguage()
+{
+    return current;
+}

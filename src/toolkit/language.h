@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language of the texts the user reads. The source texts are French; the
+// English ones come from translations/quor_en.ts, built into the program.
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// Every user text goes through Quor::tr("…") (or QT_TRANSLATE_NOOP("Quor", "…")
+// in a table): one translation context for the whole program, so a sentence
+// written in two places is translated once.
+class Quor {
+    Q_DECLARE_TR_FUNCTIONS(Quor)
+};
+
+enum class Language { French, English };
+
+// "fr" or "en"; anything else has no language.
+std::optional<Language> languageNamed(const QString& code);
+
+// French for a French locale (fr, fr_FR, fr_CA…), English for any other.
+Language languageOfLocale(const QLocale& locale);
+
+// What an unknown --langue value is told.
+QString languageChoices(const QString& given);
+
+// Installs Qt's own translations and Quor's for lang, in place of those of an
+// earlier call. Needs the application object. Windows made afterwards speak it.
+void useLanguage(Language lang);
+
+// The language of the last useLanguage(); French before any.
+Language currentLanguage();
+
+// "fr" or "en".
+QString languageCode(Language lang);

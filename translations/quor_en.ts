@@ -1,0 +1,1187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Quor</name>
+    <message>
+        <source>quor : aucun écran graphique ici (ni DISPLAY ni WAYLAND_DISPLAY), la fenêtre ne peut pas s'ouvrir ; sans fenêtre : quor impedances, quor lignes, quor diagrammes ou quor trace (quor --help).</source>
+        <translation>quor: no graphical display here (neither DISPLAY nor WAYLAND_DISPLAY), the window cannot open; without a window: quor impedances, quor lignes, quor diagrammes or quor trace (quor --help).</translation>
+    </message>
+    <message>
+        <source>quor : langue « %1 » inconnue ; les choix sont --langue fr (français) ou --langue en (anglais).</source>
+        <translation>quor: unknown language "%1"; the choices are --langue fr (French) or --langue en (English).</translation>
+    </message>
+    <message>
+        <source>Fichier QUOR.INI introuvable</source>
+        <translation>File QUOR.INI not found</translation>
+    </message>
+    <message>
+        <source>La longueur électrique %1 cm sort de la plage des entiers 32 bits : elle n'est pas retenue</source>
+        <translation>The electrical length %1 cm is beyond the range of 32-bit integers: it is not kept</translation>
+    </message>
+    <message>
+        <source>--%1 : « %2 » n'est pas un nombre (point décimal).</source>
+        <translation>--%1: "%2" is not a number (decimal point).</translation>
+    </message>
+    <message>
+        <source>longueur physique d'une branche, en cm (2060)</source>
+        <translation>physical length of one leg, in cm (2060)</translation>
+    </message>
+    <message>
+        <source>coefficient de vélocité du fil (0.97)</source>
+        <translation>velocity factor of the wire (0.97)</translation>
+    </message>
+    <message>
+        <source>longueur physique de la ligne, en cm (1800)</source>
+        <translation>physical length of the ladder line, in cm (1800)</translation>
+    </message>
+    <message>
+        <source>coefficient de vélocité de la ligne (0.92)</source>
+        <translation>velocity factor of the line (0.92)</translation>
+    </message>
+    <message>
+        <source>hauteur du fil au-dessus du sol, en m (10)</source>
+        <translation>height of the wire above ground, in m (10)</translation>
+    </message>
+    <message>
+        <source>diamètre du fil, en mm (2)</source>
+        <translation>wire diameter, in mm (2)</translation>
+    </message>
+    <message>
+        <source>matériau du fil (cuivre)</source>
+        <translation>wire material (cuivre = copper)</translation>
+    </message>
+    <message>
+        <source>sol (moyen)</source>
+        <translation>ground (moyen = average)</translation>
+    </message>
+    <message>
+        <source>impédance caractéristique de la ligne (450)</source>
+        <translation>characteristic impedance of the line (450)</translation>
+    </message>
+    <message>
+        <source>pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)</source>
+        <translation>matched line loss, dB/100 m at 10 MHz (0.55)</translation>
+    </message>
+    <message>
+        <source>bandes à calculer (toutes celles du fichier des bandes)</source>
+        <translation>bands to compute (all those of the band file)</translation>
+    </message>
+    <message>
+        <source>accord choisi (moyen)</source>
+        <translation>tuning chosen (moyen = series, low or medium impedance)</translation>
+    </message>
+    <message>
+        <source>limite basse impédance (0.8)</source>
+        <translation>low impedance limit (0.8)</translation>
+    </message>
+    <message>
+        <source>limite moyenne impédance (0.6)</source>
+        <translation>medium impedance limit (0.6)</translation>
+    </message>
+    <message>
+        <source>limite accord parallèle (1)</source>
+        <translation>parallel tuning limit (1)</translation>
+    </message>
+    <message>
+        <source>format de sortie (csv)</source>
+        <translation>output format (csv or texte = text)</translation>
+    </message>
+    <message>
+        <source>Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.
+</source>
+        <translation>No band file %1 here: the delivered bands are used.
+</translation>
+    </message>
+    <message>
+        <source>--%1 : un coefficient de vélocité ne peut pas être nul.</source>
+        <translation>--%1: a velocity factor cannot be zero.</translation>
+    </message>
+    <message>
+        <source>--materiau : choisissez cuivre, aluminium ou parfait.</source>
+        <translation>--materiau: choose cuivre (copper), aluminium or parfait (perfect conductor).</translation>
+    </message>
+    <message>
+        <source>--sol : choisissez libre, parfait, pauvre, moyen, bon, mer ou EPSR,SIGMA.</source>
+        <translation>--sol: choose libre (free space), parfait (perfect), pauvre (poor), moyen (average), bon (good), mer (sea water) or EPSR,SIGMA.</translation>
+    </message>
+    <message>
+        <source>--accord : choisissez bas, moyen ou parallele.</source>
+        <translation>--accord: choose bas (series, low), moyen (series, low or medium) or parallele (parallel).</translation>
+    </message>
+    <message>
+        <source>--bandes : la bande %1 m n'est pas dans le fichier des bandes.</source>
+        <translation>--bandes: the %1 m band is not in the band file.</translation>
+    </message>
+    <message>
+        <source>quor %1 : argument inattendu « %2 ».
+</source>
+        <translation>quor %1: unexpected argument "%2".
+</translation>
+    </message>
+    <message>
+        <source>Impédances vues par la boîte d'accord, calculées avec NEC-2.</source>
+        <translation>Impedances seen by the tuner, computed with NEC-2.</translation>
+    </message>
+    <message>
+        <source>--format : choisissez csv ou texte.</source>
+        <translation>--format: choose csv or texte (text).</translation>
+    </message>
+    <message>
+        <source>début de la plage de longueurs de ligne, en cm (500)</source>
+        <translation>start of the range of line lengths, in cm (500)</translation>
+    </message>
+    <message>
+        <source>fin de la plage, en cm (3000)</source>
+        <translation>end of the range, in cm (3000)</translation>
+    </message>
+    <message>
+        <source>modèle : tracé idéal ou antenne réelle (ideal)</source>
+        <translation>model: ideal plot (ideal) or real antenna (nec)</translation>
+    </message>
+    <message>
+        <source>vérifie chaque bande sur toute sa largeur, pas seulement à sa référence</source>
+        <translation>checks each band over its whole width, not only at its reference</translation>
+    </message>
+    <message>
+        <source>Longueurs de ligne qui conviennent aux bandes choisies.</source>
+        <translation>Line lengths that suit the chosen bands.</translation>
+    </message>
+    <message>
+        <source>--%1 : « %2 » n'est pas un nombre entier de centimètres.</source>
+        <translation>--%1: "%2" is not a whole number of centimetres.</translation>
+    </message>
+    <message>
+        <source>--modele : choisissez ideal ou nec.</source>
+        <translation>--modele: choose ideal or nec.</translation>
+    </message>
+    <message>
+        <source>En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.
+</source>
+        <translation>With parallel tuning and a limit of 1 or more, every length suits.
+</translation>
+    </message>
+    <message>
+        <source>Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.
+</source>
+        <translation>No length suits every band: the best compromises follow.
+</translation>
+    </message>
+    <message>
+        <source>pas de la grille, en degrés, diviseur de 90 (2)</source>
+        <translation>grid step, in degrees, a divisor of 90 (2)</translation>
+    </message>
+    <message>
+        <source>une ligne par bande : gain maximal et sa direction</source>
+        <translation>one line per band: maximum gain and its direction</translation>
+    </message>
+    <message>
+        <source>Diagrammes de rayonnement calculés avec NEC-2.</source>
+        <translation>Radiation patterns computed with NEC-2.</translation>
+    </message>
+    <message>
+        <source>--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.</source>
+        <translation>--pas: the step must divide 90 and lie between 0.5 and 30 degrees.</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor trace --png FILE [options]   (quor trace --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system's).
+</translation>
+    </message>
+    <message>
+        <source>quor : commande inconnue « %1 ».
+</source>
+        <translation>quor: unknown command "%1".
+</translation>
+    </message>
+    <message>
+        <source>le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!</source>
+        <translation>the help file does not exist or is not in the right folder!</translation>
+    </message>
+    <message>
+        <source>Enregistrer l'image</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <source>En cm</source>
+        <translation>In cm</translation>
+    </message>
+    <message>
+        <source>Visualisation des zones d'impédance sur le feeder d'alimentation d'une antenne Type QUOR</source>
+        <translation>Impedance zones along the feeder of a QUOR type antenna</translation>
+    </message>
+    <message>
+        <source>Longueur physique d'une branche :</source>
+        <translation>Physical length of one leg:</translation>
+    </message>
+    <message>
+        <source>Coef de vélocité :</source>
+        <translation>Velocity factor:</translation>
+    </message>
+    <message>
+        <source>Choix du coefficient de vélocité pour le dipole</source>
+        <translation>Velocity factor of the doublet wire</translation>
+    </message>
+    <message>
+        <source>Longueur physique du feeder :</source>
+        <translation>Physical length of the feeder:</translation>
+    </message>
+    <message>
+        <source>Choix du coefficient de vélocité de la ligne d'alimentation</source>
+        <translation>Velocity factor of the ladder line</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Lancement des calculs</source>
+        <translation>Start the computation</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source> Accord Série </source>
+        <translation> Series tuning </translation>
+    </message>
+    <message>
+        <source> Accord Parallèle </source>
+        <translation> Parallel tuning </translation>
+    </message>
+    <message>
+        <source>Impédance basse</source>
+        <translation>Low impedance</translation>
+    </message>
+    <message>
+        <source>Accord Série, calcul basse impédance</source>
+        <translation>Series tuning, low impedance</translation>
+    </message>
+    <message>
+        <source>Impédance moyenne</source>
+        <translation>Medium impedance</translation>
+    </message>
+    <message>
+        <source>Accord Série, calcul basse ou moyenne impédance</source>
+        <translation>Series tuning, low or medium impedance</translation>
+    </message>
+    <message>
+        <source>Impédance haute</source>
+        <translation>High impedance</translation>
+    </message>
+    <message>
+        <source>Accord Parallèle, calcul haute impédance</source>
+        <translation>Parallel tuning, high impedance</translation>
+    </message>
+    <message>
+        <source> Bandes à utiliser </source>
+        <translation> Bands to use </translation>
+    </message>
+    <message>
+        <source>Choix des bandes de travail de l'antenne</source>
+        <translation>The bands the antenna is to work on</translation>
+    </message>
+    <message>
+        <source> Longueur Physique - Longueur Electrique </source>
+        <translation> Physical Length - Electrical Length </translation>
+    </message>
+    <message>
+        <source>Longueur physique d'une branche</source>
+        <translation>Physical length of one leg</translation>
+    </message>
+    <message>
+        <source>Longueur électrique d'une branche</source>
+        <translation>Electrical length of one leg</translation>
+    </message>
+    <message>
+        <source>Longueur physique du feeder</source>
+        <translation>Physical length of the feeder</translation>
+    </message>
+    <message>
+        <source>Longueur éléctrique du feeder</source>
+        <translation>Electrical length of the feeder</translation>
+    </message>
+    <message>
+        <source>----- Dipole -----</source>
+        <translation>---- Doublet ----</translation>
+    </message>
+    <message>
+        <source>---- Feeder ----</source>
+        <translation>---- Feeder ----</translation>
+    </message>
+    <message>
+        <source>Modification longueur demi-dipôle</source>
+        <translation>Change the length of one leg</translation>
+    </message>
+    <message>
+        <source>Modification longueur echelle</source>
+        <translation>Change the length of the ladder line</translation>
+    </message>
+    <message>
+        <source>AB et BC varient alors que la longueur AC reste fixe</source>
+        <translation>AB and BC change while the length AC stays fixed</translation>
+    </message>
+    <message>
+        <source>Lobes de rayonnement de lantenne</source>
+        <translation>Radiation lobes of the antenna</translation>
+    </message>
+    <message>
+        <source>Visualisation des diagrammes de rayonnement dans le plan</source>
+        <translation>Radiation patterns in the plane</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouverture du fichier d'aide</source>
+        <translation>Open the help file</translation>
+    </message>
+    <message>
+        <source>Zones à privilégier</source>
+        <translation>Preferred zones</translation>
+    </message>
+    <message>
+        <source>Réservé à une utilisation future</source>
+        <translation>Reserved for future use</translation>
+    </message>
+    <message>
+        <source>Basse impédance</source>
+        <translation>Low impedance</translation>
+    </message>
+    <message>
+        <source>Moyenne impédance</source>
+        <translation>Medium impedance</translation>
+    </message>
+    <message>
+        <source>Accord Parallèle</source>
+        <translation>Parallel tuning</translation>
+    </message>
+    <message>
+        <source>Correspond à une valeur &lt; à 150 ohms</source>
+        <translation>Stands for a value &lt; 150 ohms</translation>
+    </message>
+    <message>
+        <source>Correspond à une valeur &lt; 500 ohms</source>
+        <translation>Stands for a value &lt; 500 ohms</translation>
+    </message>
+    <message>
+        <source>Correspond à une valeur &gt; 1000 Ohms</source>
+        <translation>Stands for a value &gt; 1000 ohms</translation>
+    </message>
+    <message>
+        <source>Editer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Fréquences des bandes</source>
+        <translation>Band frequencies</translation>
+    </message>
+    <message>
+        <source>Permet de changer la valeur des fréquences de références</source>
+        <translation>Change the reference frequencies</translation>
+    </message>
+    <message>
+        <source>A Propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Longueurs de ligne conseillées…</source>
+        <translation>Suggested line lengths…</translation>
+    </message>
+    <message>
+        <source>Impédances calculées (NEC-2)…</source>
+        <translation>Computed impedances (NEC-2)…</translation>
+    </message>
+    <message>
+        <source>Diagrammes calculés (NEC-2)…</source>
+        <translation>Computed patterns (NEC-2)…</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Enregistrer l'image…</source>
+        <translation>Save the picture…</translation>
+    </message>
+    <message>
+        <source>Copier l'image</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Vous devez cocher au moins une bande</source>
+        <translation>You must tick at least one band</translation>
+    </message>
+    <message>
+        <source>Vous n'avez pas defini l'antenne et/ou sa ligne</source>
+        <translation>You have not defined the antenna and/or its line</translation>
+    </message>
+    <message>
+        <source>Le tracé des zones d'impédance, enregistré en PNG sans fenêtre.</source>
+        <translation>The impedance zone plot, saved as PNG without a window.</translation>
+    </message>
+    <message>
+        <source>image à écrire (obligatoire)</source>
+        <translation>picture to write (required)</translation>
+    </message>
+    <message>
+        <source>bandes à tracer (toutes celles du fichier des bandes)</source>
+        <translation>bands to plot (all those of the band file)</translation>
+    </message>
+    <message>
+        <source>quor trace : --png : donnez le fichier image à écrire.
+</source>
+        <translation>quor trace: --png: give the picture file to write.
+</translation>
+    </message>
+    <message>
+        <source>quor trace : --accord : choisissez bas, moyen ou parallele.
+</source>
+        <translation>quor trace: --accord: choose bas (series, low), moyen (series, low or medium) or parallele (parallel).
+</translation>
+    </message>
+    <message>
+        <source>quor trace : --bandes : la bande %1 m n'est pas dans le fichier des bandes.
+</source>
+        <translation>quor trace: --bandes: the %1 m band is not in the band file.
+</translation>
+    </message>
+    <message>
+        <source>quor trace : impossible d'écrire l'image %1 : %2
+</source>
+        <translation>quor trace: cannot write the picture %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Le fichier des bandes %1 n'existe pas.</source>
+        <translation>The band file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Le fichier des bandes %1 ne peut pas être lu : %2</source>
+        <translation>The band file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier des bandes %1 est mal formé à la ligne %2 : il faut la bande en mètres en colonnes 1-2 et la fréquence en kHz en colonnes 4-8.</source>
+        <translation>The band file %1 is malformed at line %2: the band in metres goes in columns 1-2 and the frequency in kHz in columns 4-8.</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier des bandes %1 : %2
+Le fichier précédent est inchangé.</source>
+        <translation>Cannot write the band file %1: %2
+The previous file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Ligne %1, colonne « %2 »</source>
+        <translation>Row %1, column "%2"</translation>
+    </message>
+    <message>
+        <source>Bandes</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>Fréquences</source>
+        <translation>Frequencies</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n'est pas un nombre entier valide</source>
+        <translation>%1: "%2" is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>%1 : la bande %2 ne tient pas dans le fichier des bandes (de %3 à %4 m)</source>
+        <translation>%1: the band %2 does not fit in the band file (from %3 to %4 m)</translation>
+    </message>
+    <message>
+        <source>%1 : la fréquence %2 kHz doit être comprise entre %3 et %4 kHz</source>
+        <translation>%1: the frequency %2 kHz must lie between %3 and %4 kHz</translation>
+    </message>
+    <message>
+        <source>Sauvegarder définitivement les fréquences ?</source>
+        <translation>Save the frequencies for good?</translation>
+    </message>
+    <message>
+        <source>La longueur de branche « %1 » doit être un nombre entier positif de centimètres.</source>
+        <translation>The leg length "%1" must be a positive whole number of centimetres.</translation>
+    </message>
+    <message>
+        <source>La longueur de ligne « %1 » doit être un nombre entier de centimètres.</source>
+        <translation>The line length "%1" must be a whole number of centimetres.</translation>
+    </message>
+    <message>
+        <source>%1 – %2 cm, marge %3, bande la plus juste : %4 m</source>
+        <translation>%1 – %2 cm, margin %3, tightest band: %4 m</translation>
+    </message>
+    <message>
+        <source>%1–%2 cm : %3 bandes sur %4</source>
+        <translation>%1–%2 cm: %3 bands of %4</translation>
+    </message>
+    <message>
+        <source> ; %1 m : jusqu'à %2</source>
+        <translation>; %1 m: up to %2</translation>
+    </message>
+    <message>
+        <source> ; marge %1</source>
+        <translation>; margin %1</translation>
+    </message>
+    <message>
+        <source>Longueurs de ligne conseillées</source>
+        <translation>Suggested line lengths</translation>
+    </message>
+    <message>
+        <source>accord parallèle</source>
+        <translation>parallel tuning</translation>
+    </message>
+    <message>
+        <source>accord série, basse impédance</source>
+        <translation>series tuning, low impedance</translation>
+    </message>
+    <message>
+        <source>accord série, basse ou moyenne impédance</source>
+        <translation>series tuning, low or medium impedance</translation>
+    </message>
+    <message>
+        <source>Branche : %1 cm, coefficient %2 ; ligne : coefficient %3 ; %4</source>
+        <translation>Leg: %1 cm, velocity factor %2; line: velocity factor %3; %4</translation>
+    </message>
+    <message>
+        <source>Modèle :</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>tracé idéal</source>
+        <translation>ideal plot</translation>
+    </message>
+    <message>
+        <source>antenne réelle (NEC-2)</source>
+        <translation>real antenna (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les impédances calculées par NEC-2 et les réglages de la fenêtre des impédances</source>
+        <translation>The ideal plot follows the zone plot; the real antenna uses the impedances computed by NEC-2 and the settings of the impedance window</translation>
+    </message>
+    <message>
+        <source>sur toute la bande</source>
+        <translation>over the whole band</translation>
+    </message>
+    <message>
+        <source>Une longueur ne convient à une bande que si elle convient à toutes ses fréquences : les deux bords, la référence et des points entre eux</source>
+        <translation>A length suits a band only if it suits all its frequencies: both edges, the reference and points between them</translation>
+    </message>
+    <message>
+        <source>Longueur physique de la ligne de</source>
+        <translation>Physical length of the line from</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Met le milieu de l'intervalle choisi dans la longueur du feeder</source>
+        <translation>Puts the middle of the chosen range into the feeder length</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Les deux bornes de la plage doivent être des nombres entiers de centimètres.</source>
+        <translation>Both ends of the range must be whole numbers of centimetres.</translation>
+    </message>
+    <message>
+        <source>En accord parallèle avec une limite de 1 ou plus, aucune barre n'est jamais tracée : toutes les longueurs conviennent, aucune n'est à conseiller plutôt qu'une autre.</source>
+        <translation>With parallel tuning and a limit of 1 or more, no bar is ever drawn: every length suits, none is to be advised over another.</translation>
+    </message>
+    <message>
+        <source>Jusqu'à %1 fréquences par bande vérifiées.</source>
+        <translation>Up to %1 frequencies checked per band.</translation>
+    </message>
+    <message>
+        <source>Aucune longueur ne convient entre %1 et %2 cm.</source>
+        <translation>No length suits between %1 and %2 cm.</translation>
+    </message>
+    <message>
+        <source>Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.</source>
+        <translation>No length suits every band: here are the best compromises.</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 en cours (%1 fréquences)…</source>
+        <translation>NEC-2 computing (%1 frequencies)…</translation>
+    </message>
+    <message>
+        <source>La longueur de départ doit être d'au moins 1 cm.</source>
+        <translation>The start length must be at least 1 cm.</translation>
+    </message>
+    <message>
+        <source>La plage est inversée : « de » doit être inférieur ou égal à « à ».</source>
+        <translation>The range is reversed: "from" must be less than or equal to "to".</translation>
+    </message>
+    <message>
+        <source>La plage dépasse %1 cm : réduisez-la.</source>
+        <translation>The range exceeds %1 cm: narrow it.</translation>
+    </message>
+    <message>
+        <source>La bande %1 m a une fréquence nulle.</source>
+        <translation>The %1 m band has a frequency of zero.</translation>
+    </message>
+    <message>
+        <source>Cochez au moins une bande.</source>
+        <translation>Tick at least one band.</translation>
+    </message>
+    <message>
+        <source>La longueur de branche « %1 » n'est pas un nombre entier de centimètres.</source>
+        <translation>The leg length "%1" is not a whole number of centimetres.</translation>
+    </message>
+    <message>
+        <source>Le coefficient de vélocité de la branche est nul.</source>
+        <translation>The velocity factor of the leg is zero.</translation>
+    </message>
+    <message>
+        <source>Le coefficient de vélocité de la ligne doit être positif.</source>
+        <translation>The velocity factor of the line must be positive.</translation>
+    </message>
+    <message>
+        <source>La branche n'a pas de longueur électrique positive.</source>
+        <translation>The leg has no positive electrical length.</translation>
+    </message>
+    <message>
+        <source>Le modèle NEC-2 n'a pas encore les impédances de l'antenne.</source>
+        <translation>The NEC-2 model does not have the antenna's impedances yet.</translation>
+    </message>
+    <message>
+        <source>%1 m : pas de limites de bande connues, fréquence de référence seule.</source>
+        <translation>%1 m: no known band edges, reference frequency only.</translation>
+    </message>
+    <message>
+        <source>A_Propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Antenne Quor   Version %1</source>
+        <translation>Quor antenna   Version %1</translation>
+    </message>
+    <message>
+        <source>Pour les radioamateurs, 73 !</source>
+        <translation>For radio amateurs, 73!</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>|Z_C| selon la longueur physique de la ligne</source>
+        <translation>|Z_C| against the physical length of the line</translation>
+    </message>
+    <message>
+        <source>longueur de ligne (m)</source>
+        <translation>line length (m)</translation>
+    </message>
+    <message>
+        <source>longueur actuelle</source>
+        <translation>current length</translation>
+    </message>
+    <message>
+        <source>basse ≤</source>
+        <translation>low ≤</translation>
+    </message>
+    <message>
+        <source>moyenne ≤</source>
+        <translation>medium ≤</translation>
+    </message>
+    <message>
+        <source>Antenne et ligne</source>
+        <translation>Antenna and line</translation>
+    </message>
+    <message>
+        <source>Branche :</source>
+        <translation>Leg:</translation>
+    </message>
+    <message>
+        <source>Ligne :</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Hauteur (m) :</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Hauteur du fil au-dessus du sol</source>
+        <translation>Height of the wire above ground</translation>
+    </message>
+    <message>
+        <source>Diamètre (mm) :</source>
+        <translation>Diameter (mm):</translation>
+    </message>
+    <message>
+        <source>Diamètre du fil</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>conducteur parfait</source>
+        <translation>perfect conductor</translation>
+    </message>
+    <message>
+        <source>Matériau :</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>sol saisi (εr, σ)</source>
+        <translation>typed ground (εr, σ)</translation>
+    </message>
+    <message>
+        <source>Sol :</source>
+        <translation>Ground:</translation>
+    </message>
+    <message>
+        <source>εr du sol :</source>
+        <translation>Ground εr:</translation>
+    </message>
+    <message>
+        <source>Permittivité relative du sol</source>
+        <translation>Relative permittivity of the ground</translation>
+    </message>
+    <message>
+        <source>σ du sol (S/m) :</source>
+        <translation>Ground σ (S/m):</translation>
+    </message>
+    <message>
+        <source>Conductivité du sol</source>
+        <translation>Ground conductivity</translation>
+    </message>
+    <message>
+        <source>Impédance caractéristique de la ligne, en ohms</source>
+        <translation>Characteristic impedance of the line, in ohms</translation>
+    </message>
+    <message>
+        <source>Z0 de la ligne (Ω) :</source>
+        <translation>Line Z0 (Ω):</translation>
+    </message>
+    <message>
+        <source>Pertes (dB/100 m à 10 MHz) :</source>
+        <translation>Loss (dB/100 m at 10 MHz):</translation>
+    </message>
+    <message>
+        <source>Pertes de la ligne adaptée ; elles croissent comme la racine de la fréquence</source>
+        <translation>Matched line loss; it grows as the square root of the frequency</translation>
+    </message>
+    <message>
+        <source>hauteur</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>diamètre</source>
+        <translation>diameter</translation>
+    </message>
+    <message>
+        <source>pertes</source>
+        <translation>loss</translation>
+    </message>
+    <message>
+        <source>Le champ %1 n'est pas un nombre.</source>
+        <translation>The %1 field is not a number.</translation>
+    </message>
+    <message>
+        <source>εr et σ du sol doivent être des nombres.</source>
+        <translation>Ground εr and σ must be numbers.</translation>
+    </message>
+    <message>
+        <source>La bande %1 m a une fréquence nulle ou négative.</source>
+        <translation>The %1 m band has a zero or negative frequency.</translation>
+    </message>
+    <message>
+        <source>Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz
+
+</source>
+        <translation>Line: Z0 %1 Ω, velocity factor %2, %3 m, loss %4 dB/100 m at 10 MHz
+
+</translation>
+    </message>
+    <message>
+        <source>bande</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>ROS</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5
+</source>
+        <translation>%1 m over the whole band: |Z_C| from %2 to %3 Ω, at worst %4; the chosen tuning %5
+</translation>
+    </message>
+    <message>
+        <source>convient</source>
+        <translation>suits</translation>
+    </message>
+    <message>
+        <source>ne convient pas partout</source>
+        <translation>does not suit everywhere</translation>
+    </message>
+    <message>
+        <source>Impédances calculées (NEC-2)</source>
+        <translation>Computed impedances (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Bande</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Pertes (dB)</source>
+        <translation>Loss (dB)</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Tracé idéal</source>
+        <translation>Ideal plot</translation>
+    </message>
+    <message>
+        <source>|Z_C| sur la bande</source>
+        <translation>|Z_C| over the band</translation>
+    </message>
+    <message>
+        <source>Au pire</source>
+        <translation>At worst</translation>
+    </message>
+    <message>
+        <source>Exporter CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Exporter le tableau</source>
+        <translation>Export the table</translation>
+    </message>
+    <message>
+        <source>%1 cm, coefficient %2</source>
+        <translation>%1 cm, velocity factor %2</translation>
+    </message>
+    <message>
+        <source>%1 fréquences calculées par NEC-2, %2 segments.</source>
+        <translation>%1 frequencies computed by NEC-2, %2 segments.</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire %1 : %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>espace libre</source>
+        <translation>free space</translation>
+    </message>
+    <message>
+        <source>sol parfait</source>
+        <translation>perfect ground</translation>
+    </message>
+    <message>
+        <source>sol pauvre (εr 5, σ 0,001)</source>
+        <translation>poor ground (εr 5, σ 0.001)</translation>
+    </message>
+    <message>
+        <source>sol moyen (εr 13, σ 0,005)</source>
+        <translation>average ground (εr 13, σ 0.005)</translation>
+    </message>
+    <message>
+        <source>bon sol (εr 20, σ 0,03)</source>
+        <translation>good ground (εr 20, σ 0.03)</translation>
+    </message>
+    <message>
+        <source>eau de mer (εr 80, σ 5)</source>
+        <translation>sea water (εr 80, σ 5)</translation>
+    </message>
+    <message>
+        <source>La longueur de branche doit être positive.</source>
+        <translation>The leg length must be positive.</translation>
+    </message>
+    <message>
+        <source>La hauteur doit être comprise entre 0 (exclu) et %1 m.</source>
+        <translation>The height must lie between 0 (excluded) and %1 m.</translation>
+    </message>
+    <message>
+        <source>Le diamètre du fil doit être positif.</source>
+        <translation>The wire diameter must be positive.</translation>
+    </message>
+    <message>
+        <source>Le diamètre du fil doit être plus petit que la branche.</source>
+        <translation>The wire diameter must be smaller than the leg.</translation>
+    </message>
+    <message>
+        <source>La permittivité du sol doit être comprise entre 1 et 100.</source>
+        <translation>The ground permittivity must lie between 1 and 100.</translation>
+    </message>
+    <message>
+        <source>La conductivité du sol doit être comprise entre 0 (exclu) et 100 S/m.</source>
+        <translation>The ground conductivity must lie between 0 (excluded) and 100 S/m.</translation>
+    </message>
+    <message>
+        <source>L'impédance Z0 de la ligne doit être comprise entre %1 et %2 Ω.</source>
+        <translation>The line impedance Z0 must lie between %1 and %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Le coefficient de vélocité de la ligne doit être compris entre 0 (exclu) et 1.</source>
+        <translation>The velocity factor of the line must lie between 0 (excluded) and 1.</translation>
+    </message>
+    <message>
+        <source>La longueur de la ligne ne peut pas être négative.</source>
+        <translation>The line length cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Les pertes de la ligne doivent être comprises entre 0 et %1 dB/100 m.</source>
+        <translation>The line loss must lie between 0 and %1 dB/100 m.</translation>
+    </message>
+    <message>
+        <source>Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Antenna settings partly unreadable (%1): default values for those.</translation>
+    </message>
+    <message>
+        <source>Pas encore de réglages d'antenne (%1) : valeurs par défaut.</source>
+        <translation>No antenna settings yet (%1): default values.</translation>
+    </message>
+    <message>
+        <source>Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Antenna settings unreadable (%1: %2): default values.</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire les réglages d'antenne %1 : %2</source>
+        <translation>Cannot write the antenna settings %1: %2</translation>
+    </message>
+    <message>
+        <source>Fichier des limites de bandes, ligne %1 : il faut « bande début fin », en mètres puis en kHz, le début avant la fin.</source>
+        <translation>Band edge file, line %1: "band start end" is needed, in metres then in kHz, the start before the end.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 ; limites livrées utilisées.</source>
+        <translation>%1: %2; delivered edges used.</translation>
+    </message>
+    <message>
+        <source>bas</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>ref</source>
+        <translation>ref</translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Le modèle demanderait plus de %1 segments : raccourcissez la branche ou retirez les bandes les plus hautes.</source>
+        <translation>The model would need more than %1 segments: shorten the leg or drop the highest bands.</translation>
+    </message>
+    <message>
+        <source>Le nombre de segments doit être impair pour alimenter au centre.</source>
+        <translation>The number of segments must be odd to feed at the centre.</translation>
+    </message>
+    <message>
+        <source>Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », puis recommencez ; le reste du programme fonctionne sans lui.</source>
+        <translation>The NEC-2 engine (nec2c) cannot be found. Install it with "sudo apt-get install nec2c", then try again; the rest of the program works without it.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer un dossier temporaire pour NEC-2 : %1</source>
+        <translation>Cannot create a temporary folder for NEC-2: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier d'entrée de NEC-2 : %1</source>
+        <translation>Cannot write the NEC-2 input file: %1</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 annulé.</source>
+        <translation>NEC-2 computation cancelled.</translation>
+    </message>
+    <message>
+        <source>NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.</source>
+        <translation>NEC-2 did not answer within %1 s: the computation is given up.</translation>
+    </message>
+    <message>
+        <source>NEC-2 a échoué (code de sortie %1) : %2</source>
+        <translation>NEC-2 failed (exit code %1): %2</translation>
+    </message>
+    <message>
+        <source>aucun message</source>
+        <translation>no message</translation>
+    </message>
+    <message>
+        <source>Le rapport de NEC-2 est illisible : %1 résultats trouvés sur %2 attendus%3</source>
+        <translation>The NEC-2 report is unreadable: %1 results found of %2 expected%3</translation>
+    </message>
+    <message>
+        <source>Fréquence invalide : %1 MHz.</source>
+        <translation>Invalid frequency: %1 MHz.</translation>
+    </message>
+    <message>
+        <source>Le pas de la grille doit diviser 90° et être compris entre 0,5 et 30°.</source>
+        <translation>The grid step must divide 90° and lie between 0.5 and 30°.</translation>
+    </message>
+    <message>
+        <source>basse</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>moyenne</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>haute</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>basse impédance</source>
+        <translation>low impedance</translation>
+    </message>
+    <message>
+        <source>moyenne impédance</source>
+        <translation>medium impedance</translation>
+    </message>
+    <message>
+        <source>haute impédance</source>
+        <translation>high impedance</translation>
+    </message>
+    <message>
+        <source>sol εr %1, σ %2 S/m</source>
+        <translation>ground εr %1, σ %2 S/m</translation>
+    </message>
+    <message>
+        <source>Diagrammes calculés (NEC-2)</source>
+        <translation>Computed patterns (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Gain max</source>
+        <translation>Max gain</translation>
+    </message>
+    <message>
+        <source>Azimut</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Départ</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>Angle de départ : élévation du gain maximal</source>
+        <translation>Take-off angle: elevation of the maximum gain</translation>
+    </message>
+    <message>
+        <source>Vue idéale :</source>
+        <translation>Ideal view:</translation>
+    </message>
+    <message>
+        <source>Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
+        <translation>Doublet of 2 × %1 m, %2 m high, %3 mm wire (%4), %5. Settings of the "Computed impedances (NEC-2)" window.</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 des diagrammes en cours (%1 bandes)…</source>
+        <translation>NEC-2 computing the patterns (%1 bands)…</translation>
+    </message>
+    <message>
+        <source>plan du fil</source>
+        <translation>wire plane</translation>
+    </message>
+    <message>
+        <source>%1 m : azimut dans le plan du fil, max %2 dBi</source>
+        <translation>%1 m: azimuth in the plane of the wire, max %2 dBi</translation>
+    </message>
+    <message>
+        <source>%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil</source>
+        <translation>%1 m: azimuth at %2° elevation, max %3 dBi at %4° from the wire</translation>
+    </message>
+    <message>
+        <source>élévation à %1° du fil</source>
+        <translation>elevation at %1° from the wire</translation>
+    </message>
+    <message>
+        <source>élévation à %1° du fil, départ %2°</source>
+        <translation>elevation at %1° from the wire, take-off %2°</translation>
+    </message>
+    <message>
+        <source>Vue idéale pour %1 m (branche de %2 λ, en espace libre) :</source>
+        <translation>Ideal view for %1 m (leg of %2 λ, in free space):</translation>
+    </message>
+    <message>
+        <source>Valeur non finie dans le calcul</source>
+        <translation>Non-finite value in the computation</translation>
+    </message>
+    <message>
+        <source>Dépassement de capacité : %1 sort de la plage des entiers %2 bits</source>
+        <translation>Overflow: %1 is beyond the range of %2-bit integers</translation>
+    </message>
+    <message>
+        <source>Division par zéro</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>« %1 » n'est pas un nombre entier valide</source>
+        <translation>"%1" is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue : %1</source>
+        <translation>Unexpected error: %1</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire l'image %1 : %2</source>
+        <translation>Cannot write the picture %1: %2</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>cuivre</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>aluminium</source>
+        <translation>aluminium</translation>
+    </message>
+    <message>
+        <source>parfait</source>
+        <translation>perfect</translation>
+    </message>
+</context>
+</TS>
