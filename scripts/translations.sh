@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -silent -locations none -no-obsolete -source-language fr -target-language en \
-  -I src -I build/src src -ts translations/quor_en.ts
+  -I src src -ts translations/quor_en.ts

@@ -175,40 +175,18 @@ TEST_F(MainWindow, TuningButtonsFormOneExclusiveGroup)
     EXPECT_FALSE(w.ChPara->isChecked());
 }
 
-TEST_F(MainWindow, EveryCaptionFitsItsControl)
+TEST_F(MainWindow, EveryCaptionIsInTheDeliveredFont)
 {
+    // Whether the captions fit is checked in both languages by test_language.
     TForm1& w = open();
     int checked = 0;
     for (QWidget* widget : w.findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        const QFontMetrics fm(widget->font());
-        QString text;
-        int room = widget->width();
-        if (auto* l = qobject_cast<QLabel*>(widget)) {
-            text = l->text();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
-            text = b->text();
-            if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
-                QStyleOptionButton opt;
-                opt.initFrom(b);
-                const QStyle::SubElement sub = qobject_cast<QCheckBox*>(widget) ? QStyle::SE_CheckBoxContents
-                                                                                 : QStyle::SE_RadioButtonContents;
-                room = b->style()->subElementRect(sub, &opt, b).width();
-            } else {
-                room -= 8 + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-            }
-        } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-            text = e->text();
-            room -= 4;
-        } else {
-            continue;
-        }
-        if (text.isEmpty())
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)
+            && !qobject_cast<QLineEdit*>(widget))
             continue;
         ++checked;
-        EXPECT_LE(fm.horizontalAdvance(text), room) << widget->objectName().toStdString() << ": " << text.toStdString();
-        EXPECT_LE(fm.height(), std::max(widget->height(), 13) + 2) << widget->objectName().toStdString();
         EXPECT_TRUE(widget->font().family().startsWith(QLatin1String("Liberation")))
             << widget->objectName().toStdString();
         EXPECT_TRUE(QFontInfo(widget->font()).family().startsWith(QLatin1String("Liberation")))

@@ -298,10 +298,17 @@ TEST_F(Help, WithoutTheHelpFileTheUserGuideOpens)
     QApplication::setActiveWindow(&w);
     w.LongDip->setFocus();
     QTest::keyClick(w.LongDip, Qt::Key_F1);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened[0].isLocalFile());
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QLatin1String("/index.html"))) << opened[0].toString().toStdString();
-    EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile());
+    {
+        InLanguage english(Language::English);
+        QTest::keyClick(w.LongDip, Qt::Key_F1);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    const char* pages[] = {"/fr/index.html", "/en/index.html"};
+    for (size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_TRUE(opened[i].isLocalFile());
+        EXPECT_TRUE(opened[i].toLocalFile().endsWith(QLatin1String(pages[i]))) << opened[i].toString().toStdString();
+        EXPECT_TRUE(QFileInfo(opened[i].toLocalFile()).isFile());
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -4,27 +4,27 @@
 <context>
     <name>Quor</name>
     <message>
-        <source>quor : aucun écran graphique ici (ni DISPLAY ni WAYLAND_DISPLAY), la fenêtre ne peut pas s'ouvrir ; sans fenêtre : quor impedances, quor lignes, quor diagrammes ou quor trace (quor --help).</source>
+        <source>quor : aucun écran graphique ici (ni DISPLAY ni WAYLAND_DISPLAY), la fenêtre ne peut pas s&apos;ouvrir ; sans fenêtre : quor impedances, quor lignes, quor diagrammes ou quor trace (quor --help).</source>
         <translation>quor: no graphical display here (neither DISPLAY nor WAYLAND_DISPLAY), the window cannot open; without a window: quor impedances, quor lignes, quor diagrammes or quor trace (quor --help).</translation>
     </message>
     <message>
         <source>quor : langue « %1 » inconnue ; les choix sont --langue fr (français) ou --langue en (anglais).</source>
-        <translation>quor: unknown language "%1"; the choices are --langue fr (French) or --langue en (English).</translation>
+        <translation>quor: unknown language &quot;%1&quot;; the choices are --langue fr (French) or --langue en (English).</translation>
     </message>
     <message>
         <source>Fichier QUOR.INI introuvable</source>
         <translation>File QUOR.INI not found</translation>
     </message>
     <message>
-        <source>La longueur électrique %1 cm sort de la plage des entiers 32 bits : elle n'est pas retenue</source>
+        <source>La longueur électrique %1 cm sort de la plage des entiers 32 bits : elle n&apos;est pas retenue</source>
         <translation>The electrical length %1 cm is beyond the range of 32-bit integers: it is not kept</translation>
     </message>
     <message>
-        <source>--%1 : « %2 » n'est pas un nombre (point décimal).</source>
-        <translation>--%1: "%2" is not a number (decimal point).</translation>
+        <source>--%1 : « %2 » n&apos;est pas un nombre (point décimal).</source>
+        <translation>--%1: &quot;%2&quot; is not a number (decimal point).</translation>
     </message>
     <message>
-        <source>longueur physique d'une branche, en cm (2060)</source>
+        <source>longueur physique d&apos;une branche, en cm (2060)</source>
         <translation>physical length of one leg, in cm (2060)</translation>
     </message>
     <message>
@@ -110,17 +110,17 @@
         <translation>--accord: choose bas (series, low), moyen (series, low or medium) or parallele (parallel).</translation>
     </message>
     <message>
-        <source>--bandes : la bande %1 m n'est pas dans le fichier des bandes.</source>
+        <source>--bandes : la bande %1 m n&apos;est pas dans le fichier des bandes.</source>
         <translation>--bandes: the %1 m band is not in the band file.</translation>
     </message>
     <message>
         <source>quor %1 : argument inattendu « %2 ».
 </source>
-        <translation>quor %1: unexpected argument "%2".
+        <translation>quor %1: unexpected argument &quot;%2&quot;.
 </translation>
     </message>
     <message>
-        <source>Impédances vues par la boîte d'accord, calculées avec NEC-2.</source>
+        <source>Impédances vues par la boîte d&apos;accord, calculées avec NEC-2.</source>
         <translation>Impedances seen by the tuner, computed with NEC-2.</translation>
     </message>
     <message>
@@ -148,8 +148,8 @@
         <translation>Line lengths that suit the chosen bands.</translation>
     </message>
     <message>
-        <source>--%1 : « %2 » n'est pas un nombre entier de centimètres.</source>
-        <translation>--%1: "%2" is not a whole number of centimetres.</translation>
+        <source>--%1 : « %2 » n&apos;est pas un nombre entier de centimètres.</source>
+        <translation>--%1: &quot;%2&quot; is not a whole number of centimetres.</translation>
     </message>
     <message>
         <source>--modele : choisissez ideal ou nec.</source>
@@ -198,21 +198,21 @@ Sans argument, quor ouvre sa fenêtre dans le dossier courant.
        quor diagrammes [options]   (quor diagrammes --help)
        quor trace --png FILE [options]   (quor trace --help)
 Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system's).
+--langue fr|en chooses the language (otherwise the system&apos;s).
 </translation>
     </message>
     <message>
         <source>quor : commande inconnue « %1 ».
 </source>
-        <translation>quor: unknown command "%1".
+        <translation>quor: unknown command &quot;%1&quot;.
 </translation>
     </message>
     <message>
-        <source>le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!</source>
+        <source>le fichier d&apos;aide n&apos;existe pas ou n&apos;est pas dans le bon dossier!</source>
         <translation>the help file does not exist or is not in the right folder!</translation>
     </message>
     <message>
-        <source>Enregistrer l'image</source>
+        <source>Enregistrer l&apos;image</source>
         <translation>Save the picture</translation>
     </message>
     <message>
@@ -220,11 +220,11 @@ Without arguments, quor opens its window in the current folder.
         <translation>In cm</translation>
     </message>
     <message>
-        <source>Visualisation des zones d'impédance sur le feeder d'alimentation d'une antenne Type QUOR</source>
+        <source>Visualisation des zones d&apos;impédance sur le feeder d&apos;alimentation d&apos;une antenne Type QUOR</source>
         <translation>Impedance zones along the feeder of a QUOR type antenna</translation>
     </message>
     <message>
-        <source>Longueur physique d'une branche :</source>
+        <source>Longueur physique d&apos;une branche :</source>
         <translation>Physical length of one leg:</translation>
     </message>
     <message>
@@ -240,7 +240,7 @@ Without arguments, quor opens its window in the current folder.
         <translation>Physical length of the feeder:</translation>
     </message>
     <message>
-        <source>Choix du coefficient de vélocité de la ligne d'alimentation</source>
+        <source>Choix du coefficient de vélocité de la ligne d&apos;alimentation</source>
         <translation>Velocity factor of the ladder line</translation>
     </message>
     <message>
@@ -292,7 +292,7 @@ Without arguments, quor opens its window in the current folder.
         <translation> Bands to use </translation>
     </message>
     <message>
-        <source>Choix des bandes de travail de l'antenne</source>
+        <source>Choix des bandes de travail de l&apos;antenne</source>
         <translation>The bands the antenna is to work on</translation>
     </message>
     <message>
@@ -300,11 +300,11 @@ Without arguments, quor opens its window in the current folder.
         <translation> Physical Length - Electrical Length </translation>
     </message>
     <message>
-        <source>Longueur physique d'une branche</source>
+        <source>Longueur physique d&apos;une branche</source>
         <translation>Physical length of one leg</translation>
     </message>
     <message>
-        <source>Longueur électrique d'une branche</source>
+        <source>Longueur électrique d&apos;une branche</source>
         <translation>Electrical length of one leg</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@ Without arguments, quor opens its window in the current folder.
         <translation>Help</translation>
     </message>
     <message>
-        <source>Ouverture du fichier d'aide</source>
+        <source>Ouverture du fichier d&apos;aide</source>
         <translation>Open the help file</translation>
     </message>
     <message>
@@ -420,11 +420,11 @@ Without arguments, quor opens its window in the current folder.
         <translation>Picture</translation>
     </message>
     <message>
-        <source>Enregistrer l'image…</source>
+        <source>Enregistrer l&apos;image…</source>
         <translation>Save the picture…</translation>
     </message>
     <message>
-        <source>Copier l'image</source>
+        <source>Copier l&apos;image</source>
         <translation>Copy the picture</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@ Without arguments, quor opens its window in the current folder.
         <translation>You must tick at least one band</translation>
     </message>
     <message>
-        <source>Vous n'avez pas defini l'antenne et/ou sa ligne</source>
+        <source>Vous n&apos;avez pas defini l&apos;antenne et/ou sa ligne</source>
         <translation>You have not defined the antenna and/or its line</translation>
     </message>
     <message>
-        <source>Le tracé des zones d'impédance, enregistré en PNG sans fenêtre.</source>
+        <source>Le tracé des zones d&apos;impédance, enregistré en PNG sans fenêtre.</source>
         <translation>The impedance zone plot, saved as PNG without a window.</translation>
     </message>
     <message>
@@ -468,19 +468,19 @@ Without arguments, quor opens its window in the current folder.
 </translation>
     </message>
     <message>
-        <source>quor trace : --bandes : la bande %1 m n'est pas dans le fichier des bandes.
+        <source>quor trace : --bandes : la bande %1 m n&apos;est pas dans le fichier des bandes.
 </source>
         <translation>quor trace: --bandes: the %1 m band is not in the band file.
 </translation>
     </message>
     <message>
-        <source>quor trace : impossible d'écrire l'image %1 : %2
+        <source>quor trace : impossible d&apos;écrire l&apos;image %1 : %2
 </source>
         <translation>quor trace: cannot write the picture %1: %2
 </translation>
     </message>
     <message>
-        <source>Le fichier des bandes %1 n'existe pas.</source>
+        <source>Le fichier des bandes %1 n&apos;existe pas.</source>
         <translation>The band file %1 does not exist.</translation>
     </message>
     <message>
@@ -492,14 +492,14 @@ Without arguments, quor opens its window in the current folder.
         <translation>The band file %1 is malformed at line %2: the band in metres goes in columns 1-2 and the frequency in kHz in columns 4-8.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier des bandes %1 : %2
+        <source>Impossible d&apos;écrire le fichier des bandes %1 : %2
 Le fichier précédent est inchangé.</source>
         <translation>Cannot write the band file %1: %2
 The previous file is unchanged.</translation>
     </message>
     <message>
         <source>Ligne %1, colonne « %2 »</source>
-        <translation>Row %1, column "%2"</translation>
+        <translation>Row %1, column &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Bandes</source>
@@ -510,8 +510,8 @@ The previous file is unchanged.</translation>
         <translation>Frequencies</translation>
     </message>
     <message>
-        <source>%1 : « %2 » n'est pas un nombre entier valide</source>
-        <translation>%1: "%2" is not a valid whole number</translation>
+        <source>%1 : « %2 » n&apos;est pas un nombre entier valide</source>
+        <translation>%1: &quot;%2&quot; is not a valid whole number</translation>
     </message>
     <message>
         <source>%1 : la bande %2 ne tient pas dans le fichier des bandes (de %3 à %4 m)</source>
@@ -527,11 +527,11 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>La longueur de branche « %1 » doit être un nombre entier positif de centimètres.</source>
-        <translation>The leg length "%1" must be a positive whole number of centimetres.</translation>
+        <translation>The leg length &quot;%1&quot; must be a positive whole number of centimetres.</translation>
     </message>
     <message>
         <source>La longueur de ligne « %1 » doit être un nombre entier de centimètres.</source>
-        <translation>The line length "%1" must be a whole number of centimetres.</translation>
+        <translation>The line length &quot;%1&quot; must be a whole number of centimetres.</translation>
     </message>
     <message>
         <source>%1 – %2 cm, marge %3, bande la plus juste : %4 m</source>
@@ -542,7 +542,7 @@ The previous file is unchanged.</translation>
         <translation>%1–%2 cm: %3 bands of %4</translation>
     </message>
     <message>
-        <source> ; %1 m : jusqu'à %2</source>
+        <source> ; %1 m : jusqu&apos;à %2</source>
         <translation>; %1 m: up to %2</translation>
     </message>
     <message>
@@ -582,7 +582,7 @@ The previous file is unchanged.</translation>
         <translation>real antenna (NEC-2)</translation>
     </message>
     <message>
-        <source>Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les impédances calculées par NEC-2 et les réglages de la fenêtre des impédances</source>
+        <source>Le tracé idéal suit le tracé des zones ; l&apos;antenne réelle utilise les impédances calculées par NEC-2 et les réglages de la fenêtre des impédances</source>
         <translation>The ideal plot follows the zone plot; the real antenna uses the impedances computed by NEC-2 and the settings of the impedance window</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ The previous file is unchanged.</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <source>Met le milieu de l'intervalle choisi dans la longueur du feeder</source>
+        <source>Met le milieu de l&apos;intervalle choisi dans la longueur du feeder</source>
         <translation>Puts the middle of the chosen range into the feeder length</translation>
     </message>
     <message>
@@ -614,11 +614,11 @@ The previous file is unchanged.</translation>
         <translation>Both ends of the range must be whole numbers of centimetres.</translation>
     </message>
     <message>
-        <source>En accord parallèle avec une limite de 1 ou plus, aucune barre n'est jamais tracée : toutes les longueurs conviennent, aucune n'est à conseiller plutôt qu'une autre.</source>
+        <source>En accord parallèle avec une limite de 1 ou plus, aucune barre n&apos;est jamais tracée : toutes les longueurs conviennent, aucune n&apos;est à conseiller plutôt qu&apos;une autre.</source>
         <translation>With parallel tuning and a limit of 1 or more, no bar is ever drawn: every length suits, none is to be advised over another.</translation>
     </message>
     <message>
-        <source>Jusqu'à %1 fréquences par bande vérifiées.</source>
+        <source>Jusqu&apos;à %1 fréquences par bande vérifiées.</source>
         <translation>Up to %1 frequencies checked per band.</translation>
     </message>
     <message>
@@ -634,12 +634,12 @@ The previous file is unchanged.</translation>
         <translation>NEC-2 computing (%1 frequencies)…</translation>
     </message>
     <message>
-        <source>La longueur de départ doit être d'au moins 1 cm.</source>
+        <source>La longueur de départ doit être d&apos;au moins 1 cm.</source>
         <translation>The start length must be at least 1 cm.</translation>
     </message>
     <message>
         <source>La plage est inversée : « de » doit être inférieur ou égal à « à ».</source>
-        <translation>The range is reversed: "from" must be less than or equal to "to".</translation>
+        <translation>The range is reversed: &quot;from&quot; must be less than or equal to &quot;to&quot;.</translation>
     </message>
     <message>
         <source>La plage dépasse %1 cm : réduisez-la.</source>
@@ -654,8 +654,8 @@ The previous file is unchanged.</translation>
         <translation>Tick at least one band.</translation>
     </message>
     <message>
-        <source>La longueur de branche « %1 » n'est pas un nombre entier de centimètres.</source>
-        <translation>The leg length "%1" is not a whole number of centimetres.</translation>
+        <source>La longueur de branche « %1 » n&apos;est pas un nombre entier de centimètres.</source>
+        <translation>The leg length &quot;%1&quot; is not a whole number of centimetres.</translation>
     </message>
     <message>
         <source>Le coefficient de vélocité de la branche est nul.</source>
@@ -666,12 +666,12 @@ The previous file is unchanged.</translation>
         <translation>The velocity factor of the line must be positive.</translation>
     </message>
     <message>
-        <source>La branche n'a pas de longueur électrique positive.</source>
+        <source>La branche n&apos;a pas de longueur électrique positive.</source>
         <translation>The leg has no positive electrical length.</translation>
     </message>
     <message>
-        <source>Le modèle NEC-2 n'a pas encore les impédances de l'antenne.</source>
-        <translation>The NEC-2 model does not have the antenna's impedances yet.</translation>
+        <source>Le modèle NEC-2 n&apos;a pas encore les impédances de l&apos;antenne.</source>
+        <translation>The NEC-2 model does not have the antenna&apos;s impedances yet.</translation>
     </message>
     <message>
         <source>%1 m : pas de limites de bande connues, fréquence de référence seule.</source>
@@ -802,7 +802,7 @@ The previous file is unchanged.</translation>
         <translation>loss</translation>
     </message>
     <message>
-        <source>Le champ %1 n'est pas un nombre.</source>
+        <source>Le champ %1 n&apos;est pas un nombre.</source>
         <translation>The %1 field is not a number.</translation>
     </message>
     <message>
@@ -838,7 +838,7 @@ The previous file is unchanged.</translation>
         <translation>verdict</translation>
     </message>
     <message>
-        <source>%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5
+        <source>%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l&apos;accord choisi %5
 </source>
         <translation>%1 m over the whole band: |Z_C| from %2 to %3 Ω, at worst %4; the chosen tuning %5
 </translation>
@@ -896,7 +896,7 @@ The previous file is unchanged.</translation>
         <translation>%1 frequencies computed by NEC-2, %2 segments.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire %1 : %2</source>
+        <source>Impossible d&apos;écrire %1 : %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
@@ -948,7 +948,7 @@ The previous file is unchanged.</translation>
         <translation>The ground conductivity must lie between 0 (excluded) and 100 S/m.</translation>
     </message>
     <message>
-        <source>L'impédance Z0 de la ligne doit être comprise entre %1 et %2 Ω.</source>
+        <source>L&apos;impédance Z0 de la ligne doit être comprise entre %1 et %2 Ω.</source>
         <translation>The line impedance Z0 must lie between %1 and %2 Ω.</translation>
     </message>
     <message>
@@ -964,24 +964,24 @@ The previous file is unchanged.</translation>
         <translation>The line loss must lie between 0 and %1 dB/100 m.</translation>
     </message>
     <message>
-        <source>Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <source>Réglages de l&apos;antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
         <translation>Antenna settings partly unreadable (%1): default values for those.</translation>
     </message>
     <message>
-        <source>Pas encore de réglages d'antenne (%1) : valeurs par défaut.</source>
+        <source>Pas encore de réglages d&apos;antenne (%1) : valeurs par défaut.</source>
         <translation>No antenna settings yet (%1): default values.</translation>
     </message>
     <message>
-        <source>Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.</source>
+        <source>Réglages d&apos;antenne illisibles (%1 : %2) : valeurs par défaut.</source>
         <translation>Antenna settings unreadable (%1: %2): default values.</translation>
     </message>
     <message>
-        <source>Impossible d'écrire les réglages d'antenne %1 : %2</source>
+        <source>Impossible d&apos;écrire les réglages d&apos;antenne %1 : %2</source>
         <translation>Cannot write the antenna settings %1: %2</translation>
     </message>
     <message>
         <source>Fichier des limites de bandes, ligne %1 : il faut « bande début fin », en mètres puis en kHz, le début avant la fin.</source>
-        <translation>Band edge file, line %1: "band start end" is needed, in metres then in kHz, the start before the end.</translation>
+        <translation>Band edge file, line %1: &quot;band start end&quot; is needed, in metres then in kHz, the start before the end.</translation>
     </message>
     <message>
         <source>%1 : %2 ; limites livrées utilisées.</source>
@@ -1009,14 +1009,14 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », puis recommencez ; le reste du programme fonctionne sans lui.</source>
-        <translation>The NEC-2 engine (nec2c) cannot be found. Install it with "sudo apt-get install nec2c", then try again; the rest of the program works without it.</translation>
+        <translation>The NEC-2 engine (nec2c) cannot be found. Install it with &quot;sudo apt-get install nec2c&quot;, then try again; the rest of the program works without it.</translation>
     </message>
     <message>
         <source>Impossible de créer un dossier temporaire pour NEC-2 : %1</source>
         <translation>Cannot create a temporary folder for NEC-2: %1</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier d'entrée de NEC-2 : %1</source>
+        <source>Impossible d&apos;écrire le fichier d&apos;entrée de NEC-2 : %1</source>
         <translation>Cannot write the NEC-2 input file: %1</translation>
     </message>
     <message>
@@ -1024,7 +1024,7 @@ The previous file is unchanged.</translation>
         <translation>NEC-2 computation cancelled.</translation>
     </message>
     <message>
-        <source>NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.</source>
+        <source>NEC-2 n&apos;a pas répondu en %1 s : le calcul est abandonné.</source>
         <translation>NEC-2 did not answer within %1 s: the computation is given up.</translation>
     </message>
     <message>
@@ -1101,7 +1101,7 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
-        <translation>Doublet of 2 × %1 m, %2 m high, %3 mm wire (%4), %5. Settings of the "Computed impedances (NEC-2)" window.</translation>
+        <translation>Doublet of 2 × %1 m, %2 m high, %3 mm wire (%4), %5. Settings of the &quot;Computed impedances (NEC-2)&quot; window.</translation>
     </message>
     <message>
         <source>Calcul NEC-2 des diagrammes en cours (%1 bandes)…</source>
@@ -1116,7 +1116,7 @@ The previous file is unchanged.</translation>
         <translation>%1 m: azimuth in the plane of the wire, max %2 dBi</translation>
     </message>
     <message>
-        <source>%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil</source>
+        <source>%1 m : azimut à %2° d&apos;élévation, max %3 dBi à %4° du fil</source>
         <translation>%1 m: azimuth at %2° elevation, max %3 dBi at %4° from the wire</translation>
     </message>
     <message>
@@ -1144,8 +1144,8 @@ The previous file is unchanged.</translation>
         <translation>Division by zero</translation>
     </message>
     <message>
-        <source>« %1 » n'est pas un nombre entier valide</source>
-        <translation>"%1" is not a valid whole number</translation>
+        <source>« %1 » n&apos;est pas un nombre entier valide</source>
+        <translation>&quot;%1&quot; is not a valid whole number</translation>
     </message>
     <message>
         <source>Mémoire insuffisante</source>
@@ -1160,7 +1160,7 @@ The previous file is unchanged.</translation>
         <translation>Unexpected error</translation>
     </message>
     <message>
-        <source>Impossible d'écrire l'image %1 : %2</source>
+        <source>Impossible d&apos;écrire l&apos;image %1 : %2</source>
         <translation>Cannot write the picture %1: %2</translation>
     </message>
     <message>

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 
@@ -21,8 +20,7 @@ void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers)
 
 QString userGuidePath()
 {
-    const QString language
-        = QLocale::system().name().startsWith(QLatin1String("fr")) ? QStringLiteral("fr") : QStringLiteral("en");
+    const QString language = languageCode(currentLanguage());
     // Installed beside the program (libexec/quor -> share/quor/guide), or in the sources.
     const QStringList folders = { QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/quor/guide"),
         QString::fromUtf8(QUOR_GUIDE_DIR) };

@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "scripted_boxes.h"
+#include "toolkit/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Texts in lang until the end of the scope, then in French again, the
+// language every other test reads.
+struct InLanguage {
+    explicit InLanguage(Language lang) { useLanguage(lang); }
+    ~InLanguage() { useLanguage(Language::French); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
 
 // The band file delivered with the program.
 inline const QByteArray DeliveredBands = deliveredBandFile();

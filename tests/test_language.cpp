@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// French and English: the choice of language, the translation table, and
+// every window's captions fitting their controls in both languages.
+
+#include "app/tform1.h"
+#include "bands/tform2.h"
+#include "captions.h"
+#include "finder/finder_window.h"
+#include "help/tform3.h"
+#include "impedance/impedance_window.h"
+#include "radiation/radiation_window.h"
+#include "toolkit/language.h"
+#include "window_fixture.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <set>
+
+TEST(Language, ChosenByNameOrByLocale)
+{
+    EXPECT_EQ(languageNamed(QStringLiteral("fr")), Language::French);
+    EXPECT_EQ(languageNamed(QStringLiteral("en")), Language::English);
+    for (const char* bad : {"", "FR", "de", "français", "en_GB"})
+        EXPECT_FALSE(languageNamed(QString::fromUtf8(bad))) << bad;
+
+    const struct {
+        const char* locale;
+        Language lang;
+    } locales[] = {{"fr_FR", Language::French}, {"fr_CA", Language::French}, {"fr_BE", Language::French},
+                   {"en_US", Language::English}, {"de_DE", Language::English}, {"C", Language::English}};
+    for (const auto& l : locales)
+        EXPECT_EQ(languageOfLocale(QLocale(QString::fromLatin1(l.locale))), l.lang) << l.locale;
+
+    const QString said = languageChoices(QStringLiteral("de"));
+    EXPECT_TRUE(said.contains(QLatin1String("de")) && said.contains(QLatin1String("--langue fr"))
+                && said.contains(QLatin1String("--langue en")))
+        << said.toStdString();
+}
+
+TEST(Language, EnglishForQuorAndForQtThenFrenchAgain)
+{
+    const char* sentence = "Cochez au moins une bande.";
+    {
+        InLanguage english(Language::English);
+        EXPECT_EQ(currentLanguage(), Language::English);
+        EXPECT_EQ(Quor::tr(sentence), QStringLiteral("Tick at least one band."));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+    EXPECT_EQ(currentLanguage(), Language::French);
+    EXPECT_EQ(Quor::tr(sentence), QString::fromUtf8(sentence));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"))
+        << "Qt's own buttons in French";
+}
+
+// Every text of the table is translated, with the same %1… and the same line
+// ends as its French source, so no number is lost and no line is run together.
+TEST(Language, TheTableIsCompleteAndKeepsEveryPlaceholder)
+{
+    QFile f(QStringLiteral(QUOR_SOURCE_DIR "/translations/quor_en.ts"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString source;
+    int messages = 0;
+    const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    auto placeholders = [&](const QString& text) {
+        std::multiset<QString> found;
+        for (auto m = placeholder.globalMatch(text); m.hasNext();)
+            found.insert(m.next().captured());
+        return found;
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString english = xml.readElementText();
+            ++messages;
+            EXPECT_FALSE(unfinished || english.isEmpty()) << "untranslated: " << source.toStdString();
+            EXPECT_EQ(placeholders(english), placeholders(source)) << source.toStdString();
+            EXPECT_EQ(english.count(QLatin1Char('\n')), source.count(QLatin1Char('\n'))) << source.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 0);
+}
+
+// Each window in each language, opened as the user opens it.
+class Captions : public WindowTest, public ::testing::WithParamInterface<Language> {
+protected:
+    std::unique_ptr<InLanguage> language;
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        language = std::make_unique<InLanguage>(GetParam());
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        language.reset();
+    }
+    TForm1& run()
+    {
+        TForm1& w = open();
+        QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+        return w;
+    }
+};
+
+TEST_P(Captions, MainWindow)
+{
+    TForm1& w = run();
+    EXPECT_GT(expectCaptionsFit(&w), 30);
+    if (GetParam() == Language::English) {
+        EXPECT_EQ(w.B_Lancer->text(), QStringLiteral("Run"));
+        EXPECT_EQ(w.MenuOutils->title(), QStringLiteral("Tools"));
+    } else {
+        EXPECT_EQ(w.B_Lancer->text(), QStringLiteral("Lancer"));
+    }
+    // The menus open wide enough for their entries.
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions())
+            EXPECT_LE(menu->fontMetrics().horizontalAdvance(a->text()), menu->sizeHint().width())
+                << a->text().toStdString();
+    }
+}
+
+TEST_P(Captions, BandEditor)
+{
+    TForm1& w = open();
+    TForm2 editor(&w, w.state.Val_Freq, boxes);
+    editor.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.windowTitle(), GetParam() == Language::English ? QStringLiteral("Frequencies")
+                                                                     : QStringLiteral("Fréquences"));
+    expectCaptionsFit(&editor);
+}
+
+TEST_P(Captions, About)
+{
+    TForm1& w = open();
+    w.Form3->show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(expectCaptionsFit(w.Form3), 3);
+    w.Form3->hide();
+}
+
+TEST_P(Captions, Finder)
+{
+    TForm1& w = run();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        FinderWindow* f = w.finderWindow;
+        ASSERT_NE(f, nullptr);
+        seen = true;
+        EXPECT_GE(expectCaptionsFit(f), 6);
+        f->modelBox->setCurrentIndex(1); // the longer model name, and NEC-2's messages
+        QTRY_VERIFY_WITH_TIMEOUT(!f->busy(), 30000);
+        expectCaptionsFit(f);
+        f->closeButton->click();
+    });
+    w.LongueursLigne->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_P(Captions, Impedances)
+{
+    TForm1& w = run();
+    w.impedancesAction->trigger();
+    ImpedanceWindow* iw = w.impedanceWindow;
+    ASSERT_NE(iw, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
+    EXPECT_GE(expectCaptionsFit(iw), 12);
+    // The longest ground name too.
+    iw->groundBox->setCurrentIndex(iw->groundBox->count() - 2);
+    expectCaptionsFit(iw);
+    iw->close();
+}
+
+TEST_P(Captions, Radiation)
+{
+    TForm1& w = run();
+    w.radiationAction->trigger();
+    RadiationWindow* r = w.radiationWindow;
+    ASSERT_NE(r, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 30000);
+    EXPECT_GE(expectCaptionsFit(r), 2);
+    r->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),
+                         [](const auto& info) {
+                             return std::string(info.param == Language::French ? "French" : "English");
+                         });
