@@ -1183,5 +1183,9 @@ The previous file is unchanged.</translation>
         <source>parfait</source>
         <translation>perfect</translation>
     </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@ FinderWindow::FinderWindow(
     };
     fromEdit = lengthEdit("fromEdit", in.from);
     range->addWidget(fromEdit);
-    range->addWidget(new QLabel(QStringLiteral("à"), this));
+    range->addWidget(new QLabel(Quor::tr("à"), this));
     toEdit = lengthEdit("toEdit", in.to);
     range->addWidget(toEdit);
     range->addWidget(new QLabel(QStringLiteral("cm"), this));
