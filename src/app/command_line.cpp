@@ -48,30 +48,26 @@ QString text(const QCommandLineParser& p, const QString& name, const QString& fa
 
 void addOptions(QCommandLineParser& p)
 {
-    const struct {
-        const char* name;
-        const char* value;
-        const char* help;
-    } options[] = {
-        { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
-        { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
-        { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
-        { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
-        { "hauteur", "M", QT_TRANSLATE_NOOP("Quor", "hauteur du fil au-dessus du sol, en m (10)") },
-        { "diametre", "MM", QT_TRANSLATE_NOOP("Quor", "diamètre du fil, en mm (2)") },
-        { "materiau", "cuivre|aluminium|parfait", QT_TRANSLATE_NOOP("Quor", "matériau du fil (cuivre)") },
-        { "sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", QT_TRANSLATE_NOOP("Quor", "sol (moyen)") },
-        { "z0", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance caractéristique de la ligne (450)") },
-        { "pertes", "DB", QT_TRANSLATE_NOOP("Quor", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)") },
-        { "bandes", "80,40,...", QT_TRANSLATE_NOOP("Quor", "bandes à calculer (toutes celles du fichier des bandes)") },
-        { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
-        { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
-        { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
-        { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
-        { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
-    };
-    for (const auto& o : options)
-        p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
+    addCommandOptions(p,
+        {
+            { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+            { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
+            { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
+            { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
+            { "hauteur", "M", QT_TRANSLATE_NOOP("Quor", "hauteur du fil au-dessus du sol, en m (10)") },
+            { "diametre", "MM", QT_TRANSLATE_NOOP("Quor", "diamètre du fil, en mm (2)") },
+            { "materiau", "cuivre|aluminium|parfait", QT_TRANSLATE_NOOP("Quor", "matériau du fil (cuivre)") },
+            { "sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", QT_TRANSLATE_NOOP("Quor", "sol (moyen)") },
+            { "z0", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance caractéristique de la ligne (450)") },
+            { "pertes", "DB", QT_TRANSLATE_NOOP("Quor", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)") },
+            { "bandes", "80,40,...",
+                QT_TRANSLATE_NOOP("Quor", "bandes à calculer (toutes celles du fichier des bandes)") },
+            { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
+            { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
+            { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
+            { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
+            { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
+        });
 }
 
 // The band table of the current folder, or the delivered one.
@@ -338,6 +334,12 @@ QString usage()
 }
 
 } // namespace
+
+void addCommandOptions(QCommandLineParser& p, std::initializer_list<CommandOption> options)
+{
+    for (const CommandOption& o : options)
+        p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
+}
 
 bool isCommandLine(const QStringList& args) { return !args.isEmpty(); }
 

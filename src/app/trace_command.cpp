@@ -40,23 +40,19 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     QCommandLineParser p;
     p.setApplicationDescription(Quor::tr("Le tracé des zones d'impédance, enregistré en PNG sans fenêtre."));
     p.addHelpOption();
-    const struct {
-        const char* name;
-        const char* value;
-        const char* help;
-    } options[] = {
-        { "png", "FICHIER", QT_TRANSLATE_NOOP("Quor", "image à écrire (obligatoire)") },
-        { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
-        { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
-        { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
-        { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
-        { "bandes", "80,40,...", QT_TRANSLATE_NOOP("Quor", "bandes à tracer (toutes celles du fichier des bandes)") },
-        { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
-        { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
-        { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
-    };
-    for (const auto& o : options)
-        p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
+    addCommandOptions(p,
+        {
+            { "png", "FICHIER", QT_TRANSLATE_NOOP("Quor", "image à écrire (obligatoire)") },
+            { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+            { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
+            { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
+            { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
+            { "bandes", "80,40,...",
+                QT_TRANSLATE_NOOP("Quor", "bandes à tracer (toutes celles du fichier des bandes)") },
+            { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
+            { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
+            { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
+        });
     if (!p.parse(QStringList { QStringLiteral("quor trace") } + args)) {
         err << QStringLiteral("quor trace : %1\n").arg(p.errorText());
         return ExitBadInput;
