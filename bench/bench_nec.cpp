@@ -6,11 +6,11 @@
 #include "app/application.h"
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
+#include "bench_support.h"
 #include "finder/line_finder.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
 #include "nec/engine.h"
-#include "bench_support.h"
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ namespace {
 ImpedanceModel defaultModel(GroundKind ground)
 {
     ImpedanceSetup s;
-    s.inputs = {QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92")};
+    s.inputs = { QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92") };
     s.settings.ground.kind = ground;
     s.Val_Freq = deliveredBands();
     for (int k = 1; k <= BandCount; ++k)
@@ -48,16 +48,10 @@ void engine(benchmark::State& st, GroundKind ground)
     st.counters["frequencies"] = double(f.size());
 }
 
-void BM_NecSommerfeld(benchmark::State& st)
-{
-    engine(st, GroundKind::Real);
-}
+void BM_NecSommerfeld(benchmark::State& st) { engine(st, GroundKind::Real); }
 BENCHMARK(BM_NecSommerfeld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_NecFreeSpace(benchmark::State& st)
-{
-    engine(st, GroundKind::FreeSpace);
-}
+void BM_NecFreeSpace(benchmark::State& st) { engine(st, GroundKind::FreeSpace); }
 BENCHMARK(BM_NecFreeSpace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // 8 bands at their reference frequency, 2-degree grid over one quadrant.
@@ -78,7 +72,7 @@ BENCHMARK(BM_PatternsSommerfeld2Degrees)->Unit(benchmark::kMillisecond)->UseReal
 void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
 {
     const ImpedanceModel m = defaultModel(GroundKind::Real);
-    const auto zb = feedImpedances(m.antenna, samplesMHz(m));
+    const auto zb = possibleImpedances(feedImpedances(m.antenna, samplesMHz(m)));
     for (auto _ : st) {
         for (size_t i = 0; i < zb.size(); ++i)
             benchmark::DoNotOptimize(lengthSweep(m.line, zb[i], m.samples[i].kHz / 1000, 5, 0.01, 2501));
@@ -115,7 +109,7 @@ void BM_FinderNec20000cm(benchmark::State& st)
 {
     FinderInput in = finderInput(FinderModel::Nec, 20000);
     const ImpedanceModel m = defaultModel(GroundKind::Real);
-    const auto zb = feedImpedances(m.antenna, samplesMHz(m));
+    const auto zb = possibleImpedances(feedImpedances(m.antenna, samplesMHz(m)));
     for (size_t i = 0; i < zb.size(); ++i)
         in.feeds.emplace_back(m.samples[i].kHz, zb[i]);
     std::sort(in.feeds.begin(), in.feeds.end(), [](auto& a, auto& b) { return a.first < b.first; });

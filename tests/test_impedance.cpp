@@ -10,10 +10,11 @@
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
 
-#include <QPainter>
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "window_fixture.h"
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,8 @@ namespace {
 
 // Z_C by the textbook formula, worked here: gamma = alpha + j beta with
 // alpha from the matched loss and beta from the velocity factor.
-std::complex<double> textbookZc(std::complex<double> zb, double z0, double vf, double lengthM, double lossDb100m,
-                                double fMHz)
+std::complex<double> textbookZc(
+    std::complex<double> zb, double z0, double vf, double lengthM, double lossDb100m, double fMHz)
 {
     const double alpha = lossDb100m * std::sqrt(fMHz / 10) / 100 / 8.685889638; // Np/m
     const double beta = 2 * std::numbers::pi * fMHz * 1e6 / (299792458.0 * vf);
@@ -58,15 +59,41 @@ struct NoEngineOnPath {
     ~NoEngineOnPath() { qputenv("PATH", old); }
 };
 
+// An nec2c on PATH whose every feed resistance is -218 ohms, one block per
+// frequency card of its deck.
+struct ImpossibleEngineOnPath {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("PATH");
+    ImpossibleEngineOnPath()
+    {
+        QFile f(dir.filePath(QStringLiteral("nec2c")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n"
+                "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
+                "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
+                "  printf '    1    50  1.0 0.0 1.0 0.0 -2.1800E+02 3.5000E+01 0 0 0\\n'\n"
+                "done > \"$4\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", dir.path().toLocal8Bit() + ":" + old);
+        clearEngineCache();
+    }
+    ~ImpossibleEngineOnPath()
+    {
+        qputenv("PATH", old);
+        clearEngineCache();
+    }
+};
+
 } // namespace
 
 TEST(ImpedanceTable, LengthSweepFollowsTheTransform)
 {
-    const Line line{450, 0.92, 0, 0.55};
+    const Line line { 450, 0.92, 0, 0.55 };
     const std::complex<double> zb(128.4, 10.2);
     const auto sweep = lengthSweep(line, zb, 18.1, 5, 0.01, 2501);
     ASSERT_EQ(sweep.size(), 2501u);
-    for (int i : {0, 1, 777, 1300, 2500}) {
+    for (int i : { 0, 1, 777, 1300, 2500 }) {
         const double l = 5 + 0.01 * i;
         EXPECT_NEAR(sweep[size_t(i)], std::abs(textbookZc(zb, 450, 0.92, l, 0.55, 18.1)), 1e-6 * sweep[size_t(i)])
             << l << " m";
@@ -76,13 +103,13 @@ TEST(ImpedanceTable, LengthSweepFollowsTheTransform)
 TEST(ImpedanceTable, WholeBandWorstDependsOnTheTuning)
 {
     ImpedanceModel m;
-    m.line = {450, 0.92, 0, 0}; // no line: Z_C is Z_B
+    m.line = { 450, 0.92, 0, 0 }; // no line: Z_C is Z_B
     m.Val_Freq = deliveredBands();
     m.lengths.Ligne = 4000;
-    m.samples = {{1, BandPoint::Low, 3500}, {1, BandPoint::Reference, 3650}, {1, BandPoint::High, 3800}};
-    const std::vector<Complex> zb = {100, 2000, 450};
+    m.samples = { { 1, BandPoint::Low, 3500 }, { 1, BandPoint::Reference, 3650 }, { 1, BandPoint::High, 3800 } };
+    std::vector<FeedPoint> zb = { { 3.5, 100 }, { 3.65, 2000 }, { 3.8, 450 } };
     const ZoneLimits limits;
-    const Tuning series{false, true, false}, para{false, false, true};
+    const Tuning series { false, true, false }, para { false, false, true };
     const auto points = impedancePoints(m, zb, limits, series);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].metres, 80);
@@ -92,6 +119,25 @@ TEST(ImpedanceTable, WholeBandWorstDependsOnTheTuning)
     EXPECT_EQ(s.worst, Zone::High);
     EXPECT_FALSE(s.suits);
     EXPECT_EQ(bandSummaries(impedancePoints(m, zb, limits, para), para).at(0).worst, Zone::Low);
+
+    // An impossible result is left out of the range and the verdict, and counted.
+    zb[1] = { 3.65, { -218, 35 }, NAN, ResultStatus::Impossible };
+    const auto withHole = impedancePoints(m, zb, limits, series);
+    const BandSummary h = bandSummaries(withHole, series).at(0);
+    EXPECT_EQ(h.impossible, 1);
+    EXPECT_NEAR(h.minAbsZc, 100, 1e-9);
+    EXPECT_NEAR(h.maxAbsZc, 450, 1e-9);
+    EXPECT_FALSE(withHole[1].suits);
+    const QStringList csv = impedanceCsv(withHole).split(QLatin1Char('\n'));
+    EXPECT_EQ(csv[2],
+        QStringLiteral("80,ref,3650,,,,,,,,impossible,") + QLatin1String(zoneKey(withHole[1].ideal))
+            + QStringLiteral(",impossible"));
+    const QString text = impedanceText(withHole, series, m.line);
+    EXPECT_TRUE(text.contains(QStringLiteral("résultat impossible à 3,650 MHz (R = −218 Ω)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("n'est pas jugé partout"))) << text.toStdString();
+    zb[0].status = zb[2].status = ResultStatus::Impossible;
+    EXPECT_TRUE(impedanceText(impedancePoints(m, zb, limits, series), series, m.line)
+                    .contains(QStringLiteral("80 m : aucun résultat possible")));
 }
 
 TEST(ImpedanceTable, BadSetupsAreNamed)
@@ -102,11 +148,11 @@ TEST(ImpedanceTable, BadSetupsAreNamed)
         bool anyBand;
         const char* word;
     } cases[] = {
-        {"branch not a number", {"20,6", "1800", "0.97", "0.92"}, true, "branche"},
-        {"branch 0", {"0", "1800", "0.97", "0.92"}, true, "branche"},
-        {"negative line", {"2060", "-5", "0.97", "0.92"}, true, "ligne"},
-        {"line factor 0", {"2060", "1800", "0.97", "0"}, true, "Division par zéro"},
-        {"no band", {"2060", "1800", "0.97", "0.92"}, false, "Cochez"},
+        { "branch not a number", { "20,6", "1800", "0.97", "0.92" }, true, "branche" },
+        { "branch 0", { "0", "1800", "0.97", "0.92" }, true, "branche" },
+        { "negative line", { "2060", "-5", "0.97", "0.92" }, true, "ligne" },
+        { "line factor 0", { "2060", "1800", "0.97", "0" }, true, "Division par zéro" },
+        { "no band", { "2060", "1800", "0.97", "0.92" }, false, "Cochez" },
     };
     for (const auto& c : cases) {
         ImpedanceSetup s;
@@ -122,22 +168,23 @@ TEST(ImpedanceTable, BadSetupsAreNamed)
     }
 }
 
-class CommandLine : public WindowTest {};
+class CommandLine : public WindowTest { };
 
 TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
 {
     QString out, err;
-    ASSERT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitOk) << err.toStdString();
+    ASSERT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitOk) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("bandes livrées"))) << "no band file here: " << err.toStdString();
     const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 25) << "a header and 8 bands x 3 frequencies";
-    EXPECT_EQ(lines[0], QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,"
-                                       "verdict_ideal"));
+    EXPECT_EQ(lines[0],
+        QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,"
+                       "verdict_ideal,nec"));
     // 80 m at its reference: Z_B recorded from nec2c for the default doublet
-    // over average ground (60.18 + j78.38 with 99 segments; 103 here, for the
-    // band edges up to 29.7 MHz), then 18 m of 450-ohm line.
+    // over average ground (60.18 + j78.38 with 99 segments; 39 here, 75 a
+    // wavelength at 3.65 MHz), then 18 m of 450-ohm line.
     const QStringList ref = lines[2].split(QLatin1Char(','));
-    ASSERT_EQ(ref.size(), 12);
+    ASSERT_EQ(ref.size(), 13);
     EXPECT_EQ(ref[0], QStringLiteral("80"));
     EXPECT_EQ(ref[1], QStringLiteral("ref"));
     const std::complex<double> zb(ref[3].toDouble(), ref[4].toDouble());
@@ -147,14 +194,58 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
     EXPECT_NEAR(ref[5].toDouble(), zc.real(), 1e-4 * std::abs(zc));
     EXPECT_NEAR(ref[6].toDouble(), zc.imag(), 1e-4 * std::abs(zc));
     EXPECT_EQ(ref[10], QStringLiteral("haute")) << "|Z_C| about 2.6 kOhm";
+    EXPECT_EQ(ref[12], QStringLiteral("exact"));
 
-    ASSERT_EQ(quor({QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
-                    QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--format"),
-                    QStringLiteral("texte")},
-                   out, err),
-              ExitOk);
+    ASSERT_EQ(
+        quor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"),
+                 QStringLiteral("libre"), QStringLiteral("--format"), QStringLiteral("texte") },
+            out, err),
+        ExitOk);
     EXPECT_TRUE(out.contains(QLatin1String("20 m sur toute la bande"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("80 m")));
+}
+
+TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
+{
+    // nec2c's Sommerfeld ground gives R = -218 ohms on 20 m for this low wire;
+    // the approximate ground gives a result, said to be one.
+    const QStringList low = { QStringLiteral("--branche"), QStringLiteral("3700"), QStringLiteral("--hauteur"),
+        QStringLiteral("5.4"), QStringLiteral("--diametre"), QStringLiteral("1.1"), QStringLiteral("--sol"),
+        QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("20") };
+    QString out, err;
+    ASSERT_EQ(quor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitOk) << err.toStdString();
+    QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList lower = lines[1].split(QLatin1Char(','));
+    EXPECT_EQ(lower[2], QStringLiteral("14000"));
+    EXPECT_GT(lower[3].toDouble(), 0);
+    EXPECT_EQ(lower[12], QStringLiteral("sol_approche"));
+    EXPECT_TRUE(err.contains(QStringLiteral("sol approché"))) << err.toStdString();
+
+    // The radiation pattern of the low wire on 40 m: a finite maximum.
+    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--resume"), QStringLiteral("--branche"),
+                       QStringLiteral("2557"), QStringLiteral("--hauteur"), QStringLiteral("4.3"),
+                       QStringLiteral("--diametre"), QStringLiteral("2.1"), QStringLiteral("--sol"),
+                       QStringLiteral("moyen"), QStringLiteral("--bandes"), QStringLiteral("40") },
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    const QStringList summary = out.trimmed().split(QLatin1Char('\n')).at(1).split(QLatin1Char(','));
+    EXPECT_GT(summary[1].toDouble(), -20) << out.toStdString();
+
+    // When nothing cures it: the rows are marked, no verdict, no length, exit 3.
+    ImpossibleEngineOnPath impossible;
+    EXPECT_EQ(quor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitEngineFailed);
+    lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(lines[i].endsWith(QLatin1String(",impossible"))) << lines[i].toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("résultat impossible à 14,000 MHz (R = −218 Ω)"))) << err.toStdString();
+    EXPECT_EQ(quor(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") } + low,
+                  out, err),
+        ExitEngineFailed);
+    EXPECT_TRUE(err.contains(QStringLiteral("Aucune longueur n'est proposée"))) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty());
 }
 
 TEST_F(CommandLine, BadInputAndEngineFailure)
@@ -163,39 +254,39 @@ TEST_F(CommandLine, BadInputAndEngineFailure)
         QStringList args;
         const char* word;
     } cases[] = {
-        {{"--hauteur", "0"}, "hauteur"},
-        {{"--hauteur", "dix"}, "--hauteur"},
-        {{"--diametre", "30000"}, "diamètre"},
-        {{"--z0", "40"}, "Z0"},
-        {{"--pertes", "25"}, "pertes"},
-        {{"--sol", "boue"}, "--sol"},
-        {{"--sol", "13,x"}, "--sol"},
-        {{"--materiau", "or"}, "--materiau"},
-        {{"--bandes", "80,99"}, "99 m"},
-        {{"--accord", "serie"}, "--accord"},
-        {{"--format", "xml"}, "--format"},
-        {{"--coef-ligne", "0"}, "--coef-ligne"},
-        {{"--branche", "abc"}, "branche"},
-        {{"--inconnue"}, "inconnue"},
+        { { "--hauteur", "0" }, "hauteur" },
+        { { "--hauteur", "dix" }, "--hauteur" },
+        { { "--diametre", "30000" }, "diamètre" },
+        { { "--z0", "40" }, "Z0" },
+        { { "--pertes", "25" }, "pertes" },
+        { { "--sol", "boue" }, "--sol" },
+        { { "--sol", "13,x" }, "--sol" },
+        { { "--materiau", "or" }, "--materiau" },
+        { { "--bandes", "80,99" }, "99 m" },
+        { { "--accord", "serie" }, "--accord" },
+        { { "--format", "xml" }, "--format" },
+        { { "--coef-ligne", "0" }, "--coef-ligne" },
+        { { "--branche", "abc" }, "branche" },
+        { { "--inconnue" }, "inconnue" },
     };
     QString out, err;
     for (const auto& c : cases) {
-        EXPECT_EQ(quor(QStringList{QStringLiteral("impedances")} + c.args, out, err), ExitBadInput)
+        EXPECT_EQ(quor(QStringList { QStringLiteral("impedances") } + c.args, out, err), ExitBadInput)
             << c.args.join(' ').toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
-    EXPECT_EQ(quor({QStringLiteral("nimporte")}, out, err), ExitBadInput);
-    EXPECT_EQ(quor({QStringLiteral("--version")}, out, err), ExitOk);
+    EXPECT_EQ(quor({ QStringLiteral("nimporte") }, out, err), ExitBadInput);
+    EXPECT_EQ(quor({ QStringLiteral("--version") }, out, err), ExitOk);
     EXPECT_TRUE(out.startsWith(QLatin1String("quor ")));
 
     writeBandFile("80 3650\r\nbad\r\n");
-    EXPECT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitBadInput);
+    EXPECT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QLatin1String("ligne 2"))) << err.toStdString();
     writeBandFile(DeliveredBands);
 
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({QStringLiteral("impedances")}, out, err), ExitEngineFailed);
+    EXPECT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitEngineFailed);
     EXPECT_TRUE(err.contains(QLatin1String("apt-get install nec2c"))) << err.toStdString();
 }
 
@@ -210,10 +301,7 @@ protected:
         settle(*iw);
         return *iw;
     }
-    static void settle(ImpedanceWindow& w)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 20000);
-    }
+    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 20000); }
     static double absZcShown(ImpedanceWindow& w, int row)
     {
         return w.table->item(row, 4)->text().section(QLatin1Char(' '), 0, 0).toDouble();
@@ -234,7 +322,7 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
     EXPECT_EQ(w.lengthChart->actions().size(), 3);
     const QString svg = dir.filePath(QStringLiteral("smith.svg"));
     saveChart([&](QPainter& p, const QRectF& area) { drawSmithChart(p, area, 450, w.smith->traces()); },
-              QSize(400, 400), svg, QStringLiteral("Smith"));
+        QSize(400, 400), svg, QStringLiteral("Smith"));
     QFile chart(svg);
     ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
     EXPECT_TRUE(chart.readAll().contains("<svg"));
@@ -285,6 +373,41 @@ TEST_F(ImpedanceWindowTest, DraggingCShowsTheOhmsUnderThePointer)
     EXPECT_NE(absZcShown(w, 0), before);
 }
 
+TEST_F(ImpedanceWindowTest, ImpossibleResultsAreSaidNotShown)
+{
+    QFile settings(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("hauteur=5.4\ndiametre=1.1\nmateriau=cuivre\nsol=bon\nz0=450\npertes=0.55\n");
+    settings.close();
+    TForm1& f = open();
+    f.LongDip->setText(QStringLiteral("3700"));
+    for (int k = 1; k <= BandCount; ++k)
+        if (k != 4 && f.bandBoxes[k]->isChecked())
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+    f.impedancesAction->trigger();
+    ImpedanceWindow& w = *f.impedanceWindow;
+    settle(w);
+    ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.table->item(0, 0)->text(), QStringLiteral("20 m"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("sol approché"))) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.smith->traces().at(0).z.size(), 3u);
+
+    ImpossibleEngineOnPath impossible;
+    w.heightEdit->setText(QStringLiteral("5.5"));
+    settle(w);
+    ASSERT_EQ(w.table->rowCount(), 1);
+    EXPECT_TRUE(w.table->item(0, 2)->text().contains(QStringLiteral("résultat impossible à 14,150 MHz")))
+        << w.table->item(0, 2)->text().toStdString();
+    EXPECT_EQ(w.table->item(0, 7), nullptr) << "no verdict";
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("R = −218 Ω"))) << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.smith->traces().at(0).z.empty());
+    const QString csv = dir.filePath(QStringLiteral("t.csv"));
+    w.exportCsv(csv);
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count(",impossible,"), 3);
+}
+
 TEST_F(ImpedanceWindowTest, MissingEngineAndUnwritableExport)
 {
     NoEngineOnPath noEngine;
@@ -299,10 +422,10 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
 {
     // The finder's NEC model and the impedance table judge sampled lengths alike.
     QString out, err;
-    ASSERT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec"),
-                    QStringLiteral("--de"), QStringLiteral("500"), QStringLiteral("--a"), QStringLiteral("3000")},
-                   out, err),
-              ExitOk)
+    ASSERT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec"),
+                       QStringLiteral("--de"), QStringLiteral("500"), QStringLiteral("--a"), QStringLiteral("3000") },
+                  out, err),
+        ExitOk)
         << err.toStdString();
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_GE(rows.size(), 2);
@@ -319,17 +442,17 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
     in.from = 500;
     in.to = 3000;
     ImpedanceSetup s;
-    s.inputs = {QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92")};
+    s.inputs = { QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92") };
     s.Val_Freq = in.Val_Freq;
     s.selected = in.Tab_Freq;
     const ImpedanceModel m = impedanceModel(s);
     const auto zb = feedImpedances(m.antenna, samplesMHz(m));
     for (size_t i = 0; i < zb.size(); ++i)
         if (m.samples[i].point == BandPoint::Reference)
-            in.feeds.emplace_back(m.samples[i].kHz, zb[i]);
+            in.feeds.emplace_back(m.samples[i].kHz, zb[i].z);
     std::sort(in.feeds.begin(), in.feeds.end(), [](auto& a, auto& b) { return a.first < b.first; });
     const FinderResult r = findLineLengths(in);
-    for (qint32 length : {500, 777, 1234, 1800, 2222, 2999}) {
+    for (qint32 length : { 500, 777, 1234, 1800, 2222, 2999 }) {
         ImpedanceSetup at = s;
         at.inputs.line = QString::number(length);
         const auto points = impedancePoints(impedanceModel(at), zb, at.limits, at.tuning);
@@ -350,24 +473,24 @@ TEST_F(CommandLine, LinesBadInput)
         const char* word;
         int code;
     } cases[] = {
-        {{"--de", "3000", "--a", "500"}, "inversée", ExitBadInput},
-        {{"--de", ""}, "--de", ExitBadInput},
-        {{"--de", "1", "--a", "200000"}, "100000", ExitBadInput},
-        {{"--coef-ligne", "0"}, "--coef-ligne", ExitBadInput},
-        {{"--modele", "exact"}, "--modele", ExitBadInput},
-        {{"--bandes", ""}, "Cochez", ExitBadInput},
-        {{"--modele", "nec", "--hauteur", "0"}, "hauteur", ExitBadInput},
+        { { "--de", "3000", "--a", "500" }, "inversée", ExitBadInput },
+        { { "--de", "" }, "--de", ExitBadInput },
+        { { "--de", "1", "--a", "200000" }, "100000", ExitBadInput },
+        { { "--coef-ligne", "0" }, "--coef-ligne", ExitBadInput },
+        { { "--modele", "exact" }, "--modele", ExitBadInput },
+        { { "--bandes", "" }, "Cochez", ExitBadInput },
+        { { "--modele", "nec", "--hauteur", "0" }, "hauteur", ExitBadInput },
     };
     QString out, err;
     for (const auto& c : cases) {
-        EXPECT_EQ(quor(QStringList{QStringLiteral("lignes")} + c.args, out, err), c.code)
+        EXPECT_EQ(quor(QStringList { QStringLiteral("lignes") } + c.args, out, err), c.code)
             << c.args.join(' ').toStdString() << ": " << err.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
     }
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec")}, out, err),
-              ExitEngineFailed);
-    EXPECT_EQ(quor({QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20")}, out, err), ExitOk)
+    EXPECT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") }, out, err),
+        ExitEngineFailed);
+    EXPECT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20") }, out, err), ExitOk)
         << "the idealised model works without NEC-2";
     EXPECT_TRUE(out.startsWith(QLatin1String("de_cm,")));
 }
@@ -375,16 +498,17 @@ TEST_F(CommandLine, LinesBadInput)
 TEST_F(CommandLine, PatternsGridAndSummary)
 {
     QString out, err;
-    ASSERT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--resume")}, out, err), ExitOk) << err.toStdString();
+    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--resume") }, out, err), ExitOk)
+        << err.toStdString();
     QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 9);
     EXPECT_EQ(rows[0], QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max"));
     EXPECT_TRUE(rows[4].startsWith(QLatin1String("20,8.1"))) << rows[4].toStdString();
 
-    ASSERT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
-                    QStringLiteral("--pas"), QStringLiteral("10")},
-                   out, err),
-              ExitOk);
+    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                       QStringLiteral("--pas"), QStringLiteral("10") },
+                  out, err),
+        ExitOk);
     rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 1 + 36 * 10) << "every 10 degrees of azimuth, elevations 0 to 90";
     // The pattern is mirrored about the wire and about its broadside.
@@ -393,20 +517,21 @@ TEST_F(CommandLine, PatternsGridAndSummary)
         const QStringList f = r.split(QLatin1Char(','));
         gain[f[1] + QLatin1Char('/') + f[2]] = f[3];
     }
-    for (const char* el : {"10", "30", "60"}) {
+    for (const char* el : { "10", "30", "60" }) {
         const QString e = QString::fromLatin1(el);
         EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("130/") + e]);
         EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("310/") + e]);
         EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("230/") + e]);
     }
 
-    EXPECT_EQ(quor({QStringLiteral("diagrammes"), QStringLiteral("--pas"), QStringLiteral("7")}, out, err), ExitBadInput);
+    EXPECT_EQ(
+        quor({ QStringLiteral("diagrammes"), QStringLiteral("--pas"), QStringLiteral("7") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QLatin1String("--pas")));
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({QStringLiteral("diagrammes")}, out, err), ExitEngineFailed);
+    EXPECT_EQ(quor({ QStringLiteral("diagrammes") }, out, err), ExitEngineFailed);
 }
 
-class RadiationWindowTest : public WindowTest {};
+class RadiationWindowTest : public WindowTest { };
 
 TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
 {
@@ -442,7 +567,8 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
     w.impedanceWindow->heightEdit->setText(QStringLiteral("15"));
     EXPECT_TRUE(r->busy());
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
-    EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut"))) << r->antennaLabel->text().toStdString();
+    EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut")))
+        << r->antennaLabel->text().toStdString();
 
     // Fewer bands in the main window: fewer rows.
     QTest::mouseClick(w.bandBoxes[1], Qt::LeftButton);

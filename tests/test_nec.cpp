@@ -2,6 +2,7 @@
 // The NEC-2 engine, its deck and report, the line math, the zone verdict, the
 // band edges and the antenna settings file.
 
+#include "bands/delivered_bands.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "nec/deck.h"
@@ -10,9 +11,9 @@
 #include "nec/nec_report.h"
 #include "nec/patterns.h"
 #include "nec/verdict.h"
-#include "bands/delivered_bands.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,18 +38,16 @@ Antenna defaultAntenna(GroundKind kind)
     return a;
 }
 
-const std::vector<double> ReferenceMHz = {3.65, 7.05, 10.12, 14.15, 18.1, 21.2, 24.94, 28.5};
+const std::vector<double> ReferenceMHz = { 3.65, 7.05, 10.12, 14.15, 18.1, 21.2, 24.94, 28.5 };
 
 // Recorded from nec2c by hand-written decks: GW 1 99 -20.6 0 10 20.6 0 10 0.001,
 // LD 5 1 0 0 5.8E7, EX 0 1 50 0 1 0, one FR and XQ per reference frequency of
 // the delivered band file; GE 0 for free space, GE 1 and GN 2 0 0 0 13 0.005
 // for average ground.
-const std::complex<double> FreeSpace[] = {{80.754, 52.029}, {5415.8, -1555.2}, {91.552, -306.88},
-                                          {3915.2, 96.368}, {127.53, 15.698},  {2833.4, 882.01},
-                                          {126.09, -161.25}, {2559.3, 682.41}};
-const std::complex<double> AverageGround[] = {{60.176, 78.381}, {4399.7, -2306.5}, {106.96, -298.46},
-                                              {3449.7, 380.33}, {128.35, 10.190},  {2875.7, 1021.4},
-                                              {128.14, -160.39}, {2559.9, 758.33}};
+const std::complex<double> FreeSpace[] = { { 80.754, 52.029 }, { 5415.8, -1555.2 }, { 91.552, -306.88 },
+    { 3915.2, 96.368 }, { 127.53, 15.698 }, { 2833.4, 882.01 }, { 126.09, -161.25 }, { 2559.3, 682.41 } };
+const std::complex<double> AverageGround[] = { { 60.176, 78.381 }, { 4399.7, -2306.5 }, { 106.96, -298.46 },
+    { 3449.7, 380.33 }, { 128.35, 10.190 }, { 2875.7, 1021.4 }, { 128.14, -160.39 }, { 2559.9, 758.33 } };
 
 void expectWithin(std::complex<double> got, std::complex<double> want, double fraction, const std::string& what)
 {
@@ -79,15 +78,15 @@ TEST(LineMath, ClosedForms)
     const std::complex<double> zb(60, -250);
     const double z0 = 450;
 
-    Line half{z0, vf, wavelength / 2, 0};
+    Line half { z0, vf, wavelength / 2, 0 };
     expectWithin(lineEnd(half, zb, f).zc, zb, 1e-9, "half wave repeats Z_B");
     EXPECT_NEAR(lineEnd(half, zb, f).lossDb, 0, 1e-9);
 
-    Line quarter{z0, vf, wavelength / 4, 0};
+    Line quarter { z0, vf, wavelength / 4, 0 };
     expectWithin(lineEnd(quarter, zb, f).zc, z0 * z0 / zb, 1e-9, "quarter wave gives Z0^2/Z_B");
 
     // A matched load: Z0 at C whatever the length, the matched loss itself.
-    Line lossy{z0, vf, 37.3, 0.55};
+    Line lossy { z0, vf, 37.3, 0.55 };
     const LineEnd matched = lineEnd(lossy, z0, f);
     expectWithin(matched.zc, z0, 1e-9, "matched");
     const double ml = 0.55 * std::sqrt(f / 10) * 37.3 / 100;
@@ -99,9 +98,9 @@ TEST(LineMath, ClosedForms)
     const struct {
         std::complex<double> zb;
         double length, lossDb100m, freq;
-    } cases[] = {{{60, -250}, 18, 0.55, 14}, {{4400, -2300}, 25, 1.2, 7.05}, {{12, 30}, 60, 3, 28.5}};
+    } cases[] = { { { 60, -250 }, 18, 0.55, 14 }, { { 4400, -2300 }, 25, 1.2, 7.05 }, { { 12, 30 }, 60, 3, 28.5 } };
     for (const auto& c : cases) {
-        const Line l{z0, vf, c.length, c.lossDb100m};
+        const Line l { z0, vf, c.length, c.lossDb100m };
         const LineEnd e = lineEnd(l, c.zb, c.freq);
         const double a = std::pow(10, c.lossDb100m * std::sqrt(c.freq / 10) * c.length / 100 / 10);
         const double g = std::abs((c.zb - z0) / (c.zb + z0));
@@ -119,23 +118,24 @@ TEST(Verdict, ThresholdsInOhms)
     const struct {
         double absZ;
         Zone zone;
-    } cases[] = {{0, Zone::Low}, {337.4, Zone::Low}, {337.6, Zone::Medium}, {599.9, Zone::Medium}, {600.1, Zone::High}};
+    } cases[] = { { 0, Zone::Low }, { 337.4, Zone::Low }, { 337.6, Zone::Medium }, { 599.9, Zone::Medium },
+        { 600.1, Zone::High } };
     for (const auto& c : cases)
         EXPECT_EQ(zoneOfImpedance(c.absZ, 450, limits), c.zone) << c.absZ;
 
     // The plot's zone and the impedance zone agree on a lossless line at a
     // current antinode: |Y| = |sin|, |Z| = Z0 |cot| there.
-    for (double y : {0.95, 0.81, 0.79, 0.61, 0.59, 0.2}) {
+    for (double y : { 0.95, 0.81, 0.79, 0.61, 0.59, 0.2 }) {
         const double absZ = 450 * std::sqrt(1 - y * y) / y;
         EXPECT_EQ(zoneOfImpedance(absZ, 450, limits), zoneOfCurve(y, limits)) << y;
     }
 
-    const Tuning bas{true, false, false}, moy{false, true, false}, para{false, false, true};
+    const Tuning bas { true, false, false }, moy { false, true, false }, para { false, false, true };
     EXPECT_TRUE(tuningSuits(300, 450, limits, bas));
     EXPECT_FALSE(tuningSuits(400, 450, limits, bas));
     EXPECT_TRUE(tuningSuits(400, 450, limits, moy));
     EXPECT_TRUE(tuningSuits(1, 450, limits, para)) << "Lim_Haut 1: every impedance";
-    const ZoneLimits high{0.8, 0.6, 0.3};
+    const ZoneLimits high { 0.8, 0.6, 0.3 };
     EXPECT_FALSE(tuningSuits(1000, 450, high, para));
     EXPECT_TRUE(tuningSuits(1500, 450, high, para));
 }
@@ -152,8 +152,8 @@ TEST(NecReport, ReadsRecordedReports)
     const struct {
         const char* file;
         const char* error;
-    } failures[] = {{"geometry_error.out", "GEOMETRY DATA CARD ERROR"},
-                    {"no_segment_error.out", "NO SEGMENT HAS AN ITAG OF 1"}};
+    } failures[] = { { "geometry_error.out", "GEOMETRY DATA CARD ERROR" },
+        { "no_segment_error.out", "NO SEGMENT HAS AN ITAG OF 1" } };
     for (const auto& c : failures) {
         const NecReport r = parseNecReport(recorded(c.file));
         EXPECT_TRUE(r.points.empty()) << c.file;
@@ -170,23 +170,33 @@ TEST(Deck, CLocaleNumbersOddSegmentsAndEnd)
 {
     Antenna a = defaultAntenna(GroundKind::Real);
     a.diameterMm = 2.5;
-    const QString deck = impedanceDeck(a, {3.65, 28.5}, segmentCount(a, 28.5));
+    const QString deck = impedanceDeck(a, { 3.65, 28.5 });
     EXPECT_TRUE(deck.endsWith(QLatin1String("EN\n")));
-    EXPECT_TRUE(deck.contains(QLatin1String("GW 1 99 -20.6 0 10 20.6 0 10 0.00125\n"))) << deck.toStdString();
+    // One structure per frequency, each segmented for its own wavelength:
+    // 41.2 m is 0.50 wavelength at 3.65 MHz (38 segments of 75 a wavelength,
+    // 39 to be odd) and 3.92 at 28.5 MHz (294, 295).
+    EXPECT_TRUE(deck.contains(QLatin1String("GW 1 39 -20.6 0 10 20.6 0 10 0.00125\n"))) << deck.toStdString();
+    EXPECT_TRUE(deck.contains(QLatin1String("EX 0 1 20 0 1 0\nFR 0 1 0 0 3.65 0\nXQ\nNX\n")));
+    EXPECT_TRUE(deck.contains(QLatin1String("GW 1 295 -20.6 0 10 20.6 0 10 0.00125\n")));
+    EXPECT_TRUE(deck.contains(QLatin1String("EX 0 1 148 0 1 0\nFR 0 1 0 0 28.5 0\nXQ\nEN\n")));
     EXPECT_TRUE(deck.contains(QLatin1String("GN 2 0 0 0 13 0.005\n")));
-    EXPECT_TRUE(deck.contains(QLatin1String("EX 0 1 50 0 1 0\n")));
-    EXPECT_TRUE(deck.contains(QLatin1String("FR 0 1 0 0 3.65 0\nXQ\n")));
+    EXPECT_TRUE(impedanceDeck(a, { 3.65 }, DefaultSegmentsPerWavelength, GroundModel::ReflectionCoefficient)
+                    .contains(QLatin1String("GN 0 0 0 0 13 0.005\n")));
     EXPECT_FALSE(deck.contains(QLatin1Char(','))) << "no decimal commas whatever the locale";
+    // A frequency's structure is the same whatever else the deck holds.
+    const QString alone = impedanceDeck(a, { 28.5 });
+    EXPECT_TRUE(deck.endsWith(alone.mid(alone.indexOf(QLatin1String("GW"))))) << alone.toStdString();
 
-    // lambda / 25 at the highest frequency or finer, odd.
-    for (double f : {1.8, 7.0, 29.7, 52.0}) {
+    // lambda / 75 at the frequency or finer, odd.
+    for (double f : { 1.8, 7.0, 29.7, 52.0 }) {
         const int n = segmentCount(a, f);
         EXPECT_EQ(n % 2, 1) << f;
-        EXPECT_LE(2 * a.branchM / n, LightSpeed / (f * 1e6) / 25 + 1e-12) << f;
-        EXPECT_GT(2 * a.branchM / (n - 2), LightSpeed / (f * 1e6) / 25) << f << ": not needlessly fine";
+        EXPECT_LE(2 * a.branchM / n, LightSpeed / (f * 1e6) / 75 + 1e-12) << f;
+        EXPECT_GT(2 * a.branchM / (n - 2), LightSpeed / (f * 1e6) / 75) << f << ": not needlessly fine";
     }
-    a.branchM = 2000;
-    EXPECT_THROW(impedanceDeck(a, {29.7}, segmentCount(a, 29.7)), QuorError) << "more than 5000 segments";
+    a.branchM = 700;
+    EXPECT_NO_THROW(impedanceDeck(a, { 7.0 }));
+    EXPECT_THROW(impedanceDeck(a, { 7.0, 29.7 }), QuorError) << "more than 5000 segments at 29.7 MHz";
 }
 
 TEST(Antenna, FieldsOutOfRangeAreNamed)
@@ -197,16 +207,16 @@ TEST(Antenna, FieldsOutOfRangeAreNamed)
         Line line;
         const char* word;
     } cases[] = {
-        {"height 0", {20.6, 0, 2, WireMaterial::Copper, {}}, {}, "hauteur"},
-        {"height 301", {20.6, 301, 2, WireMaterial::Copper, {}}, {}, "hauteur"},
-        {"diameter 0", {20.6, 10, 0, WireMaterial::Copper, {}}, {}, "diamètre"},
-        {"diameter of the branch", {0.002, 10, 2, WireMaterial::Copper, {}}, {}, "diamètre"},
-        {"z0 40", {}, {40, 0.92, 18, 0.55}, "Z0"},
-        {"z0 1300", {}, {1300, 0.92, 18, 0.55}, "Z0"},
-        {"loss -1", {}, {450, 0.92, 18, -1}, "pertes"},
-        {"loss 21", {}, {450, 0.92, 18, 21}, "pertes"},
-        {"factor 0", {}, {450, 0, 18, 0.55}, "vélocité"},
-        {"ground epsr 0", {20.6, 10, 2, WireMaterial::Copper, {GroundKind::Real, 0, 0.005}}, {}, "permittivité"},
+        { "height 0", { 20.6, 0, 2, WireMaterial::Copper, {} }, {}, "hauteur" },
+        { "height 301", { 20.6, 301, 2, WireMaterial::Copper, {} }, {}, "hauteur" },
+        { "diameter 0", { 20.6, 10, 0, WireMaterial::Copper, {} }, {}, "diamètre" },
+        { "diameter of the branch", { 0.002, 10, 2, WireMaterial::Copper, {} }, {}, "diamètre" },
+        { "z0 40", {}, { 40, 0.92, 18, 0.55 }, "Z0" },
+        { "z0 1300", {}, { 1300, 0.92, 18, 0.55 }, "Z0" },
+        { "loss -1", {}, { 450, 0.92, 18, -1 }, "pertes" },
+        { "loss 21", {}, { 450, 0.92, 18, 21 }, "pertes" },
+        { "factor 0", {}, { 450, 0, 18, 0.55 }, "vélocité" },
+        { "ground epsr 0", { 20.6, 10, 2, WireMaterial::Copper, { GroundKind::Real, 0, 0.005 } }, {}, "permittivité" },
     };
     for (const auto& c : cases) {
         try {
@@ -222,42 +232,149 @@ TEST(Antenna, FieldsOutOfRangeAreNamed)
 
 TEST(Engine, DefaultAntennaMatchesRecordedImpedances)
 {
+    // The low-impedance bands: within 2 % of the decks recorded with 99
+    // segments, which are fine there; the second time from the cache.
     ASSERT_TRUE(engineAvailable()) << "nec2c is installed by scripts/setup.sh";
     clearEngineCache();
+    const std::vector<double> low = { 3.65, 18.1, 24.94 };
+    const std::complex<double> freeSpace[] = { FreeSpace[0], FreeSpace[4], FreeSpace[6] };
+    const auto z = feedImpedances(defaultAntenna(GroundKind::FreeSpace), low);
+    ASSERT_EQ(z.size(), low.size());
+    for (size_t i = 0; i < z.size(); ++i) {
+        EXPECT_EQ(z[i].status, ResultStatus::Exact);
+        EXPECT_EQ(z[i].freqMHz, low[i]);
+        expectWithin(z[i].z, freeSpace[i], 0.02, std::to_string(low[i]));
+    }
+    EngineOptions none;
+    none.program = QStringLiteral("/nonexistent/nec2c");
+    const auto again = feedImpedances(defaultAntenna(GroundKind::FreeSpace), low, none);
+    for (size_t i = 0; i < z.size(); ++i)
+        EXPECT_EQ(again[i].z, z[i].z);
+}
+
+namespace {
+
+// The report of a deck written here by hand, run through nec2c directly.
+std::vector<std::complex<double>> byHand(const char* deck)
+{
+    QTemporaryDir dir;
+    QFile in(dir.filePath(QStringLiteral("hand.nec")));
+    EXPECT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(deck);
+    in.close();
+    QProcess p;
+    p.start(QStringLiteral("nec2c"),
+        { QStringLiteral("-i"), in.fileName(), QStringLiteral("-o"), dir.filePath(QStringLiteral("hand.out")) });
+    EXPECT_TRUE(p.waitForFinished(60000));
+    QFile out(dir.filePath(QStringLiteral("hand.out")));
+    EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+    std::vector<std::complex<double>> z;
+    for (const FeedPoint& f : parseNecReport(out.readAll()).points)
+        z.push_back(f.z);
+    return z;
+}
+
+// Within 2 % below 300 ohms; above, within 10 % or 0.03 in reflection
+// coefficient against 450 ohms.
+bool closeToConverged(std::complex<double> z, std::complex<double> ref)
+{
+    if (std::abs(ref) < 300)
+        return std::abs(z - ref) <= 0.02 * std::abs(ref);
+    const auto gamma = [](std::complex<double> v) { return (v - 450.0) / (v + 450.0); };
+    return std::abs(z - ref) <= 0.10 * std::abs(ref) || std::abs(gamma(z) - gamma(ref)) <= 0.03;
+}
+
+} // namespace
+
+TEST(Engine, AntiresonantBandsAgreeWithFineHandWrittenDecks)
+{
+    // Decks at 200 segments a wavelength, one structure each, written out here.
+    ASSERT_TRUE(engineAvailable());
     const struct {
-        GroundKind kind;
-        const std::complex<double>* golden;
-        const char* name;
-    } grounds[] = {{GroundKind::FreeSpace, FreeSpace, "free space"}, {GroundKind::Real, AverageGround, "average"}};
-    for (const auto& g : grounds) {
-        const auto z = feedImpedances(defaultAntenna(g.kind), ReferenceMHz);
-        ASSERT_EQ(z.size(), ReferenceMHz.size());
-        for (size_t i = 0; i < z.size(); ++i)
-            expectWithin(z[i], g.golden[i], 0.01, std::string(g.name) + " " + std::to_string(ReferenceMHz[i]));
-        // The second time comes from the cache, with the engine gone.
-        EngineOptions none;
-        none.program = QStringLiteral("/nonexistent/nec2c");
-        EXPECT_EQ(feedImpedances(defaultAntenna(g.kind), ReferenceMHz, none), z);
+        const char* what;
+        Antenna antenna;
+        double mhz;
+        const char* deck;
+    } cases[] = {
+        { "default doublet over average ground, 40 m", { 20.6, 10, 2, WireMaterial::Copper, {} }, 7.05,
+            "CM hand\nCE\nGW 1 195 -20.6 0 10 20.6 0 10 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nLD 5 1 0 0 5.8E7\n"
+            "EX 0 1 98 0 1 0\nFR 0 1 0 0 7.05 0\nXQ\nEN\n" },
+        { "long doublet over poor ground, top of 80 m",
+            { 38.15, 8.8, 3.0, WireMaterial::Copper, { GroundKind::Real, 5, 0.001 } }, 3.8,
+            "CM hand\nCE\nGW 1 195 -38.15 0 8.8 38.15 0 8.8 0.0015\nGE 1\nGN 2 0 0 0 5 0.001\nLD 5 1 0 0 5.8E7\n"
+            "EX 0 1 98 0 1 0\nFR 0 1 0 0 3.8 0\nXQ\nEN\n" },
+        { "short doublet in free space, top of 12 m",
+            { 12.41, 19.1, 3.9, WireMaterial::Copper, { GroundKind::FreeSpace, 1, 0 } }, 24.99,
+            "CM hand\nCE\nGW 1 415 -12.41 0 0 12.41 0 0 0.00195\nGE 0\nLD 5 1 0 0 5.8E7\n"
+            "EX 0 1 208 0 1 0\nFR 0 1 0 0 24.99 0\nXQ\nEN\n" },
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::complex<double>> ref = byHand(c.deck);
+        ASSERT_EQ(ref.size(), 1u) << c.what;
+        EXPECT_GT(std::abs(ref[0]), 1000) << c.what << ": chosen near antiresonance";
+        const std::complex<double> z = feedImpedances(c.antenna, { c.mhz }).at(0).z;
+        EXPECT_TRUE(closeToConverged(z, ref[0]))
+            << c.what << ": " << z.real() << " " << z.imag() << " against " << ref[0].real() << " " << ref[0].imag();
     }
 }
 
-TEST(Engine, SegmentationHasConverged)
+TEST(Engine, SameAnswerWhateverTheOtherFrequencies)
 {
-    // The low-impedance bands move by less than 2 % with three times finer segments.
     ASSERT_TRUE(engineAvailable());
-    const Antenna a = defaultAntenna(GroundKind::Real);
-    EngineOptions fine;
-    fine.segmentsPerWavelength = 75;
-    const auto normal = feedImpedances(a, ReferenceMHz);
-    const auto finer = feedImpedances(a, ReferenceMHz, fine);
-    int lowBands = 0;
-    for (size_t i = 0; i < normal.size(); ++i) {
-        if (std::abs(normal[i]) > 1000)
-            continue; // near an antiresonance the reactance converges slowly, as expected
-        ++lowBands;
-        expectWithin(normal[i], finer[i], 0.02, std::to_string(ReferenceMHz[i]) + " MHz");
+    const Antenna a { 38.15, 8.8, 3.0, WireMaterial::Copper, { GroundKind::Real, 5, 0.001 } };
+    clearEngineCache();
+    const std::complex<double> alone = feedImpedances(a, { 3.8 }).at(0).z;
+    clearEngineCache();
+    const std::vector<double> all = { 3.5, 3.65, 3.8, 7.0, 14.0, 21.45, 29.7 };
+    const std::complex<double> among = feedImpedances(a, all).at(2).z;
+    EXPECT_EQ(alone, among);
+}
+
+TEST(Engine, ImpossibleResultsAreRetriedOrMarked)
+{
+    ASSERT_TRUE(engineAvailable());
+    clearEngineCache();
+    // A low wire over good ground: the Sommerfeld ground gives R < 0 on 20 m
+    // (-218 ohms), whatever the segments; the reflection-coefficient ground,
+    // as a hand-written deck computes it, does not.
+    const Antenna low { 37, 5.4, 1.1, WireMaterial::Copper, { GroundKind::Real, 20, 0.03 } };
+    const std::vector<std::complex<double>> exact
+        = byHand("CM hand\nCE\nGW 1 259 -37 0 5.4 37 0 5.4 0.00055\nGE 1\nGN 2 0 0 0 20 0.03\nLD 5 1 0 0 5.8E7\n"
+                 "EX 0 1 130 0 1 0\nFR 0 1 0 0 14 0\nXQ\nEN\n");
+    ASSERT_EQ(exact.size(), 1u);
+    EXPECT_LT(exact[0].real(), 0) << "the engine's fault this test is about";
+    const std::vector<std::complex<double>> approx
+        = byHand("CM hand\nCE\nGW 1 259 -37 0 5.4 37 0 5.4 0.00055\nGE 1\nGN 0 0 0 0 20 0.03\nLD 5 1 0 0 5.8E7\n"
+                 "EX 0 1 130 0 1 0\nFR 0 1 0 0 14 0\nXQ\nEN\n");
+    ASSERT_EQ(approx.size(), 1u);
+    const FeedPoint p = feedImpedances(low, { 14.0 }).at(0);
+    EXPECT_EQ(p.status, ResultStatus::ApproximateGround);
+    EXPECT_TRUE(p.possible());
+    expectWithin(p.z, approx[0], 0.02, "reflection-coefficient ground");
+    EXPECT_THROW(possibleImpedances({ { 14.0, { -218, 35 }, NAN, ResultStatus::Impossible } }), QuorError);
+
+    // The patterns of the same: a finite maximum from the same retry.
+    const std::vector<PatternGrid> grids = radiationPatterns(low, { 14.0 }, 6);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].status, ResultStatus::ApproximateGround);
+    EXPECT_GT(patternPeak(grids[0]).gainDbi, 0);
+
+    // An engine whose every answer is impossible: marked, with its message.
+    QTemporaryDir dir;
+    EngineOptions o;
+    o.program = fakeEngine(dir,
+        "printf '  FREQUENCY : 1.4E+01 MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n"
+        "    1    50  1.0 0.0 1.0 0.0 -2.1800E+02 3.5000E+01 0 0 0\\n"
+        " EFFICIENCY    =  100.62 Percent\\n' > \"$4\"\n");
+    for (GroundKind kind : { GroundKind::FreeSpace, GroundKind::Real }) {
+        clearEngineCache();
+        const FeedPoint bad = feedImpedances(defaultAntenna(kind), { 14.15 }, o).at(0);
+        EXPECT_EQ(bad.status, ResultStatus::Impossible);
+        EXPECT_DOUBLE_EQ(bad.z.real(), -218);
     }
-    EXPECT_EQ(lowBands, 4);
+    EXPECT_EQ(impossibleResultText(14.15, -218),
+        QStringLiteral("NEC-2 donne un résultat impossible à 14,150 MHz (R = −218 Ω) : fil trop près du sol ?"));
+    clearEngineCache();
 }
 
 TEST(Engine, FailuresAreReportedAndEndTheProcess)
@@ -270,12 +387,12 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
         EngineError::Kind kind;
         const char* text;
     } cases[] = {
-        {"missing", {}, EngineError::Kind::Missing, "apt-get install nec2c"},
-        {"exit code", "echo 'SEGMENT DATA ERROR' >&2; exit 3\n", EngineError::Kind::Failed, "SEGMENT DATA ERROR"},
-        {"error in the report", "printf '  GEOMETRY DATA CARD ERROR' > \"$4\"; exit 255\n", EngineError::Kind::Failed,
-         "GEOMETRY DATA CARD ERROR"},
-        {"unparsable", "echo nonsense > \"$4\"; exit 0\n", EngineError::Kind::Failed, "illisible"},
-        {"no answer", "sleep 30\n", EngineError::Kind::Timeout, "n'a pas répondu"},
+        { "missing", {}, EngineError::Kind::Missing, "apt-get install nec2c" },
+        { "exit code", "echo 'SEGMENT DATA ERROR' >&2; exit 3\n", EngineError::Kind::Failed, "SEGMENT DATA ERROR" },
+        { "error in the report", "printf '  GEOMETRY DATA CARD ERROR' > \"$4\"; exit 255\n", EngineError::Kind::Failed,
+            "GEOMETRY DATA CARD ERROR" },
+        { "unparsable", "echo nonsense > \"$4\"; exit 0\n", EngineError::Kind::Failed, "illisible" },
+        { "no answer", "sleep 30\n", EngineError::Kind::Timeout, "n'a pas répondu" },
     };
     for (const auto& c : cases) {
         clearEngineCache();
@@ -283,7 +400,7 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
         o.program = c.script.isEmpty() ? dir.filePath(QStringLiteral("absent")) : fakeEngine(dir, c.script);
         o.timeoutMs = 300;
         try {
-            feedImpedances(a, {7.05, 14.15}, o);
+            feedImpedances(a, { 7.05, 14.15 }, o);
             ADD_FAILURE() << c.what << " gave impedances";
         } catch (const EngineError& e) {
             EXPECT_EQ(e.kind, c.kind) << c.what << ": " << e.text.toStdString();
@@ -295,7 +412,7 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
     EngineOptions slow;
     slow.program = fakeEngine(dir, "sleep 30\n");
     std::atomic<bool> cancel = true;
-    EXPECT_THROW(feedImpedances(a, {7.05}, slow, &cancel), EngineError);
+    EXPECT_THROW(feedImpedances(a, { 7.05 }, slow, &cancel), EngineError);
 }
 
 TEST(BandEdges, TableFileAndFrequencies)
@@ -307,7 +424,7 @@ TEST(BandEdges, TableFileAndFrequencies)
     EXPECT_EQ(m60->lowKHz, 5351.5);
     EXPECT_EQ(m60->highKHz, 5366.5);
 
-    for (const char* bad : {"20 14350 14000\n", "20 14000\n", "x 1 2\n", "20 0 10\n"}) {
+    for (const char* bad : { "20 14350 14000\n", "20 14000\n", "x 1 2\n", "20 0 10\n" }) {
         try {
             readBandEdges(QByteArray("# comment\n\n") + bad);
             ADD_FAILURE() << bad;
@@ -318,7 +435,7 @@ TEST(BandEdges, TableFileAndFrequencies)
 
     BandRows rows = deliveredBands();
     rows[2][BandMetres] = 41; // a band the table lacks: its reference alone
-    std::array<bool, 9> selected{};
+    std::array<bool, 9> selected {};
     selected[1] = selected[2] = true;
     const auto f = bandFrequencies(rows, selected, table);
     ASSERT_EQ(f.size(), 4u);
@@ -334,7 +451,7 @@ TEST(AntennaSettings, RoundTripDefaultsAndDamage)
     AntennaSettings s;
     s.heightM = 12.5;
     s.material = WireMaterial::Aluminium;
-    s.ground = {GroundKind::Real, 7.5, 0.002};
+    s.ground = { GroundKind::Real, 7.5, 0.002 };
     s.z0 = 600;
     QString notice;
     const AntennaSettings back = readAntennaSettings(formatAntennaSettings(s), notice);
@@ -344,7 +461,7 @@ TEST(AntennaSettings, RoundTripDefaultsAndDamage)
     EXPECT_EQ(back.ground.epsr, 7.5);
     EXPECT_EQ(back.z0, 600);
     EXPECT_EQ(groundKey(back.ground), QStringLiteral("7.5,0.002"));
-    EXPECT_EQ(groundKey(Ground{}), QStringLiteral("moyen"));
+    EXPECT_EQ(groundKey(Ground {}), QStringLiteral("moyen"));
 
     const AntennaSettings damaged = readAntennaSettings("hauteur=abc\nz0=300\nsol=boue\n", notice);
     EXPECT_EQ(damaged.heightM, 10);
@@ -372,8 +489,8 @@ TEST(Patterns, DefaultAntennaOverAverageGround)
     // |E_theta|^2 + |E_phi|^2 (the printed gains tie on broad lobes).
     const struct {
         double mhz, gain, elevation, azimuth;
-    } golden[] = {{3.65, 5.87, 90, 0},   {7.05, 7.51, 68, 90},  {10.12, 7.45, 42, 90}, {14.15, 8.18, 29, 52},
-                  {18.1, 8.79, 20, 28},  {21.2, 9.77, 19, 41},  {24.94, 8.97, 15, 23}, {28.5, 10.40, 14, 36}};
+    } golden[] = { { 3.65, 5.87, 90, 0 }, { 7.05, 7.51, 68, 90 }, { 10.12, 7.45, 42, 90 }, { 14.15, 8.18, 29, 52 },
+        { 18.1, 8.79, 20, 28 }, { 21.2, 9.77, 19, 41 }, { 24.94, 8.97, 15, 23 }, { 28.5, 10.40, 14, 36 } };
     ASSERT_TRUE(engineAvailable());
     const auto grids = radiationPatterns(defaultAntenna(GroundKind::Real), ReferenceMHz, 2);
     ASSERT_EQ(grids.size(), 8u);
@@ -388,7 +505,7 @@ TEST(Patterns, DefaultAntennaOverAverageGround)
     const PatternPeak twenty = patternPeak(grids[3]);
     const std::vector<double> cut = azimuthCut(grids[3], twenty.theta);
     ASSERT_EQ(cut.size(), 180u);
-    for (double az : {51.0, 129.0, 231.0, 309.0})
+    for (double az : { 51.0, 129.0, 231.0, 309.0 })
         EXPECT_NEAR(cut[size_t(std::lround(az / 2))], twenty.gainDbi, 0.3) << az;
     EXPECT_LT(cut[45], twenty.gainDbi - 6) << "broadside";
 }
@@ -400,7 +517,7 @@ TEST(Patterns, HalfWaveDipoleInFreeSpace)
     dipole.branchM = 5.1;
     dipole.material = WireMaterial::Perfect;
     dipole.ground.kind = GroundKind::FreeSpace;
-    const auto grids = radiationPatterns(dipole, {14.15}, 2);
+    const auto grids = radiationPatterns(dipole, { 14.15 }, 2);
     ASSERT_EQ(grids.size(), 1u);
     const PatternGrid& g = grids[0];
     EXPECT_EQ(g.thetaCount, 91) << "free space: zenith to nadir";
@@ -417,10 +534,30 @@ TEST(Patterns, HalfWaveDipoleInFreeSpace)
         EXPECT_NEAR(v, 2.1, 0.1);
 }
 
+TEST(Patterns, MaximumRefinedToAFineGrid)
+{
+    // The maximum read from the 2-degree grid is within 0.05 dB of the
+    // highest gain nec2c prints on a 0.5-degree grid.
+    ASSERT_TRUE(engineAvailable());
+    const Antenna a = defaultAntenna(GroundKind::Real);
+    const std::vector<double> mhz = { 7.05, 14.15, 28.5 };
+    const auto coarse = radiationPatterns(a, mhz, 2);
+    const auto fine = radiationPatterns(a, mhz, 0.5);
+    for (size_t i = 0; i < mhz.size(); ++i) {
+        const double best = *std::max_element(fine[i].gain.begin(), fine[i].gain.end());
+        const PatternPeak peak = patternPeak(coarse[i]);
+        EXPECT_NEAR(peak.gainDbi, best, 0.05) << mhz[i];
+        double onGrid = NoGain;
+        for (double g : coarse[i].gain)
+            onGrid = std::max(onGrid, g);
+        EXPECT_GE(peak.gainDbi, onGrid) << mhz[i];
+    }
+}
+
 TEST(Patterns, ReportsWithoutEveryPoint)
 {
     EXPECT_TRUE(parsePatterns("junk\n", 2, false).empty());
     QByteArray cut = "  FREQUENCY : 7.0E+00 MHz\n RADIATION PATTERNS\n  0.00  0.00  1.0 2.0 3.0\n";
     EXPECT_TRUE(parsePatterns(cut, 2, false).empty());
-    EXPECT_THROW(radiationPatterns(defaultAntenna(GroundKind::Real), {7.05}, 7), QuorError) << "7 does not divide 90";
+    EXPECT_THROW(radiationPatterns(defaultAntenna(GroundKind::Real), { 7.05 }, 7), QuorError) << "7 does not divide 90";
 }

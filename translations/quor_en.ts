@@ -892,10 +892,6 @@ The previous file is unchanged.</translation>
         <translation>%1 cm, velocity factor %2</translation>
     </message>
     <message>
-        <source>%1 fréquences calculées par NEC-2, %2 segments.</source>
-        <translation>%1 frequencies computed by NEC-2, %2 segments.</translation>
-    </message>
-    <message>
         <source>Impossible d&apos;écrire %1 : %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -1002,10 +998,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>Le modèle demanderait plus de %1 segments : raccourcissez la branche ou retirez les bandes les plus hautes.</source>
         <translation>The model would need more than %1 segments: shorten the leg or drop the highest bands.</translation>
-    </message>
-    <message>
-        <source>Le nombre de segments doit être impair pour alimenter au centre.</source>
-        <translation>The number of segments must be odd to feed at the centre.</translation>
     </message>
     <message>
         <source>Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », puis recommencez ; le reste du programme fonctionne sans lui.</source>
@@ -1186,6 +1178,40 @@ The previous file is unchanged.</translation>
     <message>
         <source>à</source>
         <translation>to</translation>
+    </message>
+    <message>
+        <source>Aucune longueur n&apos;est proposée sur un résultat impossible.</source>
+        <translation>No length is proposed on an impossible result.</translation>
+    </message>
+    <message>
+        <source>%1 m : aucun résultat possible de NEC-2 sur cette bande
+</source>
+        <translation>%1 m: no possible NEC-2 result on this band
+</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas jugé partout (résultat impossible)</source>
+        <translation>is not judged everywhere (impossible result)</translation>
+    </message>
+    <message>
+        <source>%1 fréquences calculées par NEC-2, %2 segments par longueur d&apos;onde.</source>
+        <translation>%1 frequencies computed by NEC-2, %2 segments per wavelength.</translation>
+    </message>
+    <message>
+        <source>%1 point(s) de la bande sans résultat possible de NEC-2</source>
+        <translation>%1 point(s) of the band without a possible NEC-2 result</translation>
+    </message>
+    <message>
+        <source>NEC-2 donne un résultat impossible à %1 MHz (R = %2 Ω) : fil trop près du sol ?</source>
+        <translation>NEC-2 gives an impossible result at %1 MHz (R = %2 Ω): wire too close to the ground?</translation>
+    </message>
+    <message>
+        <source>%1 fréquence(s) calculée(s) avec le sol approché (coefficient de réflexion), le sol exact y donnant un résultat impossible.</source>
+        <translation>%1 frequency(ies) computed over the approximate ground (reflection coefficient), where the exact ground gave an impossible result.</translation>
+    </message>
+    <message>
+        <source>calculé avec le sol approché (coefficient de réflexion) : le sol exact donnait un résultat impossible</source>
+        <translation>computed over the approximate ground (reflection coefficient): the exact ground gave an impossible result</translation>
     </message>
 </context>
 </TS>

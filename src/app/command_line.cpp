@@ -26,6 +26,9 @@ const QString Lines = QStringLiteral("lignes");
 const QString Patterns = QStringLiteral("diagrammes");
 
 // A bad option value: its name and why.
+// Thrown once the output is written when some requested value could not be computed.
+struct Incomplete { };
+
 struct BadInput {
     QString text;
 };
@@ -177,6 +180,23 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
     return std::nullopt;
 }
 
+// Says on err which results were impossible and which were computed over the
+// approximate ground; returns how many were impossible.
+int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err)
+{
+    int impossible = 0, approximate = 0;
+    for (const FeedPoint& p : points) {
+        if (!p.possible()) {
+            err << impossibleResultText(p.freqMHz, p.z.real()) << '\n';
+            ++impossible;
+        }
+        approximate += p.status == ResultStatus::ApproximateGround;
+    }
+    if (approximate > 0)
+        err << approximateGroundCount(approximate) << '\n';
+    return impossible;
+}
+
 // Runs body, turning its errors into a message and an exit code.
 int reported(const QString& command, QTextStream& err, const std::function<void()>& body)
 {
@@ -186,6 +206,8 @@ int reported(const QString& command, QTextStream& err, const std::function<void(
     } catch (const BadInput& e) {
         err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
         return ExitBadInput;
+    } catch (const Incomplete&) {
+        return ExitEngineFailed;
     } catch (const EngineError& e) {
         err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
         return ExitEngineFailed;
@@ -216,6 +238,8 @@ int impedances(const QStringList& args, QTextStream& out, QTextStream& err)
         const auto points = impedancePoints(model, zb, setup.limits, setup.tuning);
         out << (format == QLatin1String("csv") ? impedanceCsv(points)
                                                : impedanceText(points, setup.tuning, model.line));
+        if (reportImpossible(zb, err) > 0)
+            throw Incomplete {};
     });
 }
 
@@ -273,8 +297,12 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
             for (double f : necFrequenciesKHz(in))
                 mhz.push_back(f / 1000);
             const auto z = feedImpedances(m.antenna, mhz);
+            if (reportImpossible(z, err) > 0) {
+                err << Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.") << '\n';
+                throw Incomplete {};
+            }
             for (size_t i = 0; i < mhz.size(); ++i)
-                in.feeds.emplace_back(mhz[i] * 1000, z[i]);
+                in.feeds.emplace_back(mhz[i] * 1000, z[i].z);
         }
         const FinderResult r = findLineLengths(in);
         for (const QString& note : r.notes)
@@ -283,6 +311,8 @@ int lines(const QStringList& args, QTextStream& out, QTextStream& err)
             err << Quor::tr("En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.\n");
         else if (r.intervals.empty() && !r.compromises.empty())
             err << Quor::tr("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
+        else if (r.intervals.empty())
+            err << Quor::tr("Aucune longueur ne convient entre %1 et %2 cm.").arg(in.from).arg(in.to) << '\n';
         out << finderCsv(r, in.Val_Freq, in.model);
     });
 }
@@ -316,9 +346,14 @@ int patterns(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
         std::vector<BandPattern> bands;
-        for (size_t i = 0; i < grids.size(); ++i)
+        std::vector<FeedPoint> feeds;
+        for (size_t i = 0; i < grids.size(); ++i) {
             bands.push_back({ metres[i], grids[i] });
+            feeds.push_back({ grids[i].freqMHz, { grids[i].feedR, 0 }, NAN, grids[i].status });
+        }
         out << (p.isSet(QStringLiteral("resume")) ? patternSummaryCsv(bands) : patternCsv(bands));
+        if (reportImpossible(feeds, err) > 0)
+            throw Incomplete {};
     });
 }
 

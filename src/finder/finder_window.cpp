@@ -204,7 +204,7 @@ void FinderWindow::search()
         std::vector<double> mhz;
         for (double f : kHz)
             mhz.push_back(f / 1000);
-        const QString key = impedanceDeck(a, mhz, segmentCount(a, mhz.empty() ? 1 : mhz.back()));
+        const QString key = impedanceDeck(a, mhz);
         if (key != feedsKey) {
             input.feeds.clear();
             feedsKey = key;
@@ -287,9 +287,16 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
             std::vector<double> mhz;
             for (double f : kHz)
                 mhz.push_back(f / 1000);
-            const auto z = feedImpedances(a, mhz, {}, flag.get());
+            const std::vector<FeedPoint> z = feedImpedances(a, mhz, {}, flag.get());
+            for (const FeedPoint& p : z) {
+                if (!p.possible()) {
+                    r.error = impossibleResultText(p.freqMHz, p.z.real()) + QLatin1Char(' ')
+                        + Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.");
+                    return r;
+                }
+            }
             for (size_t i = 0; i < kHz.size(); ++i)
-                r.feeds.emplace_back(kHz[i], z[i]);
+                r.feeds.emplace_back(kHz[i], z[i].z);
         } catch (const QuorError& e) {
             r.error = e.text;
         }

@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "core/str_to_real.h"
+#include "nec/engine.h"
 #include "plot/geometry.h"
 #include "toolkit/checked.h"
 
@@ -52,19 +53,25 @@ std::vector<double> samplesMHz(const ImpedanceModel& m)
 }
 
 std::vector<ImpedancePoint> impedancePoints(
-    const ImpedanceModel& m, const std::vector<Complex>& zb, const ZoneLimits& limits, Tuning tuning)
+    const ImpedanceModel& m, const std::vector<FeedPoint>& zb, const ZoneLimits& limits, Tuning tuning)
 {
     std::vector<ImpedancePoint> out;
     for (size_t i = 0; i < m.samples.size() && i < zb.size(); ++i) {
         ImpedancePoint p;
         p.sample = m.samples[i];
         p.metres = m.Val_Freq[p.sample.band][BandMetres];
-        p.zb = zb[i];
-        p.end = lineEnd(m.line, zb[i], p.sample.kHz / 1000);
+        p.zb = zb[i].z;
+        p.status = zb[i].status;
+        p.ideal = zoneOfCurve(std::fabs(curveValue(m.lengths.Ligne, p.sample.kHz / SpeedOfLight)), limits);
+        if (!p.possible()) {
+            p.zone = Zone::Low;
+            p.suits = false;
+            out.push_back(p);
+            continue;
+        }
+        p.end = lineEnd(m.line, p.zb, p.sample.kHz / 1000);
         const double absZc = std::abs(p.end.zc);
         p.zone = zoneOfImpedance(absZc, m.line.z0, limits);
-        // The plot's value at C: sin(2 pi Ligne f / c) with the run's lengths.
-        p.ideal = zoneOfCurve(std::fabs(curveValue(m.lengths.Ligne, p.sample.kHz / SpeedOfLight)), limits);
         p.suits = tuningSuits(absZc, m.line.z0, limits, tuning);
         out.push_back(p);
     }
@@ -74,13 +81,23 @@ std::vector<ImpedancePoint> impedancePoints(
 std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points, Tuning tuning)
 {
     std::vector<BandSummary> out;
+    std::vector<bool> started;
     for (const ImpedancePoint& p : points) {
-        const double a = std::abs(p.end.zc);
         if (out.empty() || out.back().band != p.sample.band) {
-            out.push_back({ p.sample.band, a, a, p.zone, p.suits });
-            continue;
+            out.push_back({ p.sample.band, 0, 0, Zone::Low, true, 0 });
+            started.push_back(false);
         }
         BandSummary& s = out.back();
+        if (!p.possible()) {
+            ++s.impossible;
+            continue;
+        }
+        const double a = std::abs(p.end.zc);
+        if (!started.back()) {
+            started.back() = true;
+            s = { p.sample.band, a, a, p.zone, p.suits, s.impossible };
+            continue;
+        }
         s.minAbsZc = std::min(s.minAbsZc, a);
         s.maxAbsZc = std::max(s.maxAbsZc, a);
         s.suits = s.suits && p.suits;
@@ -101,12 +118,20 @@ QString complexText(Complex z)
 QString impedanceCsv(const std::vector<ImpedancePoint>& points)
 {
     QString t = QStringLiteral(
-        "bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,verdict_ideal\n");
+        "bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,verdict_ideal,nec\n");
     for (const ImpedancePoint& p : points) {
-        const QStringList row = { QString::number(p.metres), QLatin1String(bandPointKey(p.sample.point)),
+        if (!p.possible()) {
+            t += QStringLiteral("%1,%2,%3,,,,,,,,impossible,%4,impossible\n")
+                     .arg(p.metres)
+                     .arg(QLatin1String(bandPointKey(p.sample.point)), QString::number(p.sample.kHz, 'g', 10),
+                         QLatin1String(zoneKey(p.ideal)));
+            continue;
+        }
+        QStringList row = { QString::number(p.metres), QLatin1String(bandPointKey(p.sample.point)),
             QString::number(p.sample.kHz, 'g', 10), fixed(p.zb.real(), 2), fixed(p.zb.imag(), 2),
             fixed(p.end.zc.real(), 2), fixed(p.end.zc.imag(), 2), fixed(std::abs(p.end.zc), 2), fixed(p.end.swr, 2),
             fixed(p.end.lossDb, 3), QLatin1String(zoneKey(p.zone)), QLatin1String(zoneKey(p.ideal)) };
+        row << (p.status == ResultStatus::ApproximateGround ? QStringLiteral("sol_approche") : QStringLiteral("exact"));
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;
@@ -128,27 +153,48 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
              .arg(QStringLiteral("|Z_C|"), 8)
              .arg(Quor::tr("ROS"), 7)
              .arg(Quor::tr("verdict"), Quor::tr("tracé idéal"));
-    for (const ImpedancePoint& p : points)
-        t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9%10\n")
-                 .arg(QStringLiteral("%1 m").arg(p.metres), -6)
-                 .arg(Quor::tr(bandPointKey(p.sample.point)), -5)
-                 .arg(QString::number(p.sample.kHz, 'g', 10), 9)
-                 .arg(complexText(p.zb), 22)
-                 .arg(complexText(p.end.zc), 22)
-                 .arg(fixed(std::abs(p.end.zc), 0), 8)
-                 .arg(fixed(p.end.swr, 1), 7)
-                 .arg(Quor::tr(zoneKey(p.zone)), Quor::tr(zoneKey(p.ideal)))
-                 .arg(p.zone != p.ideal ? QStringLiteral("  ≠") : QString());
+    bool approximate = false;
+    for (const ImpedancePoint& p : points) {
+        const QString start = QStringLiteral("%1 %2 %3 ")
+                                  .arg(QStringLiteral("%1 m").arg(p.metres), -6)
+                                  .arg(Quor::tr(bandPointKey(p.sample.point)), -5)
+                                  .arg(QString::number(p.sample.kHz, 'g', 10), 9);
+        if (!p.possible()) {
+            t += start + impossibleResultText(p.sample.kHz / 1000, p.zb.real()) + QLatin1Char('\n');
+            continue;
+        }
+        approximate = approximate || p.status == ResultStatus::ApproximateGround;
+        t += start
+            + QStringLiteral("%1 %2 %3 %4  %5 / %6%7%8\n")
+                  .arg(complexText(p.zb), 22)
+                  .arg(complexText(p.end.zc), 22)
+                  .arg(fixed(std::abs(p.end.zc), 0), 8)
+                  .arg(fixed(p.end.swr, 1), 7)
+                  .arg(Quor::tr(zoneKey(p.zone)), Quor::tr(zoneKey(p.ideal)))
+                  .arg(p.zone != p.ideal ? QStringLiteral("  ≠") : QString())
+                  .arg(p.status == ResultStatus::ApproximateGround ? QStringLiteral("  *") : QString());
+    }
+    if (approximate)
+        t += QStringLiteral("* ") + approximateGroundText() + QLatin1Char('\n');
     t += QLatin1Char('\n');
     for (const BandSummary& s : bandSummaries(points, tuning)) {
         qint32 metres = 0;
+        int count = 0;
         for (const ImpedancePoint& p : points)
-            if (p.sample.band == s.band)
+            if (p.sample.band == s.band) {
                 metres = p.metres;
+                ++count;
+            }
+        if (s.impossible == count) {
+            t += Quor::tr("%1 m : aucun résultat possible de NEC-2 sur cette bande\n").arg(metres);
+            continue;
+        }
         t += Quor::tr("%1 m sur toute la bande : |Z_C| de %2 à %3 Ω, au pire %4 ; l'accord choisi %5\n")
                  .arg(metres)
                  .arg(fixed(s.minAbsZc, 0), fixed(s.maxAbsZc, 0), zoneLabel(s.worst),
-                     s.suits ? Quor::tr("convient") : Quor::tr("ne convient pas partout"));
+                     s.impossible > 0 ? Quor::tr("n'est pas jugé partout (résultat impossible)")
+                         : s.suits    ? Quor::tr("convient")
+                                      : Quor::tr("ne convient pas partout"));
     }
     return t;
 }

@@ -10,6 +10,7 @@
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
+#include "nec/nec_report.h"
 #include "nec/verdict.h"
 
 #include <QString>
@@ -19,8 +20,8 @@
 struct ImpedanceSetup {
     RunInputs inputs; // branch and line in cm, their velocity factors, as typed
     AntennaSettings settings;
-    BandRows Val_Freq{};
-    std::array<bool, 9> selected{};
+    BandRows Val_Freq {};
+    std::array<bool, 9> selected {};
     ZoneLimits limits;
     Tuning tuning;
     std::vector<BandEdges> edges = deliveredBandEdges();
@@ -33,7 +34,7 @@ struct ImpedanceModel {
     Line line;
     RunLengths lengths;
     std::vector<BandSample> samples; // the frequencies to compute
-    BandRows Val_Freq{};
+    BandRows Val_Freq {};
 };
 ImpedanceModel impedanceModel(const ImpedanceSetup& s);
 
@@ -43,17 +44,20 @@ std::vector<double> samplesMHz(const ImpedanceModel& m);
 struct ImpedancePoint {
     BandSample sample;
     qint32 metres = 0;
-    Complex zb;     // at the feedpoint B, from NEC-2
-    LineEnd end;    // at the tuner C
-    Zone zone;      // of |Z_C|
-    Zone ideal;     // the plot's zone at C
-    bool suits;     // the chosen tuning suits |Z_C|
+    Complex zb; // at the feedpoint B, from NEC-2
+    LineEnd end; // at the tuner C
+    Zone zone; // of |Z_C|
+    Zone ideal; // the plot's zone at C
+    bool suits; // the chosen tuning suits |Z_C|
+    // An impossible engine result has no Z_C, zone or verdict.
+    ResultStatus status = ResultStatus::Exact;
+    bool possible() const { return status != ResultStatus::Impossible; }
 };
 
 // The line-only part: from the feedpoint impedances (one per sample) to the
 // table. Cheap; run again when only the line, Z0, loss or thresholds change.
-std::vector<ImpedancePoint> impedancePoints(const ImpedanceModel& m, const std::vector<Complex>& zb,
-                                            const ZoneLimits& limits, Tuning tuning);
+std::vector<ImpedancePoint> impedancePoints(
+    const ImpedanceModel& m, const std::vector<FeedPoint>& zb, const ZoneLimits& limits, Tuning tuning);
 
 // Over a whole band (its edges and reference): the |Z_C| range and the zone
 // furthest from what the tuning wants.
@@ -62,10 +66,13 @@ struct BandSummary {
     double minAbsZc = 0, maxAbsZc = 0;
     Zone worst = Zone::Low;
     bool suits = true; // at every point
+    int impossible = 0; // points without a result, left out of the rest
 };
 std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points, Tuning tuning);
 
-// The machine-readable table, one row per point, with a header line.
+// The machine-readable table, one row per point, with a header line. A point
+// without a result has empty numbers and the verdict "impossible"; the last
+// column says how NEC-2's ground was computed (exact, sol_approche, impossible).
 QString impedanceCsv(const std::vector<ImpedancePoint>& points);
 // The same for a person, in French, with the whole-band lines.
 QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line);

@@ -31,11 +31,7 @@
 namespace {
 
 // What NEC-2 depends on: the antenna and the frequencies.
-QString engineKey(const ImpedanceModel& m)
-{
-    const std::vector<double> f = samplesMHz(m);
-    return impedanceDeck(m.antenna, f, segmentCount(m.antenna, *std::max_element(f.begin(), f.end())));
-}
+QString engineKey(const ImpedanceModel& m) { return impedanceDeck(m.antenna, samplesMHz(m)); }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -220,11 +216,22 @@ void ImpedanceWindow::engineFinished()
 void ImpedanceWindow::refreshLine()
 {
     shown = impedancePoints(model, zb, setup.limits, setup.tuning);
-    const std::vector<double> f = samplesMHz(model);
-    setTextColour(statusLabel, colours::clBlack);
-    statusLabel->setText(Quor::tr("%1 fréquences calculées par NEC-2, %2 segments.")
-                             .arg(zb.size())
-                             .arg(segmentCount(model.antenna, *std::max_element(f.begin(), f.end()))));
+    QStringList impossible;
+    int approximate = 0;
+    for (const FeedPoint& p : zb) {
+        if (!p.possible())
+            impossible << impossibleResultText(p.freqMHz, p.z.real());
+        approximate += p.status == ResultStatus::ApproximateGround;
+    }
+    QString status = Quor::tr("%1 fréquences calculées par NEC-2, %2 segments par longueur d'onde.")
+                         .arg(zb.size())
+                         .arg(DefaultSegmentsPerWavelength);
+    if (approximate > 0)
+        status += QLatin1Char(' ') + approximateGroundCount(approximate);
+    if (!impossible.isEmpty())
+        status = impossible.join(QLatin1Char('\n'));
+    setTextColour(statusLabel, impossible.isEmpty() ? colours::clBlack : colours::clMaroon);
+    statusLabel->setText(status);
     showTable();
 }
 
@@ -233,6 +240,7 @@ void ImpedanceWindow::showTable()
     const std::vector<BandSummary> summaries = bandSummaries(shown, setup.tuning);
     const int rowsBefore = table->rowCount();
     table->setRowCount(0);
+    table->clearSpans();
     std::vector<SmithTrace> traces;
     std::vector<ImpedancePoint> references;
     for (const BandSummary& s : summaries) {
@@ -242,11 +250,14 @@ void ImpedanceWindow::showTable()
             if (p.sample.band != s.band)
                 continue;
             if (p.sample.point == BandPoint::Reference) {
-                trace.reference = int(trace.z.size());
-                trace.label = QStringLiteral("%1 m").arg(p.metres);
+                if (p.possible()) {
+                    trace.reference = int(trace.z.size());
+                    trace.label = QStringLiteral("%1 m").arg(p.metres);
+                }
                 references.push_back(p);
             }
-            trace.z.push_back(p.end.zc);
+            if (p.possible())
+                trace.z.push_back(p.end.zc);
         }
         traces.push_back(trace);
     }
@@ -259,7 +270,18 @@ void ImpedanceWindow::showTable()
         band->setForeground(bandColour(p.sample.band));
         table->setItem(row, 0, band);
         table->setItem(row, 1, cell(QString::number(p.sample.kHz, 'g', 10)));
-        table->setItem(row, 2, cell(complexText(p.zb)));
+        if (!p.possible()) {
+            auto* why = cell(impossibleResultText(p.sample.kHz / 1000, p.zb.real()), Qt::AlignLeft | Qt::AlignVCenter);
+            why->setForeground(colours::clMaroon);
+            table->setItem(row, 2, why);
+            table->setSpan(row, 2, 1, table->columnCount() - 2);
+            continue;
+        }
+        auto* zbCell = cell(
+            complexText(p.zb) + (p.status == ResultStatus::ApproximateGround ? QStringLiteral(" *") : QString()));
+        if (p.status == ResultStatus::ApproximateGround)
+            zbCell->setToolTip(approximateGroundText());
+        table->setItem(row, 2, zbCell);
         table->setItem(row, 3, cell(complexText(p.end.zc)));
         table->setItem(row, 4, cell(QStringLiteral("%1 Ω").arg(std::round(std::abs(p.end.zc)))));
         table->setItem(row, 5, cell(QString::number(p.end.swr, 'f', 1)));
@@ -275,8 +297,10 @@ void ImpedanceWindow::showTable()
         table->setItem(row, 8, ideal);
         table->setItem(
             row, 9, cell(QStringLiteral("%1 – %2 Ω").arg(std::round(s.minAbsZc)).arg(std::round(s.maxAbsZc))));
-        auto* worst = cell(zoneLabel(s.worst), Qt::AlignCenter);
-        if (!s.suits)
+        auto* worst = cell(zoneLabel(s.worst) + (s.impossible > 0 ? QStringLiteral(" ?") : QString()), Qt::AlignCenter);
+        if (s.impossible > 0)
+            worst->setToolTip(Quor::tr("%1 point(s) de la bande sans résultat possible de NEC-2").arg(s.impossible));
+        if (!s.suits || s.impossible > 0)
             worst->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 10, worst);
     }
@@ -293,10 +317,14 @@ void ImpedanceWindow::showTable()
                       .arg(setup.limits.Lim_Bas)
                       .arg(setup.limits.Lim_Moy);
     key += QString::number(std::max(30.0, std::ceil(model.line.lengthM * 1.2)));
-    for (const ImpedancePoint& p : references)
+    std::vector<ImpedancePoint> curves;
+    for (const ImpedancePoint& p : references) {
+        if (p.possible())
+            curves.push_back(p);
         key += QStringLiteral(" %1").arg(p.sample.band);
+    }
     if (key != chartKey) {
-        lengthChart->setCurves(model.line, references, setup.limits);
+        lengthChart->setCurves(model.line, curves, setup.limits);
         chartKey = key;
     }
     lengthChart->setCurrentLength(model.line.lengthM);

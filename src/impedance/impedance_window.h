@@ -70,7 +70,7 @@ protected:
 
 private:
     struct EngineResult {
-        std::vector<Complex> zb;
+        std::vector<FeedPoint> zb;
         QString error;
         bool cancelled = false;
     };
@@ -96,7 +96,7 @@ private:
     // What NEC-2 last answered, and for which antenna and frequencies.
     ImpedanceModel model;
     QString computedKey;
-    std::vector<Complex> zb;
+    std::vector<FeedPoint> zb;
     ImpedanceSetup setup;
     std::vector<ImpedancePoint> shown;
     QString chartKey; // what the length chart's curves were drawn for

@@ -14,10 +14,10 @@ QString num(double v) { return QString::number(v, 'g', 10); }
 
 } // namespace
 
-int segmentCount(const Antenna& a, double maxFreqMHz, int segmentsPerWavelength)
+int segmentCount(const Antenna& a, double freqMHz, int segmentsPerWavelength)
 {
-    const double lambda = LightSpeed / (maxFreqMHz * 1e6);
-    const double n = std::ceil(2 * a.branchM * segmentsPerWavelength / lambda);
+    const double lambda = LightSpeed / (freqMHz * 1e6);
+    const double n = std::ceil(2 * a.branchM * segmentsPerWavelength / lambda - 1e-9);
     if (!std::isfinite(n) || n > MaxSegments)
         return MaxSegments + 1;
     int segments = std::max(3, int(n));
@@ -28,45 +28,14 @@ int segmentCount(const Antenna& a, double maxFreqMHz, int segmentsPerWavelength)
 
 namespace {
 
-// Everything before the frequency cards: the wire, the ground, the load, the feed.
-QString antennaCards(const Antenna& a, int segments);
-
-} // namespace
-
-QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments)
+// Everything before the frequency card: the wire, the ground, the load, the feed.
+QString antennaCards(const Antenna& a, double freqMHz, int segmentsPerWavelength, GroundModel model)
 {
-    QString d = antennaCards(a, segments);
-    for (double f : freqsMHz)
-        d += QStringLiteral("FR 0 1 0 0 %1 0\nXQ\n").arg(num(f));
-    d += QStringLiteral("EN\n");
-    return d;
-}
-
-QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, int segments, double stepDeg)
-{
-    QString d = antennaCards(a, segments);
-    const int quarter = int(std::lround(90 / stepDeg));
-    const int thetas = (a.ground.kind == GroundKind::FreeSpace ? 2 : 1) * quarter + 1;
-    for (double f : freqsMHz)
-        d += QStringLiteral("FR 0 1 0 0 %1 0\nRP 0 %2 %3 1000 0 0 %4 %4\n")
-                 .arg(num(f))
-                 .arg(thetas)
-                 .arg(quarter + 1)
-                 .arg(num(stepDeg));
-    d += QStringLiteral("EN\n");
-    return d;
-}
-
-namespace {
-
-QString antennaCards(const Antenna& a, int segments)
-{
+    const int segments = segmentCount(a, freqMHz, segmentsPerWavelength);
     if (segments > MaxSegments)
         throw QuorError(Quor::tr("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
                                  "retirez les bandes les plus hautes.")
                             .arg(MaxSegments));
-    if (segments % 2 == 0)
-        throw QuorError(Quor::tr("Le nombre de segments doit être impair pour alimenter au centre."));
     QString d;
     d += QStringLiteral("CM Quor: centre-fed doublet\nCE\n");
     const double h = a.ground.kind == GroundKind::FreeSpace ? 0 : a.heightM;
@@ -81,13 +50,47 @@ QString antennaCards(const Antenna& a, int segments)
         d += QStringLiteral("GE 1\nGN 1\n");
         break;
     case GroundKind::Real:
-        d += QStringLiteral("GE 1\nGN 2 0 0 0 %1 %2\n").arg(num(a.ground.epsr), num(a.ground.sigma));
+        d += QStringLiteral("GE 1\nGN %1 0 0 0 %2 %3\n")
+                 .arg(model == GroundModel::Sommerfeld ? 2 : 0)
+                 .arg(num(a.ground.epsr), num(a.ground.sigma));
         break;
     }
     if (a.material != WireMaterial::Perfect)
         d += QStringLiteral("LD 5 1 0 0 %1\n").arg(num(conductivity(a.material)));
     d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(segments / 2 + 1);
+    d += QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
+    return d;
+}
+
+// One structure per frequency, each with its request, chained by NX.
+template <class Request>
+QString chained(const Antenna& a, const std::vector<double>& freqsMHz, int segmentsPerWavelength, GroundModel model,
+    Request request)
+{
+    QString d;
+    for (size_t i = 0; i < freqsMHz.size(); ++i) {
+        if (i > 0)
+            d += QStringLiteral("NX\n");
+        d += antennaCards(a, freqsMHz[i], segmentsPerWavelength, model) + request();
+    }
+    d += QStringLiteral("EN\n");
     return d;
 }
 
 } // namespace
+
+QString impedanceDeck(
+    const Antenna& a, const std::vector<double>& freqsMHz, int segmentsPerWavelength, GroundModel ground)
+{
+    return chained(a, freqsMHz, segmentsPerWavelength, ground, [] { return QStringLiteral("XQ\n"); });
+}
+
+QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg, int segmentsPerWavelength,
+    GroundModel ground)
+{
+    const int quarter = int(std::lround(90 / stepDeg));
+    const int thetas = (a.ground.kind == GroundKind::FreeSpace ? 2 : 1) * quarter + 1;
+    const QString request
+        = QStringLiteral("RP 0 %1 %2 1000 0 0 %3 %3\n").arg(thetas).arg(quarter + 1).arg(num(stepDeg));
+    return chained(a, freqsMHz, segmentsPerWavelength, ground, [&] { return request; });
+}

@@ -4,6 +4,7 @@
 
 #include "nec/deck.h"
 #include "nec/nec_report.h"
+#include "nec/patterns.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -21,11 +22,6 @@
 namespace {
 
 std::mutex cacheMutex;
-QHash<QString, std::complex<double>>& cache()
-{
-    static QHash<QString, std::complex<double>> results;
-    return results;
-}
 
 QString programPath(const EngineOptions& o)
 {
@@ -151,9 +147,54 @@ std::vector<QByteArray> runDecks(
             .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
 }
 
-// Computes what the cache lacks, one deck per process over contiguous
-// shares of the frequencies, and keeps each frequency's result under the
-// text of its own one-frequency deck.
+// Whether a result can be: a positive feed resistance, an efficiency of at
+// most 100 % and, for a pattern, some finite gain.
+bool possibleFeed(std::complex<double> z, double efficiencyPct)
+{
+    return std::isfinite(z.real()) && std::isfinite(z.imag()) && z.real() > 0
+        && !(efficiencyPct > 100); // NaN: no power budget
+}
+bool isPossible(const FeedPoint& p) { return possibleFeed(p.z, p.efficiencyPct); }
+bool isPossible(const PatternGrid& g)
+{
+    if (!g.possible() || !(g.feedR > 0))
+        return false;
+    return std::any_of(g.gain.begin(), g.gain.end(), [](double v) { return v > NoGain; });
+}
+
+// Runs the decks of freqs (indices into freqsMHz) over as many processes as
+// wanted, each process taking every count-th frequency so that the costly
+// high frequencies are shared out, and returns their results in that order.
+template <class Result, class DeckOf, class Parse>
+std::vector<Result> computed(const std::vector<double>& freqsMHz, const std::vector<size_t>& which, GroundModel ground,
+    const EngineOptions& options, const std::atomic<bool>* cancel, DeckOf deckOf, Parse parse)
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int wanted = options.processes > 0 ? options.processes : std::min(2, cores);
+    const size_t count = std::min(size_t(wanted), which.size());
+    std::vector<std::vector<size_t>> shares(count);
+    for (size_t k = 0; k < which.size(); ++k)
+        shares[k % count].push_back(k);
+    std::vector<QString> decks;
+    for (const std::vector<size_t>& share : shares) {
+        std::vector<double> freqs;
+        for (size_t k : share)
+            freqs.push_back(freqsMHz[which[k]]);
+        decks.push_back(deckOf(freqs, ground));
+    }
+    const std::vector<QByteArray> reports = runDecks(decks, options, cancel);
+    std::vector<Result> out(which.size());
+    for (size_t j = 0; j < count; ++j) {
+        std::vector<Result> results = parse(reports[j], shares[j].size());
+        for (size_t n = 0; n < shares[j].size(); ++n)
+            out[shares[j][n]] = std::move(results[n]);
+    }
+    return out;
+}
+
+// Computes what the cache lacks, checks every result (computing the
+// impossible ones again over the approximate ground), and keeps each
+// frequency's result under the text of its own one-frequency deck.
 template <class Result, class DeckOf, class Parse>
 std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, const std::vector<double>& freqsMHz,
     const EngineOptions& options, const std::atomic<bool>* cancel, DeckOf deckOf, Parse parse)
@@ -165,14 +206,12 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
     for (double f : freqsMHz)
         if (!(f > 0) || !std::isfinite(f))
             throw QuorError(Quor::tr("Fréquence invalide : %1 MHz.").arg(f));
-    const int segments
-        = segmentCount(a, *std::max_element(freqsMHz.begin(), freqsMHz.end()), options.segmentsPerWavelength);
     std::vector<QString> keys(freqsMHz.size());
     std::vector<size_t> missing;
     {
         std::lock_guard lock(cacheMutex);
         for (size_t i = 0; i < freqsMHz.size(); ++i) {
-            keys[i] = deckOf(std::vector<double> { freqsMHz[i] }, segments);
+            keys[i] = deckOf(std::vector<double> { freqsMHz[i] }, GroundModel::Sommerfeld);
             const auto it = store.constFind(keys[i]);
             if (it != store.constEnd())
                 out[i] = *it;
@@ -183,29 +222,43 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
     if (missing.empty())
         return out;
 
-    const int cores = std::max(1, QThread::idealThreadCount());
-    const int wanted = options.processes > 0 ? options.processes : std::min(2, cores);
-    const size_t count = std::min(size_t(wanted), missing.size());
-    std::vector<std::vector<size_t>> shares(count);
-    std::vector<QString> decks;
-    for (size_t j = 0; j < count; ++j) {
-        const size_t from = missing.size() * j / count, to = missing.size() * (j + 1) / count;
-        shares[j].assign(missing.begin() + qsizetype(from), missing.begin() + qsizetype(to));
-        std::vector<double> freqs;
-        for (size_t i : shares[j])
-            freqs.push_back(freqsMHz[i]);
-        decks.push_back(deckOf(freqs, segments));
+    std::vector<Result> fresh
+        = computed<Result>(freqsMHz, missing, GroundModel::Sommerfeld, options, cancel, deckOf, parse);
+    std::vector<size_t> again, where;
+    for (size_t k = 0; k < missing.size(); ++k) {
+        if (isPossible(fresh[k]))
+            continue;
+        if (a.ground.kind == GroundKind::Real) {
+            again.push_back(missing[k]);
+            where.push_back(k);
+        } else {
+            fresh[k].status = ResultStatus::Impossible;
+        }
     }
-    const std::vector<QByteArray> reports = runDecks(decks, options, cancel);
-    for (size_t j = 0; j < count; ++j) {
-        const std::vector<Result> results = parse(reports[j], shares[j].size());
-        for (size_t n = 0; n < shares[j].size(); ++n)
-            out[shares[j][n]] = results[n];
+    if (!again.empty()) {
+        std::vector<Result> retried
+            = computed<Result>(freqsMHz, again, GroundModel::ReflectionCoefficient, options, cancel, deckOf, parse);
+        for (size_t n = 0; n < again.size(); ++n) {
+            if (isPossible(retried[n])) {
+                fresh[where[n]] = std::move(retried[n]);
+                fresh[where[n]].status = ResultStatus::ApproximateGround;
+            } else {
+                fresh[where[n]].status = ResultStatus::Impossible;
+            }
+        }
     }
     std::lock_guard lock(cacheMutex);
-    for (size_t i : missing)
-        store.insert(keys[i], out[i]);
+    for (size_t k = 0; k < missing.size(); ++k) {
+        out[missing[k]] = fresh[k];
+        store.insert(keys[missing[k]], fresh[k]);
+    }
     return out;
+}
+
+QHash<QString, FeedPoint>& cache()
+{
+    static QHash<QString, FeedPoint> results;
+    return results;
 }
 
 QHash<QString, PatternGrid>& patternCache()
@@ -214,23 +267,65 @@ QHash<QString, PatternGrid>& patternCache()
     return results;
 }
 
+QString frequencyText(double freqMHz)
+{
+    QString t = QString::number(freqMHz, 'f', 3);
+    if (currentLanguage() == Language::French)
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
 } // namespace
 
-std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
+std::vector<FeedPoint> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
     const EngineOptions& options, const std::atomic<bool>* cancel)
 {
-    return cached(
+    std::vector<FeedPoint> points = cached(
         cache(), a, freqsMHz, options, cancel,
-        [&](const std::vector<double>& f, int segments) { return impedanceDeck(a, f, segments); },
+        [&](const std::vector<double>& f, GroundModel ground) {
+            return impedanceDeck(a, f, options.segmentsPerWavelength, ground);
+        },
         [](const QByteArray& text, size_t expected) {
-            const NecReport report = parseNecReport(text);
+            NecReport report = parseNecReport(text);
             if (report.points.size() != expected)
                 unreadable(report.points.size(), expected, report.error);
-            std::vector<std::complex<double>> z;
-            for (const FeedPoint& p : report.points)
-                z.push_back(p.z);
-            return z;
+            return report.points;
         });
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i].freqMHz = freqsMHz[i]; // as asked, not as the report rounds it
+    return points;
+}
+
+std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint>& points)
+{
+    std::vector<std::complex<double>> z;
+    for (const FeedPoint& p : points) {
+        if (!p.possible())
+            throw QuorError(impossibleResultText(p.freqMHz, p.z.real()));
+        z.push_back(p.z);
+    }
+    return z;
+}
+
+QString impossibleResultText(double freqMHz, double feedR)
+{
+    const QString r = std::isfinite(feedR) ? QString::number(feedR, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212))
+                                           : QStringLiteral("?");
+    return Quor::tr("NEC-2 donne un résultat impossible à %1 MHz (R = %2 Ω) : fil trop près du sol ?")
+        .arg(frequencyText(freqMHz), r);
+}
+
+QString approximateGroundCount(int count)
+{
+    return Quor::tr("%1 fréquence(s) calculée(s) avec le sol approché (coefficient de réflexion), le sol exact y "
+                    "donnant un résultat impossible.")
+        .arg(count);
+}
+
+QString approximateGroundText()
+{
+    return Quor::tr("calculé avec le sol approché (coefficient de réflexion) : le sol exact donnait un résultat "
+                    "impossible");
 }
 
 std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
@@ -239,15 +334,26 @@ std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<d
     if (!(stepDeg >= 0.5 && stepDeg <= 30) || std::fmod(90.0, stepDeg) != 0)
         throw QuorError(Quor::tr("Le pas de la grille doit diviser 90° et être compris entre 0,5 et 30°."));
     const bool freeSpace = a.ground.kind == GroundKind::FreeSpace;
-    return cached(
+    std::vector<PatternGrid> grids = cached(
         patternCache(), a, freqsMHz, options, cancel,
-        [&](const std::vector<double>& f, int segments) { return patternDeck(a, f, segments, stepDeg); },
+        [&](const std::vector<double>& f, GroundModel ground) {
+            return patternDeck(a, f, stepDeg, options.segmentsPerWavelength, ground);
+        },
         [&](const QByteArray& text, size_t expected) {
             std::vector<PatternGrid> grids = parsePatterns(text, stepDeg, freeSpace);
-            if (grids.size() != expected)
-                unreadable(grids.size(), expected, parseNecReport(text).error);
+            const NecReport report = parseNecReport(text);
+            if (grids.size() != expected || report.points.size() != expected)
+                unreadable(grids.size(), expected, report.error);
+            for (size_t i = 0; i < expected; ++i) {
+                grids[i].feedR = report.points[i].z.real();
+                if (!isPossible(report.points[i]))
+                    grids[i].status = ResultStatus::Impossible;
+            }
             return grids;
         });
+    for (size_t i = 0; i < grids.size(); ++i)
+        grids[i].freqMHz = freqsMHz[i];
+    return grids;
 }
 
 void clearEngineCache()

@@ -17,15 +17,19 @@
 class EngineError : public QuorError {
 public:
     enum class Kind { Missing, Failed, Timeout, Cancelled };
-    EngineError(Kind k, const QString& message) : QuorError(message), kind(k) {}
+    EngineError(Kind k, const QString& message)
+        : QuorError(message)
+        , kind(k)
+    {
+    }
     Kind kind;
 };
 
 struct EngineOptions {
     QString program = QStringLiteral("nec2c"); // a name looked up in PATH, or a path
-    int timeoutMs = 20000;                     // per process
-    int processes = 0;                         // 0: one per core, two at most
-    int segmentsPerWavelength = 25;
+    int timeoutMs = 20000; // per process
+    int processes = 0; // 0: one per core, two at most
+    int segmentsPerWavelength = 75; // see DefaultSegmentsPerWavelength
 };
 
 // The message for a missing engine, with how to install it.
@@ -33,21 +37,40 @@ QString engineMissingMessage();
 // Whether the engine can be found.
 bool engineAvailable(const EngineOptions& options = {});
 
+// Every result is checked: a feed resistance of 0 or less, an efficiency
+// above 100 % or a pattern without a finite gain cannot be. Over a real
+// ground such results come from the Sommerfeld ground near the wire (seen on
+// low wires over good ground: R = -218 ohms on 20 m at 5.4 m, where finer or
+// coarser segments give the same); the frequency is then computed again with
+// the reflection-coefficient ground, which gives a possible result in every
+// case seen, marked ResultStatus::ApproximateGround. A result still
+// impossible is marked ResultStatus::Impossible and must never be shown as a
+// result or judged.
+
 // The input impedance at the centre of the antenna for each frequency, in
 // order. Throws a QuorError on bad input and an EngineError when the engine
 // is missing, fails, says it failed, gives a report without every impedance,
 // does not answer within the timeout, or when *cancel becomes true.
-std::vector<std::complex<double>> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
-                                                 const EngineOptions& options = {},
-                                                 const std::atomic<bool>* cancel = nullptr);
+std::vector<FeedPoint> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
+    const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
 
 // The radiation pattern of each frequency: total power gain in dBi on a grid
 // of stepDeg (which must divide 90), over one quadrant of azimuth (the
 // pattern of a centre-fed straight wire is symmetric about both axes).
 // Errors as feedImpedances().
 std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
-                                           const EngineOptions& options = {},
-                                           const std::atomic<bool>* cancel = nullptr);
+    const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
+
+// The impedances alone; throws a QuorError with impossibleResultText() for the
+// first impossible one (for code that has no way to show a frequency apart).
+std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint>& points);
+
+// "NEC-2 donne un résultat impossible à 14,150 MHz (R = −218 Ω) : fil trop près du sol ?"
+QString impossibleResultText(double freqMHz, double feedR);
+// The note of a result computed over the approximate ground, and the same
+// said of count frequencies.
+QString approximateGroundText();
+QString approximateGroundCount(int count);
 
 // Forgets every cached result (for tests and benchmarks).
 void clearEngineCache();

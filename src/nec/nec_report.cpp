@@ -16,8 +16,8 @@ bool toNumber(const QByteArray& field, double& out)
 // The lines of the report that name an error, as the engine words them.
 bool isErrorLine(const QByteArray& line)
 {
-    return line.contains("ERROR") || line.contains("NO SEGMENT") || line.contains("INVALID")
-        || line.contains("FAULTY") || line.contains("EXCEED");
+    return line.contains("ERROR") || line.contains("NO SEGMENT") || line.contains("INVALID") || line.contains("FAULTY")
+        || line.contains("EXCEED");
 }
 
 } // namespace
@@ -31,7 +31,8 @@ NecReport parseNecReport(const QByteArray& text)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         if (line.startsWith("FREQUENCY :") || line.startsWith("FREQUENCY=")) {
-            const QList<QByteArray> f = line.mid(line.indexOf(line.contains(':') ? ':' : '=') + 1).simplified().split(' ');
+            const QList<QByteArray> f
+                = line.mid(line.indexOf(line.contains(':') ? ':' : '=') + 1).simplified().split(' ');
             haveFreq = !f.isEmpty() && toNumber(f[0], freq);
             continue;
         }
@@ -42,9 +43,16 @@ NecReport parseNecReport(const QByteArray& text)
             const QList<QByteArray> fields = lines[i + 3].simplified().split(' ');
             double r = 0, x = 0;
             if (haveFreq && fields.size() >= 8 && toNumber(fields[6], r) && toNumber(fields[7], x))
-                report.points.push_back({freq, {r, x}});
+                report.points.push_back({ freq, { r, x } });
             haveFreq = false;
             i += 3;
+            continue;
+        }
+        if (line.startsWith("EFFICIENCY") && !report.points.empty()) {
+            const QList<QByteArray> f = line.mid(line.indexOf('=') + 1).simplified().split(' ');
+            double e = 0;
+            if (line.contains('=') && !f.isEmpty() && toNumber(f[0], e))
+                report.points.back().efficiencyPct = e;
             continue;
         }
         if (isErrorLine(line) && report.error.isEmpty())

@@ -5,12 +5,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cmath>
 #include <complex>
 #include <vector>
+
+// What became of one frequency's engine result.
+enum class ResultStatus {
+    Exact, // as computed
+    ApproximateGround, // the exact ground gave an impossible result; the reflection-coefficient one did not
+    Impossible, // impossible (R <= 0, efficiency above 100 %, no finite gain) whatever was tried
+};
 
 struct FeedPoint {
     double freqMHz = 0;
     std::complex<double> z; // ohms
+    double efficiencyPct = NAN; // from the power budget, when the report has one
+    ResultStatus status = ResultStatus::Exact;
+    bool possible() const { return status != ResultStatus::Impossible; }
 };
 
 struct NecReport {

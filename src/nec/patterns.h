@@ -5,6 +5,8 @@
 // axis (+x) in one quadrant, the other three mirrored; cuts through them
 // and their maximum.
 
+#include "nec/nec_report.h"
+
 #include <QByteArray>
 #include <vector>
 
@@ -14,13 +16,17 @@ constexpr double NoGain = -999.99;
 struct PatternGrid {
     double freqMHz = 0;
     double stepDeg = 2;
-    bool freeSpace = false;  // theta 0..180, else 0..90 (above the ground)
-    int thetaCount = 0;      // theta = index * step from the zenith
-    int phiCount = 0;        // phi = index * step, 0..90
+    bool freeSpace = false; // theta 0..180, else 0..90 (above the ground)
+    int thetaCount = 0; // theta = index * step from the zenith
+    int phiCount = 0; // phi = index * step, 0..90
     std::vector<double> gain; // dBi, [theta index * phiCount + phi index]
     // |E_theta|^2 + |E_phi|^2 at the same points: four significant digits
     // where the gain has two decimals, to tell a broad maximum's top apart.
     std::vector<double> power;
+    // The engine's feed resistance and whether the result can be shown.
+    double feedR = NAN;
+    ResultStatus status = ResultStatus::Exact;
+    bool possible() const { return status != ResultStatus::Impossible; }
 
     double at(int theta, int phi) const { return gain[size_t(theta * phiCount + phi)]; }
     // The gain at any azimuth from the wire's axis, mirrored into the
@@ -30,9 +36,9 @@ struct PatternGrid {
 
 struct PatternPeak {
     double gainDbi = NoGain;
-    double azimuthDeg = 0;   // from the wire's axis, 0..90
+    double azimuthDeg = 0; // from the wire's axis, 0..90
     double elevationDeg = 0; // above the horizon (the take-off angle)
-    int theta = 0, phi = 0;  // grid indices
+    int theta = 0, phi = 0; // grid indices
 };
 PatternPeak patternPeak(const PatternGrid& g);
 

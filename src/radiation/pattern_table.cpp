@@ -8,6 +8,10 @@ QString patternCsv(const std::vector<BandPattern>& patterns)
     QString t = QStringLiteral("bande,azimut,elevation,gain_dbi\n");
     for (const BandPattern& b : patterns) {
         const PatternGrid& g = b.grid;
+        if (!g.possible()) {
+            t += QStringLiteral("%1,,,impossible\n").arg(b.metres);
+            continue;
+        }
         for (int i = 0; i * g.stepDeg < 360 - 1e-9; ++i) {
             const double az = i * g.stepDeg;
             for (int th = g.thetaCount - 1; th >= 0; --th)
@@ -25,6 +29,10 @@ QString patternSummaryCsv(const std::vector<BandPattern>& patterns)
 {
     QString t = QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max\n");
     for (const BandPattern& b : patterns) {
+        if (!b.grid.possible()) {
+            t += QStringLiteral("%1,impossible,,\n").arg(b.metres);
+            continue;
+        }
         const PatternPeak peak = patternPeak(b.grid);
         t += QStringLiteral("%1,%2,%3,%4\n")
                  .arg(b.metres)

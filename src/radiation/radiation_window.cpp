@@ -186,9 +186,7 @@ void RadiationWindow::start()
         dipElec = runLengths(in).Dip_Elec;
     } catch (const QuorError&) {
     }
-    const QString key
-        = patternDeck(antenna, mhz, segmentCount(antenna, *std::max_element(mhz.begin(), mhz.end())), StepDeg)
-        + QString::number(dipElec);
+    const QString key = patternDeck(antenna, mhz, StepDeg) + QString::number(dipElec);
     if (key == requestKey)
         return;
     if (!engineAvailable()) {
@@ -225,7 +223,16 @@ void RadiationWindow::start()
             shown.push_back({ requestMetres[i], r.grids[i] });
             branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
         }
-        statusLabel->clear();
+        QStringList notes;
+        int approximate = 0;
+        for (const PatternGrid& g : r.grids) {
+            if (!g.possible())
+                notes << impossibleResultText(g.freqMHz, g.feedR);
+            approximate += g.status == ResultStatus::ApproximateGround;
+        }
+        if (approximate > 0)
+            notes << approximateGroundCount(approximate);
+        statusLabel->setText(notes.join(QLatin1Char('\n')));
         runGuarded(boxes, [this] { showPatterns(); });
     });
     auto flag = cancelFlag;
@@ -247,6 +254,7 @@ void RadiationWindow::showPatterns()
 {
     const int keep = std::max(0, table->currentRow());
     table->setRowCount(0);
+    table->clearSpans();
     for (const BandPattern& b : shown) {
         const PatternPeak peak = patternPeak(b.grid);
         const int row = table->rowCount();
@@ -254,6 +262,13 @@ void RadiationWindow::showPatterns()
         auto* band = cell(QStringLiteral("%1 m").arg(b.metres));
         band->setForeground(bandColour(shownBands[size_t(row)]));
         table->setItem(row, 0, band);
+        if (!b.grid.possible()) {
+            auto* why = cell(impossibleResultText(b.grid.freqMHz, b.grid.feedR));
+            why->setForeground(colours::clMaroon);
+            table->setItem(row, 1, why);
+            table->setSpan(row, 1, 1, table->columnCount() - 1);
+            continue;
+        }
         table->setItem(row, 1, cell(QStringLiteral("%1 dBi").arg(QString::number(peak.gainDbi, 'f', 1))));
         table->setItem(row, 2, cell(QStringLiteral("%1°").arg(peak.azimuthDeg)));
         table->setItem(
@@ -269,6 +284,12 @@ void RadiationWindow::showBand(int row)
     if (row < 0 || row >= int(shown.size()))
         return;
     const BandPattern& b = shown[size_t(row)];
+    if (!b.grid.possible()) {
+        view->azimuth = {};
+        view->elevation = {};
+        view->update();
+        return;
+    }
     const PatternPeak peak = patternPeak(b.grid);
     const QColor colour = bandColour(shownBands[size_t(row)]);
     // In free space the azimuth pattern lies in the plane of the wire.
