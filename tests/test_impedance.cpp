@@ -480,6 +480,9 @@ TEST_F(CommandLine, LinesBadInput)
         { { "--modele", "exact" }, "--modele", ExitBadInput },
         { { "--bandes", "" }, "Cochez", ExitBadInput },
         { { "--modele", "nec", "--hauteur", "0" }, "hauteur", ExitBadInput },
+        // One band, nothing suits and no compromise can exist: said, not an empty list alone.
+        { { "--bandes", "20", "--accord", "bas", "--de", "900", "--a", "905" },
+            "Aucune longueur ne convient entre 900 et 905 cm.", ExitOk },
     };
     QString out, err;
     for (const auto& c : cases) {
