@@ -1213,5 +1213,97 @@ The previous file is unchanged.</translation>
         <source>calculé avec le sol approché (coefficient de réflexion) : le sol exact donnait un résultat impossible</source>
         <translation>computed over the approximate ground (reflection coefficient): the exact ground gave an impossible result</translation>
     </message>
+    <message>
+        <source>La ligne ne peut pas porter de puissance vers une charge sans résistance.</source>
+        <translation>The line cannot carry power to a load without resistance.</translation>
+    </message>
+    <message>
+        <source>boîte en T manuelle</source>
+        <translation>manual T tuner</translation>
+    </message>
+    <message>
+        <source>boîte automatique en L</source>
+        <translation>automatic L tuner</translation>
+    </message>
+    <message>
+        <source>boîte intégrée au transceiver (ROS ≤ 3)</source>
+        <translation>transceiver&apos;s built-in tuner (SWR ≤ 3)</translation>
+    </message>
+    <message>
+        <source>boîte automatique externe (ROS ≤ 10)</source>
+        <translation>external automatic tuner (SWR ≤ 10)</translation>
+    </message>
+    <message>
+        <source>boîte personnalisée</source>
+        <translation>custom tuner</translation>
+    </message>
+    <message>
+        <source>il faudrait %1 µH, la bobine va de %2 à %3 µH</source>
+        <translation>%1 µH would be needed, the coil goes from %2 to %3 µH</translation>
+    </message>
+    <message>
+        <source>il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF</source>
+        <translation>%1 pF would be needed for %2, the capacitor goes from %3 to %4 pF</translation>
+    </message>
+    <message>
+        <source>Le ROS maximal de la boîte doit être compris entre 1 et 100.</source>
+        <translation>The tuner&apos;s maximum SWR must lie between 1 and 100.</translation>
+    </message>
+    <message>
+        <source>Les condensateurs doivent aller de plus de 0 à au plus 1000000 pF.</source>
+        <translation>The capacitors must go from more than 0 to at most 1000000 pF.</translation>
+    </message>
+    <message>
+        <source>Le condensateur doit aller de 0 à au plus 1000000 pF.</source>
+        <translation>The capacitor must go from 0 to at most 1000000 pF.</translation>
+    </message>
+    <message>
+        <source>Le condensateur minimal (%1 pF) doit être plus petit que le maximal (%2 pF).</source>
+        <translation>The minimum capacitor (%1 pF) must be smaller than the maximum (%2 pF).</translation>
+    </message>
+    <message>
+        <source>La bobine doit aller de 0 à au plus 10000 µH.</source>
+        <translation>The coil must go from 0 to at most 10000 µH.</translation>
+    </message>
+    <message>
+        <source>La bobine minimale (%1 µH) doit être plus petite que la maximale (%2 µH).</source>
+        <translation>The minimum coil (%1 µH) must be smaller than the maximum (%2 µH).</translation>
+    </message>
+    <message>
+        <source>Le Q de la bobine doit être compris entre 1 et 100000.</source>
+        <translation>The coil Q must lie between 1 and 100000.</translation>
+    </message>
+    <message>
+        <source>Le Q des condensateurs doit être compris entre 1 et 1000000.</source>
+        <translation>The capacitor Q must lie between 1 and 1000000.</translation>
+    </message>
+    <message>
+        <source>La tension maximale des condensateurs doit être comprise entre 0 (aucune) et 100 kV.</source>
+        <translation>The capacitors&apos; voltage rating must lie between 0 (none) and 100 kV.</translation>
+    </message>
+    <message>
+        <source>La puissance doit être comprise entre 0 (exclu) et 100000 W.</source>
+        <translation>The power must lie between 0 (excluded) and 100000 W.</translation>
+    </message>
+    <message>
+        <source>Le balun est de rapport 1:1 ou 4:1.</source>
+        <translation>The balun ratio is 1:1 or 4:1.</translation>
+    </message>
+    <message>
+        <source>ROS %1 à l&apos;entrée de la boîte, elle accorde jusqu&apos;à %2</source>
+        <translation>SWR %1 at the tuner&apos;s input, it matches up to %2</translation>
+    </message>
+    <message>
+        <source>la charge n&apos;a pas de résistance positive</source>
+        <translation>the load has no positive resistance</translation>
+    </message>
+    <message>
+        <source>aucun réglage n&apos;accorde cette charge ; au mieux ROS %1</source>
+        <translation>no setting matches this load; at best SWR %1</translation>
+    </message>
+    <message>
+        <source>%1 ; au mieux ROS %2</source>
+        <translation>%1; at best SWR %2</translation>
+    </message>
 </context>
 </TS>

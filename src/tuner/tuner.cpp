@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tuner.h"
+#include "toolkit/language.h"
+
+#include "toolkit/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using Z = std::complex<double>;
+
+const std::vector<TunerPreset>& presetTable()
+{
+    static const std::vector<TunerPreset> table = {
+        { "t", QT_TRANSLATE_NOOP("Quor", "boîte en T manuelle"), { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
+        { "l", QT_TRANSLATE_NOOP("Quor", "boîte automatique en L"), { TunerKind::L, 0, 2500, 0, 10, 50, 1000, 3, 0 } },
+        { "ros3", QT_TRANSLATE_NOOP("Quor", "boîte intégrée au transceiver (ROS ≤ 3)"),
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 3, 0 } },
+        { "ros10", QT_TRANSLATE_NOOP("Quor", "boîte automatique externe (ROS ≤ 10)"),
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 10, 0 } },
+        { "perso", QT_TRANSLATE_NOOP("Quor", "boîte personnalisée"),
+            { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
+    };
+    return table;
+}
+
+double omega(double freqMHz) { return 2 * std::numbers::pi * freqMHz * 1e6; }
+
+// A number as the user reads it: a decimal comma in French.
+QString decimal(double v, int decimals)
+{
+    QString t = QString::number(v, 'f', decimals);
+    if (currentLanguage() == Language::French)
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+// The real roots of a x^2 + b x + c, none when there are none.
+std::vector<double> roots(double a, double b, double c)
+{
+    if (a == 0)
+        return b != 0 ? std::vector<double> { -c / b } : std::vector<double> {};
+    const double d = b * b - 4 * a * c;
+    if (d < 0 || !std::isfinite(d))
+        return {};
+    const double s = std::sqrt(d);
+    // The stable pair: no cancellation between -b and the root.
+    const double q = -0.5 * (b + (b >= 0 ? s : -s));
+    std::vector<double> r;
+    if (q != 0)
+        r.push_back(c / q);
+    r.push_back(q / a);
+    return r;
+}
+
+// A capacitor of reactance x (ohms) with its loss: x (1/Qc - j).
+Z capacitor(double x, double capQ) { return { x / capQ, -x }; }
+// A coil of reactance x with its loss: x (1/Q + j).
+Z coil(double x, double coilQ) { return { x / coilQ, x }; }
+
+bool within(double v, double lo, double hi) { return v >= lo * (1 - 1e-9) && v <= hi * (1 + 1e-9); }
+
+// How far outside [lo, hi] a value is, as a ratio (1 inside).
+double excess(double v, double lo, double hi)
+{
+    if (v < lo)
+        return v > 0 ? lo / v : std::numeric_limits<double>::infinity();
+    if (v > hi)
+        return v / hi;
+    return 1;
+}
+
+// Why a setting is out of the parts' limits: its worst component.
+struct Shortfall {
+    double ratio = std::numeric_limits<double>::infinity();
+    QString text;
+};
+void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p, bool hasC2)
+{
+    struct Part {
+        double value, lo, hi;
+        bool coil;
+        const char* name;
+    };
+    std::vector<Part> parts = { { s.lUh, p.lMinUh, p.lMaxUh, true, "L" }, { s.c1Pf, p.cMinPf, p.cMaxPf, false, "C1" } };
+    if (hasC2)
+        parts.push_back({ s.c2Pf, p.cMinPf, p.cMaxPf, false, "C2" });
+    if (p.kind == TunerKind::L)
+        parts[1].name = "C";
+    double worst = 1;
+    const Part* culprit = nullptr;
+    for (const Part& part : parts) {
+        const double e = excess(part.value, part.lo, part.hi);
+        if (e > worst) {
+            worst = e;
+            culprit = &part;
+        }
+    }
+    if (!culprit || worst >= worstOfBest.ratio)
+        return;
+    worstOfBest.ratio = worst;
+    if (culprit->coil)
+        worstOfBest.text = Quor::tr("il faudrait %1 µH, la bobine va de %2 à %3 µH")
+                               .arg(decimal(culprit->value, 2), decimal(culprit->lo, 2), decimal(culprit->hi, 2));
+    else
+        worstOfBest.text = Quor::tr("il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF")
+                               .arg(decimal(culprit->value, 0), QLatin1String(culprit->name), decimal(culprit->lo, 0),
+                                   decimal(culprit->hi, 0));
+}
+
+// The input impedance of a T setting on a load, and of an L setting.
+Z tInput(Z load, double w, double c1, double l, double c2, const TunerParts& p)
+{
+    const Z zc2 = capacitor(1 / (w * c2), p.capQ) + load;
+    const Z zl = coil(w * l, p.coilQ);
+    return capacitor(1 / (w * c1), p.capQ) + zl * zc2 / (zl + zc2);
+}
+Z lInput(Z load, double w, double c, double l, bool capOnLoadSide, const TunerParts& p)
+{
+    const Z yc = c > 0 ? 1.0 / capacitor(1 / (w * c), p.capQ) : Z {};
+    const Z zl = coil(w * l, p.coilQ);
+    if (capOnLoadSide)
+        return zl + 1.0 / (1.0 / load + yc);
+    return 1.0 / (1.0 / (load + zl) + yc);
+}
+
+// The best SWR at the input over a grid of settings within the limits.
+double bestSwrWithin(Z load, double freqMHz, const TunerParts& p)
+{
+    const double w = omega(freqMHz);
+    constexpr int N = 24;
+    auto grid = [](double lo, double hi, int i) {
+        lo = std::max(lo, hi * 1e-3);
+        return lo * std::pow(hi / lo, double(i) / (N - 1));
+    };
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < N; ++i) {
+        const double l = grid(p.lMinUh, p.lMaxUh, i) * 1e-6;
+        for (int j = 0; j < N; ++j) {
+            const double c = grid(p.cMinPf, p.cMaxPf, j) * 1e-12;
+            if (p.kind == TunerKind::T) {
+                for (int k = 0; k < N; ++k)
+                    best = std::min(best, swrAgainst50(tInput(load, w, c, l, grid(p.cMinPf, p.cMaxPf, k) * 1e-12, p)));
+            } else {
+                for (bool side : { false, true })
+                    best = std::min(best, swrAgainst50(lInput(load, w, c, l, side, p)));
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+const std::vector<TunerPreset>& tunerPresets() { return presetTable(); }
+
+const TunerPreset* tunerPreset(const QString& key)
+{
+    for (const TunerPreset& p : presetTable())
+        if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+void checkTunerParts(const TunerParts& p)
+{
+    auto finite = [](double v) { return std::isfinite(v); };
+    if (p.kind == TunerKind::SwrLimit) {
+        if (!finite(p.swrMax) || p.swrMax < 1 || p.swrMax > 100)
+            throw QuorError(Quor::tr("Le ROS maximal de la boîte doit être compris entre 1 et 100."));
+        return;
+    }
+    const double cFloor = p.kind == TunerKind::T ? 0 : -1; // a T needs capacitors above 0 pF
+    if (!finite(p.cMinPf) || !finite(p.cMaxPf) || p.cMinPf <= cFloor || p.cMaxPf <= 0 || p.cMaxPf > 1e6)
+        throw QuorError(p.kind == TunerKind::T
+                ? Quor::tr("Les condensateurs doivent aller de plus de 0 à au plus 1000000 pF.")
+                : Quor::tr("Le condensateur doit aller de 0 à au plus 1000000 pF."));
+    if (p.cMinPf >= p.cMaxPf)
+        throw QuorError(Quor::tr("Le condensateur minimal (%1 pF) doit être plus petit que le maximal (%2 pF).")
+                            .arg(p.cMinPf)
+                            .arg(p.cMaxPf));
+    if (!finite(p.lMinUh) || !finite(p.lMaxUh) || p.lMinUh < 0 || p.lMaxUh <= 0 || p.lMaxUh > 1e4)
+        throw QuorError(Quor::tr("La bobine doit aller de 0 à au plus 10000 µH."));
+    if (p.lMinUh >= p.lMaxUh)
+        throw QuorError(Quor::tr("La bobine minimale (%1 µH) doit être plus petite que la maximale (%2 µH).")
+                            .arg(p.lMinUh)
+                            .arg(p.lMaxUh));
+    if (!finite(p.coilQ) || p.coilQ < 1 || p.coilQ > 1e5)
+        throw QuorError(Quor::tr("Le Q de la bobine doit être compris entre 1 et 100000."));
+    if (!finite(p.capQ) || p.capQ < 1 || p.capQ > 1e6)
+        throw QuorError(Quor::tr("Le Q des condensateurs doit être compris entre 1 et 1000000."));
+    if (!finite(p.ratingKv) || p.ratingKv < 0 || p.ratingKv > 100)
+        throw QuorError(
+            Quor::tr("La tension maximale des condensateurs doit être comprise entre 0 (aucune) et 100 kV."));
+}
+
+void checkPower(double watts)
+{
+    if (!std::isfinite(watts) || watts <= 0 || watts > 1e5)
+        throw QuorError(Quor::tr("La puissance doit être comprise entre 0 (exclu) et 100000 W."));
+}
+
+std::complex<double> throughBalun(std::complex<double> z, int ratio)
+{
+    if (ratio != 1 && ratio != 4)
+        throw QuorError(Quor::tr("Le balun est de rapport 1:1 ou 4:1."));
+    return z / double(ratio);
+}
+
+double swrAgainst50(std::complex<double> z)
+{
+    if (!(z.real() > 0) || !std::isfinite(z.real()) || !std::isfinite(z.imag()))
+        return std::numeric_limits<double>::infinity();
+    const double g = std::abs((z - TransmitterOhms) / (z + TransmitterOhms));
+    return g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity();
+}
+
+double TunerMatch::lossDb() const
+{
+    return hasSetting && setting.efficiency > 0 ? -10 * std::log10(setting.efficiency) : 0;
+}
+
+std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz, double c2Pf, const TunerParts& p)
+{
+    std::vector<TunerSetting> out;
+    if (!(load.real() > 0) || !(c2Pf > 0))
+        return out;
+    const double w = omega(freqMHz);
+    const Z za = load + capacitor(1 / (w * c2Pf * 1e-12), p.capQ);
+    const Z ya = 1.0 / za;
+    // The coil's admittance is u k, u = 1 / (omega L); C1's loss adds
+    // Im(Zb) / Qc to the input's resistance: Re((1 - j/Qc) / (Ya + u k)) = 50.
+    const Z k = 1.0 / Z(1 / p.coilQ, 1);
+    const double a = k.real(), b = k.imag(), e = 1 / p.capQ, g = ya.real(), bb = ya.imag();
+    for (double u : roots(TransmitterOhms * (a * a + b * b), 2 * TransmitterOhms * (g * a + bb * b) - a + e * b,
+             TransmitterOhms * (g * g + bb * bb) - g + e * bb)) {
+        if (!(u > 0))
+            continue;
+        const Z zb = 1.0 / (ya + u * k);
+        if (!(zb.imag() > 0))
+            continue; // C1 can only take reactance away
+        TunerSetting s;
+        s.lUh = 1e6 / (w * u);
+        s.c1Pf = 1e12 / (w * zb.imag());
+        s.c2Pf = c2Pf;
+        // One ampere into C1: the node voltage, then each branch.
+        const Z zcoil = coil(w * s.lUh * 1e-6, p.coilQ);
+        const Z i2 = zb / za, il = zb / zcoil;
+        const double pin = (capacitor(zb.imag(), p.capQ) + zb).real();
+        s.efficiency = std::norm(i2) * load.real() / pin;
+        s.c1Amps = 1;
+        s.c2Amps = std::abs(i2);
+        s.coilAmps = std::abs(il);
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, const TunerParts& p)
+{
+    std::vector<TunerSetting> out;
+    if (!(load.real() > 0))
+        return out;
+    const double w = omega(freqMHz), e = 1 / p.capQ, q = p.coilQ;
+    // A capacitor's admittance is v kc, v = omega C.
+    const Z kc = Z(e, 1) / (1 + e * e);
+    // Capacitor across the load, coil towards the transmitter:
+    // Re(Z1 (1 + j/Q)) = 50 with Z1 = 1 / (YL + v kc), then omega L = -Im(Z1).
+    const Z yl = 1.0 / load;
+    {
+        const double kr = kc.real(), ki = kc.imag(), g = yl.real(), b = yl.imag();
+        for (double v :
+            roots(TransmitterOhms * (kr * kr + ki * ki), 2 * TransmitterOhms * (g * kr + b * ki) - kr - ki / q,
+                TransmitterOhms * (g * g + b * b) - g - b / q)) {
+            if (v < 0)
+                continue;
+            const Z z1 = 1.0 / (yl + v * kc);
+            if (z1.imag() > 1e-9 * std::abs(z1))
+                continue;
+            const double x = std::max(0.0, -z1.imag());
+            TunerSetting s;
+            s.capOnLoadSide = true;
+            s.c1Pf = v / w * 1e12;
+            s.lUh = x / w * 1e6;
+            // One ampere through the coil.
+            const Z v1 = z1;
+            s.efficiency = std::norm(v1) * yl.real() / (z1 + coil(x, q)).real();
+            s.coilAmps = 1;
+            s.c1Amps = std::abs(v1 * v * kc);
+            out.push_back(s);
+        }
+    }
+    // Coil in series with the load, capacitor across the input:
+    // Rz + Xz / Qc = |Z2|^2 / 50 with Z2 = ZL + t (1/Q + j), t = omega L.
+    {
+        const double r = load.real(), x = load.imag();
+        const double a = (1 / (q * q) + 1) / TransmitterOhms;
+        const double b = 2 * (r / q + x) / TransmitterOhms - 1 / q - e;
+        const double c = (r * r + x * x) / TransmitterOhms - r - e * x;
+        for (double t : roots(a, b, c)) {
+            if (t < -1e-12)
+                continue;
+            t = std::max(0.0, t);
+            const Z z2 = load + coil(t, q);
+            if (z2.imag() < -1e-9 * std::abs(z2))
+                continue;
+            const double v = std::max(0.0, z2.imag()) / std::norm(z2) / kc.imag();
+            TunerSetting s;
+            s.capOnLoadSide = false;
+            s.c1Pf = v / w * 1e12;
+            s.lUh = t / w * 1e6;
+            // One ampere into the input: 50 V across it.
+            const Z zin = 1.0 / (1.0 / z2 + v * kc);
+            const Z vin = zin;
+            const Z icoil = vin / z2;
+            s.efficiency = std::norm(icoil) * r / zin.real();
+            s.coilAmps = std::abs(icoil);
+            s.c1Amps = std::abs(vin * v * kc);
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& p)
+{
+    TunerMatch m;
+    m.inputSwr = swrAgainst50(load);
+    if (p.kind == TunerKind::SwrLimit) {
+        m.matched = m.inputSwr <= p.swrMax * (1 + 1e-12);
+        if (!m.matched)
+            m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2")
+                           .arg(std::isfinite(m.inputSwr) ? decimal(m.inputSwr, 1) : QStringLiteral("∞"),
+                               decimal(p.swrMax, 1));
+        return m;
+    }
+    if (!(load.real() > 0) || !std::isfinite(load.real()) || !std::isfinite(load.imag())) {
+        m.reason = Quor::tr("la charge n'a pas de résistance positive");
+        return m;
+    }
+    Shortfall shortfall;
+    bool found = false;
+    auto keep = [&](const TunerSetting& s) {
+        const bool inside = within(s.lUh, p.lMinUh, p.lMaxUh) && within(s.c1Pf, p.cMinPf, p.cMaxPf)
+            && (p.kind != TunerKind::T || within(s.c2Pf, p.cMinPf, p.cMaxPf));
+        if (!inside) {
+            consider(shortfall, s, p, p.kind == TunerKind::T);
+            return false;
+        }
+        if (!found || s.efficiency > m.setting.efficiency) {
+            m.setting = s;
+            found = true;
+        }
+        return true;
+    };
+    if (p.kind == TunerKind::L) {
+        for (const TunerSetting& s : lSettings(load, freqMHz, p))
+            keep(s);
+    } else {
+        // C2 over its range on a logarithmic grid, then finer around the best.
+        constexpr int Coarse = 48, Fine = 24;
+        const double lo = p.cMinPf, hi = p.cMaxPf, ratio = hi / lo;
+        int bestIndex = -1;
+        for (int i = 0; i < Coarse; ++i) {
+            const double c2 = lo * std::pow(ratio, double(i) / (Coarse - 1));
+            const double before = found ? m.setting.efficiency : -1;
+            for (const TunerSetting& s : tSettingsAt(load, freqMHz, c2, p))
+                keep(s);
+            if (found && m.setting.efficiency > before)
+                bestIndex = i;
+        }
+        if (bestIndex >= 0) {
+            const double from = lo * std::pow(ratio, double(std::max(0, bestIndex - 1)) / (Coarse - 1));
+            const double to = lo * std::pow(ratio, double(std::min(Coarse - 1, bestIndex + 1)) / (Coarse - 1));
+            for (int i = 0; i <= Fine; ++i)
+                for (const TunerSetting& s :
+                    tSettingsAt(load, freqMHz, from * std::pow(to / from, double(i) / Fine), p))
+                    keep(s);
+        }
+    }
+    m.matched = found;
+    m.hasSetting = found;
+    if (!found) {
+        const QString best = decimal(bestSwrWithin(load, freqMHz, p), 1);
+        m.reason = shortfall.text.isEmpty()
+            ? Quor::tr("aucun réglage n'accorde cette charge ; au mieux ROS %1").arg(best)
+            : Quor::tr("%1 ; au mieux ROS %2").arg(shortfall.text, best);
+    }
+    return m;
+}
+
+TunerStress tunerStress(const TunerMatch& m, double freqMHz, const TunerParts& p, double powerW)
+{
+    TunerStress st;
+    if (!m.hasSetting)
+        return st;
+    const double w = omega(freqMHz);
+    const double in = std::sqrt(powerW / TransmitterOhms); // rms amperes into the matched input
+    auto peakKv = [&](double amps, double pf) {
+        return pf > 0 ? std::sqrt(2.0) * amps * in * std::abs(capacitor(1 / (w * pf * 1e-12), p.capQ)) / 1000 : 0;
+    };
+    st.c1PeakKv = peakKv(m.setting.c1Amps, m.setting.c1Pf);
+    st.c2PeakKv = p.kind == TunerKind::T ? peakKv(m.setting.c2Amps, m.setting.c2Pf) : 0;
+    st.coilAmps = m.setting.coilAmps * in;
+    st.coilWatts = st.coilAmps * st.coilAmps * w * m.setting.lUh * 1e-6 / p.coilQ;
+    st.overRating = p.ratingKv > 0 && std::max(st.c1PeakKv, st.c2PeakKv) > p.ratingKv;
+    return st;
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tuner at the end of the ladder line: whether it matches the impedance it
+// sees to 50 ohms, with which settings, at what loss, and with what voltages
+// and currents on its parts.
+//
+// Networks, from the transmitter to the load:
+// - T (high pass): series C1, shunt coil L to ground, series C2. One setting
+//   is free; C2 is scanned over its range and the lowest-loss setting kept.
+// - L: series coil and one shunt capacitor, switched to the transmitter side
+//   or to the load side, as automatic tuners build it.
+// - a tuner that only states its range: it matches when the SWR at its input
+//   is at most N; no settings, no loss figure.
+// Losses: the coil as a series resistance omega L / Q, each capacitor as a
+// series resistance X_C / Q_C. The balun is ideal: the tuner sees Z / ratio.
+
+#include <QString>
+#include <complex>
+#include <vector>
+
+// The reference impedance of the transmitter.
+constexpr double TransmitterOhms = 50;
+
+enum class TunerKind { T, L, SwrLimit };
+
+struct TunerParts {
+    TunerKind kind = TunerKind::T;
+    double cMinPf = 20, cMaxPf = 250; // each capacitor
+    double lMinUh = 0.3, lMaxUh = 30; // the coil
+    double coilQ = 100;
+    double capQ = 1000;
+    double swrMax = 3; // for TunerKind::SwrLimit
+    double ratingKv = 3; // capacitor voltage rating, peak kV (0: none)
+};
+
+// The presets by their generic names.
+struct TunerPreset {
+    const char* key; // t, l, ros3, ros10, perso: as the command line and the settings file write it
+    const char* label; // as the window shows it
+    TunerParts parts;
+};
+const std::vector<TunerPreset>& tunerPresets();
+const TunerPreset* tunerPreset(const QString& key);
+
+// Throws a QuorError naming the first field that is wrong.
+void checkTunerParts(const TunerParts& p);
+// Throws a QuorError unless the power is positive and finite.
+void checkPower(double watts);
+
+// What the tuner sees through an ideal balun of ratio 1 or 4 (Z / ratio);
+// throws a QuorError for any other ratio.
+std::complex<double> throughBalun(std::complex<double> z, int ratio);
+
+// The SWR of z against 50 ohms (infinite for R <= 0).
+double swrAgainst50(std::complex<double> z);
+
+// One setting of the tuner and what it does, per ampere (rms) at its input.
+struct TunerSetting {
+    double c1Pf = 0; // T: the input capacitor; L: the shunt capacitor
+    double lUh = 0;
+    double c2Pf = 0; // T only
+    bool capOnLoadSide = false; // L only
+    double efficiency = 1; // power into the load over power in
+    // Currents (rms) per ampere rms at the input.
+    double c1Amps = 0, c2Amps = 0, coilAmps = 0;
+};
+
+struct TunerMatch {
+    bool matched = false;
+    QString reason; // when not matched: why, in one short sentence with numbers
+    double inputSwr = 0; // of the load against 50 ohms, before the tuner
+    bool hasSetting = false; // false for a range-only tuner
+    TunerSetting setting;
+    double lossDb() const; // 0 without a setting
+};
+
+// Every T setting at one C2 that gives 50 ohms at the input, whatever the
+// limits of C1 and L (zero, one or two).
+std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz, double c2Pf, const TunerParts& parts);
+// Every L setting that gives 50 ohms at the input, capacitor on either side,
+// whatever the limits (zero to four).
+std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, const TunerParts& parts);
+
+// The lowest-loss setting within the parts' limits for the impedance the
+// tuner sees (after the balun), or why there is none.
+TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& parts);
+
+// Voltages and currents in the tuner for a transmitter power.
+struct TunerStress {
+    double c1PeakKv = 0, c2PeakKv = 0;
+    double coilAmps = 0, coilWatts = 0;
+    bool overRating = false; // a capacitor above the rating
+};
+TunerStress tunerStress(const TunerMatch& m, double freqMHz, const TunerParts& parts, double powerW);

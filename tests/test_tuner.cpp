@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tuner: T and L networks checked by a circuit analysis written here, the
+// range-only tuners, the balun, and the voltages on the line against closed
+// forms.
+
+#include "nec/line_math.h"
+#include "toolkit/errors.h"
+#include "tuner/line_stress.h"
+#include "tuner/tuner.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+using Z = std::complex<double>;
+
+// A network solved by hand: the input impedance and, for one ampere into the
+// input, the power in and the power into the load, from the branch currents.
+struct Circuit {
+    Z zin;
+    double powerIn = 0, powerLoad = 0;
+    double efficiency() const { return powerLoad / powerIn; }
+};
+
+double w(double mhz) { return 2 * std::numbers::pi * mhz * 1e6; }
+Z lossyCap(double mhz, double pf, double q)
+{
+    const double x = 1 / (w(mhz) * pf * 1e-12);
+    return { x / q, -x };
+}
+Z lossyCoil(double mhz, double uh, double q)
+{
+    const double x = w(mhz) * uh * 1e-6;
+    return { x / q, x };
+}
+
+// Series C1, shunt L, series C2, load.
+Circuit tNetwork(Z load, double mhz, double c1, double l, double c2, double q, double qc)
+{
+    const Z zc1 = lossyCap(mhz, c1, qc), zl = lossyCoil(mhz, l, q), zc2 = lossyCap(mhz, c2, qc);
+    const Z branch = zc2 + load;
+    const Z node = zl * branch / (zl + branch);
+    Circuit c;
+    c.zin = zc1 + node;
+    const Z i1 = 1, vNode = i1 * node, iLoad = vNode / branch, iCoil = vNode / zl;
+    EXPECT_LT(std::abs(i1 - iLoad - iCoil), 1e-9) << "Kirchhoff at the node";
+    c.powerIn = std::norm(i1) * c.zin.real();
+    c.powerLoad = std::norm(iLoad) * load.real();
+    // The losses add up: C1, coil, C2.
+    const double lost = std::norm(i1) * zc1.real() + std::norm(iCoil) * zl.real() + std::norm(iLoad) * zc2.real();
+    EXPECT_NEAR(c.powerIn, c.powerLoad + lost, 1e-9 * c.powerIn);
+    return c;
+}
+
+// Series coil and a shunt capacitor across the load or across the input.
+Circuit lNetwork(Z load, double mhz, double cpf, double l, bool capOnLoadSide, double q, double qc)
+{
+    const Z zl = lossyCoil(mhz, l, q);
+    const Z zc = cpf > 0 ? lossyCap(mhz, cpf, qc) : Z(1e300, 0);
+    Circuit c;
+    if (capOnLoadSide) {
+        const Z par = zc * load / (zc + load);
+        c.zin = zl + par;
+        const Z v = par; // one ampere through the coil
+        c.powerIn = c.zin.real();
+        c.powerLoad = std::norm(v / load) * load.real();
+    } else {
+        const Z series = zl + load;
+        c.zin = zc * series / (zc + series);
+        const Z v = c.zin; // one ampere into the input
+        c.powerIn = c.zin.real();
+        c.powerLoad = std::norm(v / series) * load.real();
+    }
+    return c;
+}
+
+void expect50(Z zin, const std::string& what)
+{
+    EXPECT_LE(std::abs(zin - Z(50, 0)), 0.001 * 50) << what << ": " << zin.real() << " " << zin.imag();
+}
+
+TunerParts tPreset() { return tunerPreset(QStringLiteral("t"))->parts; }
+
+} // namespace
+
+TEST(TNetwork, WorkedExampleAt35MHz)
+{
+    // 400 + j100 ohms at 3.5 MHz, coil Q 100: the larger C2, the lower the loss.
+    const Z load(400, 100);
+    TunerParts p = tPreset();
+    const struct {
+        double c2, c1, l, efficiency;
+    } cases[] = { { 263, 343, 6.46, 0.97 }, { 96, 0, 0, 0.95 }, { 50, 0, 0, 0.92 } };
+    for (const auto& c : cases) {
+        const auto settings = tSettingsAt(load, 3.5, c.c2, p);
+        ASSERT_FALSE(settings.empty()) << c.c2;
+        const TunerSetting& s = settings.front();
+        const Circuit check = tNetwork(load, 3.5, s.c1Pf, s.lUh, s.c2Pf, p.coilQ, p.capQ);
+        expect50(check.zin, "C2 " + std::to_string(c.c2));
+        EXPECT_NEAR(s.efficiency, check.efficiency(), 1e-9);
+        EXPECT_NEAR(check.efficiency(), c.efficiency, 0.01) << c.c2;
+        if (c.c1 > 0) {
+            EXPECT_NEAR(s.c1Pf, c.c1, 0.01 * c.c1);
+            EXPECT_NEAR(s.lUh, c.l, 0.01 * c.l);
+        }
+    }
+}
+
+TEST(TNetwork, LowestLossSettingWithinTheLimits)
+{
+    const TunerParts p = tPreset();
+    const struct {
+        Z load;
+        double mhz;
+    } cases[] = { { { 5, -40 }, 3.7 }, { { 1000, 500 }, 3.7 }, { { 60, 300 }, 14.2 }, { { 2500, -1200 }, 7.1 },
+        { { 12, 3 }, 28.5 } };
+    for (const auto& c : cases) {
+        const TunerMatch m = matchLoad(c.load, c.mhz, p);
+        ASSERT_TRUE(m.matched) << c.load.real() << " " << m.reason.toStdString();
+        const TunerSetting& s = m.setting;
+        for (double v : { s.c1Pf, s.c2Pf }) {
+            EXPECT_GE(v, p.cMinPf * 0.999);
+            EXPECT_LE(v, p.cMaxPf * 1.001);
+        }
+        EXPECT_GE(s.lUh, p.lMinUh * 0.999);
+        EXPECT_LE(s.lUh, p.lMaxUh * 1.001);
+        const Circuit check = tNetwork(c.load, c.mhz, s.c1Pf, s.lUh, s.c2Pf, p.coilQ, p.capQ);
+        expect50(check.zin, std::to_string(c.load.real()));
+        EXPECT_NEAR(m.lossDb(), -10 * std::log10(check.efficiency()), 1e-6);
+        // No setting on a fine grid of C2 within the limits loses less.
+        for (int i = 0; i <= 200; ++i) {
+            const double c2 = p.cMinPf * std::pow(p.cMaxPf / p.cMinPf, i / 200.0);
+            for (const TunerSetting& other : tSettingsAt(c.load, c.mhz, c2, p))
+                if (other.c1Pf >= p.cMinPf && other.c1Pf <= p.cMaxPf && other.lUh >= p.lMinUh && other.lUh <= p.lMaxUh)
+                    EXPECT_LE(other.efficiency, s.efficiency + 2e-4) << c.load.real() << " at C2 " << c2;
+        }
+    }
+    // Low impedance loses more than high: the tuner's real cost.
+    EXPECT_GT(matchLoad({ 5, 0 }, 3.7, p).lossDb(), matchLoad({ 1000, 0 }, 3.7, p).lossDb() + 0.5);
+}
+
+TEST(LNetwork, ClosedFormsAndCircuit)
+{
+    // Lossless parts: the textbook L network, Q = sqrt(Rhigh / Rlow - 1).
+    TunerParts ideal = tunerPreset(QStringLiteral("l"))->parts;
+    ideal.coilQ = 1e5;
+    ideal.capQ = 1e6;
+    const double mhz = 7.0, om = w(mhz), qn = std::sqrt(3.0);
+    const TunerMatch high = matchLoad({ 200, 0 }, mhz, ideal);
+    ASSERT_TRUE(high.matched) << high.reason.toStdString();
+    EXPECT_TRUE(high.setting.capOnLoadSide);
+    EXPECT_NEAR(high.setting.c1Pf, qn / (om * 200) * 1e12, 0.001 * high.setting.c1Pf);
+    EXPECT_NEAR(high.setting.lUh, 50 * qn / om * 1e6, 0.001 * high.setting.lUh);
+    const TunerMatch low = matchLoad({ 12.5, 0 }, mhz, ideal);
+    ASSERT_TRUE(low.matched) << low.reason.toStdString();
+    EXPECT_FALSE(low.setting.capOnLoadSide);
+    EXPECT_NEAR(low.setting.c1Pf, qn / (om * 50) * 1e12, 0.001 * low.setting.c1Pf);
+    EXPECT_NEAR(low.setting.lUh, 12.5 * qn / om * 1e6, 0.001 * low.setting.lUh);
+
+    // The preset's lossy parts on complex loads: 50 ohms in, loss from the currents.
+    const TunerParts p = tunerPreset(QStringLiteral("l"))->parts;
+    for (Z load : { Z(300, -400), Z(20, 60), Z(120, 0), Z(8, -30) }) {
+        const TunerMatch m = matchLoad(load, 14.2, p);
+        ASSERT_TRUE(m.matched) << load.real() << " " << m.reason.toStdString();
+        const Circuit check
+            = lNetwork(load, 14.2, m.setting.c1Pf, m.setting.lUh, m.setting.capOnLoadSide, p.coilQ, p.capQ);
+        expect50(check.zin, std::to_string(load.real()));
+        EXPECT_NEAR(m.setting.efficiency, check.efficiency(), 1e-6);
+    }
+}
+
+TEST(Tuners, RefusalsSayWhy)
+{
+    // 2000 ohms at 3.5 MHz needs 14.2 uH in a lossless L network; the coil's own
+    // loss resistance (omega L / 50) leaves 44 ohms to transform, hence 13.3 uH.
+    // This coil stops at 10.
+    const TunerParts l = tunerPreset(QStringLiteral("l"))->parts;
+    const TunerMatch big = matchLoad({ 2000, 0 }, 3.5, l);
+    EXPECT_FALSE(big.matched);
+    EXPECT_FALSE(big.hasSetting);
+    EXPECT_TRUE(big.reason.contains(QStringLiteral("il faudrait 13,3"))) << big.reason.toStdString();
+    EXPECT_TRUE(big.reason.contains(QStringLiteral("la bobine va de 0,00 à 10,00 µH"))) << big.reason.toStdString();
+    EXPECT_TRUE(big.reason.contains(QStringLiteral("au mieux ROS"))) << big.reason.toStdString();
+
+    // Range-only tuners: the SWR against 50 ohms, closed form (150 ohms is SWR 3).
+    const TunerParts ros3 = tunerPreset(QStringLiteral("ros3"))->parts;
+    EXPECT_TRUE(matchLoad({ 150, 0 }, 7, ros3).matched);
+    EXPECT_TRUE(matchLoad({ 50 / 3.0, 0 }, 7, ros3).matched);
+    const TunerMatch four = matchLoad({ 200, 0 }, 7, ros3);
+    EXPECT_FALSE(four.matched);
+    EXPECT_EQ(four.reason, QStringLiteral("ROS 4,0 à l'entrée de la boîte, elle accorde jusqu'à 3,0"));
+    EXPECT_FALSE(four.hasSetting);
+    const TunerParts ros10 = tunerPreset(QStringLiteral("ros10"))->parts;
+    EXPECT_TRUE(matchLoad({ 500, 0 }, 7, ros10).matched);
+    EXPECT_FALSE(matchLoad({ 501, 0 }, 7, ros10).matched);
+    // |(Z - 50) / (Z + 50)| = 0.8 gives SWR 9: Z = 50 (1 + 0.8 e^jt) / (1 - 0.8 e^jt).
+    const Z rho = std::polar(0.8, 1.0);
+    EXPECT_NEAR(swrAgainst50(50.0 * (1.0 + rho) / (1.0 - rho)), 9, 1e-9);
+
+    // The 4:1 balun: 2000 ohms seen as 500.
+    EXPECT_EQ(throughBalun({ 2000, 0 }, 4), Z(500, 0));
+    EXPECT_EQ(throughBalun({ 2000, -100 }, 1), Z(2000, -100));
+    EXPECT_THROW(throughBalun({ 2000, 0 }, 2), QuorError);
+}
+
+TEST(Tuners, BadPartsAreNamed)
+{
+    TunerParts base = tPreset();
+    const struct {
+        const char* what;
+        void (*change)(TunerParts&);
+        const char* word;
+    } cases[] = {
+        { "C min above C max", [](TunerParts& p) { p.cMinPf = 300; }, "condensateur minimal" },
+        { "coil Q 0", [](TunerParts& p) { p.coilQ = 0; }, "Q de la bobine" },
+        { "capacitor Q NaN", [](TunerParts& p) { p.capQ = NAN; }, "Q des condensateurs" },
+        { "L min above L max", [](TunerParts& p) { p.lMinUh = 40; }, "bobine minimale" },
+        { "T capacitor of 0 pF", [](TunerParts& p) { p.cMinPf = 0; }, "condensateurs" },
+        { "rating -1", [](TunerParts& p) { p.ratingKv = -1; }, "tension maximale" },
+        { "SWR limit 0.5",
+            [](TunerParts& p) {
+                p.kind = TunerKind::SwrLimit;
+                p.swrMax = 0.5;
+            },
+            "ROS maximal" },
+    };
+    for (const auto& c : cases) {
+        TunerParts p = base;
+        c.change(p);
+        try {
+            checkTunerParts(p);
+            ADD_FAILURE() << c.what;
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.word))) << c.what << ": " << e.text.toStdString();
+        }
+    }
+    EXPECT_NO_THROW(checkTunerParts(base));
+    EXPECT_THROW(checkPower(-100), QuorError);
+    EXPECT_THROW(checkPower(NAN), QuorError);
+    EXPECT_NO_THROW(checkPower(100));
+}
+
+TEST(Tuners, VoltagesAndCurrentsInTheTuner)
+{
+    // 1 kW into the T: the currents of the hand analysis, scaled.
+    const TunerParts p = tPreset();
+    const Z load(2000, -600);
+    const TunerMatch m = matchLoad(load, 3.7, p);
+    ASSERT_TRUE(m.matched);
+    const TunerStress st = tunerStress(m, 3.7, p, 1000);
+    const double in = std::sqrt(1000 / 50.0);
+    const Z zc1 = lossyCap(3.7, m.setting.c1Pf, p.capQ), zl = lossyCoil(3.7, m.setting.lUh, p.coilQ);
+    const Z zc2 = lossyCap(3.7, m.setting.c2Pf, p.capQ);
+    const Z node = in * (zl * (zc2 + load) / (zl + zc2 + load));
+    EXPECT_NEAR(st.c1PeakKv, std::sqrt(2.0) * in * std::abs(zc1) / 1000, 1e-6);
+    EXPECT_NEAR(st.c2PeakKv, std::sqrt(2.0) * std::abs(node / (zc2 + load) * zc2) / 1000, 1e-6);
+    EXPECT_NEAR(st.coilAmps, std::abs(node / zl), 1e-6);
+    EXPECT_NEAR(st.coilWatts, std::norm(node / zl) * zl.real(), 1e-6);
+    EXPECT_EQ(st.overRating, std::max(st.c1PeakKv, st.c2PeakKv) > p.ratingKv);
+}
+
+TEST(LineStress, LosslessClosedFormsAndLoss)
+{
+    // A lossless line: V_max = sqrt(2 P Z0 SWR) peak, I_max = sqrt(P SWR / Z0) rms,
+    // every watt reaches the antenna.
+    Line line { 450, 0.92, 20, 0 };
+    const Z zb(2000, 0);
+    const double swr = 2000.0 / 450;
+    const LineStress s = lineStress(line, zb, 7.1, 100);
+    EXPECT_NEAR(s.vMaxPeakKv * 1000, std::sqrt(2 * 100 * 450 * swr), 1e-3 * s.vMaxPeakKv * 1000);
+    EXPECT_NEAR(s.iMaxAmps, std::sqrt(100 * swr / 450), 1e-3 * s.iMaxAmps);
+    EXPECT_NEAR(s.powerAtAntennaW, 100, 1e-9);
+    EXPECT_NEAR(s.vMaxFromCM, 20, 1e-9) << "the voltage maximum at the resistive high-impedance end, B";
+    // At C: the power is |V|^2 Re(1/Zc).
+    const Z zc = lineEnd(line, zb, 7.1).zc;
+    const double vcRms = s.vcPeakKv * 1000 / std::sqrt(2.0);
+    EXPECT_NEAR(vcRms * vcRms * (1.0 / zc).real(), 100, 1e-6);
+    // With loss: the antenna gets what the line's loss leaves.
+    line.lossDb100m = 3;
+    const LineStress lossy = lineStress(line, { 60, -250 }, 14.2, 100);
+    EXPECT_NEAR(lossy.powerAtAntennaW, 100 * std::pow(10, -lineEnd(line, { 60, -250 }, 14.2).lossDb / 10), 1e-6);
+    EXPECT_THROW(lineStress(line, { -5, 0 }, 14.2, 100), QuorError);
+}
