@@ -3,11 +3,16 @@
 // range-only tuners, the balun, and the voltages on the line against closed
 // forms.
 
+#include "app/command_line.h"
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 
+#include <QDir>
+#include <map>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -282,4 +287,125 @@ TEST(LineStress, LosslessClosedFormsAndLoss)
     const LineStress lossy = lineStress(line, { 60, -250 }, 14.2, 100);
     EXPECT_NEAR(lossy.powerAtAntennaW, 100 * std::pow(10, -lineEnd(line, { 60, -250 }, 14.2).lossDb / 10), 1e-6);
     EXPECT_THROW(lineStress(line, { -5, 0 }, 14.2, 100), QuorError);
+}
+
+namespace {
+
+// quor accord in an empty folder (the delivered band files); the CSV's rows
+// as maps from column to cell.
+struct Accord {
+    int code = 0;
+    QString out, err;
+    std::vector<std::map<QString, QString>> rows;
+};
+Accord accord(const QStringList& args)
+{
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Accord a;
+    QTextStream o(&a.out), e(&a.err);
+    a.code = runCommandLine(QStringList{QStringLiteral("accord")} + args, o, e);
+    QDir::setCurrent(here);
+    const QStringList lines = a.out.trimmed().split(QLatin1Char('\n'));
+    const QStringList header = lines.value(0).split(QLatin1Char(','));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        // No cell of these rows holds a comma but the quoted reason, which is last but many.
+        const QStringList cells = lines[i].split(QLatin1Char(','));
+        std::map<QString, QString> row;
+        for (qsizetype c = 0; c < header.size() && c < cells.size(); ++c)
+            row[header[c]] = cells[c];
+        a.rows.push_back(row);
+    }
+    return a;
+}
+double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
+
+} // namespace
+
+TEST(TunerCommand, LoadAtTheTunerCheckedByHand)
+{
+    const Accord a = accord({QStringLiteral("--charge"), QStringLiteral("400+j100"), QStringLiteral("--frequence"),
+                             QStringLiteral("3500"), QStringLiteral("--cmax"), QStringLiteral("300")});
+    ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
+    ASSERT_EQ(a.rows.size(), 1u);
+    const auto& r = a.rows[0];
+    EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"));
+    // The printed values (rounded to 0.1 pF and 1 nH) still give 50 ohms within 1 %.
+    const Circuit check = tNetwork({400, 100}, 3.5, cell(r, "c1_pf"), cell(r, "l_uh"), cell(r, "c2_pf"), 100, 1000);
+    EXPECT_LE(std::abs(check.zin - Z(50, 0)), 0.5) << check.zin.real() << " " << check.zin.imag();
+    EXPECT_NEAR(cell(r, "puissance_antenne_w"), 100 * check.efficiency(), 0.1);
+    EXPECT_NEAR(cell(r, "pertes_totales_db"), cell(r, "pertes_boite_db"), 1e-9) << "no line";
+    EXPECT_TRUE(r.at(QStringLiteral("pertes_ligne_db")).isEmpty());
+    // The load's voltage at 100 W: |V|^2 Re(1/Z) = P.
+    const double v = std::sqrt(cell(r, "puissance_antenne_w") / (1.0 / Z(400, 100)).real());
+    EXPECT_NEAR(cell(r, "tension_c_kv"), std::sqrt(2.0) * v / 1000, 0.001);
+
+    // Through a 4:1 balun, 2000 ohms is SWR 10 at the tuner: the external automatic tuner takes it.
+    const Accord b = accord({QStringLiteral("--charge"), QStringLiteral("2000"), QStringLiteral("--frequence"),
+                             QStringLiteral("7000"), QStringLiteral("--balun"), QStringLiteral("4"),
+                             QStringLiteral("--boite"), QStringLiteral("ros10")});
+    ASSERT_EQ(b.code, ExitOk) << b.err.toStdString();
+    EXPECT_EQ(b.rows.at(0).at(QStringLiteral("ros_entree")), QStringLiteral("10.00"));
+    EXPECT_EQ(b.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("oui"));
+    EXPECT_TRUE(b.rows.at(0).at(QStringLiteral("pertes_boite_db")).isEmpty()) << "no loss figure";
+}
+
+TEST(TunerCommand, BandsThroughTheLineAgainstClosedForms)
+{
+    // A lossless line: the highest line voltage is sqrt(2 P Z0 SWR), with P
+    // what the T passes on and SWR that of Z_B on the line.
+    const QStringList common = {QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--pertes"),
+                                QStringLiteral("0"), QStringLiteral("--sol"), QStringLiteral("libre"),
+                                QStringLiteral("--puissance"), QStringLiteral("400")};
+    const Accord a = accord(common);
+    ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
+    ASSERT_EQ(a.rows.size(), 3u);
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    ASSERT_EQ(runCommandLine(QStringList{QStringLiteral("impedances")} + common.mid(0, 6), o, e), ExitOk);
+    QDir::setCurrent(here);
+    const QStringList impedances = out.trimmed().split(QLatin1Char('\n'));
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& r = a.rows[i];
+        ASSERT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui")) << r.at(QStringLiteral("raison")).toStdString();
+        const QStringList imp = impedances[qsizetype(i) + 1].split(QLatin1Char(','));
+        const Z zb(imp[3].toDouble(), imp[4].toDouble());
+        const double gamma = std::abs((zb - 450.0) / (zb + 450.0));
+        const double swr = (1 + gamma) / (1 - gamma);
+        const double intoLine = 400 * std::pow(10, -cell(r, "pertes_boite_db") / 10);
+        EXPECT_NEAR(cell(r, "tension_ligne_max_kv") * 1000, std::sqrt(2 * intoLine * 450 * swr),
+                    0.002 * cell(r, "tension_ligne_max_kv") * 1000 + 1);
+        EXPECT_NEAR(cell(r, "puissance_antenne_w"), intoLine, 0.05) << "a lossless line (the loss printed to 0.001 dB)";
+        EXPECT_NEAR(cell(r, "zc_r"), imp[5].toDouble(), 0.01);
+    }
+}
+
+TEST(TunerCommand, BadInputIsNamed)
+{
+    const struct {
+        QStringList args;
+        const char* word;
+    } cases[] = {
+        {{"--puissance", "-5"}, "puissance"},
+        {{"--puissance", "cent"}, "--puissance"},
+        {{"--cmin", "300"}, "condensateur minimal"},
+        {{"--q-bobine", "0"}, "Q de la bobine"},
+        {{"--boite", "pi"}, "--boite"},
+        {{"--balun", "2"}, "--balun"},
+        {{"--charge", "abc", "--frequence", "7000"}, "--charge"},
+        {{"--charge", "-5+j3", "--frequence", "7000"}, "--charge"},
+        {{"--charge", "50"}, "--frequence"},
+        {{"--ros-max", "4"}, "--ros-max"},
+        {{"--format", "xml"}, "--format"},
+    };
+    for (const auto& c : cases) {
+        const Accord a = accord(c.args);
+        EXPECT_EQ(a.code, ExitBadInput) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(a.err.contains(QString::fromUtf8(c.word))) << c.word << ": " << a.err.toStdString();
+        EXPECT_TRUE(a.out.isEmpty());
+    }
 }

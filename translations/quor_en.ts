@@ -184,24 +184,6 @@
         <translation>--pas: the step must divide 90 and lie between 0.5 and 30 degrees.</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor trace --png FILE [options]   (quor trace --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>quor : commande inconnue « %1 ».
 </source>
         <translation>quor: unknown command &quot;%1&quot;.
@@ -1304,6 +1286,158 @@ The previous file is unchanged.</translation>
     <message>
         <source>%1 ; au mieux ROS %2</source>
         <translation>%1; at best SWR %2</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>--boite : choisissez t, l, ros3, ros10 ou perso.</source>
+        <translation>--boite: choose t, l, ros3, ros10 or perso.</translation>
+    </message>
+    <message>
+        <source>--ros-max ne vaut que pour --boite ros3, ros10.</source>
+        <translation>--ros-max only applies to --boite ros3, ros10.</translation>
+    </message>
+    <message>
+        <source>--balun : choisissez 1 ou 4.</source>
+        <translation>--balun: choose 1 or 4.</translation>
+    </message>
+    <message>
+        <source>boîte : t en T manuelle, l automatique en L, ros3 intégrée au transceiver, ros10 automatique externe, perso (t)</source>
+        <translation>tuner: t manual T, l automatic L, ros3 transceiver&apos;s built-in, ros10 external automatic, perso custom (t)</translation>
+    </message>
+    <message>
+        <source>condensateur minimal, en pF</source>
+        <translation>minimum capacitor, in pF</translation>
+    </message>
+    <message>
+        <source>condensateur maximal, en pF</source>
+        <translation>maximum capacitor, in pF</translation>
+    </message>
+    <message>
+        <source>bobine minimale, en µH</source>
+        <translation>minimum coil, in µH</translation>
+    </message>
+    <message>
+        <source>bobine maximale, en µH</source>
+        <translation>maximum coil, in µH</translation>
+    </message>
+    <message>
+        <source>coefficient de qualité de la bobine</source>
+        <translation>quality factor of the coil</translation>
+    </message>
+    <message>
+        <source>coefficient de qualité des condensateurs (1000)</source>
+        <translation>quality factor of the capacitors (1000)</translation>
+    </message>
+    <message>
+        <source>ROS que la boîte accorde au plus (ros3, ros10)</source>
+        <translation>highest SWR the tuner matches (ros3, ros10)</translation>
+    </message>
+    <message>
+        <source>balun entre la ligne et la boîte, idéal (1)</source>
+        <translation>balun between the line and the tuner, ideal (1)</translation>
+    </message>
+    <message>
+        <source>puissance de l&apos;émetteur, en W (100)</source>
+        <translation>transmitter power, in W (100)</translation>
+    </message>
+    <message>
+        <source>tension crête admise par les condensateurs, en kV</source>
+        <translation>peak voltage rating of the capacitors, in kV</translation>
+    </message>
+    <message>
+        <source>impédance vue en C, avant le balun : sans NEC-2 ni ligne (avec --frequence)</source>
+        <translation>impedance seen at C, before the balun: no NEC-2, no line (with --frequence)</translation>
+    </message>
+    <message>
+        <source>fréquence de --charge, en kHz</source>
+        <translation>frequency of --charge, in kHz</translation>
+    </message>
+    <message>
+        <source>Ce que fait la boîte d&apos;accord sur chaque bande : réglages, pertes, tensions.</source>
+        <translation>What the tuner does on each band: settings, losses, voltages.</translation>
+    </message>
+    <message>
+        <source>--charge et --frequence vont ensemble.</source>
+        <translation>--charge and --frequence go together.</translation>
+    </message>
+    <message>
+        <source>--charge : « %1 » n&apos;est pas une impédance R+jX (par exemple 400-j120).</source>
+        <translation>--charge: &quot;%1&quot; is not an impedance R+jX (for example 400-j120).</translation>
+    </message>
+    <message>
+        <source>--charge : la résistance doit être positive.</source>
+        <translation>--charge: the resistance must be positive.</translation>
+    </message>
+    <message>
+        <source>--frequence : donnez une fréquence positive en kHz.</source>
+        <translation>--frequence: give a positive frequency in kHz.</translation>
+    </message>
+    <message>
+        <source>Puissance %1 W, balun %2:1 (pertes du balun non comptées)
+
+</source>
+        <translation>Power %1 W, balun %2:1 (balun losses not counted)
+
+</translation>
+    </message>
+    <message>
+        <source>pas d&apos;accord (%1)</source>
+        <translation>no match (%1)</translation>
+    </message>
+    <message>
+        <source>C1 %1 pF, L %2 µH, C2 %3 pF</source>
+        <translation>C1 %1 pF, L %2 µH, C2 %3 pF</translation>
+    </message>
+    <message>
+        <source>L %1 µH, C %2 pF côté %3</source>
+        <translation>L %1 µH, C %2 pF on the %3 side</translation>
+    </message>
+    <message>
+        <source>charge</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>émetteur</source>
+        <translation>transmitter</translation>
+    </message>
+    <message>
+        <source>accordé</source>
+        <translation>matched</translation>
+    </message>
+    <message>
+        <source>, pertes boîte %1 dB</source>
+        <translation>, tuner loss %1 dB</translation>
+    </message>
+    <message>
+        <source>, ligne %1 dB</source>
+        <translation>, line %1 dB</translation>
+    </message>
+    <message>
+        <source> ; %1 W à l&apos;antenne, %2 kV crête en C</source>
+        <translation>; %1 W at the antenna, %2 kV peak at C</translation>
+    </message>
+    <message>
+        <source> ; tension des condensateurs au-delà de leur limite</source>
+        <translation>; capacitor voltage beyond its rating</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_support.h"
+#include "toolkit/language.h"
+
+#include "bands/band_file.h"
+#include "bands/delivered_bands.h"
+#include "nec/engine.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+    void addOptions(QCommandLineParser& p);
+    BandRows bandTable(QTextStream& err);
+    std::vector<BandEdges> edgeTable();
+
+} // namespace
+
+double number(const QCommandLineParser& p, const QString& name, double fallback)
+{
+    if (!p.isSet(name))
+        return fallback;
+    bool ok = false;
+    const double v = p.value(name).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw BadInput { Quor::tr("--%1 : « %2 » n'est pas un nombre (point décimal).").arg(name, p.value(name)) };
+    return v;
+}
+
+QString text(const QCommandLineParser& p, const QString& name, const QString& fallback)
+{
+    return p.isSet(name) ? p.value(name) : fallback;
+}
+
+namespace {
+
+    void addOptions(QCommandLineParser& p)
+    {
+        addCommandOptions(p,
+            {
+                { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+                { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
+                { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
+                { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
+                { "hauteur", "M", QT_TRANSLATE_NOOP("Quor", "hauteur du fil au-dessus du sol, en m (10)") },
+                { "diametre", "MM", QT_TRANSLATE_NOOP("Quor", "diamètre du fil, en mm (2)") },
+                { "materiau", "cuivre|aluminium|parfait", QT_TRANSLATE_NOOP("Quor", "matériau du fil (cuivre)") },
+                { "sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", QT_TRANSLATE_NOOP("Quor", "sol (moyen)") },
+                { "z0", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance caractéristique de la ligne (450)") },
+                { "pertes", "DB", QT_TRANSLATE_NOOP("Quor", "pertes de la ligne adaptée, dB/100 m à 10 MHz (0.55)") },
+                { "bandes", "80,40,...",
+                    QT_TRANSLATE_NOOP("Quor", "bandes à calculer (toutes celles du fichier des bandes)") },
+                { "accord", "bas|moyen|parallele", QT_TRANSLATE_NOOP("Quor", "accord choisi (moyen)") },
+                { "lim-bas", "L", QT_TRANSLATE_NOOP("Quor", "limite basse impédance (0.8)") },
+                { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
+                { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
+                { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
+            });
+    }
+
+    // The band table of the current folder, or the delivered one.
+    BandRows bandTable(QTextStream& err)
+    {
+        const QString path = QString::fromLatin1(BandFileName);
+        BandRows rows {};
+        const BandFileStatus status = loadBandFile(path, rows);
+        if (status)
+            return rows;
+        if (status.failure != BandFileStatus::Failure::Missing)
+            throw BadInput { status.reason(path) };
+        err << Quor::tr("Pas de fichier des bandes %1 ici : les bandes livrées sont utilisées.\n").arg(path);
+        return deliveredBands();
+    }
+
+    std::vector<BandEdges> edgeTable()
+    {
+        QFile f(QString::fromLatin1(BandEdgesFileName));
+        if (!f.exists())
+            return deliveredBandEdges();
+        if (!f.open(QIODevice::ReadOnly))
+            throw BadInput { QStringLiteral("%1 : %2").arg(f.fileName(), f.errorString()) };
+        try {
+            return readBandEdges(f.readAll());
+        } catch (const QuorError& e) {
+            throw BadInput { e.text };
+        }
+    }
+
+} // namespace
+
+ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
+{
+    ImpedanceSetup s;
+    s.inputs = { text(p, QStringLiteral("branche"), QStringLiteral("2060")),
+        text(p, QStringLiteral("ligne"), QStringLiteral("1800")),
+        text(p, QStringLiteral("coef-branche"), QStringLiteral("0.97")),
+        text(p, QStringLiteral("coef-ligne"), QStringLiteral("0.92")) };
+    for (const char* name : { "coef-branche", "coef-ligne" })
+        if (number(p, QString::fromLatin1(name), 1) == 0)
+            throw BadInput {
+                Quor::tr("--%1 : un coefficient de vélocité ne peut pas être nul.").arg(QLatin1String(name))
+            };
+    AntennaSettings& a = s.settings;
+    a.heightM = number(p, QStringLiteral("hauteur"), a.heightM);
+    a.diameterMm = number(p, QStringLiteral("diametre"), a.diameterMm);
+    a.z0 = number(p, QStringLiteral("z0"), a.z0);
+    a.lossDb100m = number(p, QStringLiteral("pertes"), a.lossDb100m);
+    if (p.isSet(QStringLiteral("materiau")) && !materialOfKey(p.value(QStringLiteral("materiau")), a.material))
+        throw BadInput { Quor::tr("--materiau : choisissez cuivre, aluminium ou parfait.") };
+    if (p.isSet(QStringLiteral("sol")) && !groundOfKey(p.value(QStringLiteral("sol")), a.ground))
+        throw BadInput { Quor::tr("--sol : choisissez libre, parfait, pauvre, moyen, bon, mer ou EPSR,SIGMA.") };
+    s.limits.Lim_Bas = number(p, QStringLiteral("lim-bas"), 0.8);
+    s.limits.Lim_Moy = number(p, QStringLiteral("lim-moy"), 0.6);
+    s.limits.Lim_Haut = number(p, QStringLiteral("lim-haut"), 1);
+
+    const QString tuning = text(p, QStringLiteral("accord"), QStringLiteral("moyen"));
+    if (tuning == QLatin1String("bas"))
+        s.tuning = { true, false, false };
+    else if (tuning == QLatin1String("moyen"))
+        s.tuning = { false, true, false };
+    else if (tuning == QLatin1String("parallele"))
+        s.tuning = { false, false, true };
+    else
+        throw BadInput { Quor::tr("--accord : choisissez bas, moyen ou parallele.") };
+
+    s.Val_Freq = bandTable(err);
+    if (p.isSet(QStringLiteral("bandes"))) {
+        for (const QString& band : p.value(QStringLiteral("bandes")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool found = false;
+            for (int k = 1; k <= BandCount; ++k) {
+                if (band.trimmed() == QString::number(s.Val_Freq[k][BandMetres])) {
+                    s.selected[k] = true;
+                    found = true;
+                }
+            }
+            if (!found)
+                throw BadInput { Quor::tr("--bandes : la bande %1 m n'est pas dans le fichier des bandes.").arg(band) };
+        }
+    } else {
+        for (int k = 1; k <= BandCount; ++k)
+            s.selected[k] = true;
+    }
+    s.edges = edgeTable();
+    return s;
+}
+
+std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
+    const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    p.setApplicationDescription(description);
+    p.addHelpOption();
+    addOptions(p);
+    if (!p.parse(QStringList { QStringLiteral("quor ") + command } + args)) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, p.errorText());
+        return ExitBadInput;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        out << p.helpText();
+        return ExitOk;
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        err << Quor::tr("quor %1 : argument inattendu « %2 ».\n").arg(command, p.positionalArguments().first());
+        return ExitBadInput;
+    }
+    return std::nullopt;
+}
+
+int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err)
+{
+    int impossible = 0, approximate = 0;
+    for (const FeedPoint& p : points) {
+        if (!p.possible()) {
+            err << impossibleResultText(p.freqMHz, p.z.real()) << '\n';
+            ++impossible;
+        }
+        approximate += p.status == ResultStatus::ApproximateGround;
+    }
+    if (approximate > 0)
+        err << approximateGroundCount(approximate) << '\n';
+    return impossible;
+}
+
+int reported(const QString& command, QTextStream& err, const std::function<void()>& body)
+{
+    try {
+        body();
+        return ExitOk;
+    } catch (const BadInput& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitBadInput;
+    } catch (const Incomplete&) {
+        return ExitEngineFailed;
+    } catch (const EngineError& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitEngineFailed;
+    } catch (const QuorError& e) {
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitBadInput;
+    }
+}
+
+} // namespace cli

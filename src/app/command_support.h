@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the subcommands share: the antenna, line and band options, their
+// reading into a setup, the parse, and the turning of errors into messages
+// and exit codes. Each subcommand lives in a file of its own.
+
+#include "app/command_line.h"
+#include "impedance/impedance_table.h"
+#include "nec/nec_report.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+// A bad option value: its name and why.
+struct BadInput {
+    QString text;
+};
+// Thrown once the output is written when some requested value could not be computed.
+struct Incomplete { };
+
+// An option's number (C locale), or fallback when it is not given.
+double number(const QCommandLineParser& p, const QString& name, double fallback);
+QString text(const QCommandLineParser& p, const QString& name, const QString& fallback);
+
+// The antenna, line and band options of quor impedances, read into a setup
+// (band file and band edges of the current folder, or the delivered ones).
+ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err);
+
+// Parses the options shared by the subcommands and those of one; on --help,
+// bad options or stray arguments, says so and gives the exit code to return.
+std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
+    const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Says on err which results were impossible and which were computed over the
+// approximate ground; returns how many were impossible.
+int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err);
+
+// Runs body, turning its errors into a message and an exit code.
+int reported(const QString& command, QTextStream& err, const std::function<void()>& body);
+
+} // namespace cli
+
+// The subcommands.
+int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quor lignes: the line lengths that suit the chosen bands.
+#include "command_support.h"
+#include "toolkit/language.h"
+
+#include "core/str_to_real.h"
+#include "finder/finder_text.h"
+#include "finder/line_finder.h"
+#include "nec/engine.h"
+#include "toolkit/checked.h"
+
+using namespace cli;
+
+namespace {
+
+const QString Command = QStringLiteral("lignes");
+
+} // namespace
+
+int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    p.addOption({ QStringLiteral("de"), Quor::tr("début de la plage de longueurs de ligne, en cm (500)"),
+        QStringLiteral("CM") });
+    p.addOption({ QStringLiteral("a"), Quor::tr("fin de la plage, en cm (3000)"), QStringLiteral("CM") });
+    p.addOption({ QStringLiteral("modele"), Quor::tr("modèle : tracé idéal ou antenne réelle (ideal)"),
+        QStringLiteral("ideal|nec") });
+    p.addOption({ QStringLiteral("toute-la-bande"),
+        Quor::tr("vérifie chaque bande sur toute sa largeur, pas seulement à sa référence") });
+    if (auto done
+        = parse(p, Command, Quor::tr("Longueurs de ligne qui conviennent aux bandes choisies."), args, out, err))
+        return *done;
+    return reported(Command, err, [&] {
+        const ImpedanceSetup setup = setupOf(p, err);
+        FinderInput in;
+        const RunInputs typed = setup.inputs.withDefaults();
+        in.branch = typed.branch;
+        in.K_Dip = StrToReal(typed.branchFactor);
+        in.K_Ech = StrToReal(typed.lineFactor);
+        in.Val_Freq = setup.Val_Freq;
+        in.Tab_Freq = setup.selected;
+        in.tuning = setup.tuning;
+        in.limits = setup.limits;
+        in.edges = setup.edges;
+        in.z0 = setup.settings.z0;
+        in.lossDb100m = setup.settings.lossDb100m;
+        in.wholeBand = p.isSet(QStringLiteral("toute-la-bande"));
+        for (const auto& [name, field] :
+            { std::pair { QStringLiteral("de"), &in.from }, std::pair { QStringLiteral("a"), &in.to } }) {
+            if (p.isSet(name) && !tryStrToInt(p.value(name), *field))
+                throw BadInput {
+                    Quor::tr("--%1 : « %2 » n'est pas un nombre entier de centimètres.").arg(name, p.value(name))
+                };
+        }
+        const QString model = text(p, QStringLiteral("modele"), QStringLiteral("ideal"));
+        if (model == QLatin1String("nec"))
+            in.model = FinderModel::Nec;
+        else if (model != QLatin1String("ideal"))
+            throw BadInput { Quor::tr("--modele : choisissez ideal ou nec.") };
+        if (in.model == FinderModel::Nec) {
+            // The antenna is checked before NEC-2 is asked anything.
+            ImpedanceSetup check = setup;
+            check.inputs.line = QStringLiteral("0");
+            ImpedanceModel m;
+            try {
+                m = impedanceModel(check);
+            } catch (const QuorError& e) {
+                throw BadInput { e.text };
+            }
+            std::vector<double> mhz;
+            for (double f : necFrequenciesKHz(in))
+                mhz.push_back(f / 1000);
+            const auto z = feedImpedances(m.antenna, mhz);
+            if (reportImpossible(z, err) > 0) {
+                err << Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.") << '\n';
+                throw Incomplete {};
+            }
+            for (size_t i = 0; i < mhz.size(); ++i)
+                in.feeds.emplace_back(mhz[i] * 1000, z[i].z);
+        }
+        const FinderResult r = findLineLengths(in);
+        for (const QString& note : r.notes)
+            err << note << '\n';
+        if (r.everyLengthPasses)
+            err << Quor::tr("En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.\n");
+        else if (r.intervals.empty() && !r.compromises.empty())
+            err << Quor::tr("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
+        else if (r.intervals.empty())
+            err << Quor::tr("Aucune longueur ne convient entre %1 et %2 cm.").arg(in.from).arg(in.to) << '\n';
+        out << finderCsv(r, in.Val_Freq, in.model);
+    });
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quor diagrammes: radiation patterns computed with NEC-2.
+#include "command_support.h"
+#include "toolkit/language.h"
+
+#include "nec/engine.h"
+#include "radiation/pattern_table.h"
+
+using namespace cli;
+
+namespace {
+
+const QString Command = QStringLiteral("diagrammes");
+
+} // namespace
+
+int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    p.addOption(
+        { QStringLiteral("pas"), Quor::tr("pas de la grille, en degrés, diviseur de 90 (2)"), QStringLiteral("DEG") });
+    p.addOption({ QStringLiteral("resume"), Quor::tr("une ligne par bande : gain maximal et sa direction") });
+    if (auto done = parse(p, Command, Quor::tr("Diagrammes de rayonnement calculés avec NEC-2."), args, out, err))
+        return *done;
+    return reported(Command, err, [&] {
+        const double step = number(p, QStringLiteral("pas"), 2);
+        if (!(step >= 0.5 && step <= 30) || std::fmod(90.0, step) != 0)
+            throw BadInput { Quor::tr("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.") };
+        const ImpedanceSetup setup = setupOf(p, err);
+        ImpedanceModel m;
+        try {
+            m = impedanceModel(setup);
+        } catch (const QuorError& e) {
+            throw BadInput { e.text };
+        }
+        std::vector<double> mhz;
+        std::vector<qint32> metres;
+        for (int k = 1; k <= BandCount; ++k) {
+            if (setup.selected[k]) {
+                mhz.push_back(setup.Val_Freq[k][BandFrequency] / 1000.0);
+                metres.push_back(setup.Val_Freq[k][BandMetres]);
+            }
+        }
+        const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
+        std::vector<BandPattern> bands;
+        std::vector<FeedPoint> feeds;
+        for (size_t i = 0; i < grids.size(); ++i) {
+            bands.push_back({ metres[i], grids[i] });
+            feeds.push_back({ grids[i].freqMHz, { grids[i].feedR, 0 }, NAN, grids[i].status });
+        }
+        out << (p.isSet(QStringLiteral("resume")) ? patternSummaryCsv(bands) : patternCsv(bands));
+        if (reportImpossible(feeds, err) > 0)
+            throw Incomplete {};
+    });
+}

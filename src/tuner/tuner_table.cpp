@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tuner_table.h"
+#include "toolkit/language.h"
+
+#include "toolkit/errors.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+void finish(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, Complex zb)
+{
+    r.match = matchLoad(throughBalun(r.zc, s.balun), freqMHz, s.parts);
+    if (!r.match.matched)
+        return;
+    r.tuner = tunerStress(r.match, freqMHz, s.parts, s.powerW);
+    const double intoLine = s.powerW * (r.match.hasSetting ? r.match.setting.efficiency : 1.0);
+    if (line) {
+        r.line = lineStress(*line, zb, freqMHz, intoLine);
+    } else {
+        // No line: the power reaches the load at C.
+        r.line.powerAtAntennaW = intoLine;
+        const double vRms = std::sqrt(intoLine / (1.0 / r.zc).real());
+        r.line.vcPeakKv = std::sqrt(2.0) * vRms / 1000;
+        r.line.icAmps = vRms / std::abs(r.zc);
+    }
+}
+
+} // namespace
+
+void checkTunerSetup(const TunerSetup& s)
+{
+    checkTunerParts(s.parts);
+    if (s.balun != 1 && s.balun != 4)
+        throw QuorError(Quor::tr("Le balun est de rapport 1:1 ou 4:1."));
+    checkPower(s.powerW);
+}
+
+TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup& setup)
+{
+    TunerRow r;
+    r.kHz = freqMHz * 1000;
+    const LineEnd end = lineEnd(line, zb, freqMHz);
+    r.zc = end.zc;
+    r.lineLossDb = end.lossDb;
+    finish(r, freqMHz, setup, &line, zb);
+    return r;
+}
+
+TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup)
+{
+    TunerRow r;
+    r.kHz = freqMHz * 1000;
+    r.throughLine = false;
+    r.zc = zc;
+    finish(r, freqMHz, setup, nullptr, zc);
+    return r;
+}
+
+QString tunerCsv(const std::vector<TunerRow>& rows)
+{
+    QString t = QStringLiteral(
+        "bande,point,frequence_khz,zc_r,zc_x,accorde,raison,c1_pf,l_uh,c2_pf,cote_condo,ros_entree,pertes_boite_db,"
+        "pertes_ligne_db,pertes_totales_db,puissance_antenne_w,tension_c_kv,tension_ligne_max_kv,"
+        "position_tension_max_m,courant_ligne_max_a,tension_c1_kv,tension_c2_kv,courant_bobine_a,"
+        "dissipation_bobine_w\n");
+    for (const TunerRow& r : rows) {
+        const TunerMatch& m = r.match;
+        const bool set = m.matched && m.hasSetting;
+        const bool isT = set && m.setting.c2Pf > 0;
+        auto when = [](bool ok, const QString& v) { return ok ? v : QString(); };
+        QString reason = m.reason;
+        reason.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        const QStringList row = {
+            r.metres > 0 ? QString::number(r.metres) : QString(),
+            r.metres > 0 ? QLatin1String(bandPointKey(r.point)) : QString(),
+            QString::number(r.kHz, 'g', 10),
+            fixed(r.zc.real(), 2),
+            fixed(r.zc.imag(), 2),
+            m.matched ? QStringLiteral("oui") : QStringLiteral("non"),
+            reason.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(reason),
+            when(set, fixed(m.setting.c1Pf, 1)),
+            when(set, fixed(m.setting.lUh, 3)),
+            when(isT, fixed(m.setting.c2Pf, 1)),
+            when(set && !isT, m.setting.capOnLoadSide ? QStringLiteral("charge") : QStringLiteral("emetteur")),
+            std::isfinite(m.inputSwr) ? fixed(m.inputSwr, 2) : QStringLiteral("inf"),
+            when(set, fixed(r.tunerLossDb(), 3)),
+            when(r.throughLine, fixed(r.lineLossDb, 3)),
+            when(m.matched && (set || r.throughLine), fixed(r.totalLossDb(), 3)),
+            when(m.matched, fixed(r.line.powerAtAntennaW, 2)),
+            when(m.matched, fixed(r.line.vcPeakKv, 3)),
+            when(m.matched && r.throughLine, fixed(r.line.vMaxPeakKv, 3)),
+            when(m.matched && r.throughLine, fixed(r.line.vMaxFromCM, 2)),
+            when(m.matched && r.throughLine, fixed(r.line.iMaxAmps, 3)),
+            when(set, fixed(r.tuner.c1PeakKv, 3)),
+            when(isT, fixed(r.tuner.c2PeakKv, 3)),
+            when(set, fixed(r.tuner.coilAmps, 3)),
+            when(set, fixed(r.tuner.coilWatts, 2)),
+        };
+        t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return t;
+}
+
+QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup)
+{
+    QString t
+        = Quor::tr("Puissance %1 W, balun %2:1 (pertes du balun non comptées)\n\n").arg(setup.powerW).arg(setup.balun);
+    for (const TunerRow& r : rows) {
+        const QString where = r.metres > 0
+            ? QStringLiteral("%1 m %2 %3 kHz").arg(r.metres).arg(Quor::tr(bandPointKey(r.point))).arg(r.kHz, 0, 'g', 10)
+            : QStringLiteral("%1 kHz").arg(r.kHz, 0, 'g', 10);
+        t += QStringLiteral("%1 : Z_C %2 %3 j%4 Ω, ROS %5 : ")
+                 .arg(where, fixed(r.zc.real(), 1), r.zc.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+                     fixed(std::fabs(r.zc.imag()), 1),
+                     std::isfinite(r.match.inputSwr) ? fixed(r.match.inputSwr, 1) : QStringLiteral("∞"));
+        if (!r.matched()) {
+            t += Quor::tr("pas d'accord (%1)").arg(r.match.reason) + QLatin1Char('\n');
+            continue;
+        }
+        const TunerSetting& s = r.match.setting;
+        if (r.match.hasSetting && s.c2Pf > 0)
+            t += Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF").arg(fixed(s.c1Pf, 0), fixed(s.lUh, 2), fixed(s.c2Pf, 0));
+        else if (r.match.hasSetting)
+            t += Quor::tr("L %1 µH, C %2 pF côté %3")
+                     .arg(fixed(s.lUh, 2), fixed(s.c1Pf, 0),
+                         s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
+        else
+            t += Quor::tr("accordé");
+        if (r.match.hasSetting)
+            t += Quor::tr(", pertes boîte %1 dB").arg(fixed(r.tunerLossDb(), 2));
+        if (r.throughLine)
+            t += Quor::tr(", ligne %1 dB").arg(fixed(r.lineLossDb, 2));
+        t += Quor::tr(" ; %1 W à l'antenne, %2 kV crête en C")
+                 .arg(fixed(r.line.powerAtAntennaW, 1), fixed(r.line.vcPeakKv, 2));
+        if (r.tuner.overRating)
+            t += Quor::tr(" ; tension des condensateurs au-delà de leur limite");
+        t += QLatin1Char('\n');
+    }
+    return t;
+}
+
+bool parseImpedance(const QString& text, Complex& out)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"(^\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*(?:([-+])\s*[jJ]\s*((?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))?\s*$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    const double r = m.captured(1).toDouble();
+    double x = m.captured(3).isEmpty() ? 0 : m.captured(3).toDouble();
+    if (m.captured(2) == QLatin1String("-"))
+        x = -x;
+    if (!std::isfinite(r) || !std::isfinite(x))
+        return false;
+    out = { r, x };
+    return true;
+}

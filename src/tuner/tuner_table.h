@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tuner on every band point: the feedpoint impedance carried to C by the
+// line, through the balun into the tuner, and what reaches the antenna.
+
+#include "nec/band_edges.h"
+#include "nec/line_math.h"
+#include "tuner/line_stress.h"
+#include "tuner/tuner.h"
+
+#include <QString>
+#include <vector>
+
+struct TunerSetup {
+    TunerParts parts;
+    int balun = 1; // 1 or 4
+    double powerW = 100; // transmitter power
+};
+// Throws a QuorError naming the first field that is wrong.
+void checkTunerSetup(const TunerSetup& s);
+
+struct TunerRow {
+    qint32 metres = 0; // 0: a load typed alone, no band
+    BandPoint point = BandPoint::Reference;
+    double kHz = 0;
+    bool throughLine = true; // false: the load was given at the tuner, no line
+    Complex zc; // at C, before the balun
+    TunerMatch match;
+    TunerStress tuner;
+    double lineLossDb = 0;
+    LineStress line; // for the power the tuner passes on
+    bool matched() const { return match.matched; }
+    double tunerLossDb() const { return match.lossDb(); }
+    double totalLossDb() const { return tunerLossDb() + lineLossDb; }
+};
+
+// One band point: zb at the feedpoint, the line to C.
+TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup& setup);
+// A load typed at the tuner's line terminals (before the balun), no line.
+TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup);
+
+// The CSV of the command line: one row per point, empty cells where a column
+// does not apply.
+QString tunerCsv(const std::vector<TunerRow>& rows);
+// The same for a person, in the user's language.
+QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup);
+
+// "400+j100", "400-j100", "400", "400 + j 100": the impedance, or false.
+bool parseImpedance(const QString& text, Complex& out);
