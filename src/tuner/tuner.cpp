@@ -39,21 +39,30 @@ QString decimal(double v, int decimals)
     return t;
 }
 
-// The real roots of a x^2 + b x + c, none when there are none.
-std::vector<double> roots(double a, double b, double c)
+// The real roots of a x^2 + b x + c.
+struct Roots {
+    double v[2] = { 0, 0 };
+    int n = 0;
+    const double* begin() const { return v; }
+    const double* end() const { return v + n; }
+};
+Roots roots(double a, double b, double c)
 {
-    if (a == 0)
-        return b != 0 ? std::vector<double> { -c / b } : std::vector<double> {};
+    Roots r;
+    if (a == 0) {
+        if (b != 0)
+            r.v[r.n++] = -c / b;
+        return r;
+    }
     const double d = b * b - 4 * a * c;
     if (d < 0 || !std::isfinite(d))
-        return {};
+        return r;
     const double s = std::sqrt(d);
     // The stable pair: no cancellation between -b and the root.
     const double q = -0.5 * (b + (b >= 0 ? s : -s));
-    std::vector<double> r;
     if (q != 0)
-        r.push_back(c / q);
-    r.push_back(q / a);
+        r.v[r.n++] = c / q;
+    r.v[r.n++] = q / a;
     return r;
 }
 
@@ -74,10 +83,23 @@ double excess(double v, double lo, double hi)
     return 1;
 }
 
-// Why a setting is out of the parts' limits: its worst component.
+// Why a setting is out of the parts' limits: its worst component, kept as
+// numbers and worded once at the end.
 struct Shortfall {
     double ratio = std::numeric_limits<double>::infinity();
-    QString text;
+    double value = 0, lo = 0, hi = 0;
+    bool coil = false;
+    const char* name = "";
+    QString text() const
+    {
+        if (!std::isfinite(ratio))
+            return {};
+        if (coil)
+            return Quor::tr("il faudrait %1 µH, la bobine va de %2 à %3 µH")
+                .arg(decimal(value, 2), decimal(lo, 2), decimal(hi, 2));
+        return Quor::tr("il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF")
+            .arg(decimal(value, 0), QLatin1String(name), decimal(lo, 0), decimal(hi, 0));
+    }
 };
 void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p, bool hasC2)
 {
@@ -86,11 +108,9 @@ void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p
         bool coil;
         const char* name;
     };
-    std::vector<Part> parts = { { s.lUh, p.lMinUh, p.lMaxUh, true, "L" }, { s.c1Pf, p.cMinPf, p.cMaxPf, false, "C1" } };
-    if (hasC2)
-        parts.push_back({ s.c2Pf, p.cMinPf, p.cMaxPf, false, "C2" });
-    if (p.kind == TunerKind::L)
-        parts[1].name = "C";
+    const Part parts[] = { { s.lUh, p.lMinUh, p.lMaxUh, true, "L" },
+        { s.c1Pf, p.cMinPf, p.cMaxPf, false, p.kind == TunerKind::L ? "C" : "C1" },
+        { hasC2 ? s.c2Pf : p.cMinPf, p.cMinPf, p.cMaxPf, false, "C2" } };
     double worst = 1;
     const Part* culprit = nullptr;
     for (const Part& part : parts) {
@@ -102,14 +122,7 @@ void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p
     }
     if (!culprit || worst >= worstOfBest.ratio)
         return;
-    worstOfBest.ratio = worst;
-    if (culprit->coil)
-        worstOfBest.text = Quor::tr("il faudrait %1 µH, la bobine va de %2 à %3 µH")
-                               .arg(decimal(culprit->value, 2), decimal(culprit->lo, 2), decimal(culprit->hi, 2));
-    else
-        worstOfBest.text = Quor::tr("il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF")
-                               .arg(decimal(culprit->value, 0), QLatin1String(culprit->name), decimal(culprit->lo, 0),
-                                   decimal(culprit->hi, 0));
+    worstOfBest = { worst, culprit->value, culprit->lo, culprit->hi, culprit->coil, culprit->name };
 }
 
 // The input impedance of a T setting on a load, and of an L setting.
@@ -224,18 +237,20 @@ double TunerMatch::lossDb() const
     return hasSetting && setting.efficiency > 0 ? -10 * std::log10(setting.efficiency) : 0;
 }
 
-std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz, double c2Pf, const TunerParts& p)
+namespace {
+
+// The T settings at one C2 into out (two at most); returns how many.
+int tSettingsInto(Z load, double w, double c2Pf, const TunerParts& p, TunerSetting out[2])
 {
-    std::vector<TunerSetting> out;
     if (!(load.real() > 0) || !(c2Pf > 0))
-        return out;
-    const double w = omega(freqMHz);
+        return 0;
     const Z za = load + capacitor(1 / (w * c2Pf * 1e-12), p.capQ);
     const Z ya = 1.0 / za;
     // The coil's admittance is u k, u = 1 / (omega L); C1's loss adds
     // Im(Zb) / Qc to the input's resistance: Re((1 - j/Qc) / (Ya + u k)) = 50.
     const Z k = 1.0 / Z(1 / p.coilQ, 1);
     const double a = k.real(), b = k.imag(), e = 1 / p.capQ, g = ya.real(), bb = ya.imag();
+    int n = 0;
     for (double u : roots(TransmitterOhms * (a * a + b * b), 2 * TransmitterOhms * (g * a + bb * b) - a + e * b,
              TransmitterOhms * (g * g + bb * bb) - g + e * bb)) {
         if (!(u > 0))
@@ -243,7 +258,8 @@ std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz,
         const Z zb = 1.0 / (ya + u * k);
         if (!(zb.imag() > 0))
             continue; // C1 can only take reactance away
-        TunerSetting s;
+        TunerSetting& s = out[n++];
+        s = {};
         s.lUh = 1e6 / (w * u);
         s.c1Pf = 1e12 / (w * zb.imag());
         s.c2Pf = c2Pf;
@@ -255,9 +271,17 @@ std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz,
         s.c1Amps = 1;
         s.c2Amps = std::abs(i2);
         s.coilAmps = std::abs(il);
-        out.push_back(s);
     }
-    return out;
+    return n;
+}
+
+} // namespace
+
+std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz, double c2Pf, const TunerParts& p)
+{
+    TunerSetting found[2];
+    const int n = tSettingsInto(load, omega(freqMHz), c2Pf, p, found);
+    return std::vector<TunerSetting>(found, found + n);
 }
 
 std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, const TunerParts& p)
@@ -326,13 +350,14 @@ std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, c
     return out;
 }
 
-TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& p)
+TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& p, MatchDetail detail)
 {
+    const bool full = detail == MatchDetail::WithReason;
     TunerMatch m;
     m.inputSwr = swrAgainst50(load);
     if (p.kind == TunerKind::SwrLimit) {
         m.matched = m.inputSwr <= p.swrMax * (1 + 1e-12);
-        if (!m.matched)
+        if (!m.matched && full)
             m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2")
                            .arg(std::isfinite(m.inputSwr) ? decimal(m.inputSwr, 1) : QStringLiteral("∞"),
                                decimal(p.swrMax, 1));
@@ -348,7 +373,8 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
         const bool inside = within(s.lUh, p.lMinUh, p.lMaxUh) && within(s.c1Pf, p.cMinPf, p.cMaxPf)
             && (p.kind != TunerKind::T || within(s.c2Pf, p.cMinPf, p.cMaxPf));
         if (!inside) {
-            consider(shortfall, s, p, p.kind == TunerKind::T);
+            if (full)
+                consider(shortfall, s, p, p.kind == TunerKind::T);
             return false;
         }
         if (!found || s.efficiency > m.setting.efficiency) {
@@ -361,34 +387,60 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
         for (const TunerSetting& s : lSettings(load, freqMHz, p))
             keep(s);
     } else {
-        // C2 over its range on a logarithmic grid, then finer around the best.
-        constexpr int Coarse = 48, Fine = 24;
-        const double lo = p.cMinPf, hi = p.cMaxPf, ratio = hi / lo;
+        // C2 over its range on a logarithmic grid, then a golden-section
+        // search for the lowest loss between the best point's neighbours.
+        constexpr int Coarse = 16, Refine = 24;
+        const double w = omega(freqMHz);
+        const double logLo = std::log(p.cMinPf), logHi = std::log(p.cMaxPf);
+        auto at = [&](double x) { // x: log C2; the best efficiency kept there, -1 for none
+            TunerSetting s[2];
+            const int n = tSettingsInto(load, w, std::exp(x), p, s);
+            double best = -1;
+            for (int i = 0; i < n; ++i)
+                if (keep(s[i]))
+                    best = std::max(best, s[i].efficiency);
+            return best;
+        };
         int bestIndex = -1;
+        double bestValue = -1;
         for (int i = 0; i < Coarse; ++i) {
-            const double c2 = lo * std::pow(ratio, double(i) / (Coarse - 1));
-            const double before = found ? m.setting.efficiency : -1;
-            for (const TunerSetting& s : tSettingsAt(load, freqMHz, c2, p))
-                keep(s);
-            if (found && m.setting.efficiency > before)
+            const double v = at(logLo + (logHi - logLo) * i / (Coarse - 1));
+            if (v > bestValue) {
+                bestValue = v;
                 bestIndex = i;
+            }
         }
-        if (bestIndex >= 0) {
-            const double from = lo * std::pow(ratio, double(std::max(0, bestIndex - 1)) / (Coarse - 1));
-            const double to = lo * std::pow(ratio, double(std::min(Coarse - 1, bestIndex + 1)) / (Coarse - 1));
-            for (int i = 0; i <= Fine; ++i)
-                for (const TunerSetting& s :
-                    tSettingsAt(load, freqMHz, from * std::pow(to / from, double(i) / Fine), p))
-                    keep(s);
+        if (bestIndex >= 0 && bestValue > 0) {
+            const double step = (logHi - logLo) / (Coarse - 1);
+            double a = logLo + step * std::max(0, bestIndex - 1),
+                   b = logLo + step * std::min(Coarse - 1, bestIndex + 1);
+            constexpr double Golden = 0.6180339887498949;
+            double x1 = b - Golden * (b - a), x2 = a + Golden * (b - a);
+            double f1 = at(x1), f2 = at(x2);
+            for (int i = 0; i < Refine; ++i) {
+                if (f1 < f2) {
+                    a = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = a + Golden * (b - a);
+                    f2 = at(x2);
+                } else {
+                    b = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = b - Golden * (b - a);
+                    f1 = at(x1);
+                }
+            }
         }
     }
     m.matched = found;
     m.hasSetting = found;
-    if (!found) {
+    if (!found && full) {
         const QString best = decimal(bestSwrWithin(load, freqMHz, p), 1);
-        m.reason = shortfall.text.isEmpty()
-            ? Quor::tr("aucun réglage n'accorde cette charge ; au mieux ROS %1").arg(best)
-            : Quor::tr("%1 ; au mieux ROS %2").arg(shortfall.text, best);
+        const QString why = shortfall.text();
+        m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; au mieux ROS %1").arg(best)
+                                 : Quor::tr("%1 ; au mieux ROS %2").arg(why, best);
     }
     return m;
 }

@@ -82,8 +82,11 @@ std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz,
 std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, const TunerParts& parts);
 
 // The lowest-loss setting within the parts' limits for the impedance the
-// tuner sees (after the balun), or why there is none.
-TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& parts);
+// tuner sees (after the balun), or why there is none; Fast leaves the reason
+// and the best SWR out (for charts and the finder, which need only the loss).
+enum class MatchDetail { WithReason, Fast };
+TunerMatch matchLoad(
+    std::complex<double> load, double freqMHz, const TunerParts& parts, MatchDetail detail = MatchDetail::WithReason);
 
 // Voltages and currents in the tuner for a transmitter power.
 struct TunerStress {
