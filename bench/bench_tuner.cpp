@@ -4,7 +4,9 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tuner
 
 #include "tuner/tuner.h"
+#include "tuner/tuner_table.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -26,5 +28,28 @@ void BM_LNetwork(benchmark::State& st)
         benchmark::DoNotOptimize(matchLoad({ 400, 100 }, 3.7, parts));
 }
 BENCHMARK(BM_LNetwork)->Unit(benchmark::kMicrosecond);
+
+// The window's chart: 2501 line lengths x 8 bands x 3 points, the bands
+// shared over the machine's cores as the window does.
+void BM_LossAgainstLengthChart(benchmark::State& st)
+{
+    const Line line { 450, 0.92, 18, 0.55 };
+    TunerSetup setup;
+    setup.parts = tunerPreset(QStringLiteral("t"))->parts;
+    const double mhz[] = { 3.5, 3.65, 3.8, 7.0, 7.1, 7.2, 10.1, 10.12, 10.15, 14.0, 14.15, 14.35, 18.068, 18.1, 18.168,
+        21.0, 21.2, 21.45, 24.89, 24.94, 24.99, 28.0, 28.5, 29.7 };
+    const std::complex<double> zb[] = { { 60, 80 }, { 2500, -1500 }, { 90, -300 }, { 3000, 100 }, { 130, 15 },
+        { 2800, 900 }, { 125, -160 }, { 2500, 700 } };
+    std::vector<std::vector<FeedAt>> bands;
+    for (int b = 0; b < 8; ++b) {
+        bands.emplace_back();
+        for (int k = 0; k < 3; ++k)
+            bands.back().push_back({ zb[b], mhz[3 * b + k] });
+    }
+    for (auto _ : st)
+        benchmark::DoNotOptimize(QtConcurrent::blockingMapped<std::vector<std::vector<double>>>(
+            bands, [&](const std::vector<FeedAt>& pts) { return worstLossSweep(line, pts, setup, 5, 0.01, 2501); }));
+}
+BENCHMARK(BM_LossAgainstLengthChart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -8,8 +8,11 @@
 #include "toolkit/errors.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
+#include "tuner/tuner_settings.h"
+#include "tuner/tuner_table.h"
 
 #include <QDir>
+#include <QFile>
 #include <map>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -408,4 +411,81 @@ TEST(TunerCommand, BadInputIsNamed)
         EXPECT_TRUE(a.err.contains(QString::fromUtf8(c.word))) << c.word << ": " << a.err.toStdString();
         EXPECT_TRUE(a.out.isEmpty());
     }
+}
+
+TEST(TunerSettings, RoundTripDamageAndRange)
+{
+    TunerSettings s;
+    ASSERT_TRUE(presetSettings(QStringLiteral("l"), s));
+    s.setup.parts.lMaxUh = 12.5;
+    s.setup.balun = 4;
+    s.setup.powerW = 400;
+    QString notice;
+    const TunerSettings back = readTunerSettings(formatTunerSettings(s), notice);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    EXPECT_EQ(back.preset, QStringLiteral("l"));
+    EXPECT_EQ(back.setup.parts.kind, TunerKind::L);
+    EXPECT_EQ(back.setup.parts.lMaxUh, 12.5);
+    EXPECT_EQ(back.setup.balun, 4);
+    EXPECT_EQ(back.setup.powerW, 400);
+
+    // Unreadable, unknown and out-of-range values keep the preset's and are named.
+    const TunerSettings damaged = readTunerSettings(
+        "boite=ros10\ncmin=abc\nros_max=0.5\npuissance=-5\nbalun=3\nros_max=6\n\x01\x02garbage\n", notice);
+    EXPECT_EQ(damaged.setup.parts.kind, TunerKind::SwrLimit);
+    EXPECT_EQ(damaged.setup.parts.swrMax, 6);
+    EXPECT_EQ(damaged.setup.powerW, 100);
+    EXPECT_EQ(damaged.setup.balun, 1);
+    for (const char* key : {"cmin", "ros_max", "puissance", "balun"})
+        EXPECT_TRUE(notice.contains(QLatin1String(key))) << key << ": " << notice.toStdString();
+    for (QChar c : notice)
+        EXPECT_TRUE(c.isPrint()) << "no raw bytes in the notice";
+
+    // A file too large, or missing.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quor-boite.ini"));
+    notice.clear();
+    EXPECT_EQ(loadTunerSettings(path, notice).preset, QStringLiteral("t"));
+    EXPECT_TRUE(notice.isEmpty());
+    QFile big(path);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(200 * 1024, 'x'));
+    big.close();
+    EXPECT_EQ(loadTunerSettings(path, notice).preset, QStringLiteral("t"));
+    EXPECT_TRUE(notice.contains(QStringLiteral("trop longs"))) << notice.toStdString();
+    saveTunerSettings(path, s);
+    notice.clear();
+    EXPECT_EQ(loadTunerSettings(path, notice).setup.parts.lMaxUh, 12.5);
+    EXPECT_THROW(saveTunerSettings(QStringLiteral("/nonexistent/dir/Quor-boite.ini"), s), QuorError);
+}
+
+TEST(TunerTable, LossSweepAgreesWithTheTableAndHasGaps)
+{
+    const Line line{450, 0.92, 0, 0.55};
+    TunerSetup setup;
+    setup.parts = tPreset();
+    const std::vector<FeedAt> band = {{{60, -250}, 14.0}, {{75, 10}, 14.175}, {{95, 240}, 14.35}};
+    const auto sweep = worstLossSweep(line, band, setup, 5, 0.01, 2501);
+    ASSERT_EQ(sweep.size(), 2501u);
+    int gaps = 0;
+    for (int i : {0, 313, 1200, 2500}) {
+        Line at = line;
+        at.lengthM = 5 + 0.01 * i;
+        double worst = 0;
+        bool all = true;
+        for (const FeedAt& p : band) {
+            const TunerRow r = tunerRow(at, p.zb, p.freqMHz, setup);
+            all = all && r.matched();
+            worst = std::max(worst, r.totalLossDb());
+        }
+        if (all)
+            EXPECT_NEAR(sweep[size_t(i)], worst, 1e-3) << at.lengthM;
+        else
+            EXPECT_TRUE(std::isnan(sweep[size_t(i)])) << at.lengthM;
+    }
+    // A tuner that only takes SWR 3: most lengths of a 450-ohm line are out.
+    setup.parts = tunerPreset(QStringLiteral("ros3"))->parts;
+    for (double v : worstLossSweep(line, band, setup, 5, 0.01, 2501))
+        gaps += std::isnan(v);
+    EXPECT_GT(gaps, 1000);
 }

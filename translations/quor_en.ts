@@ -1439,5 +1439,21 @@ Without arguments, quor opens its window in the current folder.
         <source> ; tension des condensateurs au-delà de leur limite</source>
         <translation>; capacitor voltage beyond its rating</translation>
     </message>
+    <message>
+        <source>Réglages de la boîte en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Tuner settings partly unreadable (%1): default values for those.</translation>
+    </message>
+    <message>
+        <source>Réglages de la boîte illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Tuner settings unreadable (%1: %2): default values.</translation>
+    </message>
+    <message>
+        <source>Réglages de la boîte trop longs (%1) : valeurs par défaut.</source>
+        <translation>Tuner settings too long (%1): default values.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages de la boîte %1 : %2</source>
+        <translation>Cannot write the tuner settings %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@ Z lInput(Z load, double w, double c, double l, bool capOnLoadSide, const TunerPa
 double bestSwrWithin(Z load, double freqMHz, const TunerParts& p)
 {
     const double w = omega(freqMHz);
-    constexpr int N = 24;
+    constexpr int N = 16;
     auto grid = [](double lo, double hi, int i) {
         lo = std::max(lo, hi * 1e-3);
         return lo * std::pow(hi / lo, double(i) / (N - 1));
@@ -389,7 +389,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     } else {
         // C2 over its range on a logarithmic grid, then a golden-section
         // search for the lowest loss between the best point's neighbours.
-        constexpr int Coarse = 16, Refine = 24;
+        constexpr int Coarse = 12, Refine = 14;
         const double w = omega(freqMHz);
         const double logLo = std::log(p.cMinPf), logHi = std::log(p.cMaxPf);
         auto at = [&](double x) { // x: log C2; the best efficiency kept there, -1 for none

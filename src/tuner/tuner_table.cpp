@@ -61,6 +61,35 @@ TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup)
     return r;
 }
 
+std::vector<double> worstLossSweep(const Line& line, const std::vector<FeedAt>& points, const TunerSetup& setup,
+    double firstM, double stepM, int count)
+{
+    std::vector<double> worst(size_t(std::max(0, count)), 0.0);
+    Line perMetre = line;
+    perMetre.lengthM = 1;
+    for (const FeedAt& p : points) {
+        // Z_C = Z0 (1 + G e^-2gl) / (1 - G e^-2gl), the exponential advancing by
+        // one product a step; the line's loss from |G| and the matched loss a:
+        // 10 log((a^2 - |G|^2) / (a (1 - |G|^2))), a = e^2al.
+        const Complex g = gammaLength(perMetre, p.freqMHz);
+        const Complex gb = (p.zb - line.z0) / (p.zb + line.z0);
+        const double g2 = std::norm(gb);
+        Complex e = std::exp(-2.0 * g * firstM);
+        const Complex step = std::exp(-2.0 * g * stepM);
+        for (size_t i = 0; i < worst.size(); ++i, e *= step) {
+            if (std::isnan(worst[i]))
+                continue;
+            const Complex r = gb * e;
+            const Complex zc = line.z0 * (1.0 + r) / (1.0 - r);
+            const double a = std::exp(2 * g.real() * (firstM + stepM * double(i)));
+            const double lineLoss = 10 * std::log10((a * a - g2) / (a * (1 - g2)));
+            const TunerMatch m = matchLoad(throughBalun(zc, setup.balun), p.freqMHz, setup.parts, MatchDetail::Fast);
+            worst[i] = m.matched ? std::max(worst[i], m.lossDb() + lineLoss) : NAN;
+        }
+    }
+    return worst;
+}
+
 QString tunerCsv(const std::vector<TunerRow>& rows)
 {
     QString t = QStringLiteral(

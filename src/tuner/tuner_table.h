@@ -39,6 +39,16 @@ TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup
 // A load typed at the tuner's line terminals (before the balun), no line.
 TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup);
 
+// The worst total loss (tuner and line, dB) over a band's points (feedpoint
+// impedance and MHz each) at count line lengths from firstM in steps of
+// stepM; NaN where the tuner cannot match one of the points.
+struct FeedAt {
+    Complex zb;
+    double freqMHz = 0;
+};
+std::vector<double> worstLossSweep(const Line& line, const std::vector<FeedAt>& points, const TunerSetup& setup,
+    double firstM, double stepM, int count);
+
 // The CSV of the command line: one row per point, empty cells where a column
 // does not apply.
 QString tunerCsv(const std::vector<TunerRow>& rows);
