@@ -4,6 +4,9 @@
 // forms.
 
 #include "app/command_line.h"
+#include "tunerwindow/loss_chart.h"
+#include "tunerwindow/tuner_window.h"
+#include "window_fixture.h"
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
 #include "tuner/line_stress.h"
@@ -11,7 +14,13 @@
 #include "tuner/tuner_settings.h"
 #include "tuner/tuner_table.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QFile>
 #include <map>
 #include <QTemporaryDir>
@@ -488,4 +497,94 @@ TEST(TunerTable, LossSweepAgreesWithTheTableAndHasGaps)
     for (double v : worstLossSweep(line, band, setup, 5, 0.01, 2501))
         gaps += std::isnan(v);
     EXPECT_GT(gaps, 1000);
+}
+
+class TunerWindowTest : public WindowTest {
+protected:
+    TunerWindow& openWindow()
+    {
+        TForm1& w = open();
+        w.tunerAction->trigger();
+        TunerWindow* t = w.tunerWindow;
+        EXPECT_NE(t, nullptr);
+        settle(*t);
+        return *t;
+    }
+    static void settle(TunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000); }
+    static QByteArray savedSettings()
+    {
+        QFile f(QStringLiteral("Quor-boite.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(TunerWindowTest, EveryBandPointTheChartAndTheExport)
+{
+    TunerWindow& w = openWindow();
+    ASSERT_EQ(w.table->rowCount(), 24) << w.statusLabel->text().toStdString();
+    ASSERT_EQ(w.rows().size(), 24u);
+    EXPECT_EQ(w.table->item(0, 0)->text(), QStringLiteral("80 m"));
+    EXPECT_GT(w.chart->seriesCount(), 8) << "eight bands, some broken where the tuner cannot match";
+    // Each matched row: the table's setting gives 50 ohms by the hand analysis.
+    for (const TunerRow& r : w.rows()) {
+        if (!r.matched())
+            continue;
+        const TunerSetting& s = r.match.setting;
+        expect50(tNetwork(r.zc, r.kHz / 1000, s.c1Pf, s.lUh, s.c2Pf, 100, 1000).zin, std::to_string(r.kHz));
+    }
+    const QString csv = dir.filePath(QStringLiteral("boite.csv"));
+    w.exportCsv(csv);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    EXPECT_EQ(lines.size(), 25);
+    EXPECT_TRUE(lines[0].startsWith("bande,point,frequence_khz,zc_r"));
+
+    // The line length alone changes: the table follows without NEC-2.
+    const QString before = w.table->item(0, 3)->text();
+    form->LongEch->setText(QStringLiteral("2300"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.table->rowCount(), 24) << "at once, no NEC-2 run";
+    EXPECT_NE(w.table->item(0, 3)->text(), before);
+}
+
+TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
+{
+    TunerWindow& w = openWindow();
+    // The transceiver's tuner: only its SWR counts; saved.
+    w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("ros3")));
+    settle(w);
+    EXPECT_FALSE(w.cMaxEdit->isEnabled());
+    EXPECT_TRUE(w.swrMaxEdit->isEnabled());
+    EXPECT_TRUE(savedSettings().contains("boite=ros3"));
+    int refused = 0;
+    for (int row = 0; row < w.table->rowCount(); ++row)
+        refused += w.table->item(row, 4)->text().startsWith(QStringLiteral("non : ROS"));
+    EXPECT_GT(refused, 0) << "a 450-ohm line is far from SWR 3 on most bands";
+
+    // Text in a number: named, nothing shown or saved, no export.
+    const QByteArray saved = savedSettings();
+    w.powerEdit->selectAll();
+    QTest::keyClicks(w.powerEdit, QStringLiteral("cent"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("puissance"))) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.table->rowCount(), 0);
+    EXPECT_FALSE(w.exportButton->isEnabled());
+    EXPECT_EQ(savedSettings(), saved);
+    // A power out of range likewise; a good one brings the table back and is saved.
+    w.powerEdit->selectAll();
+    QTest::keyClicks(w.powerEdit, QStringLiteral("-5"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("puissance"))) << w.statusLabel->text().toStdString();
+    w.powerEdit->selectAll();
+    QTest::keyClicks(w.powerEdit, QStringLiteral("400"));
+    settle(w);
+    EXPECT_EQ(w.table->rowCount(), 24);
+    EXPECT_TRUE(w.exportButton->isEnabled());
+    EXPECT_TRUE(savedSettings().contains("puissance=400"));
+
+    // C min above C max for the T: named.
+    w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("t")));
+    w.cMinEdit->selectAll();
+    QTest::keyClicks(w.cMinEdit, QStringLiteral("300"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("condensateur minimal")))
+        << w.statusLabel->text().toStdString();
 }

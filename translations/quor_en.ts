@@ -1455,5 +1455,229 @@ Without arguments, quor opens its window in the current folder.
         <source>Impossible d&apos;écrire les réglages de la boîte %1 : %2</source>
         <translation>Cannot write the tuner settings %1: %2</translation>
     </message>
+    <message>
+        <source>Boîte d&apos;accord…</source>
+        <translation>Tuner…</translation>
+    </message>
+    <message>
+        <source>Pertes totales (boîte et ligne) selon la longueur de ligne</source>
+        <translation>Total loss (tuner and line) against line length</translation>
+    </message>
+    <message>
+        <source>pertes (dB)</source>
+        <translation>loss (dB)</translation>
+    </message>
+    <message>
+        <source>%1 m : aucun accord</source>
+        <translation>%1 m: no match</translation>
+    </message>
+    <message>
+        <source>Boîte d&apos;accord</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Accord</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Réglage</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Boîte (dB)</source>
+        <translation>Tuner (dB)</translation>
+    </message>
+    <message>
+        <source>Ligne (dB)</source>
+        <translation>Line (dB)</translation>
+    </message>
+    <message>
+        <source>Total (dB)</source>
+        <translation>Total (dB)</translation>
+    </message>
+    <message>
+        <source>Antenne (W)</source>
+        <translation>Antenna (W)</translation>
+    </message>
+    <message>
+        <source>En C (kV)</source>
+        <translation>At C (kV)</translation>
+    </message>
+    <message>
+        <source>Ligne max (kV)</source>
+        <translation>Line max (kV)</translation>
+    </message>
+    <message>
+        <source>Condensateurs (kV)</source>
+        <translation>Capacitors (kV)</translation>
+    </message>
+    <message>
+        <source>Tension crête aux bornes de la ligne, côté boîte</source>
+        <translation>Peak voltage at the line&apos;s terminals, tuner side</translation>
+    </message>
+    <message>
+        <source>Tension crête la plus haute sur la ligne, et où</source>
+        <translation>Highest peak voltage on the line, and where</translation>
+    </message>
+    <message>
+        <source>Tension crête sur C1 et C2 (ou sur C)</source>
+        <translation>Peak voltage on C1 and C2 (or on C)</translation>
+    </message>
+    <message>
+        <source>Boîte :</source>
+        <translation>Tuner:</translation>
+    </message>
+    <message>
+        <source>C min (pF) :</source>
+        <translation>C min (pF):</translation>
+    </message>
+    <message>
+        <source>Capacité minimale de chaque condensateur</source>
+        <translation>Minimum capacitance of each capacitor</translation>
+    </message>
+    <message>
+        <source>C max (pF) :</source>
+        <translation>C max (pF):</translation>
+    </message>
+    <message>
+        <source>Capacité maximale de chaque condensateur</source>
+        <translation>Maximum capacitance of each capacitor</translation>
+    </message>
+    <message>
+        <source>L min (µH) :</source>
+        <translation>L min (µH):</translation>
+    </message>
+    <message>
+        <source>Inductance minimale de la bobine</source>
+        <translation>Minimum inductance of the coil</translation>
+    </message>
+    <message>
+        <source>L max (µH) :</source>
+        <translation>L max (µH):</translation>
+    </message>
+    <message>
+        <source>Inductance maximale de la bobine</source>
+        <translation>Maximum inductance of the coil</translation>
+    </message>
+    <message>
+        <source>Q de la bobine :</source>
+        <translation>Coil Q:</translation>
+    </message>
+    <message>
+        <source>Ses pertes : une résistance série ωL/Q</source>
+        <translation>Its loss: a series resistance ωL/Q</translation>
+    </message>
+    <message>
+        <source>Q des condensateurs :</source>
+        <translation>Capacitor Q:</translation>
+    </message>
+    <message>
+        <source>Leurs pertes : une résistance série X/Q</source>
+        <translation>Their loss: a series resistance X/Q</translation>
+    </message>
+    <message>
+        <source>ROS accepté :</source>
+        <translation>SWR accepted:</translation>
+    </message>
+    <message>
+        <source>La boîte accorde jusqu&apos;à ce ROS à son entrée</source>
+        <translation>The tuner matches up to this SWR at its input</translation>
+    </message>
+    <message>
+        <source>Tension des condensateurs (kV crête) :</source>
+        <translation>Capacitor rating (kV peak):</translation>
+    </message>
+    <message>
+        <source>Au-delà, la ligne du tableau est marquée ; 0 : pas de limite</source>
+        <translation>Beyond it, the table&apos;s row is marked; 0: no limit</translation>
+    </message>
+    <message>
+        <source>Balun idéal entre la ligne et la boîte : elle voit Z / rapport</source>
+        <translation>Ideal balun between the line and the tuner: it sees Z / ratio</translation>
+    </message>
+    <message>
+        <source>Balun :</source>
+        <translation>Balun:</translation>
+    </message>
+    <message>
+        <source>Puissance (W) :</source>
+        <translation>Power (W):</translation>
+    </message>
+    <message>
+        <source>Puissance de l&apos;émetteur</source>
+        <translation>Transmitter power</translation>
+    </message>
+    <message>
+        <source>Les pertes du balun ne sont pas comptées.</source>
+        <translation>Balun losses are not counted.</translation>
+    </message>
+    <message>
+        <source>C min</source>
+        <translation>C min</translation>
+    </message>
+    <message>
+        <source>C max</source>
+        <translation>C max</translation>
+    </message>
+    <message>
+        <source>L min</source>
+        <translation>L min</translation>
+    </message>
+    <message>
+        <source>L max</source>
+        <translation>L max</translation>
+    </message>
+    <message>
+        <source>Q de la bobine</source>
+        <translation>coil Q</translation>
+    </message>
+    <message>
+        <source>Q des condensateurs</source>
+        <translation>capacitor Q</translation>
+    </message>
+    <message>
+        <source>ROS accepté</source>
+        <translation>SWR accepted</translation>
+    </message>
+    <message>
+        <source>tension des condensateurs</source>
+        <translation>capacitor rating</translation>
+    </message>
+    <message>
+        <source>puissance</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » n&apos;est pas un nombre.</source>
+        <translation>The &quot;%1&quot; field is not a number.</translation>
+    </message>
+    <message>
+        <source>non : %1</source>
+        <translation>no: %1</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Le pire point de la bande</source>
+        <translation>The band&apos;s worst point</translation>
+    </message>
+    <message>
+        <source>%1 à %2 m</source>
+        <translation>%1 at %2 m</translation>
+    </message>
+    <message>
+        <source>Au-delà de la tension admise par les condensateurs</source>
+        <translation>Beyond the capacitors&apos; voltage rating</translation>
+    </message>
+    <message>
+        <source>%1 W, balun %2:1 ; pertes du balun non comptées.</source>
+        <translation>%1 W, balun %2:1; balun losses not counted.</translation>
+    </message>
 </context>
 </TS>

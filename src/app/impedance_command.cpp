@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "toolkit/guard.h"
 
 #include <QLineEdit>
@@ -37,6 +38,8 @@ void TForm1::impedancesClick(QObject*)
         connect(impedanceWindow, &ImpedanceWindow::settingsSaved, this, [this] {
             if (radiationWindow && radiationWindow->isVisible())
                 runGuarded(boxes, [this] { radiationWindow->inputsChanged(); });
+            if (tunerWindow && tunerWindow->isVisible())
+                runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
         });
     } else {
         impedanceWindow->inputsChanged();
@@ -61,4 +64,21 @@ void TForm1::radiationClick(QObject*)
     radiationWindow->show();
     radiationWindow->raise();
     radiationWindow->activateWindow();
+}
+
+void TForm1::tunerClick(QObject*)
+{
+    if (!tunerWindow) {
+        tunerWindow = new TunerWindow(this, boxes, [this] { return impedanceSetup(); });
+        // A drag of C follows live: the impedances are known, only the line moves.
+        connect(this, &TForm1::inputsChanged, tunerWindow, [this] {
+            if (tunerWindow->isVisible())
+                runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
+        });
+    } else {
+        tunerWindow->inputsChanged();
+    }
+    tunerWindow->show();
+    tunerWindow->raise();
+    tunerWindow->activateWindow();
 }

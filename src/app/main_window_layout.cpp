@@ -293,6 +293,7 @@ void TForm1::buildMenu()
     LongueursLigne = action(MenuOutils, "LongueursLigne", Quor::tr("Longueurs de ligne conseillées…"));
     impedancesAction = action(MenuOutils, "impedancesAction", Quor::tr("Impédances calculées (NEC-2)…"));
     radiationAction = action(MenuOutils, "radiationAction", Quor::tr("Diagrammes calculés (NEC-2)…"));
+    tunerAction = action(MenuOutils, "tunerAction", Quor::tr("Boîte d'accord…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));
     saveImageAction = action(imageMenu, "saveImageAction", Quor::tr("Enregistrer l'image…"));

@@ -80,6 +80,7 @@ void TForm1::wireEvents()
     on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
     on(impedancesAction, &QAction::triggered, [this] { impedancesClick(impedancesAction); });
     on(radiationAction, &QAction::triggered, [this] { radiationClick(radiationAction); });
+    on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(saveImageAction, &QAction::triggered, [this] { saveImageClick(saveImageAction); });
     on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });
     on(printImageAction, &QAction::triggered, [this] { printImageClick(printImageAction); });

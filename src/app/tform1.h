@@ -29,6 +29,7 @@ class TForm2;
 class FinderWindow;
 class ImpedanceWindow;
 class RadiationWindow;
+class TunerWindow;
 struct ImpedanceSetup;
 class TForm3;
 class QUrl;
@@ -75,6 +76,7 @@ public:
     // impedance_command.cpp
     void impedancesClick(QObject* Sender);
     void radiationClick(QObject* Sender);
+    void tunerClick(QObject* Sender);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -169,6 +171,7 @@ public:
     QAction* LongueursLigne;
     QAction* impedancesAction;
     QAction* radiationAction;
+    QAction* tunerAction;
     QMenu* imageMenu;
     QAction* saveImageAction;
     QAction* copyImageAction;
@@ -181,6 +184,7 @@ public:
     // The impedance window is not modal: made at first use, kept, shown again.
     ImpedanceWindow* impedanceWindow = nullptr;
     RadiationWindow* radiationWindow = nullptr;
+    TunerWindow* tunerWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

@@ -389,7 +389,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     } else {
         // C2 over its range on a logarithmic grid, then a golden-section
         // search for the lowest loss between the best point's neighbours.
-        constexpr int Coarse = 12, Refine = 14;
+        constexpr int Coarse = 24, Refine = 14;
         const double w = omega(freqMHz);
         const double logLo = std::log(p.cMinPf), logHi = std::log(p.cMaxPf);
         auto at = [&](double x) { // x: log C2; the best efficiency kept there, -1 for none

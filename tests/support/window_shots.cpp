@@ -2,7 +2,7 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation OUTPUT.png
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner OUTPUT.png
 
 #include "app/application.h"
 #include "app/tform1.h"
@@ -12,6 +12,7 @@
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
-        QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation") };
+        QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
+        QStringLiteral("tuner") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -133,6 +135,13 @@ int main(int argc, char** argv)
         r->table->setCurrentCell(3, 0); // 20 m
         settle(300);
         return r->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("tuner")) {
+        form.tunerAction->trigger();
+        TunerWindow* t = form.tunerWindow;
+        waitFor([t] { return t->busy(); });
+        settle(300);
+        return t->grab().save(output) ? 0 : 1;
     }
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tuner window: the user's tuner and power, what it does on every band
+// point at the current line length (settings, losses, power at the antenna,
+// voltages), and the total loss against the line length. It follows the main
+// window and the antenna settings as the other NEC-2 windows do.
+
+#include "impedance/impedance_table.h"
+#include "tuner/tuner_settings.h"
+#include "tunerwindow/loss_chart.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class MessageBoxes;
+class LossChart;
+
+class TunerWindow : public QDialog {
+    Q_OBJECT
+public:
+    TunerWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
+    ~TunerWindow() override;
+
+    // The main window's inputs or the antenna settings may have changed.
+    void inputsChanged();
+
+    QComboBox* presetBox;
+    QLineEdit* cMinEdit;
+    QLineEdit* cMaxEdit;
+    QLineEdit* lMinEdit;
+    QLineEdit* lMaxEdit;
+    QLineEdit* coilQEdit;
+    QLineEdit* capQEdit;
+    QLineEdit* swrMaxEdit;
+    QLineEdit* ratingEdit;
+    QComboBox* balunBox;
+    QLineEdit* powerEdit;
+    QLabel* noticeLabel;
+    QLabel* statusLabel;
+    QProgressBar* progress;
+    QTableWidget* table;
+    LossChart* chart;
+    QPushButton* exportButton;
+    QPushButton* closeButton;
+
+    // The rows shown, empty while none are.
+    const std::vector<TunerRow>& rows() const { return shown; }
+    // Whether NEC-2 or the chart is being computed.
+    bool busy() const;
+    void exportCsv(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct EngineResult {
+        std::vector<FeedPoint> zb;
+        QString error;
+        bool cancelled = false;
+    };
+
+    void buildSettings();
+    void showSettings(const TunerSettings& s);
+    bool readFields(TunerSettings& out);
+    void presetChosen();
+    void fieldsEdited();
+    void recompute();
+    void startEngine();
+    void refresh();
+    void startChart();
+    void showError(const QString& text);
+    void cancelAll();
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    TunerSettings tuner;
+    bool loading = false;
+
+    ImpedanceModel model;
+    QString computedKey, pendingKey;
+    std::vector<FeedPoint> zb;
+    std::vector<TunerRow> shown;
+    QString chartKey;
+
+    QTimer debounce;
+    int generation = 0, chartGeneration = 0;
+    std::shared_ptr<std::atomic<bool>> cancelFlag;
+    QFutureWatcher<EngineResult>* watcher = nullptr;
+    QFutureWatcher<LossCurve>* chartWatcher = nullptr;
+    void stopChart();
+};
