@@ -103,6 +103,25 @@ void BM_FinderIdeal100000cm(benchmark::State& st)
 }
 BENCHMARK(BM_FinderIdeal100000cm)->Unit(benchmark::kMillisecond);
 
+// The tuner criterion of the finder over 1-20000 cm, whole bands, all eight
+// bands, the feedpoint impedances known.
+void BM_FinderTuner20000cmWholeBands(benchmark::State& st)
+{
+    FinderInput in = finderInput(FinderModel::Tuner, 20000);
+    in.wholeBand = true;
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    std::vector<double> mhz;
+    for (double f : necFrequenciesKHz(in))
+        mhz.push_back(f / 1000);
+    const auto zb = possibleImpedances(feedImpedances(m.antenna, mhz));
+    for (size_t i = 0; i < zb.size(); ++i)
+        in.feeds.emplace_back(mhz[i] * 1000, zb[i]);
+    in.tuner.parts = tunerPreset(QStringLiteral("t"))->parts;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(findLineLengths(in));
+}
+BENCHMARK(BM_FinderTuner20000cmWholeBands)->Unit(benchmark::kMillisecond);
+
 // 8 bands x 5 frequencies: the reference and four more per band, with the
 // feedpoint impedances already known.
 void BM_FinderNec20000cm(benchmark::State& st)

@@ -3,6 +3,7 @@
 // agreement with what a real run draws at the line end C.
 
 #include "finder/line_finder.h"
+#include "tuner/tuner_table.h"
 #include "finder/finder_text.h"
 #include "finder/finder_window.h"
 #include "plot/curves.h"
@@ -464,4 +465,56 @@ TEST(LineFinder, BandWithoutEdgesIsCheckedAtItsReference)
     EXPECT_TRUE(r.notes[0].startsWith(QStringLiteral("11 m :"))) << r.notes[0].toStdString();
     EXPECT_EQ(bandScanKHz(in, 8), std::vector<double>{28500});
     EXPECT_GE(bandScanKHz(in, 4).size(), 5u);
+}
+
+TEST(LineFinder, TunerCriterionAgreesWithTheExactTable)
+{
+    // The finder's grid of tuner losses against the exact tuner and line
+    // computation at sampled lengths: the same verdict wherever the exact
+    // worst loss is more than 0.1 dB from the limit.
+    for (const char* preset : {"t", "l"}) {
+        FinderInput in = delivered({1, 4, 8}, Moy);
+        in.model = FinderModel::Tuner;
+        in.wholeBand = true;
+        in.from = 300;
+        in.to = 3000;
+        in.z0 = 450;
+        in.lossDb100m = 0.8;
+        in.tuner.parts = tunerPreset(QLatin1String(preset))->parts;
+        in.maxLossDb = 0.8;
+        for (double f : necFrequenciesKHz(in))
+            in.feeds.emplace_back(f, Complex(60 + f / 500, f / 40 - 300));
+        const FinderResult r = findLineLengths(in);
+        ASSERT_EQ(r.suits.size(), 3u);
+        int checked = 0, suited = 0;
+        for (const auto& [band, suits] : r.suits) {
+            const std::vector<double> freqs = bandScanKHz(in, band);
+            for (size_t i = 0; i < suits.size(); i += 37) {
+                double worst = 0;
+                for (double f : freqs) {
+                    // The finder interpolates the feedpoint between the NEC points, as here.
+                    auto above = std::lower_bound(in.feeds.begin(), in.feeds.end(), f,
+                                                  [](const auto& p, double v) { return p.first < v; });
+                    Complex zb = above->second;
+                    if (above != in.feeds.begin() && above->first != f) {
+                        const auto below = above - 1;
+                        zb = below->second
+                             + (f - below->first) / (above->first - below->first) * (above->second - below->second);
+                    }
+                    const Line line{in.z0, in.K_Ech, (in.from + int(i)) / 100.0, in.lossDb100m};
+                    const TunerRow row = tunerRow(line, zb, f / 1000, in.tuner);
+                    worst = std::max(worst, row.matched() ? row.totalLossDb() : HUGE_VAL);
+                }
+                if (std::fabs(worst - in.maxLossDb) < 0.1)
+                    continue;
+                ++checked;
+                suited += suits[i];
+                EXPECT_EQ(bool(suits[i]), worst <= in.maxLossDb)
+                    << preset << " " << band << " at " << in.from + int(i) << " cm: exact " << worst << " dB";
+            }
+        }
+        EXPECT_GT(checked, 100) << preset;
+        EXPECT_GT(suited, 0) << preset << ": some lengths suit";
+        EXPECT_LT(suited, checked) << preset << ": some do not";
+    }
 }

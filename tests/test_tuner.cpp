@@ -588,3 +588,36 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("condensateur minimal")))
         << w.statusLabel->text().toStdString();
 }
+
+TEST(TunerCommand, LinesWithTheTunerCriterion)
+{
+    // The first length proposed for 20 m keeps the tuner and line within 1 dB
+    // at the band's edges and reference, by quor accord at that length.
+    const QStringList common = {QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"),
+                                QStringLiteral("libre")};
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int code = runCommandLine(QStringList{QStringLiteral("lignes"), QStringLiteral("--modele"),
+                                                QStringLiteral("boite"), QStringLiteral("--toute-la-bande"),
+                                                QStringLiteral("--perte-max"), QStringLiteral("0.6")} + common,
+                                    o, e);
+    QDir::setCurrent(here);
+    ASSERT_EQ(code, ExitOk) << err.toStdString();
+    const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << out.toStdString() << err.toStdString();
+    const QStringList first = lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(first[3], QStringLiteral("1")) << "the band suits";
+    const Accord a = accord(QStringList{QStringLiteral("--ligne"), first[2]} + common);
+    ASSERT_EQ(a.code, ExitOk);
+    ASSERT_EQ(a.rows.size(), 3u);
+    for (const auto& r : a.rows) {
+        EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"));
+        EXPECT_LE(cell(r, "pertes_totales_db"), 0.6 + 1e-3) << first[2].toStdString() << " cm";
+    }
+    EXPECT_GE(first[5].toDouble(), 0) << "a margin in dB";
+    EXPECT_EQ(accord({QStringLiteral("--perte-max"), QStringLiteral("1")}).code, ExitBadInput)
+        << "--perte-max belongs to quor lignes";
+}

@@ -136,10 +136,6 @@
         <translation>end of the range, in cm (3000)</translation>
     </message>
     <message>
-        <source>modèle : tracé idéal ou antenne réelle (ideal)</source>
-        <translation>model: ideal plot (ideal) or real antenna (nec)</translation>
-    </message>
-    <message>
         <source>vérifie chaque bande sur toute sa largeur, pas seulement à sa référence</source>
         <translation>checks each band over its whole width, not only at its reference</translation>
     </message>
@@ -150,10 +146,6 @@
     <message>
         <source>--%1 : « %2 » n&apos;est pas un nombre entier de centimètres.</source>
         <translation>--%1: &quot;%2&quot; is not a whole number of centimetres.</translation>
-    </message>
-    <message>
-        <source>--modele : choisissez ideal ou nec.</source>
-        <translation>--modele: choose ideal or nec.</translation>
     </message>
     <message>
         <source>En accord parallèle avec une limite de 1 ou plus, toutes les longueurs conviennent.
@@ -562,10 +554,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>antenne réelle (NEC-2)</source>
         <translation>real antenna (NEC-2)</translation>
-    </message>
-    <message>
-        <source>Le tracé idéal suit le tracé des zones ; l&apos;antenne réelle utilise les impédances calculées par NEC-2 et les réglages de la fenêtre des impédances</source>
-        <translation>The ideal plot follows the zone plot; the real antenna uses the impedances computed by NEC-2 and the settings of the impedance window</translation>
     </message>
     <message>
         <source>sur toute la bande</source>
@@ -1678,6 +1666,50 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>%1 W, balun %2:1 ; pertes du balun non comptées.</source>
         <translation>%1 W, balun %2:1; balun losses not counted.</translation>
+    </message>
+    <message>
+        <source>modèle : tracé idéal, antenne réelle, ou antenne réelle et votre boîte d&apos;accord (ideal)</source>
+        <translation>model: ideal plot (ideal), real antenna (nec), or real antenna and your tuner (boite) (ideal)</translation>
+    </message>
+    <message>
+        <source>avec --modele boite : pertes totales admises, boîte et ligne, en dB (1)</source>
+        <translation>with --modele boite: total loss allowed, tuner and line, in dB (1)</translation>
+    </message>
+    <message>
+        <source>--modele : choisissez ideal, nec ou boite.</source>
+        <translation>--modele: choose ideal, nec or boite.</translation>
+    </message>
+    <message>
+        <source>--perte-max : donnez une perte positive en dB.</source>
+        <translation>--perte-max: give a positive loss in dB.</translation>
+    </message>
+    <message>
+        <source>pas d&apos;accord</source>
+        <translation>no match</translation>
+    </message>
+    <message>
+        <source>antenne réelle et votre boîte d&apos;accord</source>
+        <translation>real antenna and your tuner</translation>
+    </message>
+    <message>
+        <source>Le tracé idéal suit le tracé des zones ; l&apos;antenne réelle utilise les impédances calculées par NEC-2 et les réglages de la fenêtre des impédances ; avec votre boîte, une longueur convient quand la boîte de la fenêtre « Boîte d&apos;accord » l&apos;accorde avec des pertes totales d&apos;au plus la limite</source>
+        <translation>The ideal plot follows the zone plot; the real antenna uses the impedances computed by NEC-2 and the settings of the impedance window; with your tuner, a length suits when the tuner of the &quot;Tuner&quot; window matches it with a total loss of at most the limit</translation>
+    </message>
+    <message>
+        <source>Pertes totales admises, boîte et ligne, en dB</source>
+        <translation>Total loss allowed, tuner and line, in dB</translation>
+    </message>
+    <message>
+        <source>pertes max (dB) :</source>
+        <translation>max loss (dB):</translation>
+    </message>
+    <message>
+        <source>Les pertes max doivent être un nombre de dB positif.</source>
+        <translation>The max loss must be a positive number of dB.</translation>
+    </message>
+    <message>
+        <source>La perte admise doit être positive.</source>
+        <translation>The loss allowed must be positive.</translation>
     </message>
 </context>
 </TS>

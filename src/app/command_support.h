@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "impedance/impedance_table.h"
 #include "nec/nec_report.h"
+#include "tuner/tuner_table.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -36,6 +37,11 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err);
 // bad options or stray arguments, says so and gives the exit code to return.
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
     const QStringList& args, QTextStream& out, QTextStream& err);
+
+// The tuner's options of quor accord and quor lignes --modele boite, and
+// their reading (the preset, edited by the options given).
+void addTunerOptions(QCommandLineParser& p);
+TunerSetup tunerSetupOf(const QCommandLineParser& p);
 
 // Says on err which results were impossible and which were computed over the
 // approximate ground; returns how many were impossible.

@@ -23,8 +23,12 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     p.addOption({ QStringLiteral("de"), Quor::tr("début de la plage de longueurs de ligne, en cm (500)"),
         QStringLiteral("CM") });
     p.addOption({ QStringLiteral("a"), Quor::tr("fin de la plage, en cm (3000)"), QStringLiteral("CM") });
-    p.addOption({ QStringLiteral("modele"), Quor::tr("modèle : tracé idéal ou antenne réelle (ideal)"),
-        QStringLiteral("ideal|nec") });
+    p.addOption({ QStringLiteral("modele"),
+        Quor::tr("modèle : tracé idéal, antenne réelle, ou antenne réelle et votre boîte d'accord (ideal)"),
+        QStringLiteral("ideal|nec|boite") });
+    p.addOption({ QStringLiteral("perte-max"),
+        Quor::tr("avec --modele boite : pertes totales admises, boîte et ligne, en dB (1)"), QStringLiteral("DB") });
+    addTunerOptions(p);
     p.addOption({ QStringLiteral("toute-la-bande"),
         Quor::tr("vérifie chaque bande sur toute sa largeur, pas seulement à sa référence") });
     if (auto done
@@ -55,9 +59,17 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const QString model = text(p, QStringLiteral("modele"), QStringLiteral("ideal"));
         if (model == QLatin1String("nec"))
             in.model = FinderModel::Nec;
+        else if (model == QLatin1String("boite"))
+            in.model = FinderModel::Tuner;
         else if (model != QLatin1String("ideal"))
-            throw BadInput { Quor::tr("--modele : choisissez ideal ou nec.") };
-        if (in.model == FinderModel::Nec) {
+            throw BadInput { Quor::tr("--modele : choisissez ideal, nec ou boite.") };
+        if (in.model == FinderModel::Tuner) {
+            in.tuner = tunerSetupOf(p);
+            in.maxLossDb = number(p, QStringLiteral("perte-max"), 1);
+            if (!(in.maxLossDb > 0) || in.maxLossDb > 100)
+                throw BadInput { Quor::tr("--perte-max : donnez une perte positive en dB.") };
+        }
+        if (in.model != FinderModel::Ideal) {
             // The antenna is checked before NEC-2 is asked anything.
             ImpedanceSetup check = setup;
             check.inputs.line = QStringLiteral("0");

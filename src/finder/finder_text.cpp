@@ -9,12 +9,17 @@ namespace {
 
 QString reached(double value, FinderModel model)
 {
+    if (model == FinderModel::Tuner)
+        return std::isfinite(value) ? QStringLiteral("%1 dB").arg(QString::number(value, 'f', 2))
+                                    : Quor::tr("pas d'accord");
     return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(value))
                                      : QStringLiteral("|Y| = %1").arg(QString::number(value, 'f', 2));
 }
 
 QString marginText(double margin, FinderModel model)
 {
+    if (model == FinderModel::Tuner)
+        return QStringLiteral("%1 dB").arg(QString::number(margin, 'f', 2));
     return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(margin))
                                      : QString::number(margin, 'f', 2);
 }
@@ -46,15 +51,18 @@ QString finderCsv(const FinderResult& result, const BandRows& Val_Freq, FinderMo
             failing << QStringLiteral("%1:%2")
                            .arg(Val_Freq[band][BandMetres])
                            .arg(model == FinderModel::Nec ? QString::number(std::lround(value))
-                                                          : QString::number(value, 'f', 3));
+                                   : model == FinderModel::Tuner
+                                   ? (std::isfinite(value) ? QString::number(value, 'f', 2) : QStringLiteral("non"))
+                                   : QString::number(value, 'f', 3));
         t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
                  .arg(in.from)
                  .arg(in.to)
                  .arg(in.middle)
                  .arg(in.bandsOk)
                  .arg(in.bandsTotal)
-                 .arg(model == FinderModel::Nec ? QString::number(in.margin, 'f', 1)
-                                                : QString::number(in.margin, 'f', 4))
+                 .arg(model == FinderModel::Nec        ? QString::number(in.margin, 'f', 1)
+                         : model == FinderModel::Tuner ? QString::number(in.margin, 'f', 3)
+                                                       : QString::number(in.margin, 'f', 4))
                  .arg(failing.join(QLatin1Char(';')));
     }
     return t;

@@ -6,6 +6,7 @@
 #include "finder/finder_text.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
+#include "tuner/tuner_settings.h"
 #include "toolkit/checked.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
@@ -79,9 +80,26 @@ FinderWindow::FinderWindow(
     modelBox->setObjectName(QStringLiteral("modelBox"));
     modelBox->addItem(Quor::tr("tracé idéal"));
     modelBox->addItem(Quor::tr("antenne réelle (NEC-2)"));
+    modelBox->addItem(Quor::tr("antenne réelle et votre boîte d'accord"));
     modelBox->setToolTip(Quor::tr("Le tracé idéal suit le tracé des zones ; l'antenne réelle utilise les "
-                                  "impédances calculées par NEC-2 et les réglages de la fenêtre des impédances"));
+                                  "impédances calculées par NEC-2 et les réglages de la fenêtre des impédances ; "
+                                  "avec votre boîte, une longueur convient quand la boîte de la fenêtre « Boîte "
+                                  "d'accord » l'accorde avec des pertes totales d'au plus la limite"));
     model->addWidget(modelBox);
+    maxLossEdit = new QLineEdit(QStringLiteral("1"), this);
+    maxLossEdit->setObjectName(QStringLiteral("maxLossEdit"));
+    maxLossEdit->setFixedWidth(50);
+    maxLossEdit->setAlignment(Qt::AlignRight);
+    maxLossEdit->setToolTip(Quor::tr("Pertes totales admises, boîte et ligne, en dB"));
+    auto* maxLossLabel = new QLabel(Quor::tr("pertes max (dB) :"), this);
+    model->addWidget(maxLossLabel);
+    model->addWidget(maxLossEdit);
+    auto showLoss = [this, maxLossLabel] {
+        maxLossEdit->setVisible(modelBox->currentIndex() == 2);
+        maxLossLabel->setVisible(modelBox->currentIndex() == 2);
+    };
+    showLoss();
+    connect(modelBox, &QComboBox::currentIndexChanged, this, showLoss);
     wholeBandBox = new QCheckBox(Quor::tr("sur toute la bande"), this);
     wholeBandBox->setObjectName(QStringLiteral("wholeBandBox"));
     wholeBandBox->setToolTip(Quor::tr("Une longueur ne convient à une bande que si elle convient à toutes ses "
@@ -145,6 +163,7 @@ FinderWindow::FinderWindow(
     on(toEdit, &QLineEdit::textChanged, [this] { search(); });
     on(modelBox, &QComboBox::currentIndexChanged, [this] { search(); });
     on(wholeBandBox, &QCheckBox::toggled, [this] { search(); });
+    on(maxLossEdit, &QLineEdit::textChanged, [this] { search(); });
     on(lengthList, &QListWidget::currentRowChanged, [this] {
         const int row = lengthList->currentRow();
         applyButton->setEnabled(row >= 0 && row < int(pictureView->picture.listed.size()));
@@ -187,11 +206,23 @@ void FinderWindow::search()
     input.from = from;
     input.to = to;
     input.wholeBand = wholeBandBox->isChecked();
-    input.model = modelBox->currentIndex() == 1 ? FinderModel::Nec : FinderModel::Ideal;
+    input.model = modelBox->currentIndex() == 2 ? FinderModel::Tuner
+        : modelBox->currentIndex() == 1         ? FinderModel::Nec
+                                                : FinderModel::Ideal;
+    if (input.model == FinderModel::Tuner) {
+        QString notice;
+        input.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice).setup;
+        bool ok = false;
+        input.maxLossDb = maxLossEdit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || !(input.maxLossDb > 0) || input.maxLossDb > 100) {
+            messageLabel->setText(Quor::tr("Les pertes max doivent être un nombre de dB positif."));
+            return;
+        }
+    }
     pictureView->picture.from = from;
     pictureView->picture.to = to;
 
-    if (input.model == FinderModel::Nec) {
+    if (input.model != FinderModel::Ideal) {
         Antenna a;
         try {
             a = antennaOf(branchCentimetres(input.branch) / 100.0, settings);

@@ -52,6 +52,7 @@ public:
     QLabel* antennaLabel;
     QComboBox* modelBox;
     QCheckBox* wholeBandBox;
+    QLineEdit* maxLossEdit; // the tuner model: total loss allowed, dB
     QLineEdit* fromEdit;
     QLineEdit* toEdit;
     QLabel* messageLabel;

@@ -13,13 +13,17 @@
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
 #include "plot/geometry.h"
+#include "tuner/tuner_table.h"
 
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
-enum class FinderModel { Ideal, Nec };
+// Ideal: the plot's zones. Nec: the zone of |Z_C| on the real antenna.
+// Tuner: the user's tuner matches every point with a total loss (tuner and
+// line) of at most maxLossDb; margins and failures are then in dB.
+enum class FinderModel { Ideal, Nec, Tuner };
 
 struct FinderInput {
     QString branch;    // physical length of one branch in cm, as typed
@@ -38,6 +42,9 @@ struct FinderInput {
     double z0 = 450, lossDb100m = 0.55;
     // The NEC model's feedpoint impedances, at least at necFrequenciesKHz().
     std::vector<std::pair<double, Complex>> feeds; // kHz, ohms
+    // The tuner model: the user's tuner and the loss allowed.
+    TunerSetup tuner;
+    double maxLossDb = 1;
 };
 
 // A run of consecutive physical line lengths that suit the same bands.
