@@ -9,6 +9,7 @@
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "toolkit/language.h"
 #include "window_fixture.h"
 
@@ -193,6 +194,23 @@ TEST_P(Captions, Radiation)
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(r), 2);
     r->close();
+}
+
+TEST_P(Captions, Tuner)
+{
+    TForm1& w = run();
+    w.tunerAction->trigger();
+    TunerWindow* t = w.tunerWindow;
+    ASSERT_NE(t, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 30000);
+    EXPECT_GE(expectCaptionsFit(t), 12);
+    // Every preset's name, and the refusals of the transceiver's tuner.
+    for (int i = 0; i < t->presetBox->count(); ++i) {
+        t->presetBox->setCurrentIndex(i);
+        QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 30000);
+        expectCaptionsFit(t);
+    }
+    t->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),

@@ -160,7 +160,11 @@ void TunerWindow::buildSettings()
     presetBox->setObjectName(QStringLiteral("presetBox"));
     for (const TunerPreset& p : tunerPresets())
         presetBox->addItem(Quor::tr(p.label), QString::fromLatin1(p.key));
-    presetBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Wide enough for the longest preset name, whichever is shown.
+    int widest = 0;
+    for (int i = 0; i < presetBox->count(); ++i)
+        widest = std::max(widest, presetBox->fontMetrics().horizontalAdvance(presetBox->itemText(i)));
+    presetBox->setMinimumWidth(widest + 48);
     form->addRow(Quor::tr("Boîte :"), presetBox);
     cMinEdit = edit("cMinEdit", Quor::tr("C min (pF) :"), Quor::tr("Capacité minimale de chaque condensateur"));
     cMaxEdit = edit("cMaxEdit", Quor::tr("C max (pF) :"), Quor::tr("Capacité maximale de chaque condensateur"));
@@ -187,7 +191,7 @@ void TunerWindow::buildSettings()
     noticeLabel->setWordWrap(true);
     setTextColour(noticeLabel, colours::clMaroon);
     form->addRow(noticeLabel);
-    group->setMaximumWidth(420);
+    group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     connect(
         presetBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { presetChosen(); }); });
     connect(balunBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { fieldsEdited(); }); });
