@@ -10,6 +10,7 @@
 #include "finder/line_finder.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "nec/engine.h"
 #include "toolkit/message_boxes.h"
 
@@ -192,6 +193,28 @@ void BM_WindowFollowsADragOfC(benchmark::State& st)
     w.form->state.Move = false;
 }
 BENCHMARK(BM_WindowFollowsADragOfC)->Unit(benchmark::kMillisecond);
+
+// The same with the tuner window open beside it: its table follows each move
+// (the impedances are known; the loss chart does not depend on the length).
+void BM_TunerWindowFollowsADragOfC(benchmark::State& st)
+{
+    OpenWindow w;
+    w.form->impedanceWindow->close();
+    w.form->tunerAction->trigger();
+    while (w.form->tunerWindow->busy()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    w.form->state.Move = true;
+    w.form->state.BC = true;
+    int length = 1500;
+    for (auto _ : st) {
+        w.form->EchPhysique->setText(QString::number(length++));
+        QCoreApplication::processEvents();
+    }
+    w.form->state.Move = false;
+}
+BENCHMARK(BM_TunerWindowFollowsADragOfC)->Unit(benchmark::kMillisecond);
 
 // The longest time the event loop waits between two ticks of a 1 ms timer
 // while the window has NEC-2 compute 24 frequencies over Sommerfeld ground.

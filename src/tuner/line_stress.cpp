@@ -28,10 +28,15 @@ LineStress lineStress(const Line& line, Complex zb, double freqMHz, double power
     // Four hundred samples a wavelength on the line: the maxima within 0.01 %.
     const double wavelength = 2 * 3.141592653589793 / g.imag();
     const int steps = std::max(2, int(std::ceil(line.lengthM / (wavelength / 400))));
+    // V = A e^(gd) + B e^(-gd), I = (A e^(gd) - B e^(-gd)) / Z0: the two
+    // exponentials advance by one product a sample.
+    const Complex fwd = (vb + line.z0 * ib) / 2.0, back = (vb - line.z0 * ib) / 2.0;
+    const Complex up = std::exp(g * (line.lengthM / steps)), down = 1.0 / up;
+    Complex eu = 1, ed = 1;
     double vMax = -1, iMax = -1;
-    for (int k = 0; k <= steps; ++k) {
+    for (int k = 0; k <= steps; ++k, eu *= up, ed *= down) {
         const double d = line.lengthM * k / steps;
-        const double v = std::abs(voltage(d)), i = std::abs(current(d));
+        const double v = std::abs(fwd * eu + back * ed), i = std::abs(fwd * eu - back * ed) / line.z0;
         if (v > vMax) {
             vMax = v;
             s.vMaxFromCM = line.lengthM - d;

@@ -456,7 +456,11 @@ void TunerWindow::refresh()
         }
         table->setItem(row, 12, capCell);
     }
-    table->resizeColumnsToContents();
+    // Columns fitted when the rows change, not at every move of C.
+    if (table->rowCount() != fittedRows) {
+        table->resizeColumnsToContents();
+        fittedRows = table->rowCount();
+    }
     exportButton->setEnabled(!shown.empty());
     setTextColour(statusLabel, impossible.isEmpty() ? colours::clBlack : colours::clMaroon);
     statusLabel->setText(impossible.isEmpty() ? Quor::tr("%1 W, balun %2:1 ; pertes du balun non comptées.")

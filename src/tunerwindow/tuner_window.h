@@ -91,6 +91,7 @@ private:
     std::vector<FeedPoint> zb;
     std::vector<TunerRow> shown;
     QString chartKey;
+    int fittedRows = -1;
 
     QTimer debounce;
     int generation = 0, chartGeneration = 0;
