@@ -267,14 +267,6 @@ QHash<QString, PatternGrid>& patternCache()
     return results;
 }
 
-QString frequencyText(double freqMHz)
-{
-    QString t = QString::number(freqMHz, 'f', 3);
-    if (currentLanguage() == Language::French)
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
-
 } // namespace
 
 std::vector<FeedPoint> feedImpedances(const Antenna& a, const std::vector<double>& freqsMHz,
@@ -312,7 +304,7 @@ QString impossibleResultText(double freqMHz, double feedR)
     const QString r = std::isfinite(feedR) ? QString::number(feedR, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212))
                                            : QStringLiteral("?");
     return Quor::tr("NEC-2 donne un résultat impossible à %1 MHz (R = %2 Ω) : fil trop près du sol ?")
-        .arg(frequencyText(freqMHz), r);
+        .arg(decimalText(freqMHz, 3), r);
 }
 
 QString approximateGroundCount(int count)

@@ -42,9 +42,14 @@ QString languageChoices(const QString& given)
         .arg(given);
 }
 
-QString languageCode(Language lang)
+QString languageCode(Language lang) { return lang == Language::French ? QStringLiteral("fr") : QStringLiteral("en"); }
+
+QString decimalText(double v, int decimals)
 {
-    return lang == Language::French ? QStringLiteral("fr") : QStringLiteral("en");
+    QString t = QString::number(v, 'f', decimals);
+    if (currentLanguage() == Language::French)
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
 }
 
 void useLanguage(Language lang)
@@ -61,7 +66,4 @@ void useLanguage(Language lang)
     current = lang;
 }
 
-Language currentLanguage()
-{
-    return current;
-}
+Language currentLanguage() { return current; }

@@ -35,3 +35,7 @@ Language currentLanguage();
 
 // "fr" or "en".
 QString languageCode(Language lang);
+
+// A number with a fixed count of decimals as the user reads it in a sentence
+// or a table cell: a decimal comma in French (files keep the point).
+QString decimalText(double v, int decimals);

@@ -30,15 +30,6 @@ const std::vector<TunerPreset>& presetTable()
 
 double omega(double freqMHz) { return 2 * std::numbers::pi * freqMHz * 1e6; }
 
-// A number as the user reads it: a decimal comma in French.
-QString decimal(double v, int decimals)
-{
-    QString t = QString::number(v, 'f', decimals);
-    if (currentLanguage() == Language::French)
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
-
 // The real roots of a x^2 + b x + c.
 struct Roots {
     double v[2] = { 0, 0 };
@@ -96,9 +87,9 @@ struct Shortfall {
             return {};
         if (coil)
             return Quor::tr("il faudrait %1 µH, la bobine va de %2 à %3 µH")
-                .arg(decimal(value, 2), decimal(lo, 2), decimal(hi, 2));
+                .arg(decimalText(value, 2), decimalText(lo, 2), decimalText(hi, 2));
         return Quor::tr("il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF")
-            .arg(decimal(value, 0), QLatin1String(name), decimal(lo, 0), decimal(hi, 0));
+            .arg(decimalText(value, 0), QLatin1String(name), decimalText(lo, 0), decimalText(hi, 0));
     }
 };
 void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p, bool hasC2)
@@ -359,8 +350,8 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
         m.matched = m.inputSwr <= p.swrMax * (1 + 1e-12);
         if (!m.matched && full)
             m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2")
-                           .arg(std::isfinite(m.inputSwr) ? decimal(m.inputSwr, 1) : QStringLiteral("∞"),
-                               decimal(p.swrMax, 1));
+                           .arg(std::isfinite(m.inputSwr) ? decimalText(m.inputSwr, 1) : QStringLiteral("∞"),
+                               decimalText(p.swrMax, 1));
         return m;
     }
     if (!(load.real() > 0) || !std::isfinite(load.real()) || !std::isfinite(load.imag())) {
@@ -437,7 +428,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     m.matched = found;
     m.hasSetting = found;
     if (!found && full) {
-        const QString best = decimal(bestSwrWithin(load, freqMHz, p), 1);
+        const QString best = decimalText(bestSwrWithin(load, freqMHz, p), 1);
         const QString why = shortfall.text();
         m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; au mieux ROS %1").arg(best)
                                  : Quor::tr("%1 ; au mieux ROS %2").arg(why, best);

@@ -44,15 +44,6 @@ bool numberOf(const QLineEdit* e, double& out)
     return ok && std::isfinite(v);
 }
 
-// A number as the window writes it in its cells: a decimal comma in French.
-QString decimal(double v, int decimals)
-{
-    QString t = QString::number(v, 'f', decimals);
-    if (currentLanguage() == Language::French)
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
-
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* item = new QTableWidgetItem(text);
@@ -67,9 +58,11 @@ QString settingText(const TunerRow& r)
     if (!r.match.hasSetting)
         return Quor::tr("accordé");
     if (s.c2Pf > 0)
-        return Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF").arg(decimal(s.c1Pf, 0), decimal(s.lUh, 2), decimal(s.c2Pf, 0));
+        return Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF")
+            .arg(decimalText(s.c1Pf, 0), decimalText(s.lUh, 2), decimalText(s.c2Pf, 0));
     return Quor::tr("L %1 µH, C %2 pF côté %3")
-        .arg(decimal(s.lUh, 2), decimal(s.c1Pf, 0), s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
+        .arg(
+            decimalText(s.lUh, 2), decimalText(s.c1Pf, 0), s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
 }
 
 } // namespace
@@ -430,9 +423,9 @@ void TunerWindow::refresh()
         }
         table->setItem(row, 4, cell(Quor::tr("oui"), Qt::AlignCenter));
         table->setItem(row, 5, cell(settingText(r), Qt::AlignLeft | Qt::AlignVCenter));
-        table->setItem(row, 6, cell(r.match.hasSetting ? decimal(r.tunerLossDb(), 2) : QStringLiteral("—")));
-        table->setItem(row, 7, cell(decimal(r.lineLossDb, 2)));
-        auto* total = cell(decimal(r.totalLossDb(), 2));
+        table->setItem(row, 6, cell(r.match.hasSetting ? decimalText(r.tunerLossDb(), 2) : QStringLiteral("—")));
+        table->setItem(row, 7, cell(decimalText(r.lineLossDb, 2)));
+        auto* total = cell(decimalText(r.totalLossDb(), 2));
         if (worstOfBand[i] == i) {
             QFont bold = total->font();
             bold.setBold(true);
@@ -440,15 +433,15 @@ void TunerWindow::refresh()
             total->setToolTip(Quor::tr("Le pire point de la bande"));
         }
         table->setItem(row, 8, total);
-        table->setItem(row, 9, cell(decimal(r.line.powerAtAntennaW, 1)));
-        table->setItem(row, 10, cell(decimal(r.line.vcPeakKv, 2)));
-        table->setItem(
-            row, 11, cell(Quor::tr("%1 à %2 m").arg(decimal(r.line.vMaxPeakKv, 2), decimal(r.line.vMaxFromCM, 1))));
+        table->setItem(row, 9, cell(decimalText(r.line.powerAtAntennaW, 1)));
+        table->setItem(row, 10, cell(decimalText(r.line.vcPeakKv, 2)));
+        table->setItem(row, 11,
+            cell(Quor::tr("%1 à %2 m").arg(decimalText(r.line.vMaxPeakKv, 2), decimalText(r.line.vMaxFromCM, 1))));
         QString caps = QStringLiteral("—");
         if (r.match.hasSetting)
             caps = r.match.setting.c2Pf > 0
-                ? QStringLiteral("%1 / %2").arg(decimal(r.tuner.c1PeakKv, 2), decimal(r.tuner.c2PeakKv, 2))
-                : decimal(r.tuner.c1PeakKv, 2);
+                ? QStringLiteral("%1 / %2").arg(decimalText(r.tuner.c1PeakKv, 2), decimalText(r.tuner.c2PeakKv, 2))
+                : decimalText(r.tuner.c1PeakKv, 2);
         auto* capCell = cell(caps);
         if (r.tuner.overRating) {
             capCell->setBackground(over);
