@@ -2,12 +2,12 @@
 // The line-length finder: its intervals, its messages, its window, and its
 // agreement with what a real run draws at the line end C.
 
-#include "finder/line_finder.h"
-#include "tuner/tuner_table.h"
 #include "finder/finder_text.h"
 #include "finder/finder_window.h"
+#include "finder/line_finder.h"
 #include "plot/curves.h"
 #include "plot/plot_image.h"
+#include "tuner/tuner_table.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ FinderInput delivered(std::initializer_list<int> bands, Tuning tuning = {})
     return in;
 }
 
-const Tuning Bas{true, false, false}, Moy{false, true, false}, Para{false, false, true};
+const Tuning Bas { true, false, false }, Moy { false, true, false }, Para { false, false, true };
 
 // Every length of every interval suits every band; the lengths around them do not.
 void checkIntervals(const FinderInput& in, const FinderResult& r)
@@ -82,12 +82,12 @@ TEST(LineFinder, ClassicDoubletOnTwentyMetres)
     // At the middles: P = 1459, L = 3710, |sin| = 0.99999973, margin 0.40;
     // P = 2434, L = 4770, margin 0.40 too but a hair less; P = 636, L = 2815,
     // margin 0.28.
-    FinderInput in = delivered({4}, Moy);
+    FinderInput in = delivered({ 4 }, Moy);
     in.from = 500;
     in.to = 3000;
     const FinderResult r = findLineLengths(in);
     ASSERT_EQ(r.intervals.size(), 3u);
-    const qint32 expected[3][3] = {{1172, 1747, 1459}, {2147, 2722, 2434}, {500, 772, 636}};
+    const qint32 expected[3][3] = { { 1172, 1747, 1459 }, { 2147, 2722, 2434 }, { 500, 772, 636 } };
     for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(r.intervals[size_t(j)].from, expected[j][0]);
         EXPECT_EQ(r.intervals[size_t(j)].to, expected[j][1]);
@@ -97,7 +97,7 @@ TEST(LineFinder, ClassicDoubletOnTwentyMetres)
     EXPECT_NEAR(r.intervals[0].margin, 0.4, 1e-6);
     EXPECT_NEAR(r.intervals[2].margin, 0.28305, 1e-5);
     EXPECT_EQ(intervalText(r.intervals[0], in.Val_Freq),
-              QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
+        QStringLiteral("1172 – 1747 cm, marge |Y| 0,40, bande la plus juste : 20 m"));
     checkIntervals(in, r);
 }
 
@@ -112,11 +112,11 @@ TEST(LineFinder, RealAntennaHandWorked)
     // (half a wave is 9.745903 m). From 100 to 1500 cm: 686-1263 cm, middle
     // 974 (|Z_C| = 50.007, margin 549.99 ohms), then 100-288 cm, middle 194
     // (|Z_C| = 327.686, margin 272.31 ohms).
-    FinderInput in = delivered({4}, Moy);
+    FinderInput in = delivered({ 4 }, Moy);
     in.model = FinderModel::Nec;
     in.z0 = 450;
     in.lossDb100m = 0;
-    in.feeds = {{14150, Complex(50, 0)}};
+    in.feeds = { { 14150, Complex(50, 0) } };
     in.from = 100;
     in.to = 1500;
     const FinderResult r = findLineLengths(in);
@@ -129,7 +129,7 @@ TEST(LineFinder, RealAntennaHandWorked)
     EXPECT_EQ(r.intervals[1].to, 288);
     EXPECT_NEAR(r.intervals[1].margin, 600 - 327.6856, 1e-3);
     EXPECT_EQ(intervalText(r.intervals[0], in.Val_Freq, FinderModel::Nec),
-              QStringLiteral("686 – 1263 cm, marge 550 Ω, bande la plus juste : 20 m"));
+        QStringLiteral("686 – 1263 cm, marge 550 Ω, bande la plus juste : 20 m"));
 }
 
 TEST(LineFinder, WholeBandsAreNeverWiderThanTheirReference)
@@ -140,10 +140,10 @@ TEST(LineFinder, WholeBandsAreNeverWiderThanTheirReference)
         std::initializer_list<int> bands;
         Tuning tuning;
     } cases[] = {
-        {"ideal, 20 m", FinderModel::Ideal, {4}, Moy},
-        {"ideal, four bands, low", FinderModel::Ideal, {2, 4, 6, 8}, Bas},
-        {"NEC, 10 m", FinderModel::Nec, {8}, Moy},
-        {"NEC, 80 and 40 m", FinderModel::Nec, {1, 2}, Moy},
+        { "ideal, 20 m", FinderModel::Ideal, { 4 }, Moy },
+        { "ideal, four bands, low", FinderModel::Ideal, { 2, 4, 6, 8 }, Bas },
+        { "NEC, 10 m", FinderModel::Nec, { 8 }, Moy },
+        { "NEC, 80 and 40 m", FinderModel::Nec, { 1, 2 }, Moy },
     };
     for (const auto& c : cases) {
         FinderInput in = delivered(c.bands, c.tuning);
@@ -151,7 +151,11 @@ TEST(LineFinder, WholeBandsAreNeverWiderThanTheirReference)
         in.from = 100;
         in.to = 6000;
         // A feedpoint that moves across each band, for the NEC model.
-        for (double f : necFrequenciesKHz([&] { FinderInput w = in; w.wholeBand = true; return w; }()))
+        for (double f : necFrequenciesKHz([&] {
+                 FinderInput w = in;
+                 w.wholeBand = true;
+                 return w;
+             }()))
             in.feeds.emplace_back(f, Complex(60 + f / 500, f / 40 - 300));
         const FinderResult reference = findLineLengths(in);
         in.wholeBand = true;
@@ -171,7 +175,7 @@ TEST(LineFinder, WholeBandsAreNeverWiderThanTheirReference)
 
 TEST(LineFinder, CompromisesWhenNothingSuitsEveryBand)
 {
-    FinderInput in = delivered({1, 2, 3, 4, 5, 6, 7, 8}, Moy);
+    FinderInput in = delivered({ 1, 2, 3, 4, 5, 6, 7, 8 }, Moy);
     in.from = 800;
     in.to = 1100;
     const FinderResult r = findLineLengths(in);
@@ -187,8 +191,8 @@ TEST(LineFinder, CompromisesWhenNothingSuitsEveryBand)
         const qint64 ligne = 2124 + rnd(c.middle / in.K_Ech);
         for (const auto& [band, y] : c.failures) {
             EXPECT_LT(endMargin(in, band, ligne), 0);
-            EXPECT_NEAR(y, std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[band][BandFrequency] / 3e7)),
-                        1e-12);
+            EXPECT_NEAR(
+                y, std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[band][BandFrequency] / 3e7)), 1e-12);
         }
         if (j > 0) {
             const LineInterval& p = r.compromises[j - 1];
@@ -208,12 +212,12 @@ TEST(LineFinder, EveryTuningAndBandSelection)
         bool none;
     } cases[] = {
         // With the delivered bands no line up to 200 m puts C in the low zone on all of them.
-        {"all bands, low impedance", {1, 2, 3, 4, 5, 6, 7, 8}, Bas, 1, true},
-        {"all bands, medium impedance", {1, 2, 3, 4, 5, 6, 7, 8}, Moy, 1, false},
-        {"80 and 40 m, low impedance", {1, 2}, Bas, 1, false},
-        {"one band, parallel below 1", {7}, Para, 0.3, false},
-        {"all bands, parallel below 1", {1, 2, 3, 4, 5, 6, 7, 8}, Para, 0.3, true},
-        {"three bands, parallel below 1", {1, 4, 7}, Para, 0.5, false},
+        { "all bands, low impedance", { 1, 2, 3, 4, 5, 6, 7, 8 }, Bas, 1, true },
+        { "all bands, medium impedance", { 1, 2, 3, 4, 5, 6, 7, 8 }, Moy, 1, false },
+        { "80 and 40 m, low impedance", { 1, 2 }, Bas, 1, false },
+        { "one band, parallel below 1", { 7 }, Para, 0.3, false },
+        { "all bands, parallel below 1", { 1, 2, 3, 4, 5, 6, 7, 8 }, Para, 0.3, true },
+        { "three bands, parallel below 1", { 1, 4, 7 }, Para, 0.5, false },
     };
     for (const auto& c : cases) {
         FinderInput in = delivered(c.bands, c.tuning);
@@ -229,7 +233,7 @@ TEST(LineFinder, EveryTuningAndBandSelection)
 
 TEST(LineFinder, ParallelWithTheDeliveredLimitPassesEverything)
 {
-    FinderInput in = delivered({1, 2, 3}, Para);
+    FinderInput in = delivered({ 1, 2, 3 }, Para);
     const FinderResult r = findLineLengths(in);
     EXPECT_TRUE(r.everyLengthPasses);
     EXPECT_TRUE(r.intervals.empty());
@@ -237,7 +241,7 @@ TEST(LineFinder, ParallelWithTheDeliveredLimitPassesEverything)
 
 TEST(LineFinder, NoIntervalInRange)
 {
-    FinderInput in = delivered({4}, Moy);
+    FinderInput in = delivered({ 4 }, Moy);
     in.from = 800;
     in.to = 1100; // between 772 and 1172
     EXPECT_TRUE(findLineLengths(in).intervals.empty());
@@ -253,18 +257,18 @@ TEST(LineFinder, BadInputGetsAClearMessage)
         bool anyBand;
         const char* message;
     } cases[] = {
-        {"fraction", "20.5", 0.97, 0.92, 500, 3000, true, "« 20.5 » n'est pas un nombre entier"},
-        {"letters", "abc", 0.97, 0.92, 500, 3000, true, "« abc »"},
-        {"branch factor 0", "2060", 0, 0.92, 500, 3000, true, "branche est nul"},
-        {"line factor 0", "2060", 0.97, 0, 500, 3000, true, "ligne doit être positif"},
-        {"zero branch", "0", 0.97, 0.92, 500, 3000, true, "pas de longueur électrique positive"},
-        {"inverted range", "2060", 0.97, 0.92, 3000, 500, true, "inversée"},
-        {"range from 0", "2060", 0.97, 0.92, 0, 500, true, "au moins 1 cm"},
-        {"range too wide", "2060", 0.97, 0.92, 1, 100001, true, "dépasse 100000 cm"},
-        {"no band", "2060", 0.97, 0.92, 500, 3000, false, "au moins une bande"},
+        { "fraction", "20.5", 0.97, 0.92, 500, 3000, true, "« 20.5 » n'est pas un nombre entier" },
+        { "letters", "abc", 0.97, 0.92, 500, 3000, true, "« abc »" },
+        { "branch factor 0", "2060", 0, 0.92, 500, 3000, true, "branche est nul" },
+        { "line factor 0", "2060", 0.97, 0, 500, 3000, true, "ligne doit être positif" },
+        { "zero branch", "0", 0.97, 0.92, 500, 3000, true, "pas de longueur électrique positive" },
+        { "inverted range", "2060", 0.97, 0.92, 3000, 500, true, "inversée" },
+        { "range from 0", "2060", 0.97, 0.92, 0, 500, true, "au moins 1 cm" },
+        { "range too wide", "2060", 0.97, 0.92, 1, 100001, true, "dépasse 100000 cm" },
+        { "no band", "2060", 0.97, 0.92, 500, 3000, false, "au moins une bande" },
     };
     for (const auto& c : cases) {
-        FinderInput in = c.anyBand ? delivered({4}) : delivered({});
+        FinderInput in = c.anyBand ? delivered({ 4 }) : delivered({});
         in.branch = QString::fromUtf8(c.branch);
         in.K_Dip = c.kDip;
         in.K_Ech = c.kEch;
@@ -277,7 +281,7 @@ TEST(LineFinder, BadInputGetsAClearMessage)
             EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.message))) << c.what << ": " << e.text.toStdString();
         }
     }
-    FinderInput widest = delivered({4});
+    FinderInput widest = delivered({ 4 });
     widest.from = 1;
     widest.to = 100000;
     EXPECT_NO_THROW(findLineLengths(widest));
@@ -315,18 +319,18 @@ TEST_F(FinderWindowTest, ListsIntervalsAndAppliesTheChosenOne)
     TForm1& w = open();
     EXPECT_EQ(w.MenuOutils->title(), QStringLiteral("Outils"));
     EXPECT_EQ(w.LongueursLigne->text(), QStringLiteral("Longueurs de ligne conseillées…"));
-    for (int k : {1, 2, 3, 5, 6, 7, 8})
+    for (int k : { 1, 2, 3, 5, 6, 7, 8 })
         QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
     ASSERT_TRUE(w.LobesRayon->isEnabled());
     withFinder([&](FinderWindow& f) {
         EXPECT_TRUE(f.antennaLabel->text().contains(QStringLiteral("2060 cm")));
-        EXPECT_TRUE(f.antennaLabel->text().contains(QStringLiteral("0.92")));
+        EXPECT_TRUE(f.antennaLabel->text().contains(QStringLiteral("0,92")));
         EXPECT_EQ(f.fromEdit->text(), QStringLiteral("500"));
         EXPECT_EQ(f.toEdit->text(), QStringLiteral("3000"));
         ASSERT_EQ(f.lengthList->count(), 3);
         EXPECT_EQ(f.lengthList->item(0)->text(),
-                  QStringLiteral("1172 – 1747 cm, marge 0.40, bande la plus juste : 20 m"));
+            QStringLiteral("1172 – 1747 cm, marge |Y| 0,40, bande la plus juste : 20 m"));
         f.lengthList->setCurrentRow(1);
         QTest::mouseClick(f.applyButton, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
@@ -358,7 +362,8 @@ TEST_F(FinderWindowTest, MessagesInTheWindowAndNothingElseChanges)
         f.fromEdit->setText(QStringLiteral("800"));
         f.toEdit->setText(QStringLiteral("820"));
         // No length suits all eight bands here: the best compromises instead.
-        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("compromis"))) << f.messageLabel->text().toStdString();
+        EXPECT_TRUE(f.messageLabel->text().contains(QStringLiteral("compromis")))
+            << f.messageLabel->text().toStdString();
         EXPECT_GE(f.lengthList->count(), 1);
         EXPECT_TRUE(f.lengthList->item(0)->text().contains(QStringLiteral("bandes sur 8")));
     });
@@ -373,7 +378,7 @@ TEST_F(FinderWindowTest, MessagesInTheWindowAndNothingElseChanges)
 TEST_F(FinderWindowTest, NoLengthGivesOneClearLine)
 {
     TForm1& w = open();
-    for (int k : {1, 2, 3, 5, 6, 7, 8})
+    for (int k : { 1, 2, 3, 5, 6, 7, 8 })
         QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
     withFinder([&](FinderWindow& f) {
         f.fromEdit->setText(QStringLiteral("800"));
@@ -391,9 +396,9 @@ TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
         std::initializer_list<int> bands;
         QRadioButton* TForm1::*tuning;
     } cases[] = {
-        {"20 m, medium impedance", {4}, &TForm1::ChSerie_moy},
-        {"40 and 15 m, low impedance", {2, 6}, &TForm1::ChSerie_bas},
-        {"seven bands, medium impedance", {1, 2, 3, 4, 5, 6, 7}, &TForm1::ChSerie_moy},
+        { "20 m, medium impedance", { 4 }, &TForm1::ChSerie_moy },
+        { "40 and 15 m, low impedance", { 2, 6 }, &TForm1::ChSerie_bas },
+        { "seven bands, medium impedance", { 1, 2, 3, 4, 5, 6, 7 }, &TForm1::ChSerie_moy },
     };
     for (const auto& c : cases) {
         TForm1& w = open();
@@ -401,7 +406,7 @@ TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
             if (std::find(c.bands.begin(), c.bands.end(), k) == c.bands.end())
                 QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
         QTest::mouseClick(w.*(c.tuning), Qt::LeftButton);
-        FinderInput in = delivered(c.bands, Tuning{w.ChSerie_bas->isChecked(), w.ChSerie_moy->isChecked(), false});
+        FinderInput in = delivered(c.bands, Tuning { w.ChSerie_bas->isChecked(), w.ChSerie_moy->isChecked(), false });
         in.from = 300;
         in.to = 4000;
         const FinderResult r = findLineLengths(in);
@@ -416,7 +421,7 @@ TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
             EXPECT_TRUE(suitsAll(i.middle)) << c.what << " inside at " << i.middle;
             // Just outside: a few centimetres, since the last column of the plot
             // shows the line a few centimetres before C.
-            for (qint32 p : {i.from - 5, i.to + 5}) {
+            for (qint32 p : { i.from - 5, i.to + 5 }) {
                 bool inAnother = p < in.from || p > in.to;
                 for (const LineInterval& j : r.intervals)
                     inAnother = inAnother || (p >= j.from - 5 && p <= j.to + 5 && &j != &i);
@@ -432,7 +437,7 @@ TEST_F(FinderWindowTest, AgreesWithTheRunsZoneBarsAtC)
 TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
 {
     TForm1& w = open();
-    for (int k : {1, 3, 5, 7})
+    for (int k : { 1, 3, 5, 7 })
         QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
     withFinder([&](FinderWindow& f) {
         f.wholeBandBox->setChecked(true);
@@ -446,7 +451,8 @@ TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
         // A click on the second listed interval in the picture selects it.
         const LineInterval second = f.pictureView->picture.listed.at(1);
         const QRectF bars = pictureBars(QRectF(f.pictureView->rect()));
-        const double x = bars.left() + (second.middle - f.pictureView->picture.from) * bars.width()
+        const double x = bars.left()
+            + (second.middle - f.pictureView->picture.from) * bars.width()
                 / (f.pictureView->picture.to - f.pictureView->picture.from);
         QTest::mouseClick(f.pictureView, Qt::LeftButton, {}, QPoint(int(x), int(bars.center().y())));
         EXPECT_EQ(f.lengthList->currentRow(), 1);
@@ -457,13 +463,13 @@ TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
 
 TEST(LineFinder, BandWithoutEdgesIsCheckedAtItsReference)
 {
-    FinderInput in = delivered({4, 8});
+    FinderInput in = delivered({ 4, 8 });
     in.Val_Freq[8][BandMetres] = 11; // not in the band-edge table
     in.wholeBand = true;
     const FinderResult r = findLineLengths(in);
     ASSERT_EQ(r.notes.size(), 1);
     EXPECT_TRUE(r.notes[0].startsWith(QStringLiteral("11 m :"))) << r.notes[0].toStdString();
-    EXPECT_EQ(bandScanKHz(in, 8), std::vector<double>{28500});
+    EXPECT_EQ(bandScanKHz(in, 8), std::vector<double> { 28500 });
     EXPECT_GE(bandScanKHz(in, 4).size(), 5u);
 }
 
@@ -472,8 +478,8 @@ TEST(LineFinder, TunerCriterionAgreesWithTheExactTable)
     // The finder's grid of tuner losses against the exact tuner and line
     // computation at sampled lengths: the same verdict wherever the exact
     // worst loss is more than 0.1 dB from the limit.
-    for (const char* preset : {"t", "l"}) {
-        FinderInput in = delivered({1, 4, 8}, Moy);
+    for (const char* preset : { "t", "l" }) {
+        FinderInput in = delivered({ 1, 4, 8 }, Moy);
         in.model = FinderModel::Tuner;
         in.wholeBand = true;
         in.from = 300;
@@ -493,15 +499,15 @@ TEST(LineFinder, TunerCriterionAgreesWithTheExactTable)
                 double worst = 0;
                 for (double f : freqs) {
                     // The finder interpolates the feedpoint between the NEC points, as here.
-                    auto above = std::lower_bound(in.feeds.begin(), in.feeds.end(), f,
-                                                  [](const auto& p, double v) { return p.first < v; });
+                    auto above = std::lower_bound(
+                        in.feeds.begin(), in.feeds.end(), f, [](const auto& p, double v) { return p.first < v; });
                     Complex zb = above->second;
                     if (above != in.feeds.begin() && above->first != f) {
                         const auto below = above - 1;
                         zb = below->second
-                             + (f - below->first) / (above->first - below->first) * (above->second - below->second);
+                            + (f - below->first) / (above->first - below->first) * (above->second - below->second);
                     }
-                    const Line line{in.z0, in.K_Ech, (in.from + int(i)) / 100.0, in.lossDb100m};
+                    const Line line { in.z0, in.K_Ech, (in.from + int(i)) / 100.0, in.lossDb100m };
                     const TunerRow row = tunerRow(line, zb, f / 1000, in.tuner);
                     worst = std::max(worst, row.matched() ? row.totalLossDb() : HUGE_VAL);
                 }

@@ -301,7 +301,7 @@ protected:
         settle(*iw);
         return *iw;
     }
-    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 20000); }
+    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 20000); }
     static double absZcShown(ImpedanceWindow& w, int row)
     {
         return w.table->item(row, 4)->text().section(QLatin1Char(' '), 0, 0).toDouble();
@@ -332,6 +332,7 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
     w.z0Box->setEditText(QStringLiteral("600"));
     EXPECT_FALSE(w.busy());
     EXPECT_NE(absZcShown(w, 0), before);
+    settle(w);
     QFile saved(QStringLiteral("Quor-antenne.ini"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("z0=600"));
@@ -554,7 +555,7 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
     const QString png = dir.filePath(QStringLiteral("d.png")), svg = dir.filePath(QStringLiteral("d.svg"));
     r->saveImage(png);
     r->saveImage(svg);
-    EXPECT_EQ(QImage(png).size(), QSize(900, 420));
+    EXPECT_EQ(QImage(png).size(), QSize(900, 440));
     QFile s(svg);
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     EXPECT_TRUE(s.readAll().contains("<svg"));
@@ -568,7 +569,7 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
     // A height typed in the impedance window moves the patterns too.
     w.impedancesAction->trigger();
     w.impedanceWindow->heightEdit->setText(QStringLiteral("15"));
-    EXPECT_TRUE(r->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(r->busy(), 2000);
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
     EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut")))
         << r->antennaLabel->text().toStdString();

@@ -194,9 +194,15 @@ TEST(Deck, CLocaleNumbersOddSegmentsAndEnd)
         EXPECT_LE(2 * a.branchM / n, LightSpeed / (f * 1e6) / 75 + 1e-12) << f;
         EXPECT_GT(2 * a.branchM / (n - 2), LightSpeed / (f * 1e6) / 75) << f << ": not needlessly fine";
     }
-    a.branchM = 700;
+    a.branchM = 500;
     EXPECT_NO_THROW(impedanceDeck(a, { 7.0 }));
-    EXPECT_THROW(impedanceDeck(a, { 7.0, 29.7 }), QuorError) << "more than 5000 segments at 29.7 MHz";
+    try {
+        impedanceDeck(a, { 7.0, 29.7 });
+        ADD_FAILURE() << "more than 2000 segments at 29.7 MHz";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("29,700 MHz")) || e.text.contains(QStringLiteral("29.700 MHz")))
+            << e.text.toStdString();
+    }
 }
 
 TEST(Antenna, FieldsOutOfRangeAreNamed)

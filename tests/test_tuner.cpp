@@ -4,29 +4,29 @@
 // forms.
 
 #include "app/command_line.h"
-#include "tunerwindow/loss_chart.h"
-#include "tunerwindow/tuner_window.h"
-#include "window_fixture.h"
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_settings.h"
 #include "tuner/tuner_table.h"
+#include "tunerwindow/loss_chart.h"
+#include "tunerwindow/tuner_window.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
-#include <QFile>
-#include <map>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -317,7 +317,7 @@ Accord accord(const QStringList& args)
     QDir::setCurrent(dir.path());
     Accord a;
     QTextStream o(&a.out), e(&a.err);
-    a.code = runCommandLine(QStringList{QStringLiteral("accord")} + args, o, e);
+    a.code = runCommandLine(QStringList { QStringLiteral("accord") } + args, o, e);
     QDir::setCurrent(here);
     const QStringList lines = a.out.trimmed().split(QLatin1Char('\n'));
     const QStringList header = lines.value(0).split(QLatin1Char(','));
@@ -337,14 +337,14 @@ double cell(const std::map<QString, QString>& row, const char* name) { return ro
 
 TEST(TunerCommand, LoadAtTheTunerCheckedByHand)
 {
-    const Accord a = accord({QStringLiteral("--charge"), QStringLiteral("400+j100"), QStringLiteral("--frequence"),
-                             QStringLiteral("3500"), QStringLiteral("--cmax"), QStringLiteral("300")});
+    const Accord a = accord({ QStringLiteral("--charge"), QStringLiteral("400+j100"), QStringLiteral("--frequence"),
+        QStringLiteral("3500"), QStringLiteral("--cmax"), QStringLiteral("300") });
     ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
     ASSERT_EQ(a.rows.size(), 1u);
     const auto& r = a.rows[0];
     EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"));
     // The printed values (rounded to 0.1 pF and 1 nH) still give 50 ohms within 1 %.
-    const Circuit check = tNetwork({400, 100}, 3.5, cell(r, "c1_pf"), cell(r, "l_uh"), cell(r, "c2_pf"), 100, 1000);
+    const Circuit check = tNetwork({ 400, 100 }, 3.5, cell(r, "c1_pf"), cell(r, "l_uh"), cell(r, "c2_pf"), 100, 1000);
     EXPECT_LE(std::abs(check.zin - Z(50, 0)), 0.5) << check.zin.real() << " " << check.zin.imag();
     EXPECT_NEAR(cell(r, "puissance_antenne_w"), 100 * check.efficiency(), 0.1);
     EXPECT_NEAR(cell(r, "pertes_totales_db"), cell(r, "pertes_boite_db"), 1e-9) << "no line";
@@ -354,9 +354,9 @@ TEST(TunerCommand, LoadAtTheTunerCheckedByHand)
     EXPECT_NEAR(cell(r, "tension_c_kv"), std::sqrt(2.0) * v / 1000, 0.001);
 
     // Through a 4:1 balun, 2000 ohms is SWR 10 at the tuner: the external automatic tuner takes it.
-    const Accord b = accord({QStringLiteral("--charge"), QStringLiteral("2000"), QStringLiteral("--frequence"),
-                             QStringLiteral("7000"), QStringLiteral("--balun"), QStringLiteral("4"),
-                             QStringLiteral("--boite"), QStringLiteral("ros10")});
+    const Accord b = accord(
+        { QStringLiteral("--charge"), QStringLiteral("2000"), QStringLiteral("--frequence"), QStringLiteral("7000"),
+            QStringLiteral("--balun"), QStringLiteral("4"), QStringLiteral("--boite"), QStringLiteral("ros10") });
     ASSERT_EQ(b.code, ExitOk) << b.err.toStdString();
     EXPECT_EQ(b.rows.at(0).at(QStringLiteral("ros_entree")), QStringLiteral("10.00"));
     EXPECT_EQ(b.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("oui"));
@@ -367,9 +367,9 @@ TEST(TunerCommand, BandsThroughTheLineAgainstClosedForms)
 {
     // A lossless line: the highest line voltage is sqrt(2 P Z0 SWR), with P
     // what the T passes on and SWR that of Z_B on the line.
-    const QStringList common = {QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--pertes"),
-                                QStringLiteral("0"), QStringLiteral("--sol"), QStringLiteral("libre"),
-                                QStringLiteral("--puissance"), QStringLiteral("400")};
+    const QStringList common
+        = { QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--pertes"), QStringLiteral("0"),
+              QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--puissance"), QStringLiteral("400") };
     const Accord a = accord(common);
     ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
     ASSERT_EQ(a.rows.size(), 3u);
@@ -378,19 +378,20 @@ TEST(TunerCommand, BandsThroughTheLineAgainstClosedForms)
     QDir::setCurrent(dir.path());
     QString out, err;
     QTextStream o(&out), e(&err);
-    ASSERT_EQ(runCommandLine(QStringList{QStringLiteral("impedances")} + common.mid(0, 6), o, e), ExitOk);
+    ASSERT_EQ(runCommandLine(QStringList { QStringLiteral("impedances") } + common.mid(0, 6), o, e), ExitOk);
     QDir::setCurrent(here);
     const QStringList impedances = out.trimmed().split(QLatin1Char('\n'));
     for (size_t i = 0; i < 3; ++i) {
         const auto& r = a.rows[i];
-        ASSERT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui")) << r.at(QStringLiteral("raison")).toStdString();
+        ASSERT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"))
+            << r.at(QStringLiteral("raison")).toStdString();
         const QStringList imp = impedances[qsizetype(i) + 1].split(QLatin1Char(','));
         const Z zb(imp[3].toDouble(), imp[4].toDouble());
         const double gamma = std::abs((zb - 450.0) / (zb + 450.0));
         const double swr = (1 + gamma) / (1 - gamma);
         const double intoLine = 400 * std::pow(10, -cell(r, "pertes_boite_db") / 10);
         EXPECT_NEAR(cell(r, "tension_ligne_max_kv") * 1000, std::sqrt(2 * intoLine * 450 * swr),
-                    0.002 * cell(r, "tension_ligne_max_kv") * 1000 + 1);
+            0.002 * cell(r, "tension_ligne_max_kv") * 1000 + 1);
         EXPECT_NEAR(cell(r, "puissance_antenne_w"), intoLine, 0.05) << "a lossless line (the loss printed to 0.001 dB)";
         EXPECT_NEAR(cell(r, "zc_r"), imp[5].toDouble(), 0.01);
     }
@@ -402,17 +403,17 @@ TEST(TunerCommand, BadInputIsNamed)
         QStringList args;
         const char* word;
     } cases[] = {
-        {{"--puissance", "-5"}, "puissance"},
-        {{"--puissance", "cent"}, "--puissance"},
-        {{"--cmin", "300"}, "condensateur minimal"},
-        {{"--q-bobine", "0"}, "Q de la bobine"},
-        {{"--boite", "pi"}, "--boite"},
-        {{"--balun", "2"}, "--balun"},
-        {{"--charge", "abc", "--frequence", "7000"}, "--charge"},
-        {{"--charge", "-5+j3", "--frequence", "7000"}, "--charge"},
-        {{"--charge", "50"}, "--frequence"},
-        {{"--ros-max", "4"}, "--ros-max"},
-        {{"--format", "xml"}, "--format"},
+        { { "--puissance", "-5" }, "puissance" },
+        { { "--puissance", "cent" }, "--puissance" },
+        { { "--cmin", "300" }, "condensateur minimal" },
+        { { "--q-bobine", "0" }, "Q de la bobine" },
+        { { "--boite", "pi" }, "--boite" },
+        { { "--balun", "2" }, "--balun" },
+        { { "--charge", "abc", "--frequence", "7000" }, "--charge" },
+        { { "--charge", "-5+j3", "--frequence", "7000" }, "--charge" },
+        { { "--charge", "50" }, "--frequence" },
+        { { "--ros-max", "4" }, "--ros-max" },
+        { { "--format", "xml" }, "--format" },
     };
     for (const auto& c : cases) {
         const Accord a = accord(c.args);
@@ -445,7 +446,7 @@ TEST(TunerSettings, RoundTripDamageAndRange)
     EXPECT_EQ(damaged.setup.parts.swrMax, 6);
     EXPECT_EQ(damaged.setup.powerW, 100);
     EXPECT_EQ(damaged.setup.balun, 1);
-    for (const char* key : {"cmin", "ros_max", "puissance", "balun"})
+    for (const char* key : { "cmin", "ros_max", "puissance", "balun" })
         EXPECT_TRUE(notice.contains(QLatin1String(key))) << key << ": " << notice.toStdString();
     for (QChar c : notice)
         EXPECT_TRUE(c.isPrint()) << "no raw bytes in the notice";
@@ -470,14 +471,14 @@ TEST(TunerSettings, RoundTripDamageAndRange)
 
 TEST(TunerTable, LossSweepAgreesWithTheTableAndHasGaps)
 {
-    const Line line{450, 0.92, 0, 0.55};
+    const Line line { 450, 0.92, 0, 0.55 };
     TunerSetup setup;
     setup.parts = tPreset();
-    const std::vector<FeedAt> band = {{{60, -250}, 14.0}, {{75, 10}, 14.175}, {{95, 240}, 14.35}};
+    const std::vector<FeedAt> band = { { { 60, -250 }, 14.0 }, { { 75, 10 }, 14.175 }, { { 95, 240 }, 14.35 } };
     const auto sweep = worstLossSweep(line, band, setup, 5, 0.01, 2501);
     ASSERT_EQ(sweep.size(), 2501u);
     int gaps = 0;
-    for (int i : {0, 313, 1200, 2500}) {
+    for (int i : { 0, 313, 1200, 2500 }) {
         Line at = line;
         at.lengthM = 5 + 0.01 * i;
         double worst = 0;
@@ -510,7 +511,7 @@ protected:
         settle(*t);
         return *t;
     }
-    static void settle(TunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000); }
+    static void settle(TunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 30000); }
     static QByteArray savedSettings()
     {
         QFile f(QStringLiteral("Quor-boite.ini"));
@@ -593,24 +594,25 @@ TEST(TunerCommand, LinesWithTheTunerCriterion)
 {
     // The first length proposed for 20 m keeps the tuner and line within 1 dB
     // at the band's edges and reference, by quor accord at that length.
-    const QStringList common = {QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"),
-                                QStringLiteral("libre")};
+    const QStringList common
+        = { QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"), QStringLiteral("libre") };
     QTemporaryDir dir;
     const QString here = QDir::currentPath();
     QDir::setCurrent(dir.path());
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int code = runCommandLine(QStringList{QStringLiteral("lignes"), QStringLiteral("--modele"),
-                                                QStringLiteral("boite"), QStringLiteral("--toute-la-bande"),
-                                                QStringLiteral("--perte-max"), QStringLiteral("0.6")} + common,
-                                    o, e);
+    const int code
+        = runCommandLine(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("boite"),
+                             QStringLiteral("--toute-la-bande"), QStringLiteral("--perte-max"), QStringLiteral("0.6") }
+                + common,
+            o, e);
     QDir::setCurrent(here);
     ASSERT_EQ(code, ExitOk) << err.toStdString();
     const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2) << out.toStdString() << err.toStdString();
     const QStringList first = lines[1].split(QLatin1Char(','));
     ASSERT_EQ(first[3], QStringLiteral("1")) << "the band suits";
-    const Accord a = accord(QStringList{QStringLiteral("--ligne"), first[2]} + common);
+    const Accord a = accord(QStringList { QStringLiteral("--ligne"), first[2] } + common);
     ASSERT_EQ(a.code, ExitOk);
     ASSERT_EQ(a.rows.size(), 3u);
     for (const auto& r : a.rows) {
@@ -618,6 +620,6 @@ TEST(TunerCommand, LinesWithTheTunerCriterion)
         EXPECT_LE(cell(r, "pertes_totales_db"), 0.6 + 1e-3) << first[2].toStdString() << " cm";
     }
     EXPECT_GE(first[5].toDouble(), 0) << "a margin in dB";
-    EXPECT_EQ(accord({QStringLiteral("--perte-max"), QStringLiteral("1")}).code, ExitBadInput)
+    EXPECT_EQ(accord({ QStringLiteral("--perte-max"), QStringLiteral("1") }).code, ExitBadInput)
         << "--perte-max belongs to quor lignes";
 }

@@ -930,10 +930,6 @@ The previous file is unchanged.</translation>
         <translation>The line loss must lie between 0 and %1 dB/100 m.</translation>
     </message>
     <message>
-        <source>Réglages de l&apos;antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
-        <translation>Antenna settings partly unreadable (%1): default values for those.</translation>
-    </message>
-    <message>
         <source>Pas encore de réglages d&apos;antenne (%1) : valeurs par défaut.</source>
         <translation>No antenna settings yet (%1): default values.</translation>
     </message>
@@ -964,10 +960,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>haut</source>
         <translation>high</translation>
-    </message>
-    <message>
-        <source>Le modèle demanderait plus de %1 segments : raccourcissez la branche ou retirez les bandes les plus hautes.</source>
-        <translation>The model would need more than %1 segments: shorten the leg or drop the highest bands.</translation>
     </message>
     <message>
         <source>Le moteur NEC-2 (nec2c) est introuvable. Installez-le avec « sudo apt-get install nec2c », puis recommencez ; le reste du programme fonctionne sans lui.</source>
@@ -1076,18 +1068,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>%1 m : azimut dans le plan du fil, max %2 dBi</source>
         <translation>%1 m: azimuth in the plane of the wire, max %2 dBi</translation>
-    </message>
-    <message>
-        <source>%1 m : azimut à %2° d&apos;élévation, max %3 dBi à %4° du fil</source>
-        <translation>%1 m: azimuth at %2° elevation, max %3 dBi at %4° from the wire</translation>
-    </message>
-    <message>
-        <source>élévation à %1° du fil</source>
-        <translation>elevation at %1° from the wire</translation>
-    </message>
-    <message>
-        <source>élévation à %1° du fil, départ %2°</source>
-        <translation>elevation at %1° from the wire, take-off %2°</translation>
     </message>
     <message>
         <source>Vue idéale pour %1 m (branche de %2 λ, en espace libre) :</source>
@@ -1710,6 +1690,114 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>La perte admise doit être positive.</source>
         <translation>The loss allowed must be positive.</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 annulé : changez un réglage pour le relancer.</source>
+        <translation>NEC-2 run cancelled: change a setting to run it again.</translation>
+    </message>
+    <message>
+        <source>|Y| : hauteur de la courbe du tracé à l&apos;extrémité de la ligne, de 0 à 1, comparée au seuil de la zone ; la marge est l&apos;écart à ce seuil, dans la même unité.</source>
+        <translation>|Y|: height of the plot&apos;s curve at the end of the line, from 0 to 1, compared with the zone&apos;s threshold; the margin is the distance to that threshold, in the same unit.</translation>
+    </message>
+    <message>
+        <source>|Z_C| en ohms à l&apos;extrémité de la ligne, calculé avec NEC-2 ; la marge est l&apos;écart au seuil de la zone, en ohms.</source>
+        <translation>|Z_C| in ohms at the end of the line, computed with NEC-2; the margin is the distance to the zone&apos;s threshold, in ohms.</translation>
+    </message>
+    <message>
+        <source>Pertes totales de la boîte et de la ligne ; la marge est ce qui reste sous la limite, en dB.</source>
+        <translation>Total loss of the tuner and the line; the margin is what is left under the limit, in dB.</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 annulé : modifiez un réglage pour le relancer.</source>
+        <translation>NEC-2 run cancelled: change a setting to run it again.</translation>
+    </message>
+    <message>
+        <source>Rien à exporter : aucun résultat à jour.</source>
+        <translation>Nothing to export: no up-to-date result.</translation>
+    </message>
+    <message>
+        <source>Le diamètre du fil doit être compris entre %1 et %2 mm : plus fin, il ne tiendrait pas une antenne ; plus gros, c&apos;est un tube.</source>
+        <translation>The wire diameter must be between %1 and %2 mm: thinner, it would not hold an antenna up; thicker, it is a tube.</translation>
+    </message>
+    <message>
+        <source>Le fil doit être au-dessus du sol d&apos;au moins %1 fois son rayon (%2 cm) : plus bas, le modèle de fil mince de NEC-2 ne s&apos;applique plus.</source>
+        <translation>The wire must be above ground by at least %1 times its radius (%2 cm): lower, NEC-2&apos;s thin-wire model no longer applies.</translation>
+    </message>
+    <message>
+        <source>Réglages de l&apos;antenne illisibles ou hors limites (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Antenna settings unreadable or out of range (%1): defaults used for those.</translation>
+    </message>
+    <message>
+        <source>Réglages d&apos;antenne trop longs pour en être (%1) : valeurs par défaut.</source>
+        <translation>Antenna settings file too long to be one (%1): defaults used.</translation>
+    </message>
+    <message>
+        <source>%1 m : %2 kHz hors de %3–%4 kHz</source>
+        <translation>%1 m: %2 kHz outside %3–%4 kHz</translation>
+    </message>
+    <message>
+        <source>Fréquence de référence hors des limites de sa bande (%1) : vérifiez la table des bandes ou %2.</source>
+        <translation>Reference frequency outside its band&apos;s edges (%1): check the band table or %2.</translation>
+    </message>
+    <message>
+        <source>À %1 MHz, ce doublet demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez la branche ou décochez cette bande.</source>
+        <translation>At %1 MHz this doublet would need more than %2 segments, the most the computation accepts: shorten the branch or untick that band.</translation>
+    </message>
+    <message>
+        <source>Fil trop gros pour le modèle de fil mince de NEC-2 à %1 MHz : ses segments de %2 cm doivent mesurer au moins %3 fois le rayon du fil, soit un diamètre d&apos;au plus %4 mm.</source>
+        <translation>Wire too thick for NEC-2&apos;s thin-wire model at %1 MHz: its %2 cm segments must be at least %3 times the wire&apos;s radius, that is a diameter of at most %4 mm.</translation>
+    </message>
+    <message>
+        <source>fil</source>
+        <translation>wire</translation>
+    </message>
+    <message>
+        <source>Direction du gain maximal : 0° perpendiculaire au fil, angles dans le sens horaire</source>
+        <translation>Direction of the maximum gain: 0° perpendicular to the wire, angles clockwise</translation>
+    </message>
+    <message>
+        <source>Azimut : 0° perpendiculaire au fil (trait brun), angles dans le sens horaire, comme la vue idéale. Élévation : depuis l&apos;horizon.</source>
+        <translation>Azimuth: 0° perpendicular to the wire (brown line), angles clockwise, as in the idealised view. Elevation: from the horizon.</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Image SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 m : azimut à %2° d&apos;élévation, max %3 dBi à %4°</source>
+        <translation>%1 m: azimuth at %2° elevation, max %3 dBi at %4°</translation>
+    </message>
+    <message>
+        <source>élévation vers %1°</source>
+        <translation>elevation towards %1°</translation>
+    </message>
+    <message>
+        <source>élévation vers %1°, départ %2°</source>
+        <translation>elevation towards %1°, take-off %2°</translation>
+    </message>
+    <message>
+        <source>Rien à enregistrer : aucun diagramme à jour.</source>
+        <translation>Nothing to save: no up-to-date pattern.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Arrête le calcul en cours</source>
+        <translation>Stops the running computation</translation>
+    </message>
+    <message>
+        <source>Calcul annulé : modifiez un réglage pour le relancer.</source>
+        <translation>Computation cancelled: change a setting to run it again.</translation>
+    </message>
+    <message>
+        <source>quor : attention — %1</source>
+        <translation>quor: warning — %1</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,10 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
             s.selected[k] = true;
     }
     s.edges = edgeTable();
+    // Computed as asked, but said: a 20 m row at 7 MHz is rarely meant.
+    const QString outside = referencesOutsideEdges(s.Val_Freq, s.selected, s.edges);
+    if (!outside.isEmpty())
+        err << Quor::tr("quor : attention — %1").arg(outside) << QLatin1Char('\n');
     return s;
 }
 

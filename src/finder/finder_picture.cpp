@@ -85,10 +85,16 @@ void drawFinderPicture(QPainter& p, const QRectF& area, const FinderPicture& pic
     }
     p.setPen(Qt::black);
     const QRectF scale(bars.left(), bars.bottom() + 2, bars.width(), ScaleHeight - 2);
-    p.drawText(scale, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1 cm").arg(pic.from));
-    p.drawText(scale, Qt::AlignRight | Qt::AlignTop, QStringLiteral("%1 cm").arg(pic.to));
-    if (pic.current >= pic.from && pic.current <= pic.to)
-        p.drawText(QRectF(xOf(pic.current) - 60, scale.top(), 120, scale.height()), Qt::AlignHCenter | Qt::AlignTop,
-            QStringLiteral("%1 cm").arg(pic.current));
+    QRectF first, last;
+    p.drawText(scale, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1 cm").arg(pic.from), &first);
+    p.drawText(scale, Qt::AlignRight | Qt::AlignTop, QStringLiteral("%1 cm").arg(pic.to), &last);
+    if (pic.current >= pic.from && pic.current <= pic.to) {
+        // The current length's label, unless it would run into an end's.
+        const QString text = QStringLiteral("%1 cm").arg(pic.current);
+        const double width = p.fontMetrics().horizontalAdvance(text) + 4;
+        const QRectF at(xOf(pic.current) - width / 2, scale.top(), width, scale.height());
+        if (!at.intersects(first) && !at.intersects(last))
+            p.drawText(at, Qt::AlignHCenter | Qt::AlignTop, text);
+    }
     p.restore();
 }

@@ -10,18 +10,17 @@ namespace {
 QString reached(double value, FinderModel model)
 {
     if (model == FinderModel::Tuner)
-        return std::isfinite(value) ? QStringLiteral("%1 dB").arg(QString::number(value, 'f', 2))
-                                    : Quor::tr("pas d'accord");
+        return std::isfinite(value) ? QStringLiteral("%1 dB").arg(decimalText(value, 2)) : Quor::tr("pas d'accord");
     return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(value))
-                                     : QStringLiteral("|Y| = %1").arg(QString::number(value, 'f', 2));
+                                     : QStringLiteral("|Y| = %1").arg(decimalText(value, 2));
 }
 
 QString marginText(double margin, FinderModel model)
 {
     if (model == FinderModel::Tuner)
-        return QStringLiteral("%1 dB").arg(QString::number(margin, 'f', 2));
+        return QStringLiteral("%1 dB").arg(decimalText(margin, 2));
     return model == FinderModel::Nec ? QStringLiteral("%1 Ω").arg(std::lround(margin))
-                                     : QString::number(margin, 'f', 2);
+                                     : QStringLiteral("|Y| %1").arg(decimalText(margin, 2));
 }
 
 } // namespace

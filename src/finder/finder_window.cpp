@@ -6,11 +6,11 @@
 #include "finder/finder_text.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
-#include "tuner/tuner_settings.h"
 #include "toolkit/checked.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
+#include "tuner/tuner_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 FinderPictureView::FinderPictureView(QWidget* parent)
     : QWidget(parent)
@@ -66,11 +65,12 @@ FinderWindow::FinderWindow(
     const QString tuning = in.tuning.para ? Quor::tr("accord parallèle")
         : in.tuning.serieBas              ? Quor::tr("accord série, basse impédance")
                                           : Quor::tr("accord série, basse ou moyenne impédance");
-    antennaLabel
-        = new QLabel(Quor::tr("Branche : %1 cm, coefficient %2 ; ligne : coefficient %3 ; %4")
-                         .arg(in.branch, QString::number(in.K_Dip, 'g', 6), QString::number(in.K_Ech, 'g', 6), tuning),
-            this);
+    antennaLabel = new QLabel(Quor::tr("Branche : %1 cm, coefficient %2 ; ligne : coefficient %3 ; %4")
+                                  .arg(in.branch, numberText(in.K_Dip, 6), numberText(in.K_Ech, 6), tuning),
+        this);
     antennaLabel->setObjectName(QStringLiteral("antennaLabel"));
+    if (const QString outside = referencesOutsideEdges(input.Val_Freq, input.Tab_Freq, input.edges); !outside.isEmpty())
+        antennaLabel->setText(antennaLabel->text() + QLatin1Char('\n') + outside);
     antennaLabel->setWordWrap(true);
     layout->addWidget(antennaLabel);
 
@@ -132,6 +132,11 @@ FinderWindow::FinderWindow(
     setTextColour(messageLabel, colours::clMaroon);
     layout->addWidget(messageLabel);
 
+    modelNote = new QLabel(this);
+    modelNote->setObjectName(QStringLiteral("modelNote"));
+    modelNote->setWordWrap(true);
+    layout->addWidget(modelNote);
+
     lengthList = new QListWidget(this);
     lengthList->setObjectName(QStringLiteral("lengthList"));
     layout->addWidget(lengthList, 1);
@@ -143,16 +148,12 @@ FinderWindow::FinderWindow(
     pictureView->picture.result = &found;
     layout->addWidget(pictureView, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    applyButton = new QPushButton(Quor::tr("Appliquer"), this);
-    applyButton->setObjectName(QStringLiteral("applyButton"));
+    status = addStatusRow(this, layout, Quor::tr("Appliquer"), "applyButton");
+    statusLabel = status.status;
+    cancelButton = status.cancel;
+    applyButton = status.action;
     applyButton->setToolTip(Quor::tr("Met le milieu de l'intervalle choisi dans la longueur du feeder"));
-    closeButton = new QPushButton(Quor::tr("Fermer"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    buttons->addWidget(applyButton);
-    buttons->addWidget(closeButton);
-    layout->addLayout(buttons);
+    closeButton = status.close;
     resize(640, 560);
 
     // Every signal goes through the guard, as the main window's do.
@@ -173,6 +174,11 @@ FinderWindow::FinderWindow(
     connect(pictureView, &FinderPictureView::intervalClicked, this,
         [this](int index) { runGuarded(boxes, [this, index] { lengthList->setCurrentRow(index); }); });
     on(applyButton, &QPushButton::clicked, [this] { applySelected(); });
+    on(cancelButton, &QPushButton::clicked, [this] {
+        cancelEngine();
+        feedsKey.clear();
+        status.showError(Quor::tr("Calcul NEC-2 annulé : changez un réglage pour le relancer."));
+    });
     on(closeButton, &QPushButton::clicked, [this] { reject(); });
     runGuarded(boxes, [this] { search(); });
 }
@@ -209,6 +215,13 @@ void FinderWindow::search()
     input.model = modelBox->currentIndex() == 2 ? FinderModel::Tuner
         : modelBox->currentIndex() == 1         ? FinderModel::Nec
                                                 : FinderModel::Ideal;
+    modelNote->setText(input.model == FinderModel::Ideal
+            ? Quor::tr("|Y| : hauteur de la courbe du tracé à l'extrémité de la ligne, de 0 à 1, comparée au seuil "
+                       "de la zone ; la marge est l'écart à ce seuil, dans la même unité.")
+            : input.model == FinderModel::Nec
+            ? Quor::tr("|Z_C| en ohms à l'extrémité de la ligne, calculé avec NEC-2 ; la marge est l'écart au "
+                       "seuil de la zone, en ohms.")
+            : Quor::tr("Pertes totales de la boîte et de la ligne ; la marge est ce qui reste sous la limite, en dB."));
     if (input.model == FinderModel::Tuner) {
         QString notice;
         input.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice).setup;
@@ -221,6 +234,11 @@ void FinderWindow::search()
     }
     pictureView->picture.from = from;
     pictureView->picture.to = to;
+    if (input.model == FinderModel::Ideal && job.running()) {
+        cancelEngine(); // the idealised model needs no NEC-2
+        feedsKey.clear();
+        status.showDone(QString());
+    }
 
     if (input.model != FinderModel::Ideal) {
         Antenna a;
@@ -235,7 +253,13 @@ void FinderWindow::search()
         std::vector<double> mhz;
         for (double f : kHz)
             mhz.push_back(f / 1000);
-        const QString key = impedanceDeck(a, mhz);
+        QString key;
+        try {
+            key = impedanceDeck(a, mhz); // refuses a wire the engine cannot model
+        } catch (const QuorError& e) {
+            messageLabel->setText(e.text);
+            return;
+        }
         if (key != feedsKey) {
             input.feeds.clear();
             feedsKey = key;
@@ -274,8 +298,11 @@ void FinderWindow::showResult()
     } else {
         if (found.intervals.empty())
             messages << Quor::tr("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
-        for (const LineInterval& interval : listed)
+        for (const LineInterval& interval : listed) {
             lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
+            // A long line is cut at the window's edge: the whole of it on hover.
+            lengthList->item(lengthList->count() - 1)->setToolTip(lengthList->item(lengthList->count() - 1)->text());
+        }
         lengthList->setCurrentRow(0);
     }
     // Bands checked at their reference alone, said at the end of the list.
@@ -291,53 +318,46 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
 {
     cancelEngine();
     if (!engineAvailable()) {
-        messageLabel->setText(engineMissingMessage());
+        status.showError(engineMissingMessage());
         return;
     }
-    cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    messageLabel->setText(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
-    watcher = new QFutureWatcher<Feeds>(this);
-    connect(watcher, &QFutureWatcher<Feeds>::finished, this, [this, w = watcher] {
-        w->deleteLater();
-        if (w != watcher)
-            return;
-        watcher = nullptr;
-        const Feeds r = w->result();
-        if (!r.error.isEmpty()) {
-            feedsKey.clear();
-            messageLabel->setText(r.error);
-            return;
-        }
-        input.feeds = r.feeds;
-        runGuarded(boxes, [this] { search(); });
-    });
-    auto flag = cancelFlag;
-    watcher->setFuture(QtConcurrent::run([a, kHz, flag] {
-        Feeds r;
-        try {
-            std::vector<double> mhz;
-            for (double f : kHz)
-                mhz.push_back(f / 1000);
-            const std::vector<FeedPoint> z = feedImpedances(a, mhz, {}, flag.get());
-            for (const FeedPoint& p : z) {
-                if (!p.possible()) {
-                    r.error = impossibleResultText(p.freqMHz, p.z.real()) + QLatin1Char(' ')
-                        + Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.");
-                    return r;
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(kHz.size()));
+    job.start(
+        [a, kHz](const std::atomic<bool>* cancelled) {
+            Feeds r;
+            try {
+                std::vector<double> mhz;
+                for (double f : kHz)
+                    mhz.push_back(f / 1000);
+                const std::vector<FeedPoint> z = feedImpedances(a, mhz, {}, cancelled);
+                for (const FeedPoint& p : z) {
+                    if (!p.possible()) {
+                        r.error = impossibleResultText(p.freqMHz, p.z.real()) + QLatin1Char(' ')
+                            + Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.");
+                        return r;
+                    }
                 }
+                for (size_t i = 0; i < kHz.size(); ++i)
+                    r.feeds.emplace_back(kHz[i], z[i].z);
+            } catch (const QuorError& e) {
+                r.error = e.text;
             }
-            for (size_t i = 0; i < kHz.size(); ++i)
-                r.feeds.emplace_back(kHz[i], z[i].z);
-        } catch (const QuorError& e) {
-            r.error = e.text;
-        }
-        return r;
-    }));
+            return r;
+        },
+        [this](const Feeds& r) {
+            if (!r.error.isEmpty()) {
+                feedsKey.clear();
+                status.showError(r.error);
+                return;
+            }
+            status.showDone(QString());
+            input.feeds = r.feeds;
+            runGuarded(boxes, [this] { search(); });
+        });
 }
 
 void FinderWindow::cancelEngine()
 {
-    if (cancelFlag)
-        cancelFlag->store(true);
-    watcher = nullptr;
+    job.cancel();
+    status.setBusy(false);
 }

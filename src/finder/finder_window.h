@@ -10,11 +10,11 @@
 #include "finder/line_finder.h"
 #include "nec/antenna_settings.h"
 
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
 #include <QDialog>
-#include <QFutureWatcher>
-#include <atomic>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -46,7 +46,7 @@ public:
     // currentLength is the one there now. Errors of the handlers are reported
     // through boxes.
     FinderWindow(QWidget* owner, const FinderInput& input, qint32 currentLength, MessageBoxes& boxes,
-                 std::function<void(qint32)> apply);
+        std::function<void(qint32)> apply);
     ~FinderWindow() override;
 
     QLabel* antennaLabel;
@@ -56,8 +56,11 @@ public:
     QLineEdit* fromEdit;
     QLineEdit* toEdit;
     QLabel* messageLabel;
+    QLabel* modelNote; // what the numbers of the list are, for the chosen model
     QListWidget* lengthList;
     FinderPictureView* pictureView;
+    QLabel* statusLabel; // NEC-2's progress and failures
+    QPushButton* cancelButton;
     QPushButton* applyButton;
     QPushButton* closeButton;
 
@@ -66,7 +69,7 @@ public:
     void search();
     const FinderResult& result() const { return found; }
     // Whether NEC-2 is running for the window.
-    bool busy() const { return watcher != nullptr; }
+    bool busy() const { return job.running(); }
 
 private:
     struct Feeds {
@@ -84,6 +87,6 @@ private:
     std::function<void(qint32)> apply;
     AntennaSettings settings;
     QString feedsKey; // the antenna and frequencies input.feeds belong to
-    std::shared_ptr<std::atomic<bool>> cancelFlag;
-    QFutureWatcher<Feeds>* watcher = nullptr;
+    StatusRow status;
+    BackgroundJob<Feeds> job { this };
 };

@@ -20,16 +20,8 @@ namespace {
 
 const QString CustomGround = QStringLiteral("saisi");
 
-bool numberOf(const QLineEdit* e, double& out)
-{
-    bool ok = false;
-    const double v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && std::isfinite(v))
-        out = v;
-    return ok && std::isfinite(v);
-}
-
-QString num(double v) { return QString::number(v, 'g', 8); }
+// A value put in a field, as the user would type it.
+QString num(double v) { return numberText(v); }
 
 } // namespace
 
@@ -81,6 +73,9 @@ void ImpedanceWindow::buildSettings()
     noticeLabel = new QLabel(group);
     noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     noticeLabel->setWordWrap(true);
+    // A damaged file's notice wraps within the group, never widens the window.
+    noticeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    noticeLabel->setMinimumWidth(300);
     setTextColour(noticeLabel, colours::clMaroon);
     form->addRow(noticeLabel);
 
@@ -88,7 +83,12 @@ void ImpedanceWindow::buildSettings()
     for (QLineEdit* e : { heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit })
         connect(e, &QLineEdit::textChanged, this, guarded);
     connect(materialBox, &QComboBox::currentIndexChanged, this, guarded);
-    connect(groundBox, &QComboBox::currentIndexChanged, this, guarded);
+    connect(groundBox, &QComboBox::currentIndexChanged, this, [this] {
+        runGuarded(boxes, [this] {
+            showGroundFields();
+            settingsEdited();
+        });
+    });
     connect(z0Box, &QComboBox::editTextChanged, this, guarded);
 }
 
@@ -96,20 +96,51 @@ void ImpedanceWindow::loadSettings()
 {
     QString notice;
     settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
-    QString edgesNotice;
+    settingsNotice = notice;
+    edgesNotice.clear();
     edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
-    noticeLabel->setText((notice + QLatin1Char(' ') + edgesNotice).trimmed());
+    showNotices();
     loading = true;
     heightEdit->setText(num(settings.heightM));
     diameterEdit->setText(num(settings.diameterMm));
     materialBox->setCurrentIndex(materialBox->findData(QString::fromLatin1(materialKey(settings.material))));
     const int preset = groundBox->findData(groundKey(settings.ground));
     groundBox->setCurrentIndex(preset >= 0 ? preset : groundBox->findData(CustomGround));
-    epsrEdit->setText(num(settings.ground.epsr));
-    sigmaEdit->setText(num(settings.ground.sigma));
+    customEpsr = num(settings.ground.epsr);
+    customSigma = num(settings.ground.sigma);
+    showGroundFields();
     z0Box->setEditText(num(settings.z0));
     lossEdit->setText(num(settings.lossDb100m));
     loading = false;
+}
+
+void ImpedanceWindow::showGroundFields()
+{
+    // The greyed fields show the chosen preset's ground; a typed ground
+    // comes back when "sol saisi" is chosen again.
+    const QString key = groundBox->currentData().toString();
+    const bool custom = key == CustomGround;
+    const bool wasLoading = loading;
+    loading = true;
+    if (custom) {
+        epsrEdit->setText(customEpsr);
+        sigmaEdit->setText(customSigma);
+    } else {
+        if (epsrEdit->isEnabled()) {
+            customEpsr = epsrEdit->text();
+            customSigma = sigmaEdit->text();
+        }
+        Ground g;
+        groundOfKey(key, g);
+        const bool real = g.kind == GroundKind::Real;
+        epsrEdit->setText(real ? num(g.epsr) : QString());
+        sigmaEdit->setText(real ? num(g.sigma) : QString());
+        epsrEdit->setPlaceholderText(real ? QString() : QStringLiteral("—"));
+        sigmaEdit->setPlaceholderText(real ? QString() : QStringLiteral("—"));
+    }
+    epsrEdit->setEnabled(custom);
+    sigmaEdit->setEnabled(custom);
+    loading = wasLoading;
 }
 
 bool ImpedanceWindow::readSettings(AntennaSettings& s)
@@ -122,19 +153,16 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
         { diameterEdit, &s.diameterMm, QT_TRANSLATE_NOOP("Quor", "diamètre") },
         { lossEdit, &s.lossDb100m, QT_TRANSLATE_NOOP("Quor", "pertes") }, { z0Box->lineEdit(), &s.z0, "Z0" } };
     for (const auto& f : fields) {
-        if (!numberOf(f.edit, *f.value)) {
+        if (!fieldNumber(f.edit, *f.value)) {
             showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr(f.name)));
             return false;
         }
     }
     materialOfKey(materialBox->currentData().toString(), s.material);
     const QString ground = groundBox->currentData().toString();
-    const bool custom = ground == CustomGround;
-    epsrEdit->setEnabled(custom);
-    sigmaEdit->setEnabled(custom);
-    if (custom) {
+    if (ground == CustomGround) {
         s.ground.kind = GroundKind::Real;
-        if (!numberOf(epsrEdit, s.ground.epsr) || !numberOf(sigmaEdit, s.ground.sigma)) {
+        if (!fieldNumber(epsrEdit, s.ground.epsr) || !fieldNumber(sigmaEdit, s.ground.sigma)) {
             showError(Quor::tr("εr et σ du sol doivent être des nombres."));
             return false;
         }

@@ -111,8 +111,8 @@ std::vector<BandSummary> bandSummaries(const std::vector<ImpedancePoint>& points
 QString complexText(Complex z)
 {
     return QStringLiteral("%1 %2 j%3 Ω")
-        .arg(fixed(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
-            fixed(std::fabs(z.imag()), 1));
+        .arg(decimalText(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+            decimalText(std::fabs(z.imag()), 1));
 }
 
 QString impedanceCsv(const std::vector<ImpedancePoint>& points)

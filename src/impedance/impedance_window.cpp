@@ -4,6 +4,8 @@
 
 #include "core/colours.h"
 #include "impedance/charts.h"
+#include "nec/antenna_settings.h"
+#include "nec/band_edges.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "plot/curves.h"
@@ -25,7 +27,6 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace {
@@ -35,10 +36,21 @@ QString engineKey(const ImpedanceModel& m) { return impedanceDeck(m.antenna, sam
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    return tableCell(text, align);
+}
+
+// Widens a column whose text no longer fits; cheaper than fitting them all.
+void widenToFit(QTableWidget* table)
+{
+    const QFontMetrics fm(table->font());
+    for (int col = 0; col + 1 < table->columnCount(); ++col) {
+        int widest = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, col); item && table->columnSpan(row, col) == 1)
+                widest = std::max(widest, fm.horizontalAdvance(item->text()));
+        if (widest + 12 > table->columnWidth(col))
+            table->resizeColumnToContents(col);
+    }
 }
 
 } // namespace
@@ -71,14 +83,19 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
         QStringLiteral("Z_C"), QStringLiteral("|Z_C|"), Quor::tr("ROS"), Quor::tr("Pertes (dB)"), Quor::tr("Verdict"),
         Quor::tr("Tracé idéal"), Quor::tr("|Z_C| sur la bande"), Quor::tr("Au pire") });
     table->verticalHeader()->hide();
+    table->setWordWrap(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->resizeColumnsToContents();
     layout->addWidget(table, 2);
 
-    const StatusRow bottom = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
-    statusLabel = bottom.status;
-    progress = bottom.progress;
-    exportButton = bottom.action;
-    closeButton = bottom.close;
+    status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    statusLabel = status.status;
+    progress = status.progress;
+    cancelButton = status.cancel;
+    exportButton = status.action;
+    closeButton = status.close;
+    exportButton->setEnabled(false);
     resize(1180, 720);
 
     addChartActions(smith, boxes,
@@ -87,12 +104,21 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
 
     debounce.setSingleShot(true);
     debounce.setInterval(250);
+    saveTimer.setSingleShot(true);
+    saveTimer.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
+    connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            cancelEngine();
+            showError(Quor::tr("Calcul NEC-2 annulé : modifiez un réglage pour le relancer."));
+        });
+    });
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
-            const QString path = QFileDialog::getSaveFileName(
-                this, Quor::tr("Exporter le tableau"), QStringLiteral("impedances.csv"), QStringLiteral("CSV (*.csv)"));
+            const QString path = askSavePath(this, Quor::tr("Exporter le tableau"), QStringLiteral("impedances.csv"),
+                { QStringLiteral("CSV (*.csv)") });
             if (!path.isEmpty())
                 exportCsv(path);
         });
@@ -103,7 +129,18 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     runGuarded(boxes, [this] { recompute(false); });
 }
 
-ImpedanceWindow::~ImpedanceWindow() { cancelEngine(); }
+ImpedanceWindow::~ImpedanceWindow()
+{
+    cancelEngine();
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        try {
+            saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
+        } catch (const QuorError&) {
+            // Nowhere left to say it; the file keeps its earlier settings.
+        }
+    }
+}
 
 void ImpedanceWindow::settingsEdited()
 {
@@ -121,34 +158,59 @@ void ImpedanceWindow::recompute(bool fromSettings)
     setup = context();
     setup.settings = s;
     setup.edges = edges;
-    branchLabel->setText(QStringLiteral("%1 cm").arg(setup.inputs.withDefaults().branch));
-    lineLabel->setText(Quor::tr("%1 cm, coefficient %2")
-                           .arg(setup.inputs.withDefaults().line, setup.inputs.withDefaults().lineFactor));
+    const RunInputs in = setup.inputs.withDefaults();
+    branchLabel->setText(QStringLiteral("%1 cm").arg(in.branch));
+    lineLabel->setText(Quor::tr("%1 cm, coefficient %2").arg(in.line, decimalComma(in.lineFactor)));
     ImpedanceModel next;
+    QString key;
     try {
         next = impedanceModel(setup);
+        key = engineKey(next); // refuses a wire the engine cannot model
     } catch (const QuorError& e) {
         showError(e.text);
         return;
     }
+    referenceNotice = referencesOutsideEdges(setup.Val_Freq, setup.selected, edges);
+    showNotices();
     if (fromSettings) {
+        // Written once the text has stayed as it is, like NEC-2's run.
         settings = s;
-        try {
-            saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
-            emit settingsSaved();
-        } catch (const QuorError& e) {
-            noticeLabel->setText(e.text);
-        }
+        saveTimer.start();
     }
-    const QString key = engineKey(next);
     model = next;
     if (key == computedKey && zb.size() == model.samples.size()) {
         // Only the line, Z0, loss, thresholds or tuning changed: no NEC-2.
         refreshLine();
         return;
     }
+    // What is shown no longer matches the fields until NEC-2 has answered.
+    exportButton->setEnabled(false);
+    table->setEnabled(false);
     pendingKey = key;
     debounce.start();
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(model.samples.size()));
+}
+
+void ImpedanceWindow::saveSettings()
+{
+    try {
+        saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
+        settingsNotice.clear(); // the file now holds what the fields show
+        showNotices();
+        emit settingsSaved();
+    } catch (const QuorError& e) {
+        settingsNotice = e.text;
+        showNotices();
+    }
+}
+
+void ImpedanceWindow::showNotices()
+{
+    QStringList parts;
+    for (const QString& t : { settingsNotice, edgesNotice, referenceNotice })
+        if (!t.isEmpty())
+            parts << t;
+    noticeLabel->setText(parts.join(QLatin1Char('\n')));
 }
 
 void ImpedanceWindow::startEngine()
@@ -157,55 +219,45 @@ void ImpedanceWindow::startEngine()
         showError(engineMissingMessage());
         return;
     }
-    cancelEngine();
-    cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    const int run = ++generation;
+    job.cancel();
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
     const QString key = pendingKey;
-    progress->show();
-    statusLabel->setText(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
-    watcher = new QFutureWatcher<EngineResult>(this);
-    connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, run, key, w = watcher] {
-        w->deleteLater();
-        if (run != generation)
-            return; // a newer request took over
-        watcher = nullptr;
-        const EngineResult r = w->result();
-        progress->hide();
-        if (r.cancelled)
-            return;
-        if (!r.error.isEmpty()) {
-            computedKey.clear();
-            zb.clear();
-            showError(r.error);
-            return;
-        }
-        computedKey = key;
-        zb = r.zb;
-        runGuarded(boxes, [this] { engineFinished(); });
-    });
-    auto flag = cancelFlag;
-    watcher->setFuture(QtConcurrent::run([antenna, freqs, flag] {
-        EngineResult r;
-        try {
-            r.zb = feedImpedances(antenna, freqs, {}, flag.get());
-        } catch (const EngineError& e) {
-            r.cancelled = e.kind == EngineError::Kind::Cancelled;
-            r.error = e.text;
-        } catch (const QuorError& e) {
-            r.error = e.text;
-        } catch (const std::exception& e) {
-            r.error = QString::fromLocal8Bit(e.what());
-        }
-        return r;
-    }));
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
+    job.start(
+        [antenna, freqs](const std::atomic<bool>* cancelled) {
+            EngineResult r;
+            try {
+                r.zb = feedImpedances(antenna, freqs, {}, cancelled);
+            } catch (const EngineError& e) {
+                r.cancelled = e.kind == EngineError::Kind::Cancelled;
+                r.error = e.text;
+            } catch (const QuorError& e) {
+                r.error = e.text;
+            } catch (const std::exception& e) {
+                r.error = QString::fromLocal8Bit(e.what());
+            }
+            return r;
+        },
+        [this, key](const EngineResult& r) {
+            status.setBusy(false);
+            if (r.cancelled)
+                return;
+            if (!r.error.isEmpty()) {
+                computedKey.clear();
+                zb.clear();
+                showError(r.error);
+                return;
+            }
+            computedKey = key;
+            zb = r.zb;
+            runGuarded(boxes, [this] { engineFinished(); });
+        });
 }
 
 void ImpedanceWindow::engineFinished()
 {
     // The inputs may have moved on while NEC-2 ran; the line part follows them.
-    statusLabel->clear();
     if (engineKey(model) != computedKey) {
         recompute(false);
         return;
@@ -223,15 +275,17 @@ void ImpedanceWindow::refreshLine()
             impossible << impossibleResultText(p.freqMHz, p.z.real());
         approximate += p.status == ResultStatus::ApproximateGround;
     }
-    QString status = Quor::tr("%1 fréquences calculées par NEC-2, %2 segments par longueur d'onde.")
-                         .arg(zb.size())
-                         .arg(DefaultSegmentsPerWavelength);
+    QString text = Quor::tr("%1 fréquences calculées par NEC-2, %2 segments par longueur d'onde.")
+                       .arg(zb.size())
+                       .arg(DefaultSegmentsPerWavelength);
     if (approximate > 0)
-        status += QLatin1Char(' ') + approximateGroundCount(approximate);
+        text += QLatin1Char(' ') + approximateGroundCount(approximate);
     if (!impossible.isEmpty())
-        status = impossible.join(QLatin1Char('\n'));
-    setTextColour(statusLabel, impossible.isEmpty() ? colours::clBlack : colours::clMaroon);
-    statusLabel->setText(status);
+        status.showError(impossible.join(QLatin1Char('\n')));
+    else
+        status.showDone(text);
+    table->setEnabled(true);
+    exportButton->setEnabled(!shown.empty());
     showTable();
 }
 
@@ -269,7 +323,7 @@ void ImpedanceWindow::showTable()
         auto* band = cell(QStringLiteral("%1 m").arg(p.metres), Qt::AlignCenter);
         band->setForeground(bandColour(p.sample.band));
         table->setItem(row, 0, band);
-        table->setItem(row, 1, cell(QString::number(p.sample.kHz, 'g', 10)));
+        table->setItem(row, 1, cell(numberText(p.sample.kHz, 10)));
         if (!p.possible()) {
             auto* why = cell(impossibleResultText(p.sample.kHz / 1000, p.zb.real()), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);
@@ -284,8 +338,8 @@ void ImpedanceWindow::showTable()
         table->setItem(row, 2, zbCell);
         table->setItem(row, 3, cell(complexText(p.end.zc)));
         table->setItem(row, 4, cell(QStringLiteral("%1 Ω").arg(std::round(std::abs(p.end.zc)))));
-        table->setItem(row, 5, cell(QString::number(p.end.swr, 'f', 1)));
-        table->setItem(row, 6, cell(QString::number(p.end.lossDb, 'f', 2)));
+        table->setItem(row, 5, cell(decimalText(p.end.swr, p.end.swr < 100 ? 1 : 0)));
+        table->setItem(row, 6, cell(decimalText(p.end.lossDb, 2)));
         auto* verdict = cell(zoneLabel(p.zone), Qt::AlignCenter);
         if (!p.suits)
             verdict->setBackground(QColor(0xFF, 0xD0, 0xD0));
@@ -304,9 +358,12 @@ void ImpedanceWindow::showTable()
             worst->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 10, worst);
     }
-    // Columns fitted when the bands change, not at every move of C.
+    // Columns fitted when the bands change, not at every move of C; a
+    // value grown wider than its column (an SWR of 100 or more) widens it.
     if (table->rowCount() != rowsBefore)
         table->resizeColumnsToContents();
+    else
+        widenToFit(table);
     smith->setTraces(model.line.z0, traces);
     // The curves do not depend on the line's length: a drag of C only moves the mark.
     QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -332,29 +389,33 @@ void ImpedanceWindow::showTable()
 
 void ImpedanceWindow::showError(const QString& text)
 {
-    progress->hide();
-    statusLabel->setText(text);
-    setTextColour(statusLabel, colours::clMaroon);
+    // Nothing may run on for fields that no longer hold it, nor be saved.
+    cancelEngine();
+    saveTimer.stop();
+    status.showError(text);
     shown.clear();
     chartKey.clear();
     table->setRowCount(0);
-    smith->setTraces(450, {});
+    table->clearSpans();
+    table->setEnabled(true);
+    smith->setTraces(model.line.z0, {});
+    lengthChart->setCurves(model.line, {}, setup.limits);
+    exportButton->setEnabled(false);
 }
 
-bool ImpedanceWindow::busy() const { return watcher != nullptr || debounce.isActive(); }
+bool ImpedanceWindow::busy() const { return job.running() || debounce.isActive(); }
 
 void ImpedanceWindow::cancelEngine()
 {
-    if (cancelFlag)
-        cancelFlag->store(true);
+    job.cancel();
     debounce.stop();
-    ++generation;
-    watcher = nullptr;
-    progress->hide();
+    status.setBusy(false);
 }
 
 void ImpedanceWindow::exportCsv(const QString& path)
 {
+    if (shown.empty())
+        throw QuorError(Quor::tr("Rien à exporter : aucun résultat à jour."));
     QSaveFile f(path);
     const QByteArray bytes = impedanceCsv(shown).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
@@ -364,5 +425,9 @@ void ImpedanceWindow::exportCsv(const QString& path)
 void ImpedanceWindow::closeEvent(QCloseEvent* e)
 {
     cancelEngine();
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        saveSettings();
+    }
     QDialog::closeEvent(e);
 }

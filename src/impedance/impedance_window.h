@@ -6,13 +6,12 @@
 // inputs, live while an adjustment mode moves B or C.
 
 #include "impedance/impedance_table.h"
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QTimer>
-#include <atomic>
 #include <functional>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -48,6 +47,7 @@ public:
     QLabel* noticeLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
+    QPushButton* cancelButton;
     QTableWidget* table;
     SmithView* smith;
     LengthChart* lengthChart;
@@ -56,8 +56,10 @@ public:
 
     // The last table computed, empty while none is.
     const std::vector<ImpedancePoint>& points() const { return shown; }
-    // Whether NEC-2 is running for the window.
+    // Whether NEC-2 is running or about to run for the window.
     bool busy() const;
+    // Whether settings typed in the window wait to be written to the file.
+    bool savePending() const { return saveTimer.isActive(); }
     // The export, given a file name (the button asks for one).
     void exportCsv(const QString& path);
 
@@ -84,14 +86,21 @@ private:
     void engineFinished();
     void refreshLine();
     void showTable();
+    // Clears every result and says why: nothing shown is then out of date.
     void showError(const QString& text);
     void cancelEngine();
+    void saveSettings();
+    void showGroundFields();
+    void showNotices();
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
     AntennaSettings settings;
     std::vector<BandEdges> edges;
     bool loading = false;
+    QString settingsNotice, edgesNotice;
+    QString customEpsr, customSigma; // the typed ground while a preset is chosen
+    QString referenceNotice; // references outside their band's edges
 
     // What NEC-2 last answered, and for which antenna and frequencies.
     ImpedanceModel model;
@@ -101,9 +110,9 @@ private:
     std::vector<ImpedancePoint> shown;
     QString chartKey; // what the length chart's curves were drawn for
 
-    QTimer debounce;
+    StatusRow status;
+    QTimer debounce; // NEC-2 runs once the text has stopped changing
+    QTimer saveTimer; // and the file is written then, never for a text half typed
     QString pendingKey;
-    int generation = 0;
-    std::shared_ptr<std::atomic<bool>> cancelFlag;
-    QFutureWatcher<EngineResult>* watcher = nullptr;
+    BackgroundJob<EngineResult> job { this };
 };

@@ -83,8 +83,19 @@ void checkAntenna(const Antenna& a)
         refuse(Quor::tr("La hauteur doit être comprise entre 0 (exclu) et %1 m.").arg(MaxHeightM));
     if (!isFiniteValue(a.diameterMm) || a.diameterMm <= 0)
         refuse(Quor::tr("Le diamètre du fil doit être positif."));
+    if (a.diameterMm < MinDiameterMm || a.diameterMm > MaxDiameterMm)
+        refuse(Quor::tr("Le diamètre du fil doit être compris entre %1 et %2 mm : plus fin, il ne tiendrait pas "
+                        "une antenne ; plus gros, c'est un tube.")
+                   .arg(decimalText(MinDiameterMm, 1))
+                   .arg(MaxDiameterMm));
     if (a.diameterMm / 1000 >= a.branchM)
         refuse(Quor::tr("Le diamètre du fil doit être plus petit que la branche."));
+    // Over a ground NEC-2 needs the wire well clear of its image.
+    if (a.ground.kind != GroundKind::FreeSpace && a.heightM < MinHeightRadii * a.diameterMm / 2000)
+        refuse(Quor::tr("Le fil doit être au-dessus du sol d'au moins %1 fois son rayon (%2 cm) : plus bas, "
+                        "le modèle de fil mince de NEC-2 ne s'applique plus.")
+                   .arg(MinHeightRadii)
+                   .arg(numberText(MinHeightRadii * a.diameterMm / 20, 3)));
     if (a.ground.kind == GroundKind::Real) {
         if (!isFiniteValue(a.ground.epsr) || a.ground.epsr < 1 || a.ground.epsr > 100)
             refuse(Quor::tr("La permittivité du sol doit être comprise entre 1 et 100."));

@@ -11,13 +11,13 @@ enum class GroundKind { FreeSpace, Perfect, Real };
 
 struct Ground {
     GroundKind kind = GroundKind::Real;
-    double epsr = 13;      // relative permittivity of a real ground
-    double sigma = 0.005;  // its conductivity, S/m
+    double epsr = 13; // relative permittivity of a real ground
+    double sigma = 0.005; // its conductivity, S/m
 };
 
 // A named real ground of the presets, or none for a typed one.
 struct GroundPreset {
-    const char* key;   // as the command line and the settings file write it
+    const char* key; // as the command line and the settings file write it
     const char* label; // as the window shows it
     Ground ground;
 };
@@ -27,30 +27,37 @@ const GroundPreset* groundPresets(int& count);
 const GroundPreset* groundPreset(const QString& key);
 
 struct Antenna {
-    double branchM = 20.60;  // physical length of one branch, m
-    double heightM = 10;     // above ground, m
-    double diameterMm = 2;   // wire diameter, mm
+    double branchM = 20.60; // physical length of one branch, m
+    double heightM = 10; // above ground, m
+    double diameterMm = 2; // wire diameter, mm
     WireMaterial material = WireMaterial::Copper;
     Ground ground;
 };
 
 struct Line {
-    double z0 = 450;          // characteristic impedance, ohms
-    double vf = 0.92;         // velocity factor
-    double lengthM = 18;      // physical length, m
+    double z0 = 450; // characteristic impedance, ohms
+    double vf = 0.92; // velocity factor
+    double lengthM = 18; // physical length, m
     double lossDb100m = 0.55; // matched loss per 100 m at 10 MHz, dB
 };
 
 // Conductivity of the wire in S/m; 0 for a perfect conductor.
 double conductivity(WireMaterial m);
-const char* materialKey(WireMaterial m);   // cuivre, aluminium, parfait
+const char* materialKey(WireMaterial m); // cuivre, aluminium, parfait
 bool materialOfKey(const QString& key, WireMaterial& out);
 
 // Limits the window and the command line accept.
 constexpr double MaxHeightM = 300;
 constexpr double MinZ0 = 50, MaxZ0 = 1200;
 constexpr double MaxLossDb100m = 20;
-constexpr int MaxSegments = 5000;
+// Above this the engine would take more than about 9 s per frequency.
+constexpr int MaxSegments = 2000;
+// Thinner than the finest wire that holds an antenna up.
+constexpr double MinDiameterMm = 0.1;
+// A tube, not a wire, above this.
+constexpr double MaxDiameterMm = 100;
+// Over a ground the wire stays this many radii above it.
+constexpr double MinHeightRadii = 10;
 
 // Throws a QuorError naming the first field out of range.
 void checkAntenna(const Antenna& a);

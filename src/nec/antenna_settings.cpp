@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "toolkit/errors.h"
+#include "toolkit/settings_file.h"
 
 #include <QFile>
 #include <QList>
@@ -14,14 +15,21 @@ namespace {
 
 QString num(double v) { return QString::number(v, 'g', 10); }
 
-bool number(const QString& text, double& out)
+// A number within [low, high] (low excluded when open), else false and out untouched.
+bool number(const QString& text, double& out, double low = -HUGE_VAL, double high = HUGE_VAL, bool open = false)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok); // QString::toDouble is locale-free
-    if (!ok || !std::isfinite(v))
+    if (!ok || !std::isfinite(v) || v < low || v > high || (open && v == low))
         return false;
     out = v;
     return true;
+}
+
+// A ground the engine accepts.
+bool plausible(const Ground& g)
+{
+    return g.kind != GroundKind::Real || (g.epsr >= 1 && g.epsr <= 100 && g.sigma > 0 && g.sigma <= 100);
 }
 
 } // namespace
@@ -88,28 +96,33 @@ AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice)
         const QString key = line.left(eq).trimmed();
         const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
         bool ok = eq > 0;
+        // A value out of the window's limits is as unreadable as a word.
         if (ok && key == QLatin1String("hauteur"))
-            ok = number(value, s.heightM);
+            ok = number(value, s.heightM, 0, MaxHeightM, true);
         else if (ok && key == QLatin1String("diametre"))
-            ok = number(value, s.diameterMm);
+            ok = number(value, s.diameterMm, MinDiameterMm, MaxDiameterMm);
         else if (ok && key == QLatin1String("materiau"))
             ok = materialOfKey(value, s.material);
-        else if (ok && key == QLatin1String("sol"))
-            ok = groundOfKey(value, s.ground);
-        else if (ok && key == QLatin1String("z0"))
-            ok = number(value, s.z0);
+        else if (ok && key == QLatin1String("sol")) {
+            Ground g;
+            ok = groundOfKey(value, g) && plausible(g);
+            if (ok)
+                s.ground = g;
+        } else if (ok && key == QLatin1String("z0"))
+            ok = number(value, s.z0, MinZ0, MaxZ0);
         else if (ok && key == QLatin1String("pertes"))
-            ok = number(value, s.lossDb100m);
+            ok = number(value, s.lossDb100m, 0, MaxLossDb100m);
         else
             ok = false;
         if (ok)
             seen << key;
         else
-            bad << (eq > 0 ? key : line.left(20));
+            bad << (eq > 0 ? key : line);
     }
     if (!bad.isEmpty())
-        notice = Quor::tr("Réglages de l'antenne en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
-                     .arg(bad.join(QStringLiteral(", ")));
+        notice = Quor::tr("Réglages de l'antenne illisibles ou hors limites (%1) : valeurs par défaut pour "
+                          "ceux-là.")
+                     .arg(excerptList(bad));
     return s;
 }
 
@@ -124,7 +137,11 @@ AntennaSettings loadAntennaSettings(const QString& path, QString& notice)
         notice = Quor::tr("Réglages d'antenne illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
         return {};
     }
-    return readAntennaSettings(f.readAll(), notice);
+    if (f.size() > MaxSettingsFileBytes) {
+        notice = Quor::tr("Réglages d'antenne trop longs pour en être (%1) : valeurs par défaut.").arg(path);
+        return {};
+    }
+    return readAntennaSettings(f.read(MaxSettingsFileBytes), notice);
 }
 
 void saveAntennaSettings(const QString& path, const AntennaSettings& s)

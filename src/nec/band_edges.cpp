@@ -5,6 +5,7 @@
 #include "toolkit/errors.h"
 
 #include <QFile>
+#include <QStringList>
 #include <cmath>
 
 std::vector<BandEdges> readBandEdges(const QByteArray& text)
@@ -90,4 +91,26 @@ std::vector<BandSample> bandFrequencies(
             out.push_back({ k, BandPoint::High, edges->highKHz });
     }
     return out;
+}
+
+QString referencesOutsideEdges(
+    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& table)
+{
+    QStringList bands;
+    for (int k = 1; k <= BandCount; ++k) {
+        if (!selected[k])
+            continue;
+        const auto edges = edgesOf(table, Val_Freq[k][BandMetres]);
+        const double f = Val_Freq[k][BandFrequency];
+        if (edges && (f < edges->lowKHz || f > edges->highKHz))
+            bands << Quor::tr("%1 m : %2 kHz hors de %3–%4 kHz")
+                         .arg(Val_Freq[k][BandMetres])
+                         .arg(f)
+                         .arg(numberText(edges->lowKHz), numberText(edges->highKHz));
+    }
+    if (bands.isEmpty())
+        return {};
+    return Quor::tr("Fréquence de référence hors des limites de sa bande (%1) : vérifiez la table des bandes "
+                    "ou %2.")
+        .arg(bands.join(QStringLiteral(" ; ")), QString::fromLatin1(BandEdgesFileName));
 }

@@ -47,5 +47,12 @@ struct BandSample {
 
 // The frequencies of each selected band: lower edge, reference, upper edge;
 // the reference alone for a band the table lacks. Band order, low to high.
-std::vector<BandSample> bandFrequencies(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-                                           const std::vector<BandEdges>& table);
+std::vector<BandSample> bandFrequencies(
+    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& table);
+
+// What to say when the reference frequency of a selected band lies outside
+// that band's edges ("20 m : 1415 kHz hors de 14000–14350 kHz"), one band a
+// line part; empty when every reference is inside. The results are still
+// computed as asked: the user may mean it.
+QString referencesOutsideEdges(
+    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& table);

@@ -26,16 +26,33 @@ int segmentCount(const Antenna& a, double freqMHz, int segmentsPerWavelength)
     return segments;
 }
 
+void checkSegments(const Antenna& a, double freqMHz, int segments)
+{
+    if (segments > MaxSegments)
+        throw QuorError(Quor::tr("À %1 MHz, ce doublet demanderait plus de %2 segments, le plus que le calcul "
+                                 "accepte : raccourcissez la branche ou décochez cette bande.")
+                            .arg(decimalText(freqMHz, 3))
+                            .arg(MaxSegments));
+    // The thin-wire model holds while a segment is several times longer than
+    // the wire is thick.
+    const double segmentM = 2 * a.branchM / segments;
+    const double radiusM = a.diameterMm / 2000;
+    if (segmentM < ThinWireRatio * radiusM)
+        throw QuorError(Quor::tr("Fil trop gros pour le modèle de fil mince de NEC-2 à %1 MHz : ses segments "
+                                 "de %2 cm doivent mesurer au moins %3 fois le rayon du fil, soit un diamètre "
+                                 "d'au plus %4 mm.")
+                            .arg(decimalText(freqMHz, 3), decimalText(segmentM * 100, 1))
+                            .arg(ThinWireRatio)
+                            .arg(decimalText(2000 * segmentM / ThinWireRatio, 1)));
+}
+
 namespace {
 
 // Everything before the frequency card: the wire, the ground, the load, the feed.
 QString antennaCards(const Antenna& a, double freqMHz, int segmentsPerWavelength, GroundModel model)
 {
     const int segments = segmentCount(a, freqMHz, segmentsPerWavelength);
-    if (segments > MaxSegments)
-        throw QuorError(Quor::tr("Le modèle demanderait plus de %1 segments : raccourcissez la branche ou "
-                                 "retirez les bandes les plus hautes.")
-                            .arg(MaxSegments));
+    checkSegments(a, freqMHz, segments);
     QString d;
     d += QStringLiteral("CM Quor: centre-fed doublet\nCE\n");
     const double h = a.ground.kind == GroundKind::FreeSpace ? 0 : a.heightM;

@@ -28,6 +28,16 @@ constexpr int DefaultSegmentsPerWavelength = 75;
 // The odd segment count that makes every segment at most one
 // segmentsPerWavelength-th of the wavelength at freqMHz (at least 3), so that
 // the feed segment is as long as its neighbours.
+// NEC-2's thin-wire kernel is accurate to about 1 % while each segment is at
+// least this many wire radii long.
+constexpr double ThinWireRatio = 8;
+
+// Throws a QuorError, saying why and what to change, when the doublet at
+// freqMHz needs more than MaxSegments or its segments are too short for the
+// thickness of its wire. Every deck writer calls it; the windows call it
+// before they start the engine.
+void checkSegments(const Antenna& a, double freqMHz, int segments);
+
 int segmentCount(const Antenna& a, double freqMHz, int segmentsPerWavelength = DefaultSegmentsPerWavelength);
 
 // How a real ground is modelled: the exact Sommerfeld-Norton solution, or the

@@ -58,6 +58,22 @@ bool engineAvailable(const EngineOptions& options) { return !programPath(options
 
 namespace {
 
+// What a deck costs on a 2-core machine of 2026, in milliseconds: the
+// matrix of N segments takes about 1.1e-9 N^3 s to solve (0.7 s at 801
+// segments, 4.4 s at 1601), once per frequency card.
+qint64 expectedMs(const QString& deck)
+{
+    double seconds = 0;
+    for (const QStringView line : QStringView(deck).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("GW ")))
+            continue;
+        const auto fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const double n = fields.size() > 2 ? fields[2].toDouble() : 0;
+        seconds += 1.1e-9 * n * n * n;
+    }
+    return qint64(seconds * 1000);
+}
+
 // Runs one engine process per deck, all at once, and returns their reports.
 // Waits a few milliseconds at a time, so that a cancel or the deadline ends
 // every process.
@@ -86,7 +102,14 @@ std::vector<QByteArray> runDecks(
         jobs[j].process->start(
             program, { QStringLiteral("-i"), jobs[j].deckPath, QStringLiteral("-o"), jobs[j].reportPath });
     }
-    const QDeadlineTimer deadline(options.timeoutMs);
+    // A long wire at high bands takes its time: the timeout is what the
+    // slowest deck should take, four times over, on top of the fixed one.
+    qint64 timeoutMs = options.timeoutMs;
+    qint64 slowest = 0;
+    for (const QString& d : decks)
+        slowest = std::max(slowest, expectedMs(d));
+    timeoutMs += 4 * slowest;
+    const QDeadlineTimer deadline(timeoutMs);
     auto killAll = [&] {
         for (Job& job : jobs) {
             if (job.process->state() != QProcess::NotRunning) {
@@ -112,7 +135,7 @@ std::vector<QByteArray> runDecks(
         if (deadline.hasExpired()) {
             killAll();
             fail(EngineError::Kind::Timeout,
-                Quor::tr("NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.").arg(options.timeoutMs / 1000.0));
+                Quor::tr("NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.").arg(timeoutMs / 1000.0));
         }
     }
     std::vector<QByteArray> reports;

@@ -15,13 +15,23 @@ struct PolarPlot {
     enum class Kind { Azimuth, Elevation, FullCircle };
     Kind kind = Kind::Azimuth;
     // Gains in dBi at 0, step, 2 step... degrees: azimuth from the wire's
-    // axis, or elevation from the horizon (half a circle, or all of it).
+    // axis, counter-clockwise, or elevation from the horizon (half a circle,
+    // or all of it). The azimuth plot draws the wire across and labels its
+    // angles as bearings: 0° perpendicular to the wire at the top, clockwise.
     std::vector<double> gainsDbi;
     double stepDeg = 2;
     double maxDbi = 0; // the outer ring
     QColor colour = Qt::blue;
     QString title;
 };
+
+// The bearing of an azimuth from the wire's axis: 0 perpendicular to the
+// wire, clockwise, as the idealised view reads its angles.
+inline double bearingOfAzimuth(double azimuthDeg)
+{
+    const double b = 90 - azimuthDeg;
+    return b < 0 ? b + 360 : b;
+}
 
 // Radius of a gain as a fraction of the outer ring; 0 below -40 dB or for
 // no field.

@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "lobes/patterns.h"
 #include "nec/antenna_settings.h"
+#include "nec/band_edges.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "plot/curves.h"
@@ -13,6 +14,7 @@
 #include "toolkit/widgets.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,7 +24,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace {
@@ -30,12 +31,17 @@ namespace {
 // The grid step of the window's patterns, degrees.
 constexpr double StepDeg = 2;
 
-QTableWidgetItem* cell(const QString& text)
+QTableWidgetItem* cell(const QString& text) { return tableCell(text, Qt::AlignCenter); }
+
+// The idealised picture with the wire drawn across it, as on the computed plot.
+QImage withWire(const QImage& picture)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0x80, 0x50, 0x20), 2));
+    const double y = img.height() / 2.0, x = img.width() / 2.0, half = img.width() * 0.12;
+    p.drawLine(QPointF(x - half, y), QPointF(x + half, y));
+    return img;
 }
 
 QString groundText(const Ground& g)
@@ -46,7 +52,7 @@ QString groundText(const Ground& g)
     for (int i = 0; i < count; ++i)
         if (key == QLatin1String(presets[i].key))
             return Quor::tr(presets[i].label);
-    return Quor::tr("sol εr %1, σ %2 S/m").arg(g.epsr).arg(g.sigma);
+    return Quor::tr("sol εr %1, σ %2 S/m").arg(numberText(g.epsr), numberText(g.sigma));
 }
 
 } // namespace
@@ -96,11 +102,22 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    table->horizontalHeaderItem(2)->setToolTip(
+        Quor::tr("Direction du gain maximal : 0° perpendiculaire au fil, angles dans le sens horaire"));
     table->setMaximumWidth(300);
     middle->addWidget(table);
+    auto* plots = new QVBoxLayout;
     view = new PatternView(this);
     view->setObjectName(QStringLiteral("view"));
-    middle->addWidget(view, 1);
+    plots->addWidget(view, 1);
+    conventionLabel = new QLabel(Quor::tr("Azimut : 0° perpendiculaire au fil (trait brun), angles dans le sens "
+                                          "horaire, comme la vue idéale. Élévation : depuis l'horizon."),
+        this);
+    conventionLabel->setObjectName(QStringLiteral("conventionLabel"));
+    conventionLabel->setWordWrap(true);
+    plots->addWidget(conventionLabel);
+    middle->addLayout(plots, 1);
     auto* ideal = new QVBoxLayout;
     idealLabel = new QLabel(Quor::tr("Vue idéale :"), this);
     idealLabel->setObjectName(QStringLiteral("idealLabel"));
@@ -115,11 +132,13 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     middle->addLayout(ideal);
     layout->addLayout(middle, 1);
 
-    const StatusRow bottom = addStatusRow(this, layout, Quor::tr("Enregistrer l'image…"), "saveButton");
-    statusLabel = bottom.status;
-    progress = bottom.progress;
-    saveButton = bottom.action;
-    closeButton = bottom.close;
+    status = addStatusRow(this, layout, Quor::tr("Enregistrer l'image…"), "saveButton");
+    statusLabel = status.status;
+    progress = status.progress;
+    cancelButton = status.cancel;
+    saveButton = status.action;
+    closeButton = status.close;
+    saveButton->setEnabled(false);
     resize(1160, 520);
 
     addChartActions(view, boxes, [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); });
@@ -127,10 +146,17 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
         [this](int row) { runGuarded(boxes, [this, row] { showBand(row); }); });
     connect(saveButton, &QPushButton::clicked, this, [this] {
         runGuarded(boxes, [this] {
-            const QString path = QFileDialog::getSaveFileName(this, Quor::tr("Enregistrer l'image"),
-                QStringLiteral("diagrammes.png"), QStringLiteral("Images (*.png *.svg)"));
+            const QString path = askSavePath(this, Quor::tr("Enregistrer l'image"), QStringLiteral("diagrammes.png"),
+                { Quor::tr("Image PNG (*.png)"), Quor::tr("Image SVG (*.svg)") });
             if (!path.isEmpty())
                 saveImage(path);
+        });
+    });
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        runGuarded(boxes, [this] {
+            cancel();
+            requestKey.clear();
+            showError(Quor::tr("Calcul NEC-2 annulé : modifiez un réglage pour le relancer."));
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -151,15 +177,21 @@ void RadiationWindow::start()
     try {
         antenna = antennaOf(branchCentimetres(in.branch) / 100.0, settings);
     } catch (const QuorError& e) {
-        statusLabel->setText(e.text);
+        showError(e.text);
         return;
     }
-    antennaLabel->setText(Quor::tr("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
-                                   "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
-                              .arg(antenna.branchM)
-                              .arg(antenna.heightM)
-                              .arg(antenna.diameterMm)
-                              .arg(Quor::tr(materialKey(antenna.material)), groundText(antenna.ground)));
+    QString text = Quor::tr("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
+                            "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
+                       .arg(numberText(antenna.branchM), numberText(antenna.heightM), numberText(antenna.diameterMm),
+                           Quor::tr(materialKey(antenna.material)), groundText(antenna.ground));
+    if (!notice.isEmpty() && QFile::exists(QString::fromLatin1(AntennaSettingsFileName)))
+        text += QLatin1Char(' ') + notice; // a damaged file: which values are the defaults
+    QString edgesNotice;
+    const QString outside = referencesOutsideEdges(
+        setup.Val_Freq, setup.selected, loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice));
+    if (!outside.isEmpty())
+        text += QLatin1Char(' ') + outside;
+    antennaLabel->setText(text);
     std::vector<double> mhz;
     std::vector<qint32> metres;
     std::vector<int> bands;
@@ -171,13 +203,15 @@ void RadiationWindow::start()
         bands.push_back(k);
     }
     if (mhz.empty()) {
-        statusLabel->setText(Quor::tr("Cochez au moins une bande."));
+        showError(Quor::tr("Cochez au moins une bande."));
         return;
     }
+    QString key;
     try {
         checkAntenna(antenna);
+        key = patternDeck(antenna, mhz, StepDeg); // refuses a wire the engine cannot model
     } catch (const QuorError& e) {
-        statusLabel->setText(e.text);
+        showError(e.text);
         return;
     }
     // The idealised view's choice: the branch's electrical length in wavelengths.
@@ -186,11 +220,11 @@ void RadiationWindow::start()
         dipElec = runLengths(in).Dip_Elec;
     } catch (const QuorError&) {
     }
-    const QString key = patternDeck(antenna, mhz, StepDeg) + QString::number(dipElec);
+    key += QString::number(dipElec);
     if (key == requestKey)
         return;
     if (!engineAvailable()) {
-        statusLabel->setText(engineMissingMessage());
+        showError(engineMissingMessage());
         return;
     }
     cancel();
@@ -198,56 +232,50 @@ void RadiationWindow::start()
     requestMetres = metres;
     requestBands = bands;
     requestDipElec = dipElec;
-    cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    progress->show();
-    statusLabel->setText(Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
-    watcher = new QFutureWatcher<EngineResult>(this);
-    connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, w = watcher] {
-        w->deleteLater();
-        if (w != watcher)
-            return; // a newer request took over
-        watcher = nullptr;
-        progress->hide();
-        const EngineResult r = w->result();
-        if (r.cancelled)
-            return;
-        if (!r.error.isEmpty()) {
-            requestKey.clear();
-            statusLabel->setText(r.error);
-            return;
-        }
-        shown.clear();
-        branchWavelengths.clear();
-        shownBands = requestBands;
-        for (size_t i = 0; i < r.grids.size(); ++i) {
-            shown.push_back({ requestMetres[i], r.grids[i] });
-            branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
-        }
-        QStringList notes;
-        int approximate = 0;
-        for (const PatternGrid& g : r.grids) {
-            if (!g.possible())
-                notes << impossibleResultText(g.freqMHz, g.feedR);
-            approximate += g.status == ResultStatus::ApproximateGround;
-        }
-        if (approximate > 0)
-            notes << approximateGroundCount(approximate);
-        statusLabel->setText(notes.join(QLatin1Char('\n')));
-        runGuarded(boxes, [this] { showPatterns(); });
-    });
-    auto flag = cancelFlag;
-    watcher->setFuture(QtConcurrent::run([antenna, mhz, flag] {
-        EngineResult r;
-        try {
-            r.grids = radiationPatterns(antenna, mhz, StepDeg, {}, flag.get());
-        } catch (const EngineError& e) {
-            r.cancelled = e.kind == EngineError::Kind::Cancelled;
-            r.error = e.text;
-        } catch (const QuorError& e) {
-            r.error = e.text;
-        }
-        return r;
-    }));
+    // What is shown belongs to the antenna before: not to be saved as this one.
+    saveButton->setEnabled(false);
+    status.showBusy(Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
+    job.start(
+        [antenna, mhz](const std::atomic<bool>* cancelled) {
+            EngineResult r;
+            try {
+                r.grids = radiationPatterns(antenna, mhz, StepDeg, {}, cancelled);
+            } catch (const EngineError& e) {
+                r.cancelled = e.kind == EngineError::Kind::Cancelled;
+                r.error = e.text;
+            } catch (const QuorError& e) {
+                r.error = e.text;
+            }
+            return r;
+        },
+        [this](const EngineResult& r) {
+            status.setBusy(false);
+            if (r.cancelled)
+                return;
+            if (!r.error.isEmpty()) {
+                requestKey.clear();
+                showError(r.error);
+                return;
+            }
+            shown.clear();
+            branchWavelengths.clear();
+            shownBands = requestBands;
+            for (size_t i = 0; i < r.grids.size(); ++i) {
+                shown.push_back({ requestMetres[i], r.grids[i] });
+                branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
+            }
+            QStringList notes;
+            int approximate = 0;
+            for (const PatternGrid& g : r.grids) {
+                if (!g.possible())
+                    notes << impossibleResultText(g.freqMHz, g.feedR);
+                approximate += g.status == ResultStatus::ApproximateGround;
+            }
+            if (approximate > 0)
+                notes << approximateGroundCount(approximate);
+            status.showDone(notes.join(QLatin1Char('\n')));
+            runGuarded(boxes, [this] { showPatterns(); });
+        });
 }
 
 void RadiationWindow::showPatterns()
@@ -269,14 +297,19 @@ void RadiationWindow::showPatterns()
             table->setSpan(row, 1, 1, table->columnCount() - 1);
             continue;
         }
-        table->setItem(row, 1, cell(QStringLiteral("%1 dBi").arg(QString::number(peak.gainDbi, 'f', 1))));
-        table->setItem(row, 2, cell(QStringLiteral("%1°").arg(peak.azimuthDeg)));
+        table->setItem(row, 1, cell(QStringLiteral("%1 dBi").arg(decimalText(peak.gainDbi, 1))));
+        table->setItem(row, 2, cell(QStringLiteral("%1°").arg(bearingOfAzimuth(peak.azimuthDeg))));
         table->setItem(
             row, 3, cell(b.grid.freeSpace ? Quor::tr("plan du fil") : QStringLiteral("%1°").arg(peak.elevationDeg)));
     }
     table->resizeColumnsToContents();
+    // The whole table stays in view at the window's smallest size.
+    table->setMinimumWidth(std::min(300, table->horizontalHeader()->length() + 2 * table->frameWidth() + 2));
+    table->setMinimumHeight(
+        table->horizontalHeader()->height() + table->verticalHeader()->length() + 2 * table->frameWidth() + 2);
     table->setCurrentCell(std::min(keep, table->rowCount() - 1), 0);
     showBand(table->currentRow());
+    saveButton->setEnabled(!shown.empty());
 }
 
 void RadiationWindow::showBand(int row)
@@ -295,38 +328,54 @@ void RadiationWindow::showBand(int row)
     // In free space the azimuth pattern lies in the plane of the wire.
     const int theta = b.grid.freeSpace ? int(std::lround(90 / b.grid.stepDeg)) : peak.theta;
     view->azimuth = { PolarPlot::Kind::Azimuth, azimuthCut(b.grid, theta), b.grid.stepDeg, peak.gainDbi, colour,
-        b.grid.freeSpace ? Quor::tr("%1 m : azimut dans le plan du fil, max %2 dBi")
-                               .arg(b.metres)
-                               .arg(QString::number(peak.gainDbi, 'f', 1))
-                         : Quor::tr("%1 m : azimut à %2° d'élévation, max %3 dBi à %4° du fil")
-                               .arg(b.metres)
-                               .arg(90 - theta * b.grid.stepDeg)
-                               .arg(QString::number(peak.gainDbi, 'f', 1))
-                               .arg(peak.azimuthDeg) };
-    view->elevation = { b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
+        b.grid.freeSpace
+            ? Quor::tr("%1 m : azimut dans le plan du fil, max %2 dBi").arg(b.metres).arg(decimalText(peak.gainDbi, 1))
+            : Quor::tr("%1 m : azimut à %2° d'élévation, max %3 dBi à %4°")
+                  .arg(b.metres)
+                  .arg(90 - theta * b.grid.stepDeg)
+                  .arg(decimalText(peak.gainDbi, 1))
+                  .arg(bearingOfAzimuth(peak.azimuthDeg)) };
+    view->elevation = {
+        b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
         elevationCut(b.grid, peak.azimuthDeg), b.grid.stepDeg, peak.gainDbi, colour,
-        b.grid.freeSpace ? Quor::tr("élévation à %1° du fil").arg(peak.azimuthDeg)
-                         : Quor::tr("élévation à %1° du fil, départ %2°").arg(peak.azimuthDeg).arg(peak.elevationDeg) };
+        b.grid.freeSpace
+            ? Quor::tr("élévation vers %1°").arg(bearingOfAzimuth(peak.azimuthDeg))
+            : Quor::tr("élévation vers %1°, départ %2°").arg(bearingOfAzimuth(peak.azimuthDeg)).arg(peak.elevationDeg)
+    };
     view->update();
     const Picture picture = pictureFor(branchWavelengths[size_t(row)]);
-    idealPicture->setPicture(radiationPicture(picture));
+    idealPicture->setPicture(withWire(radiationPicture(picture)));
     idealLabel->setText(Quor::tr("Vue idéale pour %1 m (branche de %2 λ, en espace libre) :")
                             .arg(b.metres)
-                            .arg(QString::number(branchWavelengths[size_t(row)], 'f', 2)));
+                            .arg(decimalText(branchWavelengths[size_t(row)], 2)));
 }
 
 void RadiationWindow::saveImage(const QString& path)
 {
+    if (shown.empty())
+        throw QuorError(Quor::tr("Rien à enregistrer : aucun diagramme à jour."));
     saveChart(
-        [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); }, QSize(900, 420), path, windowTitle());
+        [this](QPainter& p, const QRectF& area) { view->paintTo(p, area); }, QSize(900, 440), path, windowTitle());
+}
+
+void RadiationWindow::showError(const QString& text)
+{
+    status.showError(text);
+    shown.clear();
+    table->setRowCount(0);
+    table->clearSpans();
+    view->azimuth = {};
+    view->elevation = {};
+    view->update();
+    idealPicture->setPicture({});
+    idealLabel->setText(Quor::tr("Vue idéale :"));
+    saveButton->setEnabled(false);
 }
 
 void RadiationWindow::cancel()
 {
-    if (cancelFlag)
-        cancelFlag->store(true);
-    watcher = nullptr;
-    progress->hide();
+    job.cancel();
+    status.setBusy(false);
 }
 
 void RadiationWindow::closeEvent(QCloseEvent* e)

@@ -10,11 +10,11 @@
 #include "radiation/pattern_table.h"
 #include "radiation/polar_plot.h"
 
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
 #include <QDialog>
-#include <QFutureWatcher>
-#include <atomic>
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -43,7 +43,7 @@ public:
 
     // The main window's inputs may have changed.
     void inputsChanged();
-    bool busy() const { return watcher != nullptr; }
+    bool busy() const { return job.running(); }
     const std::vector<BandPattern>& patterns() const { return shown; }
     // Writes the two plots of the chosen band as PNG or SVG (by the name's end).
     void saveImage(const QString& path);
@@ -53,8 +53,10 @@ public:
     PatternView* view;
     PictureBox* idealPicture;
     QLabel* idealLabel;
+    QLabel* conventionLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
+    QPushButton* cancelButton;
     QPushButton* saveButton;
     QPushButton* closeButton;
 
@@ -71,6 +73,8 @@ private:
     void showPatterns();
     void showBand(int row);
     void cancel();
+    // Clears every pattern and says why.
+    void showError(const QString& text);
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
@@ -81,6 +85,6 @@ private:
     std::vector<double> branchWavelengths; // per shown band, for the idealised picture
     std::vector<int> shownBands;
     std::vector<BandPattern> shown;
-    std::shared_ptr<std::atomic<bool>> cancelFlag;
-    QFutureWatcher<EngineResult>* watcher = nullptr;
+    StatusRow status;
+    BackgroundJob<EngineResult> job { this };
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString numberText(double v) { return QString::number(v, 'g', 17); }
+QString fullText(double v) { return QString::number(v, 'g', 17); }
 
 [[noreturn]] void throwNotFinite() { throw ArithmeticError(Quor::tr("Valeur non finie dans le calcul")); }
 
@@ -30,7 +30,7 @@ qint32 toInt32(double r, double original)
 {
     if (r < static_cast<double>(std::numeric_limits<qint32>::min())
         || r > static_cast<double>(std::numeric_limits<qint32>::max()))
-        throwOutOfRange(numberText(original), 32);
+        throwOutOfRange(fullText(original), 32);
     return static_cast<qint32>(r);
 }
 
@@ -47,7 +47,7 @@ void throwOutOfRange32(double v)
 {
     if (!std::isfinite(v))
         throwNotFinite();
-    throwOutOfRange(numberText(v), 32);
+    throwOutOfRange(fullText(v), 32);
 }
 
 void throwOverflow32(qint64 v) { throwOutOfRange(QString::number(v), 32); }
@@ -57,7 +57,7 @@ qint64 rnd64(double v)
     const double r = nearestEven(v);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     if (r < -9223372036854775808.0 || r >= 9223372036854775808.0)
-        throwOutOfRange(numberText(v), 64);
+        throwOutOfRange(fullText(v), 64);
     return static_cast<qint64>(r);
 }
 

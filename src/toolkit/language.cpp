@@ -67,3 +67,18 @@ void useLanguage(Language lang)
 }
 
 Language currentLanguage() { return current; }
+
+QString numberText(double v, int significant)
+{
+    QString t = QString::number(v, 'g', significant);
+    if (currentLanguage() == Language::French)
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+QString decimalComma(QString numberWithPoint)
+{
+    if (currentLanguage() == Language::French)
+        numberWithPoint.replace(QLatin1Char('.'), QLatin1Char(','));
+    return numberWithPoint;
+}

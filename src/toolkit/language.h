@@ -39,3 +39,9 @@ QString languageCode(Language lang);
 // A number with a fixed count of decimals as the user reads it in a sentence
 // or a table cell: a decimal comma in French (files keep the point).
 QString decimalText(double v, int decimals);
+
+// The shortest form of a number, up to significant digits, as the user reads
+// it: a decimal comma in French ("20,6", "0,005").
+QString numberText(double v, int significant = 8);
+// A number already written with a point ("0.92"), as the user reads it.
+QString decimalComma(QString numberWithPoint);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,8 +18,11 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTableWidgetItem>
+#include <cmath>
 
 void setEditColours(QWidget* w, const QColor& background, const QColor& text)
 {
@@ -72,6 +76,7 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     r.status = new QLabel(window);
     r.status->setObjectName(QStringLiteral("statusLabel"));
     r.status->setWordWrap(true);
+    r.status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(r.status, 1);
     r.progress = new QProgressBar(window);
     r.progress->setObjectName(QStringLiteral("progress"));
@@ -79,14 +84,111 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     r.progress->setMaximumWidth(160);
     r.progress->hide();
     row->addWidget(r.progress);
-    r.action = new QPushButton(actionCaption, window);
-    r.action->setObjectName(QString::fromLatin1(actionName));
+    r.cancel = new QPushButton(Quor::tr("Annuler"), window);
+    r.cancel->setObjectName(QStringLiteral("cancelButton"));
+    r.cancel->setToolTip(Quor::tr("Arrête le calcul en cours"));
+    r.cancel->hide();
+    row->addWidget(r.cancel);
+    if (!actionCaption.isEmpty()) {
+        r.action = new QPushButton(actionCaption, window);
+        r.action->setObjectName(QString::fromLatin1(actionName));
+        row->addWidget(r.action);
+    }
     r.close = new QPushButton(Quor::tr("Fermer"), window);
     r.close->setObjectName(QStringLiteral("closeButton"));
-    row->addWidget(r.action);
     row->addWidget(r.close);
     layout->addLayout(row);
     return r;
+}
+
+namespace {
+
+// The status colours of every window: the same as the core's black and maroon.
+const QColor StatusText(0, 0, 0);
+const QColor StatusErrorText(0x80, 0, 0);
+
+} // namespace
+
+void StatusRow::setBusy(bool busy) const
+{
+    progress->setVisible(busy);
+    cancel->setVisible(busy);
+}
+
+void StatusRow::showBusy(const QString& text) const
+{
+    setTextColour(status, StatusText);
+    status->setText(text);
+    setBusy(true);
+}
+
+void StatusRow::showDone(const QString& text) const
+{
+    setTextColour(status, StatusText);
+    status->setText(text);
+    setBusy(false);
+}
+
+void StatusRow::showError(const QString& text) const
+{
+    setTextColour(status, StatusErrorText);
+    status->setText(text);
+    setBusy(false);
+}
+
+bool fieldNumber(const QLineEdit* e, double& out)
+{
+    bool ok = false;
+    const double v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+QTableWidgetItem* tableCell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+namespace {
+
+// "*.csv" of "CSV (*.csv)": the extensions a filter offers, without the dot.
+QStringList extensionsOf(const QString& filter)
+{
+    QStringList out;
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    for (auto it = pattern.globalMatch(filter); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+} // namespace
+
+QString withChosenExtension(const QString& path, const QString& chosenFilter, const QStringList& filters)
+{
+    if (path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix();
+    for (const QString& f : filters)
+        for (const QString& ext : extensionsOf(f))
+            if (suffix.compare(ext, Qt::CaseInsensitive) == 0)
+                return path;
+    QStringList chosen = extensionsOf(chosenFilter);
+    if (chosen.isEmpty() && !filters.isEmpty())
+        chosen = extensionsOf(filters.first());
+    return chosen.isEmpty() ? path : path + QLatin1Char('.') + chosen.first();
+}
+
+QString askSavePath(QWidget* owner, const QString& title, const QString& suggested, const QStringList& filters)
+{
+    QString chosen = filters.value(0);
+    const QString path
+        = QFileDialog::getSaveFileName(owner, title, suggested, filters.join(QStringLiteral(";;")), &chosen);
+    return withChosenExtension(path, chosen, filters);
 }
 
 void saveChart(const ChartPainter& paint, QSize size, const QString& path, const QString& title)
@@ -146,8 +248,8 @@ void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& p
         [widget, &boxes, paint] { runGuarded(boxes, [widget, paint] { printChart(widget, paint, widget->size()); }); });
     QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint] {
         runGuarded(boxes, [widget, paint] {
-            const QString path = QFileDialog::getSaveFileName(widget, Quor::tr("Enregistrer l'image"),
-                QStringLiteral("quor.png"), QStringLiteral("Images (*.png *.svg)"));
+            const QString path = askSavePath(widget, Quor::tr("Enregistrer l'image"), QStringLiteral("quor.png"),
+                { Quor::tr("Image PNG (*.png)"), Quor::tr("Image SVG (*.svg)") });
             if (!path.isEmpty())
                 saveChart(paint, widget->size(), path, widget->window()->windowTitle());
         });

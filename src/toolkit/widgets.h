@@ -18,8 +18,7 @@ void setBackground(QWidget* w, const QColor& colour);
 void setTextColour(QWidget* w, const QColor& text);
 
 // Names a control and puts it at a fixed place in its parent.
-template <class W>
-W* place(W* w, const char* name, int left, int top, int width, int height)
+template <class W> W* place(W* w, const char* name, int left, int top, int width, int height)
 {
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(left, top, width, height);
@@ -29,10 +28,7 @@ W* place(W* w, const char* name, int left, int top, int width, int height)
 // Children of a group box are placed relative to its client area, which lies
 // below the caption: the origin of that area for a box of the given outer
 // and client heights.
-inline QPoint clientOrigin(int outerHeight, int clientHeight)
-{
-    return QPoint(2, outerHeight - clientHeight - 2);
-}
+inline QPoint clientOrigin(int outerHeight, int clientHeight) { return QPoint(2, outerHeight - clientHeight - 2); }
 
 // A caption at a fixed place, relative to origin, aligned to its top left.
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
@@ -41,15 +37,40 @@ class QBoxLayout;
 class QProgressBar;
 class QPushButton;
 
+class QTableWidgetItem;
+
 // The bottom row of a window that computes in the background: a status line,
-// a busy bar shown while it works, one action button and "Fermer".
+// a busy bar and "Annuler" shown while it works, one action button (none when
+// actionCaption is empty) and "Fermer". The status has one style in every
+// window: black while working or done, dark red for an error.
 struct StatusRow {
-    QLabel* status;
-    QProgressBar* progress;
-    QPushButton* action;
-    QPushButton* close;
+    QLabel* status = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* action = nullptr;
+    QPushButton* close = nullptr;
+
+    void showBusy(const QString& text) const;
+    void showDone(const QString& text) const;
+    void showError(const QString& text) const;
+    // The bar and "Annuler" alone, the text kept.
+    void setBusy(bool busy) const;
 };
 StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actionCaption, const char* actionName);
+
+// A number typed in a field, with a decimal point or comma; false for
+// anything else (the value is then left alone).
+bool fieldNumber(const QLineEdit* e, double& out);
+
+// A read-only table cell.
+QTableWidgetItem* tableCell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);
+
+// Asks where to save, offering filters such as "CSV (*.csv)" and "SVG (*.svg)";
+// a name typed without one of the offered extensions gets that of the chosen
+// type. Empty when the user cancels.
+QString askSavePath(QWidget* owner, const QString& title, const QString& suggested, const QStringList& filters);
+// The path with the extension of the chosen filter when it has none of the offered ones.
+QString withChosenExtension(const QString& path, const QString& chosenFilter, const QStringList& filters);
 
 class MessageBoxes;
 class QPainter;

@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "toolkit/errors.h"
+#include "toolkit/settings_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -11,18 +12,7 @@
 
 namespace {
 
-constexpr qint64 MaxFileBytes = 64 * 1024;
-
 QString num(double v) { return QString::number(v, 'g', 10); }
-
-// A key as the notice quotes it: printable, short.
-QString quoted(const QString& text)
-{
-    QString t;
-    for (QChar c : text.left(20))
-        t += c.isPrint() ? c : QChar(0xFFFD);
-    return t;
-}
 
 struct NumberKey {
     const char* key;
@@ -89,7 +79,7 @@ TunerSettings readTunerSettings(const QByteArray& text, QString& notice)
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) {
-            bad << quoted(line);
+            bad << printableExcerpt(line);
             continue;
         }
         pairs.emplace_back(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
@@ -118,11 +108,11 @@ TunerSettings readTunerSettings(const QByteArray& text, QString& notice)
                 s.setup = trial;
         }
         if (!ok)
-            bad << quoted(key);
+            bad << printableExcerpt(key);
     }
     if (!bad.isEmpty())
         notice = Quor::tr("Réglages de la boîte en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
-                     .arg(bad.join(QStringLiteral(", ")));
+                     .arg(excerptList(bad));
     return s;
 }
 
@@ -135,11 +125,11 @@ TunerSettings loadTunerSettings(const QString& path, QString& notice)
         notice = Quor::tr("Réglages de la boîte illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
         return {};
     }
-    if (f.size() > MaxFileBytes) {
+    if (f.size() > MaxSettingsFileBytes) {
         notice = Quor::tr("Réglages de la boîte trop longs (%1) : valeurs par défaut.").arg(path);
         return {};
     }
-    return readTunerSettings(f.read(MaxFileBytes), notice);
+    return readTunerSettings(f.read(MaxSettingsFileBytes), notice);
 }
 
 void saveTunerSettings(const QString& path, const TunerSettings& s)

@@ -32,24 +32,12 @@
 
 namespace {
 
-QString num(double v) { return QString::number(v, 'g', 8); }
-
-// A number typed in a field: a decimal point or comma.
-bool numberOf(const QLineEdit* e, double& out)
-{
-    bool ok = false;
-    const double v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && std::isfinite(v))
-        out = v;
-    return ok && std::isfinite(v);
-}
+// A value put in a field, as the user would type it.
+QString num(double v) { return numberText(v); }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    return tableCell(text, align);
 }
 
 QString settingText(const TunerRow& r)
@@ -99,11 +87,12 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table, 3);
 
-    const StatusRow bottom = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
-    statusLabel = bottom.status;
-    progress = bottom.progress;
-    exportButton = bottom.action;
-    closeButton = bottom.close;
+    status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    statusLabel = status.status;
+    progress = status.progress;
+    cancelButton = status.cancel;
+    exportButton = status.action;
+    closeButton = status.close;
     exportButton->setEnabled(false);
     resize(1240, 760);
 
@@ -111,17 +100,20 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
 
     debounce.setSingleShot(true);
     debounce.setInterval(150);
+    saveTimer.setSingleShot(true);
+    saveTimer.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
+    connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
+    });
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
-            QString path = QFileDialog::getSaveFileName(
-                this, Quor::tr("Exporter le tableau"), QStringLiteral("boite.csv"), QStringLiteral("CSV (*.csv)"));
-            if (path.isEmpty())
-                return;
-            if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-                path += QStringLiteral(".csv");
-            exportCsv(path);
+            const QString path = askSavePath(
+                this, Quor::tr("Exporter le tableau"), QStringLiteral("boite.csv"), { QStringLiteral("CSV (*.csv)") });
+            if (!path.isEmpty())
+                exportCsv(path);
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -133,7 +125,27 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     runGuarded(boxes, [this] { recompute(); });
 }
 
-TunerWindow::~TunerWindow() { cancelAll(); }
+TunerWindow::~TunerWindow()
+{
+    cancelAll();
+    if (saveTimer.isActive()) {
+        try {
+            saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
+        } catch (const QuorError&) {
+            // Nowhere left to say it; the file keeps its earlier settings.
+        }
+    }
+}
+
+void TunerWindow::saveSettings()
+{
+    try {
+        saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
+        noticeLabel->clear();
+    } catch (const QuorError& e) {
+        noticeLabel->setText(e.text);
+    }
+}
 
 void TunerWindow::buildSettings()
 {
@@ -233,7 +245,7 @@ bool TunerWindow::readFields(TunerSettings& out)
         { powerEdit, &s.setup.powerW, QT_TRANSLATE_NOOP("Quor", "puissance") },
     };
     for (const auto& f : fields) {
-        if (!numberOf(f.edit, *f.value)) {
+        if (!fieldNumber(f.edit, *f.value)) {
             showError(Quor::tr("Le champ « %1 » n'est pas un nombre.").arg(Quor::tr(f.name)));
             return false;
         }
@@ -259,7 +271,7 @@ void TunerWindow::presetChosen()
     // A preset gives its parts; the balun and the power stay the user's.
     s.setup.balun = balunBox->currentData().toInt();
     double power = tuner.setup.powerW;
-    if (numberOf(powerEdit, power))
+    if (fieldNumber(powerEdit, power))
         s.setup.powerW = power;
     showSettings(s);
     fieldsEdited();
@@ -273,12 +285,8 @@ void TunerWindow::fieldsEdited()
     if (!readFields(s))
         return;
     tuner = s;
-    try {
-        saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
-        noticeLabel->clear();
-    } catch (const QuorError& e) {
-        noticeLabel->setText(e.text);
-    }
+    // Written once the text has stayed as it is, never half typed.
+    saveTimer.start();
     recompute();
 }
 
@@ -295,19 +303,22 @@ void TunerWindow::recompute()
     setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     QString edgesNotice;
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
+    QString key;
     try {
         model = impedanceModel(setup);
+        key = impedanceDeck(model.antenna, samplesMHz(model)); // refuses a wire the engine cannot model
     } catch (const QuorError& e) {
         showError(e.text);
         return;
     }
-    const QString key = impedanceDeck(model.antenna, samplesMHz(model));
     if (key == computedKey && zb.size() == model.samples.size()) {
         refresh();
         return;
     }
     pendingKey = key;
+    exportButton->setEnabled(false); // the rows shown are for the antenna before
     debounce.start();
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(model.samples.size()));
 }
 
 void TunerWindow::startEngine()
@@ -316,49 +327,37 @@ void TunerWindow::startEngine()
         showError(engineMissingMessage());
         return;
     }
-    if (cancelFlag)
-        cancelFlag->store(true);
-    cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    const int run = ++generation;
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
     const QString key = pendingKey;
-    progress->show();
-    setTextColour(statusLabel, colours::clBlack);
-    statusLabel->setText(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
-    watcher = new QFutureWatcher<EngineResult>(this);
-    connect(watcher, &QFutureWatcher<EngineResult>::finished, this, [this, run, key, w = watcher] {
-        w->deleteLater();
-        if (run != generation)
-            return;
-        watcher = nullptr;
-        progress->setVisible(chartWatcher != nullptr);
-        const EngineResult r = w->result();
-        if (r.cancelled)
-            return;
-        if (!r.error.isEmpty()) {
-            computedKey.clear();
-            zb.clear();
-            showError(r.error);
-            return;
-        }
-        computedKey = key;
-        zb = r.zb;
-        runGuarded(boxes, [this] { recompute(); });
-    });
-    auto flag = cancelFlag;
-    watcher->setFuture(QtConcurrent::run([antenna, freqs, flag] {
-        EngineResult r;
-        try {
-            r.zb = feedImpedances(antenna, freqs, {}, flag.get());
-        } catch (const EngineError& e) {
-            r.cancelled = e.kind == EngineError::Kind::Cancelled;
-            r.error = e.text;
-        } catch (const QuorError& e) {
-            r.error = e.text;
-        }
-        return r;
-    }));
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
+    job.start(
+        [antenna, freqs](const std::atomic<bool>* cancelled) {
+            EngineResult r;
+            try {
+                r.zb = feedImpedances(antenna, freqs, {}, cancelled);
+            } catch (const EngineError& e) {
+                r.cancelled = e.kind == EngineError::Kind::Cancelled;
+                r.error = e.text;
+            } catch (const QuorError& e) {
+                r.error = e.text;
+            }
+            return r;
+        },
+        [this, key](const EngineResult& r) {
+            status.setBusy(chartWatcher != nullptr);
+            if (r.cancelled)
+                return;
+            if (!r.error.isEmpty()) {
+                computedKey.clear();
+                zb.clear();
+                showError(r.error);
+                return;
+            }
+            computedKey = key;
+            zb = r.zb;
+            runGuarded(boxes, [this] { recompute(); });
+        });
 }
 
 void TunerWindow::refresh()
@@ -455,11 +454,13 @@ void TunerWindow::refresh()
         fittedRows = table->rowCount();
     }
     exportButton->setEnabled(!shown.empty());
-    setTextColour(statusLabel, impossible.isEmpty() ? colours::clBlack : colours::clMaroon);
-    statusLabel->setText(impossible.isEmpty() ? Quor::tr("%1 W, balun %2:1 ; pertes du balun non comptées.")
-                                                    .arg(tuner.setup.powerW)
-                                                    .arg(tuner.setup.balun)
-                                              : impossible.join(QLatin1Char('\n')));
+    const QString text = impossible.isEmpty()
+        ? Quor::tr("%1 W, balun %2:1 ; pertes du balun non comptées.").arg(tuner.setup.powerW).arg(tuner.setup.balun)
+        : impossible.join(QLatin1Char('\n'));
+    if (impossible.isEmpty())
+        status.showDone(text);
+    else
+        status.showError(text);
     chart->setCurrentLength(model.line.lengthM);
     startChart();
 }
@@ -490,7 +491,7 @@ void TunerWindow::startChart()
     const int count = int(std::lround((std::max(30.0, std::ceil(line.lengthM * 1.2)) - firstM) / stepM)) + 1;
     stopChart();
     const int run = ++chartGeneration;
-    progress->show();
+    status.setBusy(true);
     // Each band on its own thread; a newer request cancels what is left.
     chartWatcher = new QFutureWatcher<LossCurve>(this);
     connect(chartWatcher, &QFutureWatcher<LossCurve>::finished, this, [this, run, firstM, stepM, w = chartWatcher] {
@@ -498,7 +499,7 @@ void TunerWindow::startChart()
         if (run != chartGeneration || w->isCanceled())
             return;
         chartWatcher = nullptr;
-        progress->setVisible(watcher != nullptr);
+        status.setBusy(job.running());
         const QList<LossCurve> curves = w->future().results();
         chart->setCurves(firstM, stepM, std::vector<LossCurve>(curves.begin(), curves.end()));
     });
@@ -519,31 +520,27 @@ void TunerWindow::stopChart()
 
 void TunerWindow::showError(const QString& text)
 {
-    progress->setVisible(watcher != nullptr || chartWatcher != nullptr);
-    setTextColour(statusLabel, colours::clMaroon);
-    statusLabel->setText(text);
+    // Nothing may run on for fields that no longer hold it, nor be saved.
+    cancelAll();
+    saveTimer.stop();
+    status.showError(text);
     shown.clear();
     table->setRowCount(0);
     table->clearSpans();
     chartKey.clear();
-    ++chartGeneration;
-    stopChart();
     chart->clearCurves();
     exportButton->setEnabled(false);
 }
 
-bool TunerWindow::busy() const { return watcher != nullptr || chartWatcher != nullptr || debounce.isActive(); }
+bool TunerWindow::busy() const { return job.running() || chartWatcher != nullptr || debounce.isActive(); }
 
 void TunerWindow::cancelAll()
 {
-    if (cancelFlag)
-        cancelFlag->store(true);
+    job.cancel();
     debounce.stop();
-    ++generation;
     ++chartGeneration;
-    watcher = nullptr;
     stopChart();
-    progress->hide();
+    status.setBusy(false);
 }
 
 void TunerWindow::exportCsv(const QString& path)
@@ -562,5 +559,9 @@ void TunerWindow::closeEvent(QCloseEvent* e)
 {
     cancelAll();
     chartKey.clear();
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        saveSettings();
+    }
     QDialog::closeEvent(e);
 }

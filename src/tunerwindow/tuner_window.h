@@ -9,12 +9,13 @@
 #include "tuner/tuner_settings.h"
 #include "tunerwindow/loss_chart.h"
 
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QTimer>
-#include <atomic>
 #include <functional>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -48,6 +49,7 @@ public:
     QLabel* noticeLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
+    QPushButton* cancelButton;
     QTableWidget* table;
     LossChart* chart;
     QPushButton* exportButton;
@@ -57,6 +59,8 @@ public:
     const std::vector<TunerRow>& rows() const { return shown; }
     // Whether NEC-2 or the chart is being computed.
     bool busy() const;
+    // Whether settings typed in the window wait to be written to the file.
+    bool savePending() const { return saveTimer.isActive(); }
     void exportCsv(const QString& path);
 
 protected:
@@ -80,6 +84,7 @@ private:
     void startChart();
     void showError(const QString& text);
     void cancelAll();
+    void saveSettings();
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
@@ -93,10 +98,11 @@ private:
     QString chartKey;
     int fittedRows = -1;
 
-    QTimer debounce;
-    int generation = 0, chartGeneration = 0;
-    std::shared_ptr<std::atomic<bool>> cancelFlag;
-    QFutureWatcher<EngineResult>* watcher = nullptr;
+    StatusRow status;
+    QTimer debounce; // NEC-2 runs once the text has stopped changing
+    QTimer saveTimer; // and the file is written then
+    int chartGeneration = 0;
+    BackgroundJob<EngineResult> job { this };
     QFutureWatcher<LossCurve>* chartWatcher = nullptr;
     void stopChart();
 };
