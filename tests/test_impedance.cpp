@@ -12,6 +12,7 @@
 
 #include "nec/engine.h"
 #include "plot/plot_image.h"
+#include "engine_path.h"
 #include "window_fixture.h"
 #include <QPainter>
 #include <QTemporaryDir>
@@ -47,17 +48,6 @@ int quor(const QStringList& args, QString& out, QString& err)
     QTextStream o(&out), e(&err);
     return runCommandLine(args, o, e);
 }
-
-// PATH without the engine, for as long as it lives.
-struct NoEngineOnPath {
-    QByteArray old = qgetenv("PATH");
-    NoEngineOnPath()
-    {
-        qputenv("PATH", "/nonexistent");
-        clearEngineCache();
-    }
-    ~NoEngineOnPath() { qputenv("PATH", old); }
-};
 
 // An nec2c on PATH whose every feed resistance is -218 ohms, one block per
 // frequency card of its deck.

@@ -82,6 +82,7 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
             c->removeSeries(s);
             delete s;
         }
+    cleared = false;
     firstM = 5;
     lastM = std::max(30.0, std::ceil(line.lengthM * 1.2));
     xAxis->setRange(firstM, lastM);
@@ -130,10 +131,36 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
     placeMark();
 }
 
+void LengthChart::clearCurves()
+{
+    QChart* c = chart();
+    for (QAbstractSeries* s : c->series())
+        if (s != mark) {
+            c->removeSeries(s);
+            delete s;
+        }
+    yAxis->setRange(10, 10000);
+    mark->clear();
+    cleared = true;
+}
+
+QStringList LengthChart::curveNames() const
+{
+    QStringList names;
+    for (QAbstractSeries* s : chart()->series())
+        if (s != mark)
+            names << s->name();
+    return names;
+}
+
 void LengthChart::setCurrentLength(double metres)
 {
     currentM = metres;
     placeMark();
 }
 
-void LengthChart::placeMark() { mark->replace({ QPointF(currentM, yAxis->min()), QPointF(currentM, yAxis->max()) }); }
+void LengthChart::placeMark()
+{
+    if (!cleared)
+        mark->replace({ QPointF(currentM, yAxis->min()), QPointF(currentM, yAxis->max()) });
+}

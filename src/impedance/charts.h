@@ -36,8 +36,12 @@ public:
     explicit LengthChart(QWidget* parent);
     // Curves of the bands whose reference feedpoint impedances are given.
     void setCurves(const Line& line, const std::vector<ImpedancePoint>& references, const ZoneLimits& limits);
+    // No curve, no threshold, no mark: nothing valid to show.
+    void clearCurves();
     // Moves the mark of the current length only.
     void setCurrentLength(double metres);
+    // The legend's names of what is drawn, the current length's mark aside.
+    QStringList curveNames() const;
 
     double firstM = 5, lastM = 30;
     static constexpr double StepM = 0.01;
@@ -48,4 +52,5 @@ private:
     QLogValueAxis* yAxis;
     QLineSeries* mark;
     double currentM = 0;
+    bool cleared = false;
 };

@@ -399,7 +399,7 @@ void ImpedanceWindow::showError(const QString& text)
     table->clearSpans();
     table->setEnabled(true);
     smith->setTraces(model.line.z0, {});
-    lengthChart->setCurves(model.line, {}, setup.limits);
+    lengthChart->clearCurves();
     exportButton->setEnabled(false);
 }
 

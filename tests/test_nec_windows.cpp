@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The NEC-2 windows as a careful user drives them: what is typed is what is
+// computed and saved, bad input clears every result, damaged files stay
+// harmless, the wire is refused where the engine cannot model it, and a run
+// can be cancelled.
+
+#include "app/command_line.h"
+#include "finder/finder_window.h"
+#include "impedance/charts.h"
+#include "impedance/impedance_window.h"
+#include "nec/antenna_settings.h"
+#include "nec/band_edges.h"
+#include "radiation/radiation_window.h"
+#include "toolkit/widgets.h"
+#include "tunerwindow/tuner_window.h"
+
+#include "engine_path.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QByteArray DefaultSettings = "hauteur=10\ndiametre=2\nmateriau=cuivre\nsol=moyen\nz0=450\npertes=0.55\n";
+const QColor ErrorColour(0x80, 0, 0);
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Replaces a field's text key by key, delayMs before each key.
+void typeInto(QLineEdit* e, const QString& text, int delayMs)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text, Qt::NoModifier, delayMs);
+}
+
+// An nec2c on PATH that never answers.
+struct HangingEngineOnPath {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("PATH");
+    HangingEngineOnPath()
+    {
+        QFile f(dir.filePath(QStringLiteral("nec2c")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec sleep 60\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", dir.path().toLocal8Bit() + ":" + old);
+        clearEngineCache();
+    }
+    ~HangingEngineOnPath()
+    {
+        qputenv("PATH", old);
+        clearEngineCache();
+    }
+};
+
+} // namespace
+
+class NecWindows : public WindowTest {
+protected:
+    // The main window with band k alone ticked (20 m by default: one NEC-2 run is quick).
+    TForm1& openWithBand(int band = 4)
+    {
+        TForm1& f = open();
+        for (int k = 1; k <= BandCount; ++k)
+            if (f.bandBoxes[k]->isChecked() != (k == band))
+                QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+        return f;
+    }
+    ImpedanceWindow& impedances(int band = 4)
+    {
+        TForm1& f = openWithBand(band);
+        f.impedancesAction->trigger();
+        settle(*f.impedanceWindow);
+        return *f.impedanceWindow;
+    }
+    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 30000); }
+    static void expectNothingShown(ImpedanceWindow& w, const std::string& what)
+    {
+        EXPECT_EQ(w.table->rowCount(), 0) << what;
+        EXPECT_TRUE(w.points().empty()) << what;
+        EXPECT_TRUE(w.smith->traces().empty()) << what;
+        EXPECT_TRUE(w.lengthChart->curveNames().isEmpty())
+            << what << ": " << w.lengthChart->curveNames().join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(w.exportButton->isEnabled()) << what;
+        EXPECT_EQ(w.statusLabel->palette().color(QPalette::WindowText), ErrorColour) << what;
+    }
+};
+
+TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
+{
+    writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings);
+    ImpedanceWindow& w = impedances();
+    ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
+
+    // Key by key, faster and slower than the window waits before it computes.
+    const struct {
+        const char* field;
+        const char* text;
+        int delayMs;
+        const char* message;
+    } cases[] = {
+        { "heightEdit", "301", 40, "hauteur" },
+        { "heightEdit", "301", 400, "hauteur" },
+        { "heightEdit", "1e9", 40, "hauteur" },
+        { "heightEdit", "abc", 40, "hauteur" },
+        { "diameterEdit", "1000", 40, "diamètre" },
+        { "diameterEdit", "0,0001", 40, "diamètre" },
+        { "lossEdit", "25", 40, "pertes" },
+        { "z0", "5000", 40, "Z0" },
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.field) + " " + c.text + " @" + std::to_string(c.delayMs) + " ms";
+        QLineEdit* edit = QLatin1String(c.field) == QLatin1String("z0")
+            ? w.z0Box->lineEdit()
+            : w.findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr) << what;
+        const QString before = edit->text();
+        const QByteArray savedBefore = fileBytes(QStringLiteral("Quor-antenne.ini"));
+        typeInto(edit, QString::fromUtf8(c.text), c.delayMs);
+        settle(w);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << what;
+        EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.message), Qt::CaseInsensitive))
+            << what << ": " << w.statusLabel->text().toStdString();
+        expectNothingShown(w, what);
+        const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
+        if (c.delayMs < 250)
+            EXPECT_EQ(saved, savedBefore) << what << ": a text half typed is never saved";
+        // Slowly typed, a valid beginning ("30") may be saved; the final text never is.
+        EXPECT_FALSE(saved.contains(QByteArray("=") + c.text + "\n")) << what;
+        typeInto(edit, before, 0);
+        settle(w);
+        ASSERT_EQ(w.table->rowCount(), 1) << what << ": " << w.statusLabel->text().toStdString();
+        EXPECT_TRUE(w.exportButton->isEnabled()) << what;
+    }
+
+    // A valid height typed slowly: computed and saved for the whole text.
+    typeInto(w.heightEdit, QStringLiteral("15"), 400);
+    settle(w);
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("hauteur=15\n"));
+    AntennaSettings fifteen;
+    fifteen.heightM = 15;
+    const std::vector<FeedPoint> direct = feedImpedances(antennaOf(20.60, fifteen), { 14.150 });
+    ASSERT_EQ(w.points().size(), 3u);
+    EXPECT_NEAR(std::abs(w.points()[1].zb - direct[0].z), 0, 1e-6);
+}
+
+TEST_F(NecWindows, EveryOtherFieldNamesABadFinalText)
+{
+    TForm1& f = openWithBand();
+    // The tuner window: its own file is not written for a bad text.
+    f.tunerAction->trigger();
+    TunerWindow& t = *f.tunerWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!t.busy() && !t.savePending(), 30000);
+    for (QLineEdit* e : { t.cMinEdit, t.lMaxEdit, t.powerEdit }) {
+        const QString before = e->text();
+        const QByteArray tunerBefore = fileBytes(QStringLiteral("Quor-boite.ini"));
+        typeInto(e, QStringLiteral("1e"), 40);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.busy() && !t.savePending(), 30000);
+        EXPECT_EQ(t.table->rowCount(), 0) << e->objectName().toStdString();
+        EXPECT_FALSE(t.exportButton->isEnabled());
+        EXPECT_EQ(t.statusLabel->palette().color(QPalette::WindowText), ErrorColour);
+        EXPECT_EQ(fileBytes(QStringLiteral("Quor-boite.ini")), tunerBefore) << e->objectName().toStdString();
+        typeInto(e, before, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.busy() && !t.savePending(), 30000);
+        EXPECT_GT(t.table->rowCount(), 0) << e->objectName().toStdString();
+    }
+    t.close();
+
+    // The finder: its range and loss limit.
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        FinderWindow* finder = form->findChild<FinderWindow*>();
+        ASSERT_NE(finder, nullptr);
+        seen = true;
+        finder->modelBox->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+        for (QLineEdit* e : { finder->fromEdit, finder->toEdit, finder->maxLossEdit }) {
+            const QString before = e->text();
+            typeInto(e, QStringLiteral("12a"), 40);
+            QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+            EXPECT_FALSE(finder->messageLabel->text().isEmpty()) << e->objectName().toStdString();
+            EXPECT_EQ(finder->lengthList->count(), 0) << e->objectName().toStdString();
+            EXPECT_FALSE(finder->applyButton->isEnabled());
+            typeInto(e, before, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+            EXPECT_GT(finder->lengthList->count(), 0) << e->objectName().toStdString();
+        }
+        finder->closeButton->click();
+    });
+    f.LongueursLigne->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(NecWindows, NothingStaleAfterBadInput)
+{
+    ImpedanceWindow& w = impedances();
+    ASSERT_FALSE(w.lengthChart->curveNames().isEmpty());
+    EXPECT_TRUE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")))
+        << "the thresholds of Z0 450";
+    typeInto(w.z0Box->lineEdit(), QStringLiteral("abc"), 0);
+    expectNothingShown(w, "Z0 abc");
+    EXPECT_THROW(w.exportCsv(dir.filePath(QStringLiteral("t.csv"))), QuorError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.csv")))) << "no header alone";
+    typeInto(w.z0Box->lineEdit(), QStringLiteral("600"), 0);
+    EXPECT_FALSE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")));
+
+    // The radiation window: an antenna it cannot compute, nothing to save.
+    form->radiationAction->trigger();
+    RadiationWindow& r = *form->radiationWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 30000);
+    ASSERT_EQ(r.table->rowCount(), 1);
+    EXPECT_TRUE(r.saveButton->isEnabled());
+    NoEngineOnPath noEngine;
+    form->LongDip->setText(QStringLiteral("2100"));
+    QCoreApplication::processEvents(); // the main window tells its windows queued
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 30000);
+    EXPECT_TRUE(r.statusLabel->text().contains(QStringLiteral("nec2c"))) << r.statusLabel->text().toStdString();
+    EXPECT_EQ(r.statusLabel->palette().color(QPalette::WindowText), ErrorColour) << "the same style as the others";
+    EXPECT_EQ(r.table->rowCount(), 0);
+    EXPECT_TRUE(r.view->azimuth.gainsDbi.empty());
+    EXPECT_FALSE(r.saveButton->isEnabled());
+    EXPECT_THROW(r.saveImage(dir.filePath(QStringLiteral("d.png"))), QuorError);
+}
+
+TEST_F(NecWindows, DamagedSettingsFileStaysHarmless)
+{
+    QByteArray noise(8192, '\0');
+    QRandomGenerator rng(22);
+    for (char& c : noise)
+        c = char(rng.bounded(256));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* named; // what the notice must name
+    } cases[] = {
+        { "8 KB of random bytes", noise, "" },
+        { "20 MB", QByteArray(20 * 1024 * 1024, 'x'), "trop longs" },
+        { "values out of range", "hauteur=12\ndiametre=-3\nz0=1e9\nsol=-4,7\n", "diametre, z0, sol" },
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("Quor-antenne.ini"), c.bytes);
+        ImpedanceWindow& w = impedances();
+        const QString notice = w.noticeLabel->text();
+        EXPECT_FALSE(notice.isEmpty()) << c.what;
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(c.named))) << c.what << ": " << notice.toStdString();
+        EXPECT_LT(notice.size(), 400) << c.what;
+        for (QChar ch : notice)
+            EXPECT_TRUE(ch.isPrint() || ch == QLatin1Char('\n')) << c.what << ": U+" << int(ch.unicode());
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(w.width(), 1600) << c.what;
+        EXPECT_LE(w.minimumSizeHint().width(), 1600) << c.what;
+        // Defaults stand in for what could not be read.
+        EXPECT_EQ(w.diameterEdit->text(), QStringLiteral("2")) << c.what;
+        EXPECT_EQ(w.z0Box->currentText(), QStringLiteral("450")) << c.what;
+        form->radiationAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->radiationWindow->busy(), 30000);
+        EXPECT_TRUE(form->radiationWindow->antennaLabel->text().contains(QStringLiteral("fil de 2 mm")))
+            << c.what << ": " << form->radiationWindow->antennaLabel->text().toStdString();
+        form.reset();
+    }
+}
+
+TEST_F(NecWindows, GroundFieldsFollowTheChoiceAndTheNoticeGoes)
+{
+    ImpedanceWindow& w = impedances();
+    EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << "no file yet";
+    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("pauvre")));
+    EXPECT_FALSE(w.epsrEdit->isEnabled());
+    EXPECT_EQ(w.epsrEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.sigmaEdit->text(), QStringLiteral("0,001"));
+    settle(w);
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sol=pauvre"));
+    EXPECT_FALSE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << w.noticeLabel->text().toStdString();
+
+    // A typed ground starts from the preset shown and comes back after another choice.
+    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("saisi")));
+    EXPECT_TRUE(w.epsrEdit->isEnabled());
+    typeInto(w.epsrEdit, QStringLiteral("20"), 0);
+    typeInto(w.sigmaEdit, QStringLiteral("0,02"), 0);
+    settle(w);
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sol=20,0.02"));
+    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("libre")));
+    EXPECT_TRUE(w.epsrEdit->text().isEmpty()) << "free space has no ground";
+    EXPECT_FALSE(w.sigmaEdit->isEnabled());
+    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("saisi")));
+    EXPECT_EQ(w.epsrEdit->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.sigmaEdit->text(), QStringLiteral("0,02"));
+    settle(w);
+}
+
+TEST_F(NecWindows, ReferenceOutsideItsBandIsSaid)
+{
+    writeFile(QStringLiteral("Quor-limites.ini"), "20 7000 7200\n");
+    ImpedanceWindow& w = impedances();
+    EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("20 m : 14150 kHz hors de 7000–7200 kHz")))
+        << w.noticeLabel->text().toStdString();
+    EXPECT_EQ(w.table->rowCount(), 1) << "still computed as asked";
+
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(
+        runCommandLine({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }, o, e), 0)
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("14150 kHz hors de 7000–7200 kHz"))) << err.toStdString();
+
+    // Inside its edges, nothing is said.
+    EXPECT_TRUE(referencesOutsideEdges(form->state.Val_Freq, { false, false, false, false, true }, deliveredBandEdges())
+                    .isEmpty());
+}
+
+TEST_F(NecWindows, WireTheEngineCannotModelIsRefusedBeforehand)
+{
+    ImpedanceWindow& w = impedances(8); // 10 m: the shortest segments
+    const struct {
+        const char* what;
+        QLineEdit* edit;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        { "too thick for its segments", w.diameterEdit, "40", "fil mince" },
+        { "thinner than a wire", w.diameterEdit, "0,05", "0,1" },
+        { "under ten radii up", w.heightEdit, "0,005", "rayon" },
+    };
+    for (const auto& c : cases) {
+        const QString before = c.edit->text();
+        typeInto(c.edit, QString::fromUtf8(c.text), 0);
+        EXPECT_FALSE(w.busy()) << c.what << ": refused before any run";
+        EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.message)))
+            << c.what << ": " << w.statusLabel->text().toStdString();
+        expectNothingShown(w, c.what);
+        typeInto(c.edit, before, 0);
+        settle(w);
+        ASSERT_EQ(w.table->rowCount(), 1) << c.what;
+    }
+    // A branch of a kilometre would need thousands of segments at 28 MHz.
+    form->LongDip->setText(QStringLiteral("99999"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("segments"))) << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("MHz")));
+}
+
+TEST_F(NecWindows, CancelStopsTheRunAndSaysSo)
+{
+    HangingEngineOnPath hanging;
+    TForm1& f = openWithBand();
+    f.impedancesAction->trigger();
+    ImpedanceWindow& w = *f.impedanceWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(w.cancelButton->isVisible() && !w.statusLabel->text().isEmpty(), 5000);
+    QTest::qWait(400); // past the wait for typing: the engine runs
+    ASSERT_TRUE(w.busy());
+    EXPECT_TRUE(w.progress->isVisible());
+    QTest::mouseClick(w.cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(w.busy());
+    EXPECT_FALSE(w.progress->isVisible());
+    EXPECT_FALSE(w.cancelButton->isVisible());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("annulé"))) << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.table->rowCount(), 0);
+
+    f.radiationAction->trigger();
+    RadiationWindow& r = *f.radiationWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(r.busy(), 5000);
+    EXPECT_TRUE(r.cancelButton->isVisible());
+    QTest::mouseClick(r.cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(r.busy());
+    EXPECT_TRUE(r.statusLabel->text().contains(QStringLiteral("annulé")));
+    EXPECT_FALSE(r.saveButton->isEnabled());
+}
+
+TEST(SaveDialog, NameWithoutExtensionGetsTheChosenType)
+{
+    const QStringList images = { QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image SVG (*.svg)") };
+    const struct {
+        const char* typed;
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        { "/tmp/a", "Image SVG (*.svg)", "/tmp/a.svg" },
+        { "/tmp/a", "Image PNG (*.png)", "/tmp/a.png" },
+        { "/tmp/a.SVG", "Image PNG (*.png)", "/tmp/a.SVG" },
+        { "/tmp/v1.2", "Image PNG (*.png)", "/tmp/v1.2.png" },
+        { "", "Image PNG (*.png)", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withChosenExtension(QString::fromUtf8(c.typed), QString::fromUtf8(c.chosen), images),
+            QString::fromUtf8(c.saved))
+            << c.typed;
+    EXPECT_EQ(withChosenExtension(QStringLiteral("t"), QString(), { QStringLiteral("CSV (*.csv)") }),
+        QStringLiteral("t.csv"));
+}
