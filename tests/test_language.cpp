@@ -9,8 +9,8 @@
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
-#include "tunerwindow/tuner_window.h"
 #include "toolkit/language.h"
+#include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"
 
 #include <QFile>
@@ -27,20 +27,20 @@ TEST(Language, ChosenByNameOrByLocale)
 {
     EXPECT_EQ(languageNamed(QStringLiteral("fr")), Language::French);
     EXPECT_EQ(languageNamed(QStringLiteral("en")), Language::English);
-    for (const char* bad : {"", "FR", "de", "français", "en_GB"})
+    for (const char* bad : { "", "FR", "de", "français", "en_GB" })
         EXPECT_FALSE(languageNamed(QString::fromUtf8(bad))) << bad;
 
     const struct {
         const char* locale;
         Language lang;
-    } locales[] = {{"fr_FR", Language::French}, {"fr_CA", Language::French}, {"fr_BE", Language::French},
-                   {"en_US", Language::English}, {"de_DE", Language::English}, {"C", Language::English}};
+    } locales[] = { { "fr_FR", Language::French }, { "fr_CA", Language::French }, { "fr_BE", Language::French },
+        { "en_US", Language::English }, { "de_DE", Language::English }, { "C", Language::English } };
     for (const auto& l : locales)
         EXPECT_EQ(languageOfLocale(QLocale(QString::fromLatin1(l.locale))), l.lang) << l.locale;
 
     const QString said = languageChoices(QStringLiteral("de"));
     EXPECT_TRUE(said.contains(QLatin1String("de")) && said.contains(QLatin1String("--langue fr"))
-                && said.contains(QLatin1String("--langue en")))
+        && said.contains(QLatin1String("--langue en")))
         << said.toStdString();
 }
 
@@ -139,8 +139,8 @@ TEST_P(Captions, BandEditor)
     TForm2 editor(&w, w.state.Val_Freq, boxes);
     editor.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(editor.windowTitle(), GetParam() == Language::English ? QStringLiteral("Frequencies")
-                                                                     : QStringLiteral("Fréquences"));
+    EXPECT_EQ(editor.windowTitle(),
+        GetParam() == Language::English ? QStringLiteral("Frequencies") : QStringLiteral("Fréquences"));
     expectCaptionsFit(&editor);
 }
 
@@ -165,6 +165,8 @@ TEST_P(Captions, Finder)
         f->modelBox->setCurrentIndex(1); // the longer model name, and NEC-2's messages
         QTRY_VERIFY_WITH_TIMEOUT(!f->busy(), 30000);
         expectCaptionsFit(f);
+        EXPECT_GT(expectTablesFit(f), 5) << "long compromise lines";
+        expectFitsAtMinimumSize(f);
         f->closeButton->click();
     });
     w.LongueursLigne->trigger();
@@ -179,9 +181,22 @@ TEST_P(Captions, Impedances)
     ASSERT_NE(iw, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(iw), 12);
+    EXPECT_GT(expectTablesFit(iw), 80);
     // The longest ground name too.
     iw->groundBox->setCurrentIndex(iw->groundBox->count() - 2);
     expectCaptionsFit(iw);
+    // An SWR in the thousands: a 3 m branch on 80 m.
+    w.LongDip->setText(QStringLiteral("300"));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
+    ASSERT_GT(iw->table->rowCount(), 0) << iw->statusLabel->text().toStdString();
+    EXPECT_GE(iw->table->item(0, 5)->text().size(), 3) << iw->table->item(0, 5)->text().toStdString();
+    expectTablesFit(iw);
+    expectFitsAtMinimumSize(iw);
+    // No rows: the headers still whole.
+    iw->heightEdit->setText(QStringLiteral("abc"));
+    EXPECT_EQ(iw->table->rowCount(), 0);
+    expectTablesFit(iw);
     iw->close();
 }
 
@@ -193,6 +208,11 @@ TEST_P(Captions, Radiation)
     ASSERT_NE(r, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(r), 2);
+    expectTablesFit(r);
+    expectFitsAtMinimumSize(r);
+    // Every row and column of the table in view.
+    EXPECT_GE(r->table->viewport()->height(), r->table->verticalHeader()->length());
+    EXPECT_GE(r->table->viewport()->width(), r->table->horizontalHeader()->length());
     r->close();
 }
 
@@ -214,6 +234,4 @@ TEST_P(Captions, Tuner)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),
-                         [](const auto& info) {
-                             return std::string(info.param == Language::French ? "French" : "English");
-                         });
+    [](const auto& info) { return std::string(info.param == Language::French ? "French" : "English"); });

@@ -298,11 +298,8 @@ void FinderWindow::showResult()
     } else {
         if (found.intervals.empty())
             messages << Quor::tr("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
-        for (const LineInterval& interval : listed) {
+        for (const LineInterval& interval : listed)
             lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
-            // A long line is cut at the window's edge: the whole of it on hover.
-            lengthList->item(lengthList->count() - 1)->setToolTip(lengthList->item(lengthList->count() - 1)->text());
-        }
         lengthList->setCurrentRow(0);
     }
     // Bands checked at their reference alone, said at the end of the list.
@@ -310,6 +307,9 @@ void FinderWindow::showResult()
         lengthList->addItem(note);
         lengthList->item(lengthList->count() - 1)->setFlags(Qt::ItemIsEnabled);
     }
+    // A long line is cut at the window's edge: the whole of it on hover.
+    for (int i = 0; i < lengthList->count(); ++i)
+        lengthList->item(i)->setToolTip(lengthList->item(i)->text());
     messageLabel->setText(messages.join(QLatin1Char(' ')));
     pictureView->update();
 }

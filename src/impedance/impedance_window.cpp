@@ -43,7 +43,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight
 void widenToFit(QTableWidget* table)
 {
     const QFontMetrics fm(table->font());
-    for (int col = 0; col + 1 < table->columnCount(); ++col) {
+    for (int col = 0; col < table->columnCount(); ++col) {
         int widest = 0;
         for (int row = 0; row < table->rowCount(); ++row)
             if (const QTableWidgetItem* item = table->item(row, col); item && table->columnSpan(row, col) == 1)
@@ -84,7 +84,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
         Quor::tr("Tracé idéal"), Quor::tr("|Z_C| sur la bande"), Quor::tr("Au pire") });
     table->verticalHeader()->hide();
     table->setWordWrap(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its widest text, the last one too: nothing wraps or is cut.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->resizeColumnsToContents();
     layout->addWidget(table, 2);

@@ -6,13 +6,17 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 // Checks every visible control of window; returns how many captions it read.
@@ -35,8 +39,8 @@ inline int expectCaptionsFit(QWidget* window)
             if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
                 QStyleOptionButton opt;
                 opt.initFrom(b);
-                const QStyle::SubElement sub = qobject_cast<QCheckBox*>(widget) ? QStyle::SE_CheckBoxContents
-                                                                                 : QStyle::SE_RadioButtonContents;
+                const QStyle::SubElement sub
+                    = qobject_cast<QCheckBox*>(widget) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
                 room = b->style()->subElementRect(sub, &opt, b).width();
             } else {
                 room -= 8 + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
@@ -68,4 +72,65 @@ inline int expectCaptionsFit(QWidget* window)
         EXPECT_LE(fm.height(), std::max(widget->height(), 13) + 2) << name;
     }
     return checked;
+}
+
+// Every header and cell of the window's visible tables fits its column (a
+// span over the columns it covers), and every line of its lists either fits
+// or shows itself whole in a tooltip. Returns how many texts it read.
+inline int expectTablesFit(QWidget* window)
+{
+    int checked = 0;
+    for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        const QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics fm(table->font());
+        const QFontMetrics hfm(header->font());
+        for (int col = 0; col < table->columnCount(); ++col) {
+            const QTableWidgetItem* h = table->horizontalHeaderItem(col);
+            if (!h || header->isSectionHidden(col))
+                continue;
+            ++checked;
+            EXPECT_LE(hfm.horizontalAdvance(h->text()) + 8, header->sectionSize(col))
+                << table->objectName().toStdString() << " header " << h->text().toStdString();
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int col = 0; col < table->columnCount(); ++col) {
+                const QTableWidgetItem* item = table->item(row, col);
+                if (!item || item->text().isEmpty())
+                    continue;
+                int room = 0;
+                for (int c = col; c < col + table->columnSpan(row, col); ++c)
+                    room += table->columnWidth(c);
+                if (col + table->columnSpan(row, col) == table->columnCount() && header->stretchLastSection())
+                    room = std::max(room, table->viewport()->width() - header->sectionPosition(col));
+                ++checked;
+                EXPECT_LE(fm.horizontalAdvance(item->text()) + 6, room)
+                    << table->objectName().toStdString() << " row " << row << ": " << item->text().toStdString();
+                EXPECT_FALSE(item->text().contains(QLatin1Char('\n')));
+            }
+        }
+    }
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(window))
+            continue;
+        const QFontMetrics fm(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            ++checked;
+            if (fm.horizontalAdvance(item->text()) + 8 > list->viewport()->width())
+                EXPECT_EQ(item->toolTip(), item->text()) << "cut without a tooltip: " << item->text().toStdString();
+        }
+    }
+    return checked;
+}
+
+// The window at its smallest: its captions, table cells and list lines
+// still read whole.
+inline void expectFitsAtMinimumSize(QWidget* window)
+{
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    expectCaptionsFit(window);
+    expectTablesFit(window);
 }
