@@ -5,9 +5,11 @@
 // can be cancelled.
 
 #include "app/command_line.h"
+#include "finder/finder_picture.h"
 #include "finder/finder_window.h"
 #include "impedance/charts.h"
 #include "impedance/impedance_window.h"
+#include "impedance/smith_chart.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "radiation/radiation_window.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -413,4 +416,86 @@ TEST(SaveDialog, NameWithoutExtensionGetsTheChosenType)
             << c.typed;
     EXPECT_EQ(withChosenExtension(QStringLiteral("t"), QString(), { QStringLiteral("CSV (*.csv)") }),
         QStringLiteral("t.csv"));
+}
+
+TEST_F(NecWindows, SavedDiagramsKeepTheirLabelsInside)
+{
+    TForm1& f = openWithBand();
+    f.radiationAction->trigger();
+    RadiationWindow& r = *f.radiationWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 30000);
+    ASSERT_TRUE(r.saveButton->isEnabled()) << r.statusLabel->text().toStdString();
+    const QString png = dir.filePath(QStringLiteral("d.png"));
+    r.saveImage(png);
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(900, 440));
+    // Nothing drawn in the outer two pixels: no label runs off the image.
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2)
+                && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++inked;
+    EXPECT_EQ(inked, 0);
+}
+
+TEST(ChartLabels, SmithLabelsNeverOverlap)
+{
+    // Dots spread over the chart, and all eight bunched near the match.
+    const struct {
+        const char* what;
+        double spread; // ohms between neighbouring dots
+    } cases[] = { { "spread", 400 }, { "bunched", 3 }, { "on one point", 0 } };
+    for (const QSizeF size : { QSizeF(220, 220), QSizeF(420, 420), QSizeF(600, 300) }) {
+        for (const auto& c : cases) {
+            std::vector<SmithTrace> traces;
+            for (int k = 0; k < 8; ++k) {
+                SmithTrace t;
+                t.colour = Qt::blue;
+                t.z = { { 450 + c.spread * k, -c.spread * k / 2 } };
+                t.reference = 0;
+                t.label = QStringLiteral("%1 m").arg(80 - 10 * k);
+                traces.push_back(t);
+            }
+            const QRectF area(QPointF(0, 0), size);
+            const std::vector<SmithLabel> labels = smithLabels(area, 450, traces, QFont());
+            int bands = 0;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                bands += labels[i].text.endsWith(QLatin1String(" m"));
+                EXPECT_TRUE(area.contains(labels[i].box)) << c.what << ' ' << labels[i].text.toStdString();
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+                        << c.what << ' ' << size.width() << ": " << labels[i].text.toStdString() << " / "
+                        << labels[j].text.toStdString();
+            }
+            EXPECT_EQ(bands, 8) << c.what << ": every band named";
+        }
+    }
+}
+
+TEST(ChartLabels, FinderScaleNamesTheCurrentLengthOnlyWhereThereIsRoom)
+{
+    BandRows rows {};
+    rows[4] = { 14000, 14350, 20 };
+    FinderResult result;
+    result.suits.push_back({ 4, std::vector<char>(1135, 1) });
+    FinderPicture pic;
+    pic.result = &result;
+    pic.Val_Freq = &rows;
+    pic.from = 1;
+    pic.to = 1135;
+    const QRectF area(0, 0, 400, 80);
+    const QRect strip = pictureBars(area).toAlignedRect();
+    auto scaleStrip = [&](qint32 current) {
+        pic.current = current;
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QPainter p(&image);
+        drawFinderPicture(p, area, pic);
+        p.end();
+        return image.copy(QRect(0, strip.bottom() + 2, image.width(), image.height() - strip.bottom() - 2));
+    };
+    const QImage none = scaleStrip(0); // outside the range: no label
+    EXPECT_EQ(scaleStrip(3), none) << "beside \"1 cm\": left out";
+    EXPECT_EQ(scaleStrip(1130), none) << "beside \"1135 cm\": left out";
+    EXPECT_NE(scaleStrip(568), none) << "in the middle: named";
 }

@@ -66,18 +66,21 @@ std::vector<SmithLabel> smithLabels(
     }
     for (const auto& [dot, t] : dots) {
         const QSizeF size(fm.horizontalAdvance(t->label) + 2, fm.height());
-        // Right, left, above, below, then the corners, then a little further out.
-        const QPointF offsets[] = { { 6, -size.height() / 2 }, { -6 - size.width(), -size.height() / 2 },
-            { -size.width() / 2, -6 - size.height() }, { -size.width() / 2, 6 }, { 6, -6 - size.height() },
-            { -6 - size.width(), -6 - size.height() }, { 6, 6 }, { -6 - size.width(), 6 }, { 16, -size.height() / 2 },
-            { -16 - size.width(), -size.height() / 2 }, { -size.width() / 2, -16 - size.height() },
-            { -size.width() / 2, 16 } };
-        QRectF box(dot + offsets[0], size);
-        for (const QPointF& o : offsets) {
-            const QRectF candidate(dot + o, size);
-            if (clear(candidate) && area.contains(candidate)) {
-                box = candidate;
-                break;
+        // Right, left, above, below, then the corners, at gaps growing from
+        // the dot until one is clear; crowded dots push labels further out.
+        const double w = size.width(), h = size.height();
+        QRectF box(dot + QPointF(6, -h / 2), size);
+        bool found = false;
+        for (double gap = 6; gap <= 66 && !found; gap += 10) {
+            const QPointF offsets[] = { { gap, -h / 2 }, { -gap - w, -h / 2 }, { -w / 2, -gap - h }, { -w / 2, gap },
+                { gap, -gap - h }, { -gap - w, -gap - h }, { gap, gap }, { -gap - w, gap } };
+            for (const QPointF& o : offsets) {
+                const QRectF candidate(dot + o, size);
+                if (clear(candidate) && area.contains(candidate)) {
+                    box = candidate;
+                    found = true;
+                    break;
+                }
             }
         }
         out.push_back({ t->label, box, t->colour });
