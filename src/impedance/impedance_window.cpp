@@ -226,18 +226,7 @@ void ImpedanceWindow::startEngine()
     status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
     job.start(
         [antenna, freqs](const std::atomic<bool>* cancelled) {
-            EngineResult r;
-            try {
-                r.zb = feedImpedances(antenna, freqs, {}, cancelled);
-            } catch (const EngineError& e) {
-                r.cancelled = e.kind == EngineError::Kind::Cancelled;
-                r.error = e.text;
-            } catch (const QuorError& e) {
-                r.error = e.text;
-            } catch (const std::exception& e) {
-                r.error = QString::fromLocal8Bit(e.what());
-            }
-            return r;
+            return runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); });
         },
         [this, key](const EngineResult& r) {
             status.setBusy(false);
@@ -250,7 +239,7 @@ void ImpedanceWindow::startEngine()
                 return;
             }
             computedKey = key;
-            zb = r.zb;
+            zb = r.value;
             runGuarded(boxes, [this] { engineFinished(); });
         });
 }

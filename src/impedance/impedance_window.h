@@ -6,6 +6,7 @@
 // inputs, live while an adjustment mode moves B or C.
 
 #include "impedance/impedance_table.h"
+#include "nec/engine.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -71,11 +72,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct EngineResult {
-        std::vector<FeedPoint> zb;
-        QString error;
-        bool cancelled = false;
-    };
+    using EngineResult = EngineRun<std::vector<FeedPoint>>;
 
     void buildSettings();
     void loadSettings();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <atomic>
 #include <complex>
+#include <exception>
 #include <vector>
 
 class EngineError : public QuorError {
@@ -71,6 +72,32 @@ QString impossibleResultText(double freqMHz, double feedR);
 // said of count frequencies.
 QString approximateGroundText();
 QString approximateGroundCount(int count);
+
+// What a run in the background hands back to its window: the engine's
+// answer, or the text of what went wrong and whether it was a cancel.
+template <class T> struct EngineRun {
+    T value {};
+    QString error;
+    bool cancelled = false;
+};
+
+// Calls work (which runs the engine) and catches whatever it throws into an
+// EngineRun, so that nothing escapes a worker thread.
+template <class T, class Work> EngineRun<T> runEngine(Work&& work)
+{
+    EngineRun<T> r;
+    try {
+        r.value = work();
+    } catch (const EngineError& e) {
+        r.cancelled = e.kind == EngineError::Kind::Cancelled;
+        r.error = e.text;
+    } catch (const QuorError& e) {
+        r.error = e.text;
+    } catch (const std::exception& e) {
+        r.error = QString::fromLocal8Bit(e.what());
+    }
+    return r;
+}
 
 // Forgets every cached result (for tests and benchmarks).
 void clearEngineCache();

@@ -237,16 +237,8 @@ void RadiationWindow::start()
     status.showBusy(Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
     job.start(
         [antenna, mhz](const std::atomic<bool>* cancelled) {
-            EngineResult r;
-            try {
-                r.grids = radiationPatterns(antenna, mhz, StepDeg, {}, cancelled);
-            } catch (const EngineError& e) {
-                r.cancelled = e.kind == EngineError::Kind::Cancelled;
-                r.error = e.text;
-            } catch (const QuorError& e) {
-                r.error = e.text;
-            }
-            return r;
+            return runEngine<std::vector<PatternGrid>>(
+                [&] { return radiationPatterns(antenna, mhz, StepDeg, {}, cancelled); });
         },
         [this](const EngineResult& r) {
             status.setBusy(false);
@@ -260,13 +252,13 @@ void RadiationWindow::start()
             shown.clear();
             branchWavelengths.clear();
             shownBands = requestBands;
-            for (size_t i = 0; i < r.grids.size(); ++i) {
-                shown.push_back({ requestMetres[i], r.grids[i] });
-                branchWavelengths.push_back(requestDipElec * r.grids[i].freqMHz * 1000 / SpeedOfLight);
+            for (size_t i = 0; i < r.value.size(); ++i) {
+                shown.push_back({ requestMetres[i], r.value[i] });
+                branchWavelengths.push_back(requestDipElec * r.value[i].freqMHz * 1000 / SpeedOfLight);
             }
             QStringList notes;
             int approximate = 0;
-            for (const PatternGrid& g : r.grids) {
+            for (const PatternGrid& g : r.value) {
                 if (!g.possible())
                     notes << impossibleResultText(g.freqMHz, g.feedR);
                 approximate += g.status == ResultStatus::ApproximateGround;

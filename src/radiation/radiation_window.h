@@ -7,6 +7,7 @@
 // fixed picture the idealised radiation view shows for that band.
 
 #include "impedance/impedance_table.h"
+#include "nec/engine.h"
 #include "radiation/pattern_table.h"
 #include "radiation/polar_plot.h"
 
@@ -64,11 +65,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct EngineResult {
-        std::vector<PatternGrid> grids;
-        QString error;
-        bool cancelled = false;
-    };
+    using EngineResult = EngineRun<std::vector<PatternGrid>>;
     void start();
     void showPatterns();
     void showBand(int row);

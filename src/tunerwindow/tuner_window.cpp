@@ -333,16 +333,7 @@ void TunerWindow::startEngine()
     status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
     job.start(
         [antenna, freqs](const std::atomic<bool>* cancelled) {
-            EngineResult r;
-            try {
-                r.zb = feedImpedances(antenna, freqs, {}, cancelled);
-            } catch (const EngineError& e) {
-                r.cancelled = e.kind == EngineError::Kind::Cancelled;
-                r.error = e.text;
-            } catch (const QuorError& e) {
-                r.error = e.text;
-            }
-            return r;
+            return runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); });
         },
         [this, key](const EngineResult& r) {
             status.setBusy(chartWatcher != nullptr);
@@ -355,7 +346,7 @@ void TunerWindow::startEngine()
                 return;
             }
             computedKey = key;
-            zb = r.zb;
+            zb = r.value;
             runGuarded(boxes, [this] { recompute(); });
         });
 }

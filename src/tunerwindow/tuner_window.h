@@ -6,6 +6,7 @@
 // window and the antenna settings as the other NEC-2 windows do.
 
 #include "impedance/impedance_table.h"
+#include "nec/engine.h"
 #include "tuner/tuner_settings.h"
 #include "tunerwindow/loss_chart.h"
 
@@ -67,11 +68,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct EngineResult {
-        std::vector<FeedPoint> zb;
-        QString error;
-        bool cancelled = false;
-    };
+    using EngineResult = EngineRun<std::vector<FeedPoint>>;
 
     void buildSettings();
     void showSettings(const TunerSettings& s);
