@@ -1799,5 +1799,49 @@ Without arguments, quor opens its window in the current folder.
         <source>quor : attention — %1</source>
         <translation>quor: warning — %1</translation>
     </message>
+    <message>
+        <source>La hauteur des bouts doit être comprise entre 0 (exclu) et %1 m.</source>
+        <translation>The height of the ends must be between 0 (excluded) and %1 m.</translation>
+    </message>
+    <message>
+        <source>L&apos;angle entre les branches vu de dessus doit être compris entre %1 et 180°.</source>
+        <translation>The angle between the legs seen from above must be between %1 and 180°.</translation>
+    </message>
+    <message>
+        <source>La retombée ne peut pas être négative.</source>
+        <translation>The tail cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Les deux branches pendent presque l&apos;une contre l&apos;autre (moins de %1° entre elles) : écartez les bouts.</source>
+        <translation>The two legs hang almost against each other (less than %1° apart): move the ends apart.</translation>
+    </message>
+    <message>
+        <source>gauche</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>droit</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>La retombée (%1 m) doit être plus courte que la branche (%2 m).</source>
+        <translation>The tail (%1 m) must be shorter than the branch (%2 m).</translation>
+    </message>
+    <message>
+        <source>Hauteur du bout %1 : %2 m. Une branche de %3 m%4 partant de %5 m ne descend pas plus bas que %6 m.</source>
+        <translation>Height of the %1 end: %2 m. A %3 m leg%4 starting at %5 m reaches no lower than %6 m.</translation>
+    </message>
+    <message>
+        <source>Hauteur du bout %1 : %2 m. Une branche de %3 m%4 partant de %5 m ne monte pas plus haut que %6 m.</source>
+        <translation>Height of the %1 end: %2 m. A %3 m leg%4 starting at %5 m reaches no higher than %6 m.</translation>
+    </message>
+    <message>
+        <source> (sans sa retombée)</source>
+        <translation> (without its tail)</translation>
+    </message>
+    <message>
+        <source>Le fil descend à %1 m du sol : au-dessus d&apos;un sol réel, il doit en rester à au moins %2 m (hauteurs des bouts, retombée).</source>
+        <translation>The wire comes down to %1 m above the ground: over a real ground it must stay at least %2 m above it (end heights, tail).</translation>
+    </message>
 </context>
 </TS>

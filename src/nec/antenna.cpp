@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "antenna.h"
+#include "shape.h"
 #include "toolkit/language.h"
 
 #include "toolkit/errors.h"
@@ -90,18 +91,30 @@ void checkAntenna(const Antenna& a)
                    .arg(MaxDiameterMm));
     if (a.diameterMm / 1000 >= a.branchM)
         refuse(Quor::tr("Le diamètre du fil doit être plus petit que la branche."));
-    // Over a ground NEC-2 needs the wire well clear of its image.
-    if (a.ground.kind != GroundKind::FreeSpace && a.heightM < MinHeightRadii * a.diameterMm / 2000)
-        refuse(Quor::tr("Le fil doit être au-dessus du sol d'au moins %1 fois son rayon (%2 cm) : plus bas, "
-                        "le modèle de fil mince de NEC-2 ne s'applique plus.")
-                   .arg(MinHeightRadii)
-                   .arg(numberText(MinHeightRadii * a.diameterMm / 20, 3)));
     if (a.ground.kind == GroundKind::Real) {
         if (!isFiniteValue(a.ground.epsr) || a.ground.epsr < 1 || a.ground.epsr > 100)
             refuse(Quor::tr("La permittivité du sol doit être comprise entre 1 et 100."));
         if (!isFiniteValue(a.ground.sigma) || a.ground.sigma <= 0 || a.ground.sigma > 100)
             refuse(Quor::tr("La conductivité du sol doit être comprise entre 0 (exclu) et 100 S/m."));
     }
+    for (int side = 0; side < 2; ++side)
+        if (!std::isnan(a.endHeightM[side])
+            && (!isFiniteValue(a.endHeightM[side]) || a.endHeightM[side] <= 0 || a.endHeightM[side] > MaxHeightM))
+            refuse(Quor::tr("La hauteur des bouts doit être comprise entre 0 (exclu) et %1 m.").arg(MaxHeightM));
+    if (!isFiniteValue(a.planAngleDeg) || a.planAngleDeg < MinPlanAngleDeg || a.planAngleDeg > 180)
+        refuse(Quor::tr("L'angle entre les branches vu de dessus doit être compris entre %1 et 180°.")
+                   .arg(MinPlanAngleDeg));
+    if (!isFiniteValue(a.tailM) || a.tailM < 0)
+        refuse(Quor::tr("La retombée ne peut pas être négative."));
+    // Then whether it can hang so, with the wire clear of the ground.
+    doubletShape(a);
+}
+
+double endHeight(const Antenna& a, int side) { return std::isnan(a.endHeightM[side]) ? a.heightM : a.endHeightM[side]; }
+
+bool isFlat(const Antenna& a)
+{
+    return endHeight(a, 0) == a.heightM && endHeight(a, 1) == a.heightM && a.planAngleDeg == 180 && a.tailM == 0;
 }
 
 void checkLine(const Line& l)

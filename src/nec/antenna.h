@@ -5,6 +5,7 @@
 // and a line of given impedance, velocity factor, length and loss.
 
 #include <QString>
+#include <cmath>
 
 enum class WireMaterial { Copper, Aluminium, Perfect };
 enum class GroundKind { FreeSpace, Perfect, Real };
@@ -28,11 +29,24 @@ const GroundPreset* groundPreset(const QString& key);
 
 struct Antenna {
     double branchM = 20.60; // physical length of one branch, m
-    double heightM = 10; // above ground, m
+    double heightM = 10; // of the feed point above ground (the apex of a V), m
     double diameterMm = 2; // wire diameter, mm
     WireMaterial material = WireMaterial::Copper;
     Ground ground;
+    // How it hangs. The height of the left and right ends, m (NaN: level with
+    // the feed point); lower ends make an inverted V, unequal ones a sloping
+    // doublet. Where a tail hangs, this is the height the tail hangs from.
+    double endHeightM[2] = { NAN, NAN };
+    // The angle between the legs seen from above, degrees (180: straight).
+    double planAngleDeg = 180;
+    // The last tailM metres of each leg hang straight down.
+    double tailM = 0;
 };
+
+// The height of an end (0 left, 1 right), the feed height when not set.
+double endHeight(const Antenna& a, int side);
+// Straight and level: one horizontal wire.
+bool isFlat(const Antenna& a);
 
 struct Line {
     double z0 = 450; // characteristic impedance, ohms
@@ -58,6 +72,9 @@ constexpr double MinDiameterMm = 0.1;
 constexpr double MaxDiameterMm = 100;
 // Over a ground the wire stays this many radii above it.
 constexpr double MinHeightRadii = 10;
+// Over a real ground no point of the wire comes closer to it than this.
+constexpr double MinClearanceM = 0.2;
+constexpr double MinPlanAngleDeg = 60;
 
 // Throws a QuorError naming the first field out of range.
 void checkAntenna(const Antenna& a);

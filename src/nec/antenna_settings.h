@@ -16,7 +16,7 @@ struct AntennaSettings {
     double heightM = 10;
     double diameterMm = 2;
     WireMaterial material = WireMaterial::Copper;
-    Ground ground;            // average ground
+    Ground ground; // average ground
     double z0 = 450;
     double lossDb100m = 0.55;
 };

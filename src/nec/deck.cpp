@@ -5,9 +5,17 @@
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
+
+Point3 plus(Point3 a, Point3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+Point3 minus(Point3 a, Point3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+Point3 scaled(Point3 a, double k) { return { a.x * k, a.y * k, a.z * k }; }
+double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double length(Point3 a) { return std::sqrt(dot(a, a)); }
 
 // A number as NEC-2 reads it, whatever the desktop's locale.
 QString num(double v) { return QString::number(v, 'g', 10); }
@@ -28,6 +36,11 @@ int segmentCount(const Antenna& a, double freqMHz, int segmentsPerWavelength)
 
 void checkSegments(const Antenna& a, double freqMHz, int segments)
 {
+    checkSegments(a, freqMHz, segments, 2 * a.branchM / segments);
+}
+
+void checkSegments(const Antenna& a, double freqMHz, int segments, double shortestM)
+{
     if (segments > MaxSegments)
         throw QuorError(Quor::tr("À %1 MHz, ce doublet demanderait plus de %2 segments, le plus que le calcul "
                                  "accepte : raccourcissez la branche ou décochez cette bande.")
@@ -35,15 +48,79 @@ void checkSegments(const Antenna& a, double freqMHz, int segments)
                             .arg(MaxSegments));
     // The thin-wire model holds while a segment is several times longer than
     // the wire is thick.
-    const double segmentM = 2 * a.branchM / segments;
     const double radiusM = a.diameterMm / 2000;
-    if (segmentM < ThinWireRatio * radiusM)
+    if (shortestM < ThinWireRatio * radiusM)
         throw QuorError(Quor::tr("Fil trop gros pour le modèle de fil mince de NEC-2 à %1 MHz : ses segments "
                                  "de %2 cm doivent mesurer au moins %3 fois le rayon du fil, soit un diamètre "
                                  "d'au plus %4 mm.")
-                            .arg(decimalText(freqMHz, 3), decimalText(segmentM * 100, 1))
+                            .arg(decimalText(freqMHz, 3), decimalText(shortestM * 100, 1))
                             .arg(ThinWireRatio)
-                            .arg(decimalText(2000 * segmentM / ThinWireRatio, 1)));
+                            .arg(decimalText(2000 * shortestM / ThinWireRatio, 1)));
+}
+
+std::vector<DeckWire> deckWires(const Antenna& a, double freqMHz, int segmentsPerWavelength)
+{
+    const DoubletShape shape = doubletShape(a);
+    // In free space the feed point is the origin.
+    const double dz = a.ground.kind == GroundKind::FreeSpace ? -a.heightM : 0;
+    auto lifted = [dz](Point3 p) { return Point3 { p.x, p.y, p.z + dz }; };
+    std::vector<DeckWire> wires;
+    if (shape.straight) {
+        const int segments = segmentCount(a, freqMHz, segmentsPerWavelength);
+        checkSegments(a, freqMHz, segments);
+        wires.push_back({ lifted(shape.end[0]), lifted(shape.end[1]), segments });
+        return wires;
+    }
+    // A bent wire: a feed wire of one segment across the feed point, in the
+    // direction from one leg to the other, then each leg and each tail cut
+    // into segments no longer than the feed segment. Across a bend the feed
+    // region converges slowly, so a bent wire takes BentSegmentFactor times
+    // the segments.
+    const double lambda = LightSpeed / (freqMHz * 1e6);
+    const double legM = a.branchM - a.tailM;
+    const double s = std::min(lambda / (segmentsPerWavelength * BentSegmentFactor), legM / 2);
+    const Point3 f = shape.feed;
+    const Point3 u0 = scaled(minus(shape.bend[0], f), 1 / legM), u1 = scaled(minus(shape.bend[1], f), 1 / legM);
+    if (dot(u0, u1) > std::cos(MinLegAngleDeg * std::numbers::pi / 180))
+        throw QuorError(Quor::tr("Les deux branches pendent presque l'une contre l'autre (moins de %1° entre elles) "
+                                 ": écartez les bouts.")
+                            .arg(MinLegAngleDeg));
+    // The feed wire lies across the bisector of the legs, moved along it
+    // until feed wire and legs are as long as the two branches: at the feed
+    // point itself the legs would be longer, with its ends on the legs
+    // shorter, and either error grows with the segment.
+    const Point3 across = scaled(minus(u1, u0), 1 / length(minus(u1, u0)));
+    // Legs in one straight line (a straight wire with tails): no bisector, no offset.
+    const double between = length(plus(u0, u1));
+    const Point3 bisector = between > 1e-9 ? scaled(plus(u0, u1), 1 / between) : Point3 {};
+    auto feedEnd = [&](int side, double offset) {
+        return plus(plus(f, scaled(across, side == 0 ? -s / 2 : s / 2)), scaled(bisector, offset));
+    };
+    auto wireLength = [&](double offset) {
+        return s + length(minus(shape.bend[0], feedEnd(0, offset))) + length(minus(shape.bend[1], feedEnd(1, offset)));
+    };
+    // At offset 0 the wire is at least 2 legs long; where the feed wire's
+    // ends reach the legs, shorter.
+    double lo = 0, hi = s / length(minus(u1, u0)) * dot(u0, bisector);
+    for (int i = 0; i < 60; ++i)
+        (wireLength((lo + hi) / 2) > 2 * legM ? lo : hi) = (lo + hi) / 2;
+    const Point3 start[2] = { feedEnd(0, (lo + hi) / 2), feedEnd(1, (lo + hi) / 2) };
+    auto cut = [s](Point3 p, Point3 q) { return std::max(1, int(std::ceil(length(minus(q, p)) / s - 1e-9))); };
+    wires.push_back({ lifted(start[0]), lifted(start[1]), 1 });
+    for (int side = 0; side < 2; ++side)
+        wires.push_back({ lifted(start[side]), lifted(shape.bend[side]), cut(start[side], shape.bend[side]) });
+    if (a.tailM > 0)
+        for (int side = 0; side < 2; ++side)
+            wires.push_back(
+                { lifted(shape.bend[side]), lifted(shape.end[side]), cut(shape.bend[side], shape.end[side]) });
+    int total = 0;
+    double shortest = s;
+    for (const DeckWire& w : wires) {
+        total += w.segments;
+        shortest = std::min(shortest, length(minus(w.to, w.from)) / w.segments);
+    }
+    checkSegments(a, freqMHz, total, shortest);
+    return wires;
 }
 
 namespace {
@@ -51,14 +128,17 @@ namespace {
 // Everything before the frequency card: the wire, the ground, the load, the feed.
 QString antennaCards(const Antenna& a, double freqMHz, int segmentsPerWavelength, GroundModel model)
 {
-    const int segments = segmentCount(a, freqMHz, segmentsPerWavelength);
-    checkSegments(a, freqMHz, segments);
+    const std::vector<DeckWire> wires = deckWires(a, freqMHz, segmentsPerWavelength);
     QString d;
     d += QStringLiteral("CM Quor: centre-fed doublet\nCE\n");
-    const double h = a.ground.kind == GroundKind::FreeSpace ? 0 : a.heightM;
-    d += QStringLiteral("GW 1 %1 %2 0 %3 %4 0 %3 %5\n")
-             .arg(segments)
-             .arg(num(-a.branchM), num(h), num(a.branchM), num(a.diameterMm / 2000));
+    const QString radius = num(a.diameterMm / 2000);
+    for (size_t i = 0; i < wires.size(); ++i) {
+        const DeckWire& w = wires[i];
+        d += QStringLiteral("GW %1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                 .arg(i + 1)
+                 .arg(w.segments)
+                 .arg(num(w.from.x), num(w.from.y), num(w.from.z), num(w.to.x), num(w.to.y), num(w.to.z), radius);
+    }
     switch (a.ground.kind) {
     case GroundKind::FreeSpace:
         d += QStringLiteral("GE 0\n");
@@ -72,9 +152,11 @@ QString antennaCards(const Antenna& a, double freqMHz, int segmentsPerWavelength
                  .arg(num(a.ground.epsr), num(a.ground.sigma));
         break;
     }
+    // One wire: the load on it, the feed at its middle segment. Bent: the
+    // load on every wire, the feed on the feed wire.
     if (a.material != WireMaterial::Perfect)
-        d += QStringLiteral("LD 5 1 0 0 %1\n").arg(num(conductivity(a.material)));
-    d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(segments / 2 + 1);
+        d += QStringLiteral("LD 5 %1 0 0 %2\n").arg(wires.size() == 1 ? 1 : 0).arg(num(conductivity(a.material)));
+    d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(wires.size() == 1 ? wires[0].segments / 2 + 1 : 1);
     d += QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
     return d;
 }
@@ -107,7 +189,7 @@ QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, doubl
 {
     const int quarter = int(std::lround(90 / stepDeg));
     const int thetas = (a.ground.kind == GroundKind::FreeSpace ? 2 : 1) * quarter + 1;
-    const QString request
-        = QStringLiteral("RP 0 %1 %2 1000 0 0 %3 %3\n").arg(thetas).arg(quarter + 1).arg(num(stepDeg));
+    const int phis = doubletShape(a).quarterSymmetric ? quarter + 1 : 4 * quarter;
+    const QString request = QStringLiteral("RP 0 %1 %2 1000 0 0 %3 %3\n").arg(thetas).arg(phis).arg(num(stepDeg));
     return chained(a, freqsMHz, segmentsPerWavelength, ground, [&] { return request; });
 }

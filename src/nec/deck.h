@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The NEC-2 input deck of the antenna: one straight horizontal wire along x,
-// fed at its centre segment, at a height over the ground, with the wire's
+// The NEC-2 input deck of the antenna: a straight wire along x fed at its
+// centre segment, or, bent, a feed wire of one segment with the legs and
+// tails joined to its ends, at its heights over the ground, with the wire's
 // conductivity. Each frequency is a structure of its own, segmented for that
 // frequency alone (structures are chained with NX), so that a frequency's
 // result never depends on the other frequencies of the run. Numbers are
 // written in the C locale; the deck ends with EN.
 
 #include "nec/antenna.h"
+#include "nec/shape.h"
 
 #include <QString>
 #include <vector>
@@ -37,6 +39,29 @@ constexpr double ThinWireRatio = 8;
 // thickness of its wire. Every deck writer calls it; the windows call it
 // before they start the engine.
 void checkSegments(const Antenna& a, double freqMHz, int segments);
+// The same for any shape, with its shortest segment.
+void checkSegments(const Antenna& a, double freqMHz, int segments, double shortestM);
+
+// A bent wire is cut this many times finer than a straight one. Against
+// decks at 400 segments a wavelength (inverted V with legs 30 to 60 degrees
+// down, V of 90 and 120 degrees seen from above, 40 to 20 m, low-impedance
+// points), 75 a wavelength errs by up to 11 %, 150 by at most 5.4 % (at
+// legs 60 degrees down) and 2.5 % up to 45 degrees; within 2 % of decks
+// at 200 in every case measured up to 60 degrees.
+constexpr int BentSegmentFactor = 2;
+// The legs of a bent doublet keep at least this angle between them.
+constexpr double MinLegAngleDeg = 10;
+
+// One GW card: a straight wire cut into equal segments.
+struct DeckWire {
+    Point3 from, to;
+    int segments = 1;
+};
+// The wires of the antenna at a frequency, the feed wire first (the whole
+// antenna when it is one straight wire). Throws a QuorError as checkAntenna
+// and checkSegments do.
+std::vector<DeckWire> deckWires(
+    const Antenna& a, double freqMHz, int segmentsPerWavelength = DefaultSegmentsPerWavelength);
 
 int segmentCount(const Antenna& a, double freqMHz, int segmentsPerWavelength = DefaultSegmentsPerWavelength);
 
@@ -51,6 +76,7 @@ QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz,
 
 // The same antenna asking, per frequency, for the radiation pattern on a grid
 // of stepDeg: theta from the zenith to the horizon (to the nadir in free
-// space), phi over one quadrant from the wire's axis.
+// space), phi from the axis through the wire's ends (x) over one quadrant,
+// or the whole circle for a shape without both mirror planes.
 QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
     int segmentsPerWavelength = DefaultSegmentsPerWavelength, GroundModel ground = GroundModel::Sommerfeld);

@@ -60,16 +60,19 @@ namespace {
 
 // What a deck costs on a 2-core machine of 2026, in milliseconds: the
 // matrix of N segments takes about 1.1e-9 N^3 s to solve (0.7 s at 801
-// segments, 4.4 s at 1601), once per frequency card.
+// segments, 4.4 s at 1601), once per structure (the GW cards up to the
+// next NX or EN).
 qint64 expectedMs(const QString& deck)
 {
-    double seconds = 0;
+    double seconds = 0, n = 0;
     for (const QStringView line : QStringView(deck).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1String("GW ")))
-            continue;
-        const auto fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const double n = fields.size() > 2 ? fields[2].toDouble() : 0;
-        seconds += 1.1e-9 * n * n * n;
+        if (line.startsWith(QLatin1String("GW "))) {
+            const auto fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            n += fields.size() > 2 ? fields[2].toDouble() : 0;
+        } else if (line.startsWith(QLatin1String("NX")) || line.startsWith(QLatin1String("EN"))) {
+            seconds += 1.1e-9 * n * n * n;
+            n = 0;
+        }
     }
     return qint64(seconds * 1000);
 }
@@ -349,13 +352,15 @@ std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<d
     if (!(stepDeg >= 0.5 && stepDeg <= 30) || std::fmod(90.0, stepDeg) != 0)
         throw QuorError(Quor::tr("Le pas de la grille doit diviser 90° et être compris entre 0,5 et 30°."));
     const bool freeSpace = a.ground.kind == GroundKind::FreeSpace;
+    checkAntenna(a);
+    const bool fullCircle = !doubletShape(a).quarterSymmetric;
     std::vector<PatternGrid> grids = cached(
         patternCache(), a, freqsMHz, options, cancel,
         [&](const std::vector<double>& f, GroundModel ground) {
             return patternDeck(a, f, stepDeg, options.segmentsPerWavelength, ground);
         },
         [&](const QByteArray& text, size_t expected) {
-            std::vector<PatternGrid> grids = parsePatterns(text, stepDeg, freeSpace);
+            std::vector<PatternGrid> grids = parsePatterns(text, stepDeg, freeSpace, fullCircle);
             const NecReport report = parseNecReport(text);
             if (grids.size() != expected || report.points.size() != expected)
                 unreadable(grids.size(), expected, report.error);

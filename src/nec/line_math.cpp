@@ -21,7 +21,7 @@ Complex gammaLength(const Line& line, double freqMHz)
 {
     const double alpha = matchedLossDb(line, freqMHz) * NepersPerDb; // nepers over the whole line
     const double beta = 2 * std::numbers::pi * freqMHz * 1e6 / (LightSpeed * line.vf) * line.lengthM;
-    return {alpha, beta};
+    return { alpha, beta };
 }
 
 Complex lineTransform(double z0, Complex gl, Complex zb)

@@ -20,9 +20,9 @@ double matchedLossDb(const Line& line, double freqMHz);
 
 // What the tuner sees at C for a feedpoint impedance Z_B.
 struct LineEnd {
-    Complex zc;      // impedance at C, ohms
-    double swr;      // standing-wave ratio on the line at B
-    double lossDb;   // power in at C over power delivered at B, dB
+    Complex zc; // impedance at C, ohms
+    double swr; // standing-wave ratio on the line at B
+    double lossDb; // power in at C over power delivered at B, dB
 };
 LineEnd lineEnd(const Line& line, Complex zb, double freqMHz);
 
@@ -36,8 +36,8 @@ Complex gammaLength(const Line& line, double freqMHz);
 // product per step and |Z_C| = Z0 |zb (1 + e) + Z0 (1 - e)| / |Z0 (1 + e) + zb (1 - e)|,
 // in plain real arithmetic: no complex division in the loop.
 template <class Sink>
-void forEachLineLength(const Line& line, Complex zb, double freqMHz, double firstM, double stepM, size_t count,
-                       Sink sink)
+void forEachLineLength(
+    const Line& line, Complex zb, double freqMHz, double firstM, double stepM, size_t count, Sink sink)
 {
     Line perMetre = line;
     perMetre.lengthM = 1;

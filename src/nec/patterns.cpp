@@ -29,16 +29,20 @@ double folded(double azimuthDeg)
 
 // The gain at a grid point relative to (t, p) in dB, from the printed field
 // strengths (four digits) where both have them; NaN where there is no field.
-// Points past the grid's edges are mirrored: the pattern of the centre-fed
-// straight wire is symmetric about the zenith, the wire's axis and its normal.
+// Points past the grid's edges are mirrored: the pattern is symmetric about
+// the zenith, and a quadrant's about the wire's axis and its normal.
 double relativeDb(const PatternGrid& g, int t, int p, int tn, int pn)
 {
     if (tn < 0)
         tn = -tn;
-    if (pn < 0)
-        pn = -pn;
-    if (pn >= g.phiCount)
-        pn = 2 * (g.phiCount - 1) - pn;
+    if (g.fullCircle) {
+        pn = (pn % g.phiCount + g.phiCount) % g.phiCount;
+    } else {
+        if (pn < 0)
+            pn = -pn;
+        if (pn >= g.phiCount)
+            pn = 2 * (g.phiCount - 1) - pn;
+    }
     if (tn >= g.thetaCount)
         return NAN;
     const size_t k = size_t(t * g.phiCount + p), kn = size_t(tn * g.phiCount + pn);
@@ -70,6 +74,10 @@ double peakRise(const PatternGrid& g, int t, int p)
 
 double PatternGrid::atAzimuth(int theta, double azimuthDeg) const
 {
+    if (fullCircle) {
+        const int p = int(std::lround(azimuthDeg / stepDeg));
+        return at(theta, (p % phiCount + phiCount) % phiCount);
+    }
     const int p = int(std::lround(folded(azimuthDeg) / stepDeg));
     return at(theta, std::clamp(p, 0, phiCount - 1));
 }
@@ -134,7 +142,7 @@ std::vector<double> elevationCut(const PatternGrid& g, double azimuthDeg)
     return cut;
 }
 
-std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg, bool freeSpace)
+std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg, bool freeSpace, bool fullCircle)
 {
     std::vector<PatternGrid> grids;
     const QList<QByteArray> lines = report.split('\n');
@@ -155,7 +163,8 @@ std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg,
         g.stepDeg = stepDeg;
         g.freeSpace = freeSpace;
         g.thetaCount = (freeSpace ? 2 : 1) * quarter + 1;
-        g.phiCount = quarter + 1;
+        g.fullCircle = fullCircle;
+        g.phiCount = fullCircle ? 4 * quarter : quarter + 1;
         g.gain.assign(size_t(g.thetaCount * g.phiCount), NoGain);
         g.power.assign(g.gain.size(), 0);
         std::vector<bool> seen(g.gain.size(), false);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Radiation patterns from the NEC-2 report: total power gain in dBi on a
-// grid of zenith angle theta and azimuth phi, phi measured from the wire's
-// axis (+x) in one quadrant, the other three mirrored; cuts through them
-// and their maximum.
+// grid of zenith angle theta and azimuth phi, phi measured from the axis
+// through the wire's ends (+x), in one quadrant with the other three
+// mirrored, or all round; cuts through them and their maximum.
 
 #include "nec/nec_report.h"
 
@@ -18,7 +18,8 @@ struct PatternGrid {
     double stepDeg = 2;
     bool freeSpace = false; // theta 0..180, else 0..90 (above the ground)
     int thetaCount = 0; // theta = index * step from the zenith
-    int phiCount = 0; // phi = index * step, 0..90
+    bool fullCircle = false; // phi 0..360 - step, else 0..90 mirrored
+    int phiCount = 0; // phi = index * step
     std::vector<double> gain; // dBi, [theta index * phiCount + phi index]
     // |E_theta|^2 + |E_phi|^2 at the same points: four significant digits
     // where the gain has two decimals, to tell a broad maximum's top apart.
@@ -29,14 +30,14 @@ struct PatternGrid {
     bool possible() const { return status != ResultStatus::Impossible; }
 
     double at(int theta, int phi) const { return gain[size_t(theta * phiCount + phi)]; }
-    // The gain at any azimuth from the wire's axis, mirrored into the
-    // computed quadrant, and a zenith angle index.
+    // The gain at any azimuth from the wire's axis (mirrored into the
+    // computed quadrant) and a zenith angle index.
     double atAzimuth(int theta, double azimuthDeg) const;
 };
 
 struct PatternPeak {
     double gainDbi = NoGain;
-    double azimuthDeg = 0; // from the wire's axis, 0..90
+    double azimuthDeg = 0; // from the wire's axis, 0..90 (0..360 all round)
     double elevationDeg = 0; // above the horizon (the take-off angle)
     int theta = 0, phi = 0; // grid indices
 };
@@ -51,4 +52,5 @@ std::vector<double> elevationCut(const PatternGrid& g, double azimuthDeg);
 
 // The grids of a report, one per RADIATION PATTERNS block, in order; a block
 // without every point of the grid ends the list.
-std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg, bool freeSpace);
+std::vector<PatternGrid> parsePatterns(
+    const QByteArray& report, double stepDeg, bool freeSpace, bool fullCircle = false);

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The doublet as it hangs: inverted V, sloping, bent seen from above, with
+// tails. Its impedances and pattern against nec2c decks written out here by
+// hand at 200 segments a wavelength, the shapes it refuses, and the flat
+// doublet unchanged.
+
+#include "nec/deck.h"
+#include "nec/engine.h"
+#include "nec/patterns.h"
+#include "nec/shape.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+// The report of a deck written here by hand, run through nec2c directly.
+QByteArray byHand(const char* deck)
+{
+    QTemporaryDir dir;
+    QFile in(dir.filePath(QStringLiteral("hand.nec")));
+    EXPECT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(deck);
+    in.close();
+    QProcess p;
+    p.start(QStringLiteral("nec2c"),
+        { QStringLiteral("-i"), in.fileName(), QStringLiteral("-o"), dir.filePath(QStringLiteral("hand.out")) });
+    EXPECT_TRUE(p.waitForFinished(120000));
+    QFile out(dir.filePath(QStringLiteral("hand.out")));
+    EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+    return out.readAll();
+}
+
+Antenna freeSpace(double branch, double height)
+{
+    Antenna a;
+    a.branchM = branch;
+    a.heightM = height;
+    a.ground.kind = GroundKind::FreeSpace;
+    return a;
+}
+
+} // namespace
+
+TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
+{
+    ASSERT_TRUE(engineAvailable()) << "nec2c is installed by scripts/setup.sh";
+    // By hand: a feed wire of one segment (lambda / 200) across the bisector
+    // of the legs, moved along it until it and the legs from its ends to the
+    // ends of the branches are as long as the two branches; every wire in
+    // segments of about lambda / 200, 2 mm copper, the load on every wire.
+    Antenna v30 = freeSpace(19.2, 10);
+    v30.endHeightM[0] = v30.endHeightM[1] = 10 - 19.2 / 2; // legs 30 degrees down
+    Antenna v45 = freeSpace(19.2, 15);
+    v45.endHeightM[0] = v45.endHeightM[1] = 15 - 19.2 * std::sqrt(0.5);
+    Antenna sloping;
+    sloping.branchM = 5.1;
+    sloping.heightM = 8;
+    sloping.endHeightM[0] = 10;
+    sloping.endHeightM[1] = 5;
+    Antenna plan = freeSpace(5.1, 10);
+    plan.planAngleDeg = 120;
+    Antenna tails = freeSpace(5.6, 10);
+    tails.tailM = 1;
+    const struct {
+        const char* what;
+        Antenna antenna;
+        double mhz;
+        const char* deck;
+    } cases[] = {
+        { "inverted V, legs 30 degrees down, free space, 80 m", v30, 3.75,
+            "CM hand\nCE\nGW 1 1 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
+            "GW 2 48 -0.19986 0 -0.0537 -16.62769 0 -9.6 0.001\nGW 3 48 0.19986 0 -0.0537 16.62769 0 -9.6 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
+        { "inverted V, legs 45 degrees down, free space, 80 m", v45, 3.75,
+            "CM hand\nCE\nGW 1 1 -0.19986 0 -0.08304 0.19986 0 -0.08304 0.001\n"
+            "GW 2 48 -0.19986 0 -0.08304 -13.57645 0 -13.57645 0.001\n"
+            "GW 3 48 0.19986 0 -0.08304 13.57645 0 -13.57645 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
+        { "sloping doublet, ends at 10 and 5 m, average ground, 20 m", sloping, 14.15,
+            "CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
+            "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\nGW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\n"
+            "GE 1\nGN 2 0 0 0 13 0.005\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
+        { "legs 120 degrees apart seen from above, free space, 20 m", plan, 14.15,
+            "CM hand\nCE\nGW 1 1 -0.05297 0.01423 0 0.05297 0.01423 0 0.001\n"
+            "GW 2 48 -0.05297 0.01423 0 -4.41673 2.55 0 0.001\nGW 3 48 0.05297 0.01423 0 4.41673 2.55 0 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
+        { "1 m tails hanging down, free space, 20 m", tails, 14.15,
+            "CM hand\nCE\nGW 1 1 -0.05297 0 0 0.05297 0 0 0.001\nGW 2 43 -0.05297 0 0 -4.6 0 0 0.001\n"
+            "GW 3 43 0.05297 0 0 4.6 0 0 0.001\nGW 4 10 -4.6 0 0 -4.6 0 -1 0.001\n"
+            "GW 5 10 4.6 0 0 4.6 0 -1 0.001\nGE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\n"
+            "FR 0 1 0 0 14.15 0\nXQ\nEN\n" },
+    };
+    std::complex<double> flat80;
+    {
+        const Antenna flat = freeSpace(19.2, 10);
+        flat80 = feedImpedances(flat, { 3.75 }).at(0).z;
+    }
+    std::vector<double> resistances;
+    for (const auto& c : cases) {
+        const std::vector<FeedPoint> ref = parseNecReport(byHand(c.deck)).points;
+        ASSERT_EQ(ref.size(), 1u) << c.what;
+        EXPECT_LT(std::abs(ref[0].z), 300) << c.what << ": a low-impedance point";
+        const std::complex<double> z = feedImpedances(c.antenna, { c.mhz }).at(0).z;
+        EXPECT_LE(std::abs(z - ref[0].z), 0.02 * std::abs(ref[0].z))
+            << c.what << ": " << z.real() << " " << z.imag() << " against " << ref[0].z.real() << " "
+            << ref[0].z.imag();
+        resistances.push_back(z.real());
+    }
+    // The drooping legs lower the resistance: about 74, 60 and 44 ohms.
+    EXPECT_NEAR(flat80.real(), 74, 8);
+    EXPECT_NEAR(resistances[0], 60, 6);
+    EXPECT_NEAR(resistances[1], 44, 5);
+}
+
+TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)
+{
+    // 2 x 10.1 m, apex at 12 m, ends at 5 m, over average ground, 7.1 MHz;
+    // by hand as above, the pattern on a 1-degree grid over one quadrant.
+    Antenna v;
+    v.branchM = 10.1;
+    v.heightM = 12;
+    v.endHeightM[0] = v.endHeightM[1] = 5;
+    const QByteArray report
+        = byHand("CM hand\nCE\nGW 1 1 -0.10556 0 11.95736 0.10556 0 11.95736 0.001\n"
+                 "GW 2 48 -0.10556 0 11.95736 -7.2808 0 5 0.001\n"
+                 "GW 3 48 0.10556 0 11.95736 7.2808 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                 "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 7.1 0\nRP 0 91 91 1000 0 0 1 1\nEN\n");
+    const std::vector<PatternGrid> hand = parsePatterns(report, 1, false);
+    ASSERT_EQ(hand.size(), 1u);
+    const PatternPeak want = patternPeak(hand[0]);
+    const std::vector<PatternGrid> got = radiationPatterns(v, { 7.1 }, 2);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(got[0].fullCircle) << "symmetric both ways: one quadrant";
+    const PatternPeak peak = patternPeak(got[0]);
+    EXPECT_NEAR(peak.gainDbi, want.gainDbi, 0.2);
+    EXPECT_NEAR(peak.elevationDeg, want.elevationDeg, 2);
+
+    // The same wire flat at 12 m radiates lower than the V (the V's legs come down to 5 m).
+    Antenna flat = v;
+    flat.endHeightM[0] = flat.endHeightM[1] = NAN;
+    const PatternPeak flatPeak = patternPeak(radiationPatterns(flat, { 7.1 }, 2).at(0));
+    EXPECT_GT(flatPeak.gainDbi, peak.gainDbi);
+}
+
+TEST(Shape, LopsidedShapesAreComputedAllRound)
+{
+    // A sloping doublet is no longer symmetric about the plane across the
+    // wire: the whole circle of azimuth is computed, and each direction is
+    // what a hand-written deck gives there.
+    Antenna sloping;
+    sloping.branchM = 5.1;
+    sloping.heightM = 8;
+    sloping.endHeightM[0] = 10;
+    sloping.endHeightM[1] = 5;
+    const QByteArray report = byHand("CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
+                                     "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\n"
+                                     "GW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                                     "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\n"
+                                     "RP 0 46 180 1000 0 0 2 2\nEN\n");
+    const std::vector<PatternGrid> hand = parsePatterns(report, 2, false, true);
+    ASSERT_EQ(hand.size(), 1u);
+    const PatternGrid got = radiationPatterns(sloping, { 14.15 }, 2).at(0);
+    ASSERT_TRUE(got.fullCircle);
+    ASSERT_EQ(got.phiCount, 180);
+    // At 30 degrees up: towards the low end and towards the high end differ.
+    const int theta = 30;
+    EXPECT_GT(std::abs(got.atAzimuth(theta, 0) - got.atAzimuth(theta, 180)), 0.5);
+    for (double az : { 0.0, 40.0, 90.0, 140.0, 180.0, 220.0, 270.0, 320.0 })
+        EXPECT_NEAR(got.atAzimuth(theta, az), hand[0].atAzimuth(theta, az), 0.3) << az;
+    const PatternPeak peak = patternPeak(got), want = patternPeak(hand[0]);
+    EXPECT_NEAR(peak.gainDbi, want.gainDbi, 0.2);
+    EXPECT_NEAR(peak.elevationDeg, want.elevationDeg, 2);
+}
+
+TEST(Shape, FlatDoubletDeckUnchanged)
+{
+    // The default doublet is still one straight wire, written as before.
+    Antenna a;
+    EXPECT_TRUE(isFlat(a));
+    EXPECT_EQ(impedanceDeck(a, { 14.15 }),
+        QStringLiteral("CM Quor: centre-fed doublet\nCE\nGW 1 147 -20.6 0 10 20.6 0 10 0.001\nGE 1\n"
+                       "GN 2 0 0 0 13 0.005\nLD 5 1 0 0 58000000\nPT -1\nEX 0 1 74 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\n"
+                       "EN\n"));
+    // Ends set to the feed height are the same flat wire.
+    a.endHeightM[0] = a.endHeightM[1] = 10;
+    EXPECT_EQ(impedanceDeck(a, { 14.15 }), impedanceDeck(Antenna {}, { 14.15 }));
+    // A straight sloping wire stays one wire, fed at its middle.
+    a.endHeightM[0] = 12;
+    a.endHeightM[1] = 8;
+    const std::vector<DeckWire> wires = deckWires(a, 14.15);
+    ASSERT_EQ(wires.size(), 1u);
+    EXPECT_NEAR(wires[0].from.z, 12, 1e-12);
+    EXPECT_NEAR(wires[0].to.z, 8, 1e-12);
+}
+
+TEST(Shape, WhatCannotHangIsRefusedByName)
+{
+    auto with = [](auto change) {
+        Antenna a;
+        change(a);
+        return a;
+    };
+    const struct {
+        const char* what;
+        Antenna antenna;
+        const char* words;
+    } cases[] = {
+        { "end below the leg's reach", with([](Antenna& a) {
+             a.endHeightM[0] = 0.5;
+             a.heightM = 25;
+         }),
+            "bout gauche" },
+        { "end above the leg's reach", with([](Antenna& a) { a.endHeightM[1] = 40; }), "bout droit" },
+        { "end at 0 m", with([](Antenna& a) { a.endHeightM[1] = 0; }), "hauteur des bouts" },
+        { "tail as long as the leg", with([](Antenna& a) { a.tailM = 20.6; }), "retombée" },
+        { "negative tail", with([](Antenna& a) { a.tailM = -1; }), "retombée" },
+        { "tail down to 0.1 m", with([](Antenna& a) { a.tailM = 9.9; }), "0,2 m" },
+        { "ends down to 0.1 m", with([](Antenna& a) { a.endHeightM[0] = a.endHeightM[1] = 0.1; }), "0,2 m" },
+        { "angle 50", with([](Antenna& a) { a.planAngleDeg = 50; }), "angle" },
+        { "angle 190", with([](Antenna& a) { a.planAngleDeg = 190; }), "angle" },
+    };
+    for (const auto& c : cases) {
+        try {
+            checkAntenna(c.antenna);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.words), Qt::CaseInsensitive))
+                << c.what << ": " << e.text.toStdString();
+        }
+    }
+    // Over a perfect ground or in free space the 0.2 m rule does not apply.
+    Antenna low = with([](Antenna& a) { a.endHeightM[0] = a.endHeightM[1] = 0.1; });
+    low.ground.kind = GroundKind::Perfect;
+    EXPECT_NO_THROW(checkAntenna(low));
+    // Both legs hanging straight down against each other.
+    Antenna folded = with([](Antenna& a) {
+        a.branchM = 5;
+        a.heightM = 8;
+        a.endHeightM[0] = a.endHeightM[1] = 3.0001;
+    });
+    EXPECT_THROW(impedanceDeck(folded, { 14.15 }), QuorError);
+}
+
+TEST(Shape, DerivedAnglesAndSpan)
+{
+    Antenna v;
+    v.branchM = 20;
+    v.heightM = 15;
+    v.endHeightM[0] = 5; // 10 m down over 20 m: 30 degrees
+    v.endHeightM[1] = 15;
+    v.planAngleDeg = 90;
+    const DoubletShape s = doubletShape(v);
+    EXPECT_NEAR(s.slopeDeg[0], 30, 1e-9);
+    EXPECT_NEAR(s.slopeDeg[1], 0, 1e-9);
+    // Seen from above: legs of 20 cos 30 and 20 m at 90 degrees.
+    EXPECT_NEAR(s.spanM, std::hypot(20 * std::cos(std::numbers::pi / 6), 20.0), 1e-9);
+    EXPECT_FALSE(s.quarterSymmetric);
+    EXPECT_NEAR(s.lowestM, 5, 1e-12);
+}
