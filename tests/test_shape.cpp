@@ -4,14 +4,18 @@
 // hand at 200 segments a wavelength, the shapes it refuses, and the flat
 // doublet unchanged.
 
+#include "app/command_line.h"
+#include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "nec/patterns.h"
 #include "nec/shape.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -261,4 +265,89 @@ TEST(Shape, DerivedAnglesAndSpan)
     EXPECT_NEAR(s.spanM, std::hypot(20 * std::cos(std::numbers::pi / 6), 20.0), 1e-9);
     EXPECT_FALSE(s.quarterSymmetric);
     EXPECT_NEAR(s.lowestM, 5, 1e-12);
+}
+
+TEST(Shape, SettingsFileKeepsTheShapeAndOldFilesAreFlat)
+{
+    // A file written before the shape existed reads as a flat doublet and
+    // writes back byte for byte.
+    const QByteArray old = "hauteur=10\ndiametre=2\nmateriau=cuivre\nsol=moyen\nz0=450\npertes=0.55\n";
+    QString notice;
+    const AntennaSettings flat = readAntennaSettings(old, notice);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    EXPECT_TRUE(isFlat(antennaOf(20.6, flat)));
+    EXPECT_EQ(formatAntennaSettings(flat), old);
+
+    AntennaSettings s;
+    s.heightM = 12;
+    s.endHeightM[0] = 4;
+    s.endHeightM[1] = 6.5;
+    s.planAngleDeg = 120;
+    s.tailM = 0.5;
+    const QByteArray text = formatAntennaSettings(s);
+    EXPECT_TRUE(text.contains("hauteur_bouts=4,6.5\nangle_plan=120\nretombee=0.5\n")) << text.toStdString();
+    const AntennaSettings back = readAntennaSettings(text, notice);
+    EXPECT_TRUE(notice.isEmpty());
+    const Antenna a = antennaOf(10, back);
+    EXPECT_EQ(a.endHeightM[0], 4);
+    EXPECT_EQ(a.endHeightM[1], 6.5);
+    EXPECT_EQ(a.planAngleDeg, 120);
+    EXPECT_EQ(a.tailM, 0.5);
+    double both[2];
+    ASSERT_TRUE(endHeightsOfText(QStringLiteral(" 7 "), both));
+    EXPECT_EQ(both[0], 7);
+    EXPECT_EQ(both[1], 7);
+
+    // Out of range or unreadable: the default (flat), named.
+    const AntennaSettings bad = readAntennaSettings(old + "hauteur_bouts=4,abc\nangle_plan=20\nretombee=-1\n", notice);
+    EXPECT_TRUE(isFlat(antennaOf(20.6, bad)));
+    for (const char* key : { "hauteur_bouts", "angle_plan", "retombee" })
+        EXPECT_TRUE(notice.contains(QLatin1String(key))) << key << ": " << notice.toStdString();
+}
+
+TEST(Shape, CommandLineTakesTheShape)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto quor = [](const QStringList& args, QString& out, QString& err) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return runCommandLine(args, o, e);
+    };
+    QString out, err;
+    // An inverted V in free space on 80 m: 19.2 m legs, 30 degrees down.
+    ASSERT_EQ(quor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("80"),
+                       QStringLiteral("--branche"), QStringLiteral("1920"), QStringLiteral("--sol"),
+                       QStringLiteral("libre"), QStringLiteral("--hauteur-bouts"), QStringLiteral("0.4") },
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 4);
+    // At 3.75 MHz the hand-written deck above gives 55.6 - j35.6 ohms; the
+    // reference of 80 m is 3.65 MHz: lower still, R about 52.
+    const QStringList ref = rows[2].split(QLatin1Char(','));
+    EXPECT_NEAR(ref[3].toDouble(), 52, 5) << rows[2].toStdString();
+    EXPECT_LT(ref[4].toDouble(), -40) << "below resonance";
+
+    const struct {
+        const char* option;
+        const char* value;
+        const char* words;
+    } refused[] = {
+        { "--hauteur-bouts", "4,x", "hauteur-bouts" },
+        { "--hauteur-bouts", "1,2,3", "hauteur-bouts" },
+        { "--angle-plan", "30", "180" },
+        { "--retombee", "25", "retombée" },
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(
+            quor({ QStringLiteral("impedances"), QString::fromUtf8(r.option), QString::fromUtf8(r.value) }, out, err),
+            ExitBadInput)
+            << r.option << ' ' << r.value;
+        EXPECT_TRUE(err.contains(QString::fromUtf8(r.words))) << r.option << ": " << err.toStdString();
+    }
+    QDir::setCurrent(before);
 }

@@ -40,10 +40,6 @@
         <translation>velocity factor of the line (0.92)</translation>
     </message>
     <message>
-        <source>hauteur du fil au-dessus du sol, en m (10)</source>
-        <translation>height of the wire above ground, in m (10)</translation>
-    </message>
-    <message>
         <source>diamètre du fil, en mm (2)</source>
         <translation>wire diameter, in mm (2)</translation>
     </message>
@@ -1842,6 +1838,26 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Le fil descend à %1 m du sol : au-dessus d&apos;un sol réel, il doit en rester à au moins %2 m (hauteurs des bouts, retombée).</source>
         <translation>The wire comes down to %1 m above the ground: over a real ground it must stay at least %2 m above it (end heights, tail).</translation>
+    </message>
+    <message>
+        <source>hauteur du point d&apos;alimentation au-dessus du sol, en m (10)</source>
+        <translation>height of the feed point above the ground, in m (10)</translation>
+    </message>
+    <message>
+        <source>hauteur des bouts (gauche,droit), en m (celle du point d&apos;alimentation)</source>
+        <translation>height of the ends (left,right), in m (that of the feed point)</translation>
+    </message>
+    <message>
+        <source>angle entre les branches vu de dessus, en degrés (180)</source>
+        <translation>angle between the legs seen from above, in degrees (180)</translation>
+    </message>
+    <message>
+        <source>longueur pendant à la verticale au bout de chaque branche, en m (0)</source>
+        <translation>length hanging straight down at the end of each leg, in m (0)</translation>
+    </message>
+    <message>
+        <source>--hauteur-bouts : « %1 » : une hauteur H pour les deux bouts ou H1,H2 (gauche,droit), en m, entre 0 (exclu) et %2.</source>
+        <translation>--hauteur-bouts: “%1”: one height H for both ends or H1,H2 (left,right), in m, between 0 (excluded) and %2.</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,15 @@ namespace {
                 { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
                 { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
                 { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
-                { "hauteur", "M", QT_TRANSLATE_NOOP("Quor", "hauteur du fil au-dessus du sol, en m (10)") },
+                { "hauteur", "M",
+                    QT_TRANSLATE_NOOP("Quor", "hauteur du point d'alimentation au-dessus du sol, en m (10)") },
+                { "hauteur-bouts", "H|H1,H2",
+                    QT_TRANSLATE_NOOP(
+                        "Quor", "hauteur des bouts (gauche,droit), en m (celle du point d'alimentation)") },
+                { "angle-plan", "DEG",
+                    QT_TRANSLATE_NOOP("Quor", "angle entre les branches vu de dessus, en degrés (180)") },
+                { "retombee", "M",
+                    QT_TRANSLATE_NOOP("Quor", "longueur pendant à la verticale au bout de chaque branche, en m (0)") },
                 { "diametre", "MM", QT_TRANSLATE_NOOP("Quor", "diamètre du fil, en mm (2)") },
                 { "materiau", "cuivre|aluminium|parfait", QT_TRANSLATE_NOOP("Quor", "matériau du fil (cuivre)") },
                 { "sol", "libre|parfait|pauvre|moyen|bon|mer|EPSR,SIGMA", QT_TRANSLATE_NOOP("Quor", "sol (moyen)") },
@@ -109,6 +117,15 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
     a.diameterMm = number(p, QStringLiteral("diametre"), a.diameterMm);
     a.z0 = number(p, QStringLiteral("z0"), a.z0);
     a.lossDb100m = number(p, QStringLiteral("pertes"), a.lossDb100m);
+    if (p.isSet(QStringLiteral("hauteur-bouts"))
+        && !endHeightsOfText(p.value(QStringLiteral("hauteur-bouts")), a.endHeightM))
+        throw BadInput { Quor::tr(
+            "--hauteur-bouts : « %1 » : une hauteur H pour les deux bouts ou H1,H2 (gauche,droit), "
+            "en m, entre 0 (exclu) et %2.")
+                             .arg(p.value(QStringLiteral("hauteur-bouts")))
+                             .arg(MaxHeightM) };
+    a.planAngleDeg = number(p, QStringLiteral("angle-plan"), a.planAngleDeg);
+    a.tailM = number(p, QStringLiteral("retombee"), a.tailM);
     if (p.isSet(QStringLiteral("materiau")) && !materialOfKey(p.value(QStringLiteral("materiau")), a.material))
         throw BadInput { Quor::tr("--materiau : choisissez cuivre, aluminium ou parfait.") };
     if (p.isSet(QStringLiteral("sol")) && !groundOfKey(p.value(QStringLiteral("sol")), a.ground))

@@ -60,6 +60,34 @@ bool groundOfKey(const QString& key, Ground& out)
     return true;
 }
 
+bool endHeightsOfText(const QString& text, double out[2])
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        out[0] = out[1] = NAN;
+        return true;
+    }
+    const QStringList parts = t.split(QLatin1Char(','));
+    double h[2] = { 0, 0 };
+    if (parts.size() > 2 || !number(parts[0], h[0], 0, MaxHeightM, true))
+        return false;
+    h[1] = h[0];
+    if (parts.size() == 2 && !number(parts[1], h[1], 0, MaxHeightM, true))
+        return false;
+    out[0] = h[0];
+    out[1] = h[1];
+    return true;
+}
+
+QString endHeightsText(const double heights[2])
+{
+    if (std::isnan(heights[0]) && std::isnan(heights[1]))
+        return QString();
+    if (heights[0] == heights[1])
+        return num(heights[0]);
+    return num(heights[0]) + QLatin1Char(',') + num(heights[1]);
+}
+
 Antenna antennaOf(double branchM, const AntennaSettings& s)
 {
     Antenna a;
@@ -68,6 +96,10 @@ Antenna antennaOf(double branchM, const AntennaSettings& s)
     a.diameterMm = s.diameterMm;
     a.material = s.material;
     a.ground = s.ground;
+    a.endHeightM[0] = s.endHeightM[0];
+    a.endHeightM[1] = s.endHeightM[1];
+    a.planAngleDeg = s.planAngleDeg;
+    a.tailM = s.tailM;
     return a;
 }
 
@@ -80,6 +112,13 @@ QByteArray formatAntennaSettings(const AntennaSettings& s)
     t += QStringLiteral("sol=%1\n").arg(groundKey(s.ground));
     t += QStringLiteral("z0=%1\n").arg(num(s.z0));
     t += QStringLiteral("pertes=%1\n").arg(num(s.lossDb100m));
+    // A flat doublet's file stays as it always was.
+    if (!std::isnan(s.endHeightM[0]) || !std::isnan(s.endHeightM[1]))
+        t += QStringLiteral("hauteur_bouts=%1\n").arg(endHeightsText(s.endHeightM));
+    if (s.planAngleDeg != 180)
+        t += QStringLiteral("angle_plan=%1\n").arg(num(s.planAngleDeg));
+    if (s.tailM != 0)
+        t += QStringLiteral("retombee=%1\n").arg(num(s.tailM));
     return t.toUtf8();
 }
 
@@ -112,6 +151,12 @@ AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice)
             ok = number(value, s.z0, MinZ0, MaxZ0);
         else if (ok && key == QLatin1String("pertes"))
             ok = number(value, s.lossDb100m, 0, MaxLossDb100m);
+        else if (ok && key == QLatin1String("hauteur_bouts"))
+            ok = endHeightsOfText(value, s.endHeightM);
+        else if (ok && key == QLatin1String("angle_plan"))
+            ok = number(value, s.planAngleDeg, MinPlanAngleDeg, 180);
+        else if (ok && key == QLatin1String("retombee"))
+            ok = number(value, s.tailM, 0, MaxHeightM);
         else
             ok = false;
         if (ok)

@@ -2,8 +2,11 @@
 #pragma once
 // The antenna and line settings the main window does not hold, kept in the
 // working folder (Quor-antenne.ini): one "key=value" a line, numbers with a
-// full stop. hauteur (m), diametre (mm), materiau, sol (a preset key or
-// "EPSR,SIGMA"), z0 (ohms), pertes (dB per 100 m at 10 MHz).
+// full stop. hauteur (m, of the feed point), diametre (mm), materiau, sol (a
+// preset key or "EPSR,SIGMA"), z0 (ohms), pertes (dB per 100 m at 10 MHz);
+// for a doublet that is not flat, hauteur_bouts ("H" for both ends or
+// "LEFT,RIGHT", m), angle_plan (degrees seen from above) and retombee (m).
+// A file without them is a flat doublet.
 
 #include "nec/antenna.h"
 
@@ -19,7 +22,17 @@ struct AntennaSettings {
     Ground ground; // average ground
     double z0 = 450;
     double lossDb100m = 0.55;
+    double endHeightM[2] = { NAN, NAN }; // NaN: level with the feed point
+    double planAngleDeg = 180;
+    double tailM = 0;
 };
+
+// The end heights as written: "" (level with the feed point), "H" for both,
+// or "LEFT,RIGHT"; with a full stop. False, and out untouched, when the text
+// is none of these or a height is out of (0, MaxHeightM].
+bool endHeightsOfText(const QString& text, double out[2]);
+// The end heights as endHeightsOfText reads them.
+QString endHeightsText(const double heights[2]);
 
 // The ground as a key: a preset's key, or "EPSR,SIGMA" for a typed one.
 QString groundKey(const Ground& g);
