@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -135,6 +137,10 @@ TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
         { "diameterEdit", "0,0001", 40, "diamètre" },
         { "lossEdit", "25", 40, "pertes" },
         { "z0", "5000", 40, "Z0" },
+        { "leftEndEdit", "40", 40, "bout gauche" },
+        { "rightEndEdit", "abc", 40, "bout" },
+        { "planEdit", "30", 40, "angle" },
+        { "tailEdit", "25", 40, "retombée" },
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.field) + " " + c.text + " @" + std::to_string(c.delayMs) + " ms";
@@ -170,6 +176,50 @@ TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
     const std::vector<FeedPoint> direct = feedImpedances(antennaOf(20.60, fifteen), { 14.150 });
     ASSERT_EQ(w.points().size(), 3u);
     EXPECT_NEAR(std::abs(w.points()[1].zb - direct[0].z), 0, 1e-6);
+}
+
+TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
+{
+    writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings);
+    ImpedanceWindow& w = impedances();
+    ASSERT_EQ(w.table->rowCount(), 1);
+    ASSERT_TRUE(w.shapeView->hasShape());
+    EXPECT_TRUE(w.leftEndEdit->text().isEmpty()) << "an old file: flat";
+    // An inverted V from 12 m with its ends at 4 m, legs 120 degrees apart seen from above.
+    typeInto(w.heightEdit, QStringLiteral("12"), 0);
+    typeInto(w.leftEndEdit, QStringLiteral("4"), 0);
+    typeInto(w.rightEndEdit, QStringLiteral("4"), 0);
+    typeInto(w.planEdit, QStringLiteral("120"), 0);
+    settle(w);
+    ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("150 segments"))) << w.statusLabel->text().toStdString();
+    const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
+    EXPECT_TRUE(
+        saved.contains("hauteur=12\n") && saved.contains("hauteur_bouts=4\n") && saved.contains("angle_plan=120\n"))
+        << saved.toStdString();
+    Antenna v;
+    v.heightM = 12;
+    v.endHeightM[0] = v.endHeightM[1] = 4;
+    v.planAngleDeg = 120;
+    EXPECT_NEAR(std::abs(w.points()[1].zb - feedImpedances(v, { 14.150 }).at(0).z), 0, 1e-6);
+    // 8 m down over 20.6 m: 23 degrees; and the drawing follows.
+    EXPECT_TRUE(w.shapeLabel->text().contains(QStringLiteral("23°"))) << w.shapeLabel->text().toStdString();
+    EXPECT_NEAR(w.shapeView->shape().slopeDeg[0], std::asin(8 / 20.6) * 180 / std::numbers::pi, 1e-9);
+    EXPECT_NEAR(w.shapeView->shape().end[1].z, 4, 1e-12);
+
+    // An end out of the leg's reach: said, nothing shown, nothing drawn, not saved.
+    typeInto(w.rightEndEdit, QStringLiteral("35"), 0);
+    settle(w);
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("bout droit"))) << w.statusLabel->text().toStdString();
+    expectNothingShown(w, "right end at 35 m");
+    EXPECT_FALSE(w.shapeView->hasShape());
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), saved);
+    // Emptied: level with the centre again.
+    typeInto(w.rightEndEdit, QString(), 0);
+    settle(w);
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("hauteur_bouts=4,12\n"))
+        << fileBytes(QStringLiteral("Quor-antenne.ini")).toStdString();
+    EXPECT_NEAR(w.shapeView->shape().end[1].z, 12, 1e-12);
 }
 
 TEST_F(NecWindows, EveryOtherFieldNamesABadFinalText)

@@ -696,10 +696,6 @@ The previous file is unchanged.</translation>
         <translation>Height (m):</translation>
     </message>
     <message>
-        <source>Hauteur du fil au-dessus du sol</source>
-        <translation>Height of the wire above ground</translation>
-    </message>
-    <message>
         <source>Diamètre (mm) :</source>
         <translation>Diameter (mm):</translation>
     </message>
@@ -1858,6 +1854,70 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>--hauteur-bouts : « %1 » : une hauteur H pour les deux bouts ou H1,H2 (gauche,droit), en m, entre 0 (exclu) et %2.</source>
         <translation>--hauteur-bouts: “%1”: one height H for both ends or H1,H2 (left,right), in m, between 0 (excluded) and %2.</translation>
+    </message>
+    <message>
+        <source>Hauteur du point d&apos;alimentation au-dessus du sol (le sommet d&apos;un V inversé)</source>
+        <translation>Height of the feed point above the ground (the apex of an inverted V)</translation>
+    </message>
+    <message>
+        <source>Forme du doublet</source>
+        <translation>Shape of the doublet</translation>
+    </message>
+    <message>
+        <source>= centre</source>
+        <translation>= centre</translation>
+    </message>
+    <message>
+        <source>Bout gauche (m) :</source>
+        <translation>Left end (m):</translation>
+    </message>
+    <message>
+        <source>Hauteur du bout gauche ; vide : à la hauteur du centre. Plus bas : V inversé ; des bouts inégaux : doublet incliné.</source>
+        <translation>Height of the left end; empty: at the height of the centre. Lower: inverted V; unequal ends: sloping doublet.</translation>
+    </message>
+    <message>
+        <source>Bout droit (m) :</source>
+        <translation>Right end (m):</translation>
+    </message>
+    <message>
+        <source>Hauteur du bout droit ; vide : à la hauteur du centre.</source>
+        <translation>Height of the right end; empty: at the height of the centre.</translation>
+    </message>
+    <message>
+        <source>Angle vu de dessus (°) :</source>
+        <translation>Angle seen from above (°):</translation>
+    </message>
+    <message>
+        <source>Angle entre les branches vu de dessus : 180 pour un fil droit, jusqu&apos;à %1.</source>
+        <translation>Angle between the legs seen from above: 180 for a straight wire, down to %1.</translation>
+    </message>
+    <message>
+        <source>Retombée (m) :</source>
+        <translation>Tail (m):</translation>
+    </message>
+    <message>
+        <source>Longueur qui pend à la verticale au bout de chaque branche (comprise dans la branche).</source>
+        <translation>Length hanging straight down at the end of each leg (part of the branch).</translation>
+    </message>
+    <message>
+        <source>En haut, le doublet vu de côté au-dessus du sol, les hauteurs en mètres ; en bas, vu de dessus, avec l&apos;écart entre les bouts. Même échelle.</source>
+        <translation>Above, the doublet seen from the side over the ground, heights in metres; below, seen from above, with the span between the ends. Same scale.</translation>
+    </message>
+    <message>
+        <source>La hauteur d&apos;un bout doit être un nombre, ou rester vide pour la hauteur du centre.</source>
+        <translation>The height of an end must be a number, or stay empty for the height of the centre.</translation>
+    </message>
+    <message>
+        <source>angle vu de dessus</source>
+        <translation>angle seen from above</translation>
+    </message>
+    <message>
+        <source>retombée</source>
+        <translation>tail</translation>
+    </message>
+    <message>
+        <source>Branches à %1 et %2 sous l&apos;horizontale ; %3 entre les bouts, vus de dessus.</source>
+        <translation>Legs %1 and %2 below the horizontal; %3 between the ends, seen from above.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "toolkit/language.h"
 
 #include "core/colours.h"
+#include "impedance/charts.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
 
@@ -44,7 +45,8 @@ void ImpedanceWindow::buildSettings()
     lineLabel = new QLabel(group);
     lineLabel->setObjectName(QStringLiteral("lineLabel"));
     form->addRow(Quor::tr("Ligne :"), lineLabel);
-    heightEdit = edit("heightEdit", Quor::tr("Hauteur (m) :"), Quor::tr("Hauteur du fil au-dessus du sol"));
+    heightEdit = edit("heightEdit", Quor::tr("Hauteur (m) :"),
+        Quor::tr("Hauteur du point d'alimentation au-dessus du sol (le sommet d'un V inversé)"));
     diameterEdit = edit("diameterEdit", Quor::tr("Diamètre (mm) :"), Quor::tr("Diamètre du fil"));
     materialBox = new QComboBox(group);
     materialBox->setObjectName(QStringLiteral("materialBox"));
@@ -79,7 +81,46 @@ void ImpedanceWindow::buildSettings()
     setTextColour(noticeLabel, colours::clMaroon);
     form->addRow(noticeLabel);
 
+    // How it hangs: a group of its own beside the first.
+    auto* shapeGroup = new QGroupBox(Quor::tr("Forme du doublet"), this);
+    shapeGroup->setObjectName(QStringLiteral("shapeGroup"));
+    auto* shapeForm = new QFormLayout(shapeGroup);
+    auto shapeEdit = [&](const char* name, const QString& label, const QString& hint, const QString& placeholder) {
+        auto* e = new QLineEdit(shapeGroup);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->setPlaceholderText(placeholder);
+        e->setMaximumWidth(90);
+        shapeForm->addRow(label, e);
+        return e;
+    };
+    const QString level = Quor::tr("= centre");
+    leftEndEdit = shapeEdit("leftEndEdit", Quor::tr("Bout gauche (m) :"),
+        Quor::tr("Hauteur du bout gauche ; vide : à la hauteur du centre. Plus bas : V inversé ; "
+                 "des bouts inégaux : doublet incliné."),
+        level);
+    rightEndEdit = shapeEdit("rightEndEdit", Quor::tr("Bout droit (m) :"),
+        Quor::tr("Hauteur du bout droit ; vide : à la hauteur du centre."), level);
+    planEdit = shapeEdit("planEdit", Quor::tr("Angle vu de dessus (°) :"),
+        Quor::tr("Angle entre les branches vu de dessus : 180 pour un fil droit, jusqu'à %1.").arg(MinPlanAngleDeg),
+        QString());
+    tailEdit = shapeEdit("tailEdit", Quor::tr("Retombée (m) :"),
+        Quor::tr("Longueur qui pend à la verticale au bout de chaque branche (comprise dans la branche)."), QString());
+    shapeLabel = new QLabel(shapeGroup);
+    shapeLabel->setObjectName(QStringLiteral("shapeLabel"));
+    shapeLabel->setWordWrap(true);
+    shapeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    shapeLabel->setMinimumWidth(220);
+    shapeForm->addRow(shapeLabel);
+    shapeView = new ShapeView(shapeGroup);
+    shapeView->setObjectName(QStringLiteral("shapeView"));
+    shapeView->setToolTip(Quor::tr("En haut, le doublet vu de côté au-dessus du sol, les hauteurs en mètres ; "
+                                   "en bas, vu de dessus, avec l'écart entre les bouts. Même échelle."));
+    shapeForm->addRow(shapeView);
+
     auto guarded = [this] { runGuarded(boxes, [this] { settingsEdited(); }); };
+    for (QLineEdit* e : { leftEndEdit, rightEndEdit, planEdit, tailEdit })
+        connect(e, &QLineEdit::textChanged, this, guarded);
     for (QLineEdit* e : { heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit })
         connect(e, &QLineEdit::textChanged, this, guarded);
     connect(materialBox, &QComboBox::currentIndexChanged, this, guarded);
@@ -111,6 +152,10 @@ void ImpedanceWindow::loadSettings()
     showGroundFields();
     z0Box->setEditText(num(settings.z0));
     lossEdit->setText(num(settings.lossDb100m));
+    leftEndEdit->setText(std::isnan(settings.endHeightM[0]) ? QString() : num(settings.endHeightM[0]));
+    rightEndEdit->setText(std::isnan(settings.endHeightM[1]) ? QString() : num(settings.endHeightM[1]));
+    planEdit->setText(num(settings.planAngleDeg));
+    tailEdit->setText(num(settings.tailM));
     loading = false;
 }
 
@@ -158,6 +203,27 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
             return false;
         }
     }
+    const struct {
+        QLineEdit* edit;
+        double* value;
+    } ends[] = { { leftEndEdit, &s.endHeightM[0] }, { rightEndEdit, &s.endHeightM[1] } };
+    for (const auto& e : ends) {
+        // Empty: level with the feed point.
+        if (e.edit->text().trimmed().isEmpty()) {
+            *e.value = NAN;
+        } else if (!fieldNumber(e.edit, *e.value)) {
+            showError(Quor::tr("La hauteur d'un bout doit être un nombre, ou rester vide pour la hauteur du centre."));
+            return false;
+        }
+    }
+    if (!fieldNumber(planEdit, s.planAngleDeg)) {
+        showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr("angle vu de dessus")));
+        return false;
+    }
+    if (!fieldNumber(tailEdit, s.tailM)) {
+        showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr("retombée")));
+        return false;
+    }
     materialOfKey(materialBox->currentData().toString(), s.material);
     const QString ground = groundBox->currentData().toString();
     if (ground == CustomGround) {
@@ -170,4 +236,16 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
         groundOfKey(ground, s.ground);
     }
     return true;
+}
+
+void ImpedanceWindow::showShape(const Antenna* antenna)
+{
+    if (!antenna) {
+        shapeView->setShape(nullptr);
+        shapeLabel->clear();
+        return;
+    }
+    const DoubletShape shape = doubletShape(*antenna);
+    shapeView->setShape(&shape);
+    shapeLabel->setText(shapeSummary(shape));
 }

@@ -69,6 +69,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     auto* top = new QHBoxLayout;
     buildSettings();
     top->addWidget(findChild<QGroupBox*>(QStringLiteral("antennaGroup")));
+    top->addWidget(findChild<QGroupBox*>(QStringLiteral("shapeGroup")));
     smith = new SmithView(this);
     smith->setObjectName(QStringLiteral("smith"));
     top->addWidget(smith, 1);
@@ -153,8 +154,10 @@ void ImpedanceWindow::inputsChanged() { recompute(false); }
 void ImpedanceWindow::recompute(bool fromSettings)
 {
     AntennaSettings s = settings;
-    if (!readSettings(s))
+    if (!readSettings(s)) {
+        showShape(nullptr);
         return;
+    }
     setup = context();
     setup.settings = s;
     setup.edges = edges;
@@ -168,8 +171,10 @@ void ImpedanceWindow::recompute(bool fromSettings)
         key = engineKey(next); // refuses a wire the engine cannot model
     } catch (const QuorError& e) {
         showError(e.text);
+        showShape(nullptr);
         return;
     }
+    showShape(&next.antenna);
     referenceNotice = referencesOutsideEdges(setup.Val_Freq, setup.selected, edges);
     showNotices();
     if (fromSettings) {
@@ -264,9 +269,10 @@ void ImpedanceWindow::refreshLine()
             impossible << impossibleResultText(p.freqMHz, p.z.real());
         approximate += p.status == ResultStatus::ApproximateGround;
     }
-    QString text = Quor::tr("%1 fréquences calculées par NEC-2, %2 segments par longueur d'onde.")
-                       .arg(zb.size())
-                       .arg(DefaultSegmentsPerWavelength);
+    QString text
+        = Quor::tr("%1 fréquences calculées par NEC-2, %2 segments par longueur d'onde.")
+              .arg(zb.size())
+              .arg(DefaultSegmentsPerWavelength * (doubletShape(model.antenna).straight ? 1 : BentSegmentFactor));
     if (approximate > 0)
         text += QLatin1Char(' ') + approximateGroundCount(approximate);
     if (!impossible.isEmpty())

@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ShapeView;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -46,6 +47,13 @@ public:
     QComboBox* z0Box;
     QLineEdit* lossEdit;
     QLabel* noticeLabel;
+    // How the doublet hangs.
+    QLineEdit* leftEndEdit;
+    QLineEdit* rightEndEdit;
+    QLineEdit* planEdit;
+    QLineEdit* tailEdit;
+    QLabel* shapeLabel;
+    ShapeView* shapeView;
     QLabel* statusLabel;
     QProgressBar* progress;
     QPushButton* cancelButton;
@@ -88,6 +96,7 @@ private:
     void cancelEngine();
     void saveSettings();
     void showGroundFields();
+    void showShape(const Antenna* antenna);
     void showNotices();
 
     MessageBoxes& boxes;

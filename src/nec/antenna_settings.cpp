@@ -113,8 +113,12 @@ QByteArray formatAntennaSettings(const AntennaSettings& s)
     t += QStringLiteral("z0=%1\n").arg(num(s.z0));
     t += QStringLiteral("pertes=%1\n").arg(num(s.lossDb100m));
     // A flat doublet's file stays as it always was.
-    if (!std::isnan(s.endHeightM[0]) || !std::isnan(s.endHeightM[1]))
-        t += QStringLiteral("hauteur_bouts=%1\n").arg(endHeightsText(s.endHeightM));
+    if (!std::isnan(s.endHeightM[0]) || !std::isnan(s.endHeightM[1])) {
+        // One end set: the other is level with the feed point.
+        const double ends[2] = { std::isnan(s.endHeightM[0]) ? s.heightM : s.endHeightM[0],
+            std::isnan(s.endHeightM[1]) ? s.heightM : s.endHeightM[1] };
+        t += QStringLiteral("hauteur_bouts=%1\n").arg(endHeightsText(ends));
+    }
     if (s.planAngleDeg != 180)
         t += QStringLiteral("angle_plan=%1\n").arg(num(s.planAngleDeg));
     if (s.tailM != 0)
