@@ -220,6 +220,14 @@ TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("hauteur_bouts=4,12\n"))
         << fileBytes(QStringLiteral("Quor-antenne.ini")).toStdString();
     EXPECT_NEAR(w.shapeView->shape().end[1].z, 12, 1e-12);
+
+    // The radiation window computes the same shape and says it.
+    form->radiationAction->trigger();
+    RadiationWindow& r = *form->radiationWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 30000);
+    ASSERT_EQ(r.table->rowCount(), 1) << r.statusLabel->text().toStdString();
+    EXPECT_TRUE(r.antennaLabel->text().contains(QStringLiteral("bouts à 4 et 12 m, branches à 120° vues de dessus")))
+        << r.antennaLabel->text().toStdString();
 }
 
 TEST_F(NecWindows, EveryOtherFieldNamesABadFinalText)

@@ -1046,10 +1046,6 @@ The previous file is unchanged.</translation>
         <translation>Ideal view:</translation>
     </message>
     <message>
-        <source>Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
-        <translation>Doublet of 2 × %1 m, %2 m high, %3 mm wire (%4), %5. Settings of the &quot;Computed impedances (NEC-2)&quot; window.</translation>
-    </message>
-    <message>
         <source>Calcul NEC-2 des diagrammes en cours (%1 bandes)…</source>
         <translation>NEC-2 computing the patterns (%1 bands)…</translation>
     </message>
@@ -1748,10 +1744,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>Direction of the maximum gain: 0° perpendicular to the wire, angles clockwise</translation>
     </message>
     <message>
-        <source>Azimut : 0° perpendiculaire au fil (trait brun), angles dans le sens horaire, comme la vue idéale. Élévation : depuis l&apos;horizon.</source>
-        <translation>Azimuth: 0° perpendicular to the wire (brown line), angles clockwise, as in the idealised view. Elevation: from the horizon.</translation>
-    </message>
-    <message>
         <source>Image PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -1918,6 +1910,30 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Branches à %1 et %2 sous l&apos;horizontale ; %3 entre les bouts, vus de dessus.</source>
         <translation>Legs %1 and %2 below the horizontal; %3 between the ends, seen from above.</translation>
+    </message>
+    <message>
+        <source>, bouts à %1 m</source>
+        <translation>, ends at %1 m</translation>
+    </message>
+    <message>
+        <source>, bouts à %1 et %2 m</source>
+        <translation>, ends at %1 and %2 m</translation>
+    </message>
+    <message>
+        <source>, branches à %1° vues de dessus</source>
+        <translation>, legs %1° apart seen from above</translation>
+    </message>
+    <message>
+        <source>, retombées de %1 m</source>
+        <translation>, tails of %1 m</translation>
+    </message>
+    <message>
+        <source>Azimut : 0° perpendiculaire au fil (trait brun ; plié, à la ligne entre ses bouts), angles dans le sens horaire, comme la vue idéale. Élévation : depuis l&apos;horizon.</source>
+        <translation>Azimuth: 0° broadside to the wire (brown line; when bent, to the line between its ends), angles clockwise, as in the idealised view. Elevation: from the horizon.</translation>
+    </message>
+    <message>
+        <source>Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
+        <translation>Doublet of 2 × %1 m, %2 m high%6, %3 mm wire (%4), %5. Settings of the &quot;Computed impedances (NEC-2)&quot; window.</translation>
     </message>
 </context>
 </TS>

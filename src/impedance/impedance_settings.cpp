@@ -90,6 +90,7 @@ void ImpedanceWindow::buildSettings()
         e->setObjectName(QString::fromLatin1(name));
         e->setToolTip(hint);
         e->setPlaceholderText(placeholder);
+        e->setMinimumWidth(80);
         e->setMaximumWidth(90);
         shapeForm->addRow(label, e);
         return e;

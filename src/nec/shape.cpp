@@ -61,3 +61,17 @@ DoubletShape doubletShape(const Antenna& a)
                             .arg(metres(s.lowestM), decimalText(MinClearanceM, 1)));
     return s;
 }
+
+QString shapeDescription(const Antenna& a)
+{
+    QString t;
+    const double left = endHeight(a, 0), right = endHeight(a, 1);
+    if (left != a.heightM || right != a.heightM)
+        t += left == right ? Quor::tr(", bouts à %1 m").arg(metres(left))
+                           : Quor::tr(", bouts à %1 et %2 m").arg(metres(left), metres(right));
+    if (a.planAngleDeg != 180)
+        t += Quor::tr(", branches à %1° vues de dessus").arg(numberText(a.planAngleDeg, 4));
+    if (a.tailM > 0)
+        t += Quor::tr(", retombées de %1 m").arg(metres(a.tailM));
+    return t;
+}

@@ -31,3 +31,8 @@ struct DoubletShape {
 // its leg, a tail longer than the leg, a point of the wire too near the
 // ground.
 DoubletShape doubletShape(const Antenna& a);
+
+// How it hangs, for a sentence after the height: "" when flat, else
+// ", bouts à 4 m", ", bouts à 4 et 6 m", ", branches à 120° vues de dessus",
+// ", retombées de 1 m", joined.
+QString shapeDescription(const Antenna& a);

@@ -111,8 +111,9 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     view = new PatternView(this);
     view->setObjectName(QStringLiteral("view"));
     plots->addWidget(view, 1);
-    conventionLabel = new QLabel(Quor::tr("Azimut : 0° perpendiculaire au fil (trait brun), angles dans le sens "
-                                          "horaire, comme la vue idéale. Élévation : depuis l'horizon."),
+    conventionLabel = new QLabel(Quor::tr("Azimut : 0° perpendiculaire au fil (trait brun ; plié, à la ligne entre "
+                                          "ses bouts), angles dans le sens horaire, comme la vue idéale. "
+                                          "Élévation : depuis l'horizon."),
         this);
     conventionLabel->setObjectName(QStringLiteral("conventionLabel"));
     conventionLabel->setWordWrap(true);
@@ -180,10 +181,11 @@ void RadiationWindow::start()
         showError(e.text);
         return;
     }
-    QString text = Quor::tr("Doublet de 2 × %1 m à %2 m de haut, fil de %3 mm (%4), %5. "
-                            "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
-                       .arg(numberText(antenna.branchM), numberText(antenna.heightM), numberText(antenna.diameterMm),
-                           Quor::tr(materialKey(antenna.material)), groundText(antenna.ground));
+    QString text
+        = Quor::tr("Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. "
+                   "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
+              .arg(numberText(antenna.branchM), numberText(antenna.heightM), numberText(antenna.diameterMm),
+                  Quor::tr(materialKey(antenna.material)), groundText(antenna.ground), shapeDescription(antenna));
     if (!notice.isEmpty() && QFile::exists(QString::fromLatin1(AntennaSettingsFileName)))
         text += QLatin1Char(' ') + notice; // a damaged file: which values are the defaults
     QString edgesNotice;
