@@ -341,6 +341,9 @@ TEST(Shape, CommandLineTakesTheShape)
         { "--hauteur-bouts", "1,2,3", "hauteur-bouts" },
         { "--angle-plan", "30", "180" },
         { "--retombee", "25", "retombée" },
+        { "--branche", "530:500:10", "DEBUT:FIN:PAS" },
+        { "--branche", "500:530:0", "DEBUT:FIN:PAS" },
+        { "--branche", "1:100000:1", "500" },
     };
     for (const auto& r : refused) {
         EXPECT_EQ(
@@ -349,5 +352,22 @@ TEST(Shape, CommandLineTakesTheShape)
             << r.option << ' ' << r.value;
         EXPECT_TRUE(err.contains(QString::fromUtf8(r.words))) << r.option << ": " << err.toStdString();
     }
+
+    // A sweep of branch lengths: one CSV, the length first, each length's
+    // rows those of a run at that length alone.
+    const QStringList common = { QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
+        QStringLiteral("--sol"), QStringLiteral("libre") };
+    ASSERT_EQ(
+        quor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("500:525:10") }, out, err), ExitOk)
+        << err.toStdString();
+    const QStringList sweep = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(sweep.size(), 1 + 3 * 3) << "500, 510 and 520 cm, three points each";
+    EXPECT_TRUE(sweep[0].startsWith(QLatin1String("branche_cm,bande,point,")));
+    ASSERT_EQ(quor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("510") }, out, err), ExitOk);
+    const QStringList alone = out.trimmed().split(QLatin1Char('\n'));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(sweep[3 + i], QStringLiteral("510,") + alone[i]);
+    // A half-wave on 20 m: the resistance at the reference rises with the length.
+    EXPECT_LT(sweep[2].split(QLatin1Char(','))[4].toDouble(), sweep[8].split(QLatin1Char(','))[4].toDouble());
     QDir::setCurrent(before);
 }

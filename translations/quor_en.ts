@@ -1935,5 +1935,21 @@ Without arguments, quor opens its window in the current folder.
         <source>Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
         <translation>Doublet of 2 × %1 m, %2 m high%6, %3 mm wire (%4), %5. Settings of the &quot;Computed impedances (NEC-2)&quot; window.</translation>
     </message>
+    <message>
+        <source>longueur physique d&apos;une branche, en cm (2060) ; pour quor impedances, DEBUT:FIN:PAS balaie les longueurs</source>
+        <translation>physical length of one branch, in cm (2060); for quor impedances, START:END:STEP sweeps the lengths</translation>
+    </message>
+    <message>
+        <source>--branche : « %1 » : une longueur en cm, ou DEBUT:FIN:PAS en cm entiers (0 &lt; DEBUT ≤ FIN, PAS &gt; 0).</source>
+        <translation>--branche: “%1”: one length in cm, or START:END:STEP in whole cm (0 &lt; START ≤ END, STEP &gt; 0) (DEBUT:FIN:PAS).</translation>
+    </message>
+    <message>
+        <source>--branche : %1 longueurs, c&apos;est plus que les %2 d&apos;un balayage : augmentez le pas.</source>
+        <translation>--branche: %1 lengths is more than the %2 of a sweep: use a larger step.</translation>
+    </message>
+    <message>
+        <source>Branche de %1 cm</source>
+        <translation>Branch of %1 cm</translation>
+    </message>
 </context>
 </TS>

@@ -42,7 +42,10 @@ namespace {
     {
         addCommandOptions(p,
             {
-                { "branche", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique d'une branche, en cm (2060)") },
+                { "branche", "CM",
+                    QT_TRANSLATE_NOOP("Quor",
+                        "longueur physique d'une branche, en cm (2060) ; pour quor impedances, "
+                        "DEBUT:FIN:PAS balaie les longueurs") },
                 { "coef-branche", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du fil (0.97)") },
                 { "ligne", "CM", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne, en cm (1800)") },
                 { "coef-ligne", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la ligne (0.92)") },
