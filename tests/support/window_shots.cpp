@@ -2,7 +2,9 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner OUTPUT.png
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape OUTPUT.png
+// (shape: the impedance window's group for the shape, set to a V sloping
+// down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above)
 
 #include "app/application.h"
 #include "app/tform1.h"
@@ -75,7 +77,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
-        QStringLiteral("tuner") };
+        QStringLiteral("tuner"), QStringLiteral("shape") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -146,5 +148,14 @@ int main(int argc, char** argv)
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;
     waitFor([w] { return w->busy(); });
+    if (which == QLatin1String("shape")) {
+        w->heightEdit->setText(QStringLiteral("12"));
+        w->leftEndEdit->setText(QStringLiteral("4"));
+        w->rightEndEdit->setText(QStringLiteral("6"));
+        w->planEdit->setText(QStringLiteral("140"));
+        waitFor([w] { return w->busy(); });
+        settle(300);
+        return w->findChild<QWidget*>(QStringLiteral("shapeGroup"))->grab().save(output) ? 0 : 1;
+    }
     return w->grab().save(output) ? 0 : 1;
 }
