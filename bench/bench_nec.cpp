@@ -8,17 +8,19 @@
 #include "bands/delivered_bands.h"
 #include "bench_support.h"
 #include "finder/line_finder.h"
+#include "impedance/branch_grid.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
-#include "tunerwindow/tuner_window.h"
 #include "nec/engine.h"
 #include "toolkit/message_boxes.h"
+#include "tunerwindow/tuner_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -193,6 +195,64 @@ void BM_WindowFollowsADragOfC(benchmark::State& st)
     w.form->state.Move = false;
 }
 BENCHMARK(BM_WindowFollowsADragOfC)->Unit(benchmark::kMillisecond);
+
+// Entering A <---> B with the eight bands: the impedances of eleven branch
+// lengths around 2060 cm (2 % apart), 24 frequencies each, over average
+// ground. "first_usable_s": until the window first shows interpolated values.
+void BM_BranchGridReady(benchmark::State& st)
+{
+    double firstUsable = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        clearEngineCache();
+        OpenWindow w;
+        clearEngineCache();
+        st.ResumeTiming();
+        w.form->B_Lancer->click();
+        QElapsedTimer clock;
+        clock.start();
+        w.form->ClicAB->click();
+        ImpedanceWindow* iw = w.form->impedanceWindow;
+        bool seen = false;
+        while (iw->busy() || iw->gridLengths() < 2 * GridHalfWidth + 1) {
+            QCoreApplication::processEvents();
+            if (!seen && iw->showsInterpolated()) {
+                seen = true;
+                firstUsable = clock.elapsed() / 1000.0;
+            }
+            QThread::msleep(1);
+        }
+        st.PauseTiming();
+        w.form->state.Move = false;
+        st.ResumeTiming();
+    }
+    st.counters["first_usable_s"] = firstUsable;
+}
+BENCHMARK(BM_BranchGridReady)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// One pointer move in A <---> B once the grid is there: a new branch length
+// in the result box, then the queued update read from the grid.
+void BM_WindowFollowsADragOfB(benchmark::State& st)
+{
+    OpenWindow w;
+    w.form->B_Lancer->click();
+    w.form->ClicAB->click();
+    ImpedanceWindow* iw = w.form->impedanceWindow;
+    while (iw->busy() || iw->gridLengths() < 2 * GridHalfWidth + 1) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    int length = 1900;
+    for (auto _ : st) {
+        w.form->DipPhysique->setText(QString::number(length));
+        length = length >= 2220 ? 1900 : length + 3;
+        QCoreApplication::processEvents();
+    }
+    if (!iw->showsInterpolated())
+        st.SkipWithError("the window did not read the grid");
+    w.form->state.Move = false;
+}
+BENCHMARK(BM_WindowFollowsADragOfB)->Unit(benchmark::kMillisecond);
 
 // The same with the tuner window open beside it: its table follows each move
 // (the impedances are known; the loss chart does not depend on the length).

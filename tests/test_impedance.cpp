@@ -4,15 +4,16 @@
 
 #include "app/command_line.h"
 #include "finder/line_finder.h"
+#include "impedance/branch_grid.h"
 #include "impedance/charts.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
 
+#include "engine_path.h"
 #include "nec/engine.h"
 #include "plot/plot_image.h"
-#include "engine_path.h"
 #include "window_fixture.h"
 #include <QPainter>
 #include <QTemporaryDir>
@@ -569,4 +570,63 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
     QCoreApplication::processEvents();
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
     EXPECT_EQ(r->table->rowCount(), 7);
+}
+
+TEST(BranchGrid, NearestFirstAndReadOnlyBetweenComputedLengths)
+{
+    ImpedanceModel m;
+    m.antenna.branchM = 20.60;
+    m.samples.resize(2);
+    m.samples[0].kHz = 14000;
+    m.samples[1].kHz = 14350;
+    BranchGrid grid(m);
+    EXPECT_EQ(grid.stepCm(), 41) << "2 % of 2060 cm";
+    // The starting span, nearest to the pointer first.
+    const std::vector<qint32> first = grid.pending(2060);
+    ASSERT_EQ(first.size(), 11u);
+    EXPECT_EQ(first[0], 2060);
+    EXPECT_EQ(first[1], 2019);
+    EXPECT_EQ(first[2], 2101);
+    // Far out, the grid grows towards the pointer.
+    const std::vector<qint32> far = grid.pending(2600);
+    EXPECT_EQ(far.front(), 2060 + 13 * 41);
+    EXPECT_EQ(grid.modelAt(2101).antenna.branchM, 21.01);
+
+    // A cubic in the length is read back exactly between four lengths.
+    auto z = [](double cm, int sample) {
+        const double x = (cm - 2060) / 100;
+        return std::complex<double>(70 + 30 * x - 4 * x * x + x * x * x, -20 + 90 * x + sample);
+    };
+    auto points = [&](qint32 cm) {
+        std::vector<FeedPoint> p(2);
+        for (int s = 0; s < 2; ++s)
+            p[size_t(s)].z = z(cm, s);
+        return p;
+    };
+    EXPECT_FALSE(grid.at(2080).has_value()) << "nothing computed yet";
+    for (qint32 cm : { 2019, 2060, 2101 })
+        grid.add(cm, points(cm));
+    EXPECT_FALSE(grid.at(2080).has_value()) << "three lengths are not enough";
+    EXPECT_TRUE(grid.at(2060).has_value()) << "a computed length reads as it is";
+    grid.add(2142, points(2142));
+    for (qint32 cm : { 2061, 2080, 2100 }) {
+        const auto read = grid.at(cm);
+        ASSERT_TRUE(read.has_value()) << cm;
+        for (int s = 0; s < 2; ++s)
+            EXPECT_NEAR(std::abs((*read)[size_t(s)].z - z(cm, s)), 0, 1e-9) << cm;
+    }
+    // A length without a result is never read across.
+    grid.add(1978, {});
+    EXPECT_FALSE(grid.at(2000).has_value());
+    // Nor a neighbour with an impossible result.
+    std::vector<FeedPoint> bad = points(2183);
+    bad[0].status = ResultStatus::Impossible;
+    grid.add(2183, bad);
+    EXPECT_FALSE(grid.at(2150).has_value());
+    // Another antenna is another grid; another branch is the same.
+    ImpedanceModel other = m;
+    other.antenna.branchM = 19;
+    EXPECT_TRUE(grid.fits(other));
+    other.antenna.heightM = 12;
+    EXPECT_FALSE(grid.fits(other));
 }

@@ -12,6 +12,7 @@
 #include "impedance/smith_chart.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
+#include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
 #include "tunerwindow/tuner_window.h"
@@ -556,4 +557,51 @@ TEST(ChartLabels, FinderScaleNamesTheCurrentLengthOnlyWhereThereIsRoom)
     EXPECT_EQ(scaleStrip(3), none) << "beside \"1 cm\": left out";
     EXPECT_EQ(scaleStrip(1130), none) << "beside \"1135 cm\": left out";
     EXPECT_NE(scaleStrip(568), none) << "in the middle: named";
+}
+
+TEST_F(NecWindows, DraggingBFollowsThePointerWithRealOhms)
+{
+    writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings);
+    ImpedanceWindow& w = impedances(4); // 20 m: three frequencies a length
+    TForm1& f = *form;
+    QTest::mouseClick(f.B_Lancer, Qt::LeftButton);
+    QTest::mouseClick(f.ClicAB, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    // The lengths around 2060 cm are computed in the background, nearest first.
+    QTRY_VERIFY_WITH_TIMEOUT(w.gridLengths() >= 11 && !w.busy(), 60000);
+    // A pointer position that puts B between two lengths of the grid (41 cm apart).
+    qint32 branch = 0;
+    QPoint at;
+    for (int x = 120; x < 700 && branch == 0; x += 7) {
+        at = QPoint(x, 150);
+        QTest::mouseMove(f.Image1, at);
+        QCoreApplication::processEvents();
+        const qint32 cm = f.DipPhysique->text().toInt();
+        if (std::abs(cm - 2060) > 50 && std::abs(cm - 2060) < 180 && (cm - 2060) % 41 != 0)
+            branch = cm;
+    }
+    ASSERT_NE(branch, 0) << "no pointer position moved B within the grid";
+    // Shown at once from the grid (which may go on growing where the pointer went).
+    EXPECT_TRUE(w.showsInterpolated());
+    EXPECT_TRUE(w.table->isEnabled());
+    EXPECT_TRUE(w.branchLabel->text().startsWith(QString::number(branch)));
+    // Against NEC-2 run directly at that branch length.
+    Antenna a;
+    a.branchM = branch / 100.0;
+    const std::vector<FeedPoint> direct = feedImpedances(a, { 14.0, 14.15, 14.35 });
+    ASSERT_EQ(w.points().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const std::complex<double> got = w.points()[i].zb, want = direct[i].z;
+        const auto gamma = [](std::complex<double> v) { return (v - 450.0) / (v + 450.0); };
+        if (std::abs(want) < 300)
+            EXPECT_LE(std::abs(got - want), 0.02 * std::abs(want)) << i;
+        else
+            EXPECT_TRUE(std::abs(got - want) <= 0.10 * std::abs(want) || std::abs(gamma(got) - gamma(want)) <= 0.03)
+                << i << ": " << got.real() << " " << got.imag() << " against " << want.real() << " " << want.imag();
+    }
+    // The click keeps the length: NEC-2 computes it directly.
+    QTest::mouseClick(f.Image1, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    settle(w);
+    EXPECT_FALSE(w.showsInterpolated());
 }

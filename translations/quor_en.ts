@@ -1951,5 +1951,17 @@ Without arguments, quor opens its window in the current folder.
         <source>Branche de %1 cm</source>
         <translation>Branch of %1 cm</translation>
     </message>
+    <message>
+        <source>Branche de %1 cm : impédances interpolées entre %2 longueurs calculées d&apos;avance (pas de %3 cm) ; calcul direct au clic.</source>
+        <translation>Branch of %1 cm: impedances interpolated between %2 lengths computed ahead (%3 cm apart); computed directly on the click.</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;impédance pour une branche de %1 cm entre les longueurs calculées d&apos;avance : elle sera calculée au clic.</source>
+        <translation>No impedance for a branch of %1 cm between the lengths computed ahead: it will be computed on the click.</translation>
+    </message>
+    <message>
+        <source>Longueurs de branche calculées d&apos;avance pour suivre le pointeur : %1 sur %2…</source>
+        <translation>Branch lengths computed ahead to follow the pointer: %1 of %2…</translation>
+    </message>
 </context>
 </TS>

@@ -5,8 +5,8 @@
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
 #include "radiation/radiation_window.h"
-#include "tunerwindow/tuner_window.h"
 #include "toolkit/guard.h"
+#include "tunerwindow/tuner_window.h"
 
 #include <QLineEdit>
 
@@ -15,8 +15,10 @@ ImpedanceSetup TForm1::impedanceSetup() const
     ImpedanceSetup s;
     s.inputs = runInputs();
     // While a mode moves B or C, the result boxes show the prospective lengths.
-    if (state.Move && (state.AB || state.ABBC))
+    if (state.Move && (state.AB || state.ABBC)) {
         s.inputs.branch = DipPhysique->text();
+        s.branchDragged = true;
+    }
     if (state.Move && (state.BC || state.ABBC))
         s.inputs.line = EchPhysique->text();
     s.Val_Freq = state.Val_Freq;

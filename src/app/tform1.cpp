@@ -20,11 +20,10 @@
 #include <QUrl>
 
 TForm1::TForm1(MessageBoxes& b, QWidget* parent)
-    : QMainWindow(parent), boxes(b)
+    : QMainWindow(parent)
+    , boxes(b)
 {
-    terminateApplication = [] {
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    };
+    terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     openDocument = [](const QUrl& document) { QDesktopServices::openUrl(document); };
     userGuide = userGuidePath;
     buildLayout();
@@ -33,26 +32,20 @@ TForm1::TForm1(MessageBoxes& b, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1()
-{
-    qApp->removeEventFilter(this);
-}
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
-void TForm1::guarded(const std::function<void()>& handler)
-{
-    runGuarded(boxes, handler);
-}
+void TForm1::guarded(const std::function<void()>& handler) { runGuarded(boxes, handler); }
 
 void TForm1::wireEvents()
 {
     auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, [this, handler](auto&&...) { guarded(handler); });
     };
-    for (QLineEdit* e : {LongDip, LongEch, CoefDip})
+    for (QLineEdit* e : { LongDip, LongEch, CoefDip })
         on(e, &QLineEdit::textChanged, [this] { LongDipChange(sender()); });
     on(CbCoefEch, &QComboBox::editTextChanged, [this] { LongDipChange(CbCoefEch); });
     on(B_Lancer, &QPushButton::clicked, [this] { B_LancerClick(B_Lancer); });
-    for (QRadioButton* r : {ChSerie_bas, ChSerie_moy, ChPara})
+    for (QRadioButton* r : { ChSerie_bas, ChSerie_moy, ChPara })
         on(r, &QRadioButton::clicked, [this, r] { B_LancerClick(r); });
     for (int k = 1; k <= BandCount; ++k) {
         QCheckBox* c = bandBoxes[k];
@@ -61,18 +54,17 @@ void TForm1::wireEvents()
     on(ClicAB, &QPushButton::clicked, [this] { ClicABClick(ClicAB); });
     on(ClicBC, &QPushButton::clicked, [this] { ClicBCClick(ClicBC); });
     on(ClicBbouge, &QPushButton::clicked, [this] { ClicBbougeClick(ClicBbouge); });
-    connect(Image1, &PlotImage::mouseMoved, this, [this](int x, int y, Qt::KeyboardModifiers shift) {
-        guarded([&] { Image1MouseMove(Image1, shift, x, y); });
-    });
+    connect(Image1, &PlotImage::mouseMoved, this,
+        [this](int x, int y, Qt::KeyboardModifiers shift) { guarded([&] { Image1MouseMove(Image1, shift, x, y); }); });
     connect(Image1, &PlotImage::mouseReleased, this,
-            [this](Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers shift) {
-                guarded([&] { Image1MouseUp(Image1, button, shift, x, y); });
-            });
+        [this](Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers shift) {
+            guarded([&] { Image1MouseUp(Image1, button, shift, x, y); });
+        });
     on(LobesRayon, &QPushButton::clicked, [this] { LobesRayonClick(LobesRayon); });
     on(LimiteBasse, &QLineEdit::textChanged, [this] { LimiteBasChange(LimiteBasse); });
     on(LimitMoyenne, &QLineEdit::textChanged, [this] { LimitMoyenneChange(LimitMoyenne); });
     on(LimiteHaute, &QLineEdit::textChanged, [this] { LimiteHautChange(LimiteHaute); });
-    for (ClickEdit* e : {LimiteBasse, LimitMoyenne, LimiteHaute})
+    for (ClickEdit* e : { LimiteBasse, LimitMoyenne, LimiteHaute })
         on(e, &ClickEdit::clicked, [this, e] { LimiteSelect(e); });
     on(B_Aide, &QPushButton::clicked, [this] { B_AideClick(B_Aide); });
     on(FrqBande, &QAction::triggered, [this] { FrqBandeClick(FrqBande); });
@@ -85,13 +77,13 @@ void TForm1::wireEvents()
     on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });
     on(printImageAction, &QAction::triggered, [this] { printImageClick(printImageAction); });
     // The same three on the picture itself.
-    for (QWidget* picture : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(ImageAntenne)}) {
+    for (QWidget* picture : { static_cast<QWidget*>(Image1), static_cast<QWidget*>(ImageAntenne) }) {
         picture->setContextMenuPolicy(Qt::ActionsContextMenu);
-        picture->addActions({saveImageAction, copyImageAction, printImageAction});
+        picture->addActions({ saveImageAction, copyImageAction, printImageAction });
     }
     for (int k = 1; k <= BandCount; ++k) {
         pictureBoxes[k]->setContextMenuPolicy(Qt::ActionsContextMenu);
-        pictureBoxes[k]->addActions({saveImageAction, copyImageAction, printImageAction});
+        pictureBoxes[k]->addActions({ saveImageAction, copyImageAction, printImageAction });
     }
 
     // What the impedance window follows. Queued, so that it reads the state
@@ -99,15 +91,18 @@ void TForm1::wireEvents()
     auto follow = [this](auto* sender, auto signal) {
         connect(sender, signal, this, &TForm1::inputsChanged, Qt::QueuedConnection);
     };
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{LongDip, LongEch, CoefDip, DipPhysique, EchPhysique,
-                                                         LimiteBasse, LimitMoyenne})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*> {
+             LongDip, LongEch, CoefDip, DipPhysique, EchPhysique, LimiteBasse, LimitMoyenne })
         follow(e, &QLineEdit::textChanged);
     follow(CbCoefEch, &QComboBox::editTextChanged);
-    for (QRadioButton* r : {ChSerie_bas, ChSerie_moy, ChPara})
+    for (QRadioButton* r : { ChSerie_bas, ChSerie_moy, ChPara })
         follow(r, &QRadioButton::toggled);
     for (int k = 1; k <= BandCount; ++k)
         follow(bandBoxes[k], &QCheckBox::clicked);
     follow(FrqBande, &QAction::triggered);
+    // A mode that moves B starts the impedances of the neighbouring branch lengths.
+    follow(ClicAB, &QPushButton::clicked);
+    follow(ClicBbouge, &QPushButton::clicked);
     connect(B_Fermer, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -123,7 +118,8 @@ void TForm1::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     // A desktop without a window manager may never activate the window; the
     // defaults and the band file must still be in place before the user acts.
-    QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { firstActivation(); }, Qt::QueuedConnection);
 }
 
 void TForm1::firstActivation()
@@ -141,8 +137,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e)
 {
     // Key preview: the window sees every key pressed in any of its controls,
     // once, when the key reaches the control that has the focus.
-    if (e->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
         QWidget* target = QApplication::focusWidget();
         if (watched == (target ? target : this)) {
             auto* k = static_cast<QKeyEvent*>(e);

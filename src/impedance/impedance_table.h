@@ -25,6 +25,8 @@ struct ImpedanceSetup {
     ZoneLimits limits;
     Tuning tuning;
     std::vector<BandEdges> edges = deliveredBandEdges();
+    // B is being dragged: impedances for neighbouring branch lengths will follow.
+    bool branchDragged = false;
 };
 
 // The antenna and line of a setup, and the run's electrical lengths for the

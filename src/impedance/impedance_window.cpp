@@ -183,6 +183,13 @@ void ImpedanceWindow::recompute(bool fromSettings)
         saveTimer.start();
     }
     model = next;
+    if (setup.branchDragged && !fromSettings) {
+        followDraggedBranch(qint32(std::lround(model.antenna.branchM * 100)));
+        return;
+    }
+    // The drag is over: what it showed was interpolated, a direct run follows.
+    gridJob.cancel();
+    interpolated = false;
     if (key == computedKey && zb.size() == model.samples.size()) {
         // Only the line, Z0, loss, thresholds or tuning changed: no NEC-2.
         refreshLine();
@@ -398,11 +405,13 @@ void ImpedanceWindow::showError(const QString& text)
     exportButton->setEnabled(false);
 }
 
-bool ImpedanceWindow::busy() const { return job.running() || debounce.isActive(); }
+bool ImpedanceWindow::busy() const { return job.running() || debounce.isActive() || gridJob.running(); }
 
 void ImpedanceWindow::cancelEngine()
 {
     job.cancel();
+    gridJob.cancel();
+    gridUsable = false;
     debounce.stop();
     status.setBusy(false);
 }
@@ -425,4 +434,85 @@ void ImpedanceWindow::closeEvent(QCloseEvent* e)
         saveSettings();
     }
     QDialog::closeEvent(e);
+}
+
+void ImpedanceWindow::followDraggedBranch(qint32 cm)
+{
+    // A direct run for an earlier length is of no use now.
+    debounce.stop();
+    job.cancel();
+    if (!gridUsable || !grid.fits(model)) {
+        gridJob.cancel();
+        grid = BranchGrid(model);
+        gridUsable = true;
+        gridError.clear();
+    }
+    gridTarget = cm;
+    computedKey.clear(); // nothing shown now comes from a direct run
+    if (const std::optional<std::vector<FeedPoint>> z = grid.at(cm)) {
+        zb = *z;
+        interpolated = true;
+        refreshLine();
+        status.showDone(Quor::tr("Branche de %1 cm : impédances interpolées entre %2 longueurs calculées d'avance "
+                                 "(pas de %3 cm) ; calcul direct au clic.")
+                            .arg(cm)
+                            .arg(grid.computedCount())
+                            .arg(grid.stepCm()));
+    } else if (grid.pending(cm).empty()) {
+        showError(gridError.isEmpty()
+                ? Quor::tr("Pas d'impédance pour une branche de %1 cm entre les longueurs calculées d'avance : "
+                           "elle sera calculée au clic.")
+                      .arg(cm)
+                : gridError);
+        return;
+    } else {
+        table->setEnabled(false);
+        exportButton->setEnabled(false);
+        status.showBusy(Quor::tr("Longueurs de branche calculées d'avance pour suivre le pointeur : %1 sur %2…")
+                            .arg(grid.computedCount())
+                            .arg(grid.computedCount() + int(grid.pending(cm).size())));
+    }
+    status.setBusy(true);
+    continueGrid();
+}
+
+void ImpedanceWindow::continueGrid()
+{
+    if (gridJob.running() || !gridUsable)
+        return;
+    const std::vector<qint32> todo = grid.pending(gridTarget);
+    if (todo.empty()) {
+        status.setBusy(false);
+        return;
+    }
+    const qint32 cm = todo.front();
+    const ImpedanceModel m = grid.modelAt(cm);
+    const std::vector<double> freqs = samplesMHz(m);
+    try {
+        checkAntenna(m.antenna);
+        impedanceDeck(m.antenna, freqs); // a length the shape cannot take, or the engine model
+    } catch (const QuorError& e) {
+        grid.add(cm, {});
+        gridError = e.text;
+        QTimer::singleShot(0, this, [this] { runGuarded(boxes, [this] { continueGrid(); }); });
+        return;
+    }
+    const Antenna antenna = m.antenna;
+    gridJob.start(
+        [antenna, freqs, cm](const std::atomic<bool>* cancelled) {
+            return GridResult { cm,
+                runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); }) };
+        },
+        [this](const GridResult& r) {
+            if (r.run.cancelled)
+                return;
+            if (!r.run.error.isEmpty())
+                gridError = r.run.error;
+            grid.add(r.cm, r.run.error.isEmpty() ? r.run.value : std::vector<FeedPoint> {});
+            // The pointer may have moved meanwhile: show what it points at, then go on.
+            runGuarded(boxes, [this] {
+                recompute(false);
+                continueGrid();
+            });
+        });
 }

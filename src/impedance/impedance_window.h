@@ -5,6 +5,7 @@
 // length. NEC-2 runs in the background; the window follows the main window's
 // inputs, live while an adjustment mode moves B or C.
 
+#include "impedance/branch_grid.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
 #include "toolkit/background_job.h"
@@ -121,4 +122,27 @@ private:
     QTimer saveTimer; // and the file is written then, never for a text half typed
     QString pendingKey;
     BackgroundJob<EngineResult> job { this };
+
+    // While B is dragged: the impedances of neighbouring branch lengths,
+    // computed one length at a time, nearest to the pointer first.
+    struct GridResult {
+        qint32 cm = 0;
+        EngineResult run;
+    };
+    void followDraggedBranch(qint32 cm);
+    void continueGrid();
+    BranchGrid grid;
+    bool gridUsable = false; // grid belongs to the current antenna
+    qint32 gridTarget = 0; // the branch length under the pointer
+    QString gridError; // why a length of the grid has no result
+    BackgroundJob<GridResult> gridJob { this };
+
+public:
+    // For tests and benchmarks: the grid's computed lengths, and whether the
+    // table shows an interpolated result.
+    int gridLengths() const { return gridUsable ? grid.computedCount() : 0; }
+    bool showsInterpolated() const { return interpolated; }
+
+private:
+    bool interpolated = false;
 };
