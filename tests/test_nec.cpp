@@ -12,8 +12,9 @@
 #include "nec/patterns.h"
 #include "nec/verdict.h"
 
+#include "hand_deck.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -260,22 +261,11 @@ TEST(Engine, DefaultAntennaMatchesRecordedImpedances)
 
 namespace {
 
-// The report of a deck written here by hand, run through nec2c directly.
+// The impedances of a deck written here by hand, run through nec2c directly.
 std::vector<std::complex<double>> byHand(const char* deck)
 {
-    QTemporaryDir dir;
-    QFile in(dir.filePath(QStringLiteral("hand.nec")));
-    EXPECT_TRUE(in.open(QIODevice::WriteOnly));
-    in.write(deck);
-    in.close();
-    QProcess p;
-    p.start(QStringLiteral("nec2c"),
-        { QStringLiteral("-i"), in.fileName(), QStringLiteral("-o"), dir.filePath(QStringLiteral("hand.out")) });
-    EXPECT_TRUE(p.waitForFinished(60000));
-    QFile out(dir.filePath(QStringLiteral("hand.out")));
-    EXPECT_TRUE(out.open(QIODevice::ReadOnly));
     std::vector<std::complex<double>> z;
-    for (const FeedPoint& f : parseNecReport(out.readAll()).points)
+    for (const FeedPoint& f : parseNecReport(handDeckReport(deck)).points)
         z.push_back(f.z);
     return z;
 }

@@ -11,9 +11,10 @@
 #include "nec/patterns.h"
 #include "nec/shape.h"
 
+#include "hand_deck.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
@@ -21,23 +22,6 @@
 #include <numbers>
 
 namespace {
-
-// The report of a deck written here by hand, run through nec2c directly.
-QByteArray byHand(const char* deck)
-{
-    QTemporaryDir dir;
-    QFile in(dir.filePath(QStringLiteral("hand.nec")));
-    EXPECT_TRUE(in.open(QIODevice::WriteOnly));
-    in.write(deck);
-    in.close();
-    QProcess p;
-    p.start(QStringLiteral("nec2c"),
-        { QStringLiteral("-i"), in.fileName(), QStringLiteral("-o"), dir.filePath(QStringLiteral("hand.out")) });
-    EXPECT_TRUE(p.waitForFinished(120000));
-    QFile out(dir.filePath(QStringLiteral("hand.out")));
-    EXPECT_TRUE(out.open(QIODevice::ReadOnly));
-    return out.readAll();
-}
 
 Antenna freeSpace(double branch, double height)
 {
@@ -106,7 +90,7 @@ TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
     }
     std::vector<double> resistances;
     for (const auto& c : cases) {
-        const std::vector<FeedPoint> ref = parseNecReport(byHand(c.deck)).points;
+        const std::vector<FeedPoint> ref = parseNecReport(handDeckReport(c.deck)).points;
         ASSERT_EQ(ref.size(), 1u) << c.what;
         EXPECT_LT(std::abs(ref[0].z), 300) << c.what << ": a low-impedance point";
         const std::complex<double> z = feedImpedances(c.antenna, { c.mhz }).at(0).z;
@@ -130,10 +114,10 @@ TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)
     v.heightM = 12;
     v.endHeightM[0] = v.endHeightM[1] = 5;
     const QByteArray report
-        = byHand("CM hand\nCE\nGW 1 1 -0.10556 0 11.95736 0.10556 0 11.95736 0.001\n"
-                 "GW 2 48 -0.10556 0 11.95736 -7.2808 0 5 0.001\n"
-                 "GW 3 48 0.10556 0 11.95736 7.2808 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
-                 "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 7.1 0\nRP 0 91 91 1000 0 0 1 1\nEN\n");
+        = handDeckReport("CM hand\nCE\nGW 1 1 -0.10556 0 11.95736 0.10556 0 11.95736 0.001\n"
+                         "GW 2 48 -0.10556 0 11.95736 -7.2808 0 5 0.001\n"
+                         "GW 3 48 0.10556 0 11.95736 7.2808 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                         "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 7.1 0\nRP 0 91 91 1000 0 0 1 1\nEN\n");
     const std::vector<PatternGrid> hand = parsePatterns(report, 1, false);
     ASSERT_EQ(hand.size(), 1u);
     const PatternPeak want = patternPeak(hand[0]);
@@ -161,11 +145,11 @@ TEST(Shape, LopsidedShapesAreComputedAllRound)
     sloping.heightM = 8;
     sloping.endHeightM[0] = 10;
     sloping.endHeightM[1] = 5;
-    const QByteArray report = byHand("CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
-                                     "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\n"
-                                     "GW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
-                                     "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\n"
-                                     "RP 0 46 180 1000 0 0 2 2\nEN\n");
+    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
+                                             "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\n"
+                                             "GW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                                             "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\n"
+                                             "RP 0 46 180 1000 0 0 2 2\nEN\n");
     const std::vector<PatternGrid> hand = parsePatterns(report, 2, false, true);
     ASSERT_EQ(hand.size(), 1u);
     const PatternGrid got = radiationPatterns(sloping, { 14.15 }, 2).at(0);
