@@ -11,7 +11,7 @@ source scripts/lib.sh
 seconds=${1:-600}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking nec_report)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking nec_report touchstone)
 
 scripts/setup.sh >/dev/null
 install_missing clang

@@ -1244,26 +1244,6 @@ The previous file is unchanged.</translation>
         <translation>%1; at best SWR %2</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>--boite : choisissez t, l, ros3, ros10 ou perso.</source>
         <translation>--boite: choose t, l, ros3, ros10 or perso.</translation>
     </message>
@@ -1962,6 +1942,192 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Longueurs de branche calculées d&apos;avance pour suivre le pointeur : %1 sur %2…</source>
         <translation>Branch lengths computed ahead to follow the pointer: %1 of %2…</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>%1 : plus de %2 Mo, ce n&apos;est pas une mesure.</source>
+        <translation>%1: more than %2 MB, not a measurement.</translation>
+    </message>
+    <message>
+        <source>mesure de la ligne seule, bout éloigné ouvert</source>
+        <translation>measurement of the line alone, far end open</translation>
+    </message>
+    <message>
+        <source>mesure de la ligne seule, bout éloigné en court-circuit</source>
+        <translation>measurement of the line alone, far end shorted</translation>
+    </message>
+    <message>
+        <source>longueur physique de la ligne mesurée seule, en m</source>
+        <translation>physical length of the line measured alone, in m</translation>
+    </message>
+    <message>
+        <source>Une mesure d&apos;analyseur (Touchstone à un port) à côté du modèle : mesure, antenne derrière la ligne (modèle de ligne), modèle NEC-2 de l&apos;antenne, ROS contre la référence du fichier. Ou, avec --ligne-ouverte, --ligne-court-circuit et --longueur, la ligne ajustée.</source>
+        <translation>An analyser measurement (one-port Touchstone) beside the model: measurement, antenna behind the line (line model), NEC-2 model of the antenna, SWR against the file&apos;s reference. Or, with --ligne-ouverte, --ligne-court-circuit and --longueur, the fitted line.</translation>
+    </message>
+    <message>
+        <source>--ligne-ouverte, --ligne-court-circuit et --longueur vont ensemble.</source>
+        <translation>--ligne-ouverte, --ligne-court-circuit and --longueur go together.</translation>
+    </message>
+    <message>
+        <source>donnez le fichier de mesure (.s1p).</source>
+        <translation>give the measurement file (.s1p).</translation>
+    </message>
+    <message>
+        <source>--point : choisissez c ou b.</source>
+        <translation>--point: choose c or b.</translation>
+    </message>
+    <message>
+        <source>%1 fréquences : le modèle NEC-2 est calculé une fréquence sur %2.</source>
+        <translation>%1 frequencies: the NEC-2 model is computed at one frequency in %2.</translation>
+    </message>
+    <message>
+        <source>La longueur physique de la ligne mesurée doit être positive.</source>
+        <translation>The physical length of the measured line must be positive.</translation>
+    </message>
+    <message>
+        <source>Les mesures ligne ouverte (%1 fréquences) et en court-circuit (%2) ne couvrent pas les mêmes fréquences : mesurez-les sur le même balayage.</source>
+        <translation>The open-line (%1 frequencies) and shorted-line (%2) measurements do not cover the same frequencies: measure them over the same sweep.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure, ligne %1 : %2</source>
+        <translation>Measurement file, line %1: %2</translation>
+    </message>
+    <message>
+        <source>paramètres %1 : ceux d&apos;un réseau à deux ports, pas d&apos;une mesure à un port.</source>
+        <translation>%1 parameters: those of a two-port network, not of a one-port measurement.</translation>
+    </message>
+    <message>
+        <source>« R » doit être suivi de la résistance de référence, positive, en ohms.</source>
+        <translation>“R” must be followed by the reference resistance, positive, in ohms.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une option de ligne « # ».</source>
+        <translation>“%1” is not an option of a “#” line.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>rien ne doit suivre « [End] ».</source>
+        <translation>nothing may follow “[End]”.</translation>
+    </message>
+    <message>
+        <source>mot-clé sans « ] ».</source>
+        <translation>keyword without “]”.</translation>
+    </message>
+    <message>
+        <source>« [Version] » doit ouvrir le fichier.</source>
+        <translation>“[Version]” must open the file.</translation>
+    </message>
+    <message>
+        <source>version « %1 » inconnue (2.0 attendue).</source>
+        <translation>unknown version “%1” (2.0 expected).</translation>
+    </message>
+    <message>
+        <source>mot-clé « %1 » dans un fichier sans « [Version] 2.0 ».</source>
+        <translation>keyword “%1” in a file without “[Version] 2.0”.</translation>
+    </message>
+    <message>
+        <source>fichier à %1 ports : Quor lit les mesures à un port.</source>
+        <translation>file of %1 ports: Quor reads one-port measurements.</translation>
+    </message>
+    <message>
+        <source>la résistance de référence doit être positive.</source>
+        <translation>the reference resistance must be positive.</translation>
+    </message>
+    <message>
+        <source>« [Number of Ports] 1 » doit précéder les données.</source>
+        <translation>“[Number of Ports] 1” must come before the data.</translation>
+    </message>
+    <message>
+        <source>la ligne d&apos;options « # » doit précéder les données.</source>
+        <translation>the “#” option line must come before the data.</translation>
+    </message>
+    <message>
+        <source>« [End] » sans « [Network Data] ».</source>
+        <translation>“[End]” without “[Network Data]”.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas sa place dans une mesure à un port.</source>
+        <translation>“%1” has no place in a one-port measurement.</translation>
+    </message>
+    <message>
+        <source>mot-clé « %1 » inconnu.</source>
+        <translation>unknown keyword “%1”.</translation>
+    </message>
+    <message>
+        <source>des données avant la ligne d&apos;options « # ».</source>
+        <translation>data before the “#” option line.</translation>
+    </message>
+    <message>
+        <source>des données hors de « [Network Data] ».</source>
+        <translation>data outside “[Network Data]”.</translation>
+    </message>
+    <message>
+        <source>9 nombres : les données d&apos;un réseau à deux ports, pas d&apos;une mesure à un port.</source>
+        <translation>9 numbers: the data of a two-port network, not of a one-port measurement.</translation>
+    </message>
+    <message>
+        <source>%1 nombres au lieu de 3 (la fréquence et une valeur complexe).</source>
+        <translation>%1 numbers instead of 3 (the frequency and one complex value).</translation>
+    </message>
+    <message>
+        <source>fréquence négative.</source>
+        <translation>negative frequency.</translation>
+    </message>
+    <message>
+        <source>la fréquence recule ou se répète : elles doivent croître strictement.</source>
+        <translation>the frequency goes back or repeats: frequencies must increase strictly.</translation>
+    </message>
+    <message>
+        <source>S11 = 1 : une impédance infinie.</source>
+        <translation>S11 = 1: an infinite impedance.</translation>
+    </message>
+    <message>
+        <source>Y = 0 : une impédance infinie.</source>
+        <translation>Y = 0: an infinite impedance.</translation>
+    </message>
+    <message>
+        <source>la valeur ne donne pas d&apos;impédance finie.</source>
+        <translation>the value gives no finite impedance.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : « [End] » manque à la fin des données.</source>
+        <translation>Measurement file: “[End]” is missing after the data.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : aucune donnée.</source>
+        <translation>Measurement file: no data.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : %1 fréquences annoncées, %2 lues.</source>
+        <translation>Measurement file: %1 frequencies announced, %2 read.</translation>
+    </message>
+    <message>
+        <source>où la mesure a été faite : c, au bout de la ligne côté boîte (par défaut) ; b, au point d&apos;alimentation</source>
+        <translation>where the measurement was taken: c, at the tuner end of the line (default); b, at the feed point</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@ QString usage()
                     "              quor diagrammes [options]   (quor diagrammes --help)\n"
                     "              quor accord [options]       (quor accord --help)\n"
                     "              quor trace --png FICHIER [options]   (quor trace --help)\n"
+                    "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
@@ -50,6 +51,8 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         return patternsCommand(args.mid(1), out, err);
     if (first == QLatin1String("accord"))
         return tunerCommand(args.mid(1), out, err);
+    if (first == QLatin1String("mesure"))
+        return measureCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

@@ -173,7 +173,7 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
 }
 
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
-    const QStringList& args, QTextStream& out, QTextStream& err)
+    const QStringList& args, QTextStream& out, QTextStream& err, int positional)
 {
     p.setApplicationDescription(description);
     p.addHelpOption();
@@ -186,8 +186,9 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
         out << p.helpText();
         return ExitOk;
     }
-    if (!p.positionalArguments().isEmpty()) {
-        err << Quor::tr("quor %1 : argument inattendu « %2 ».\n").arg(command, p.positionalArguments().first());
+    if (p.positionalArguments().size() > positional) {
+        err << Quor::tr("quor %1 : argument inattendu « %2 ».\n")
+                   .arg(command, p.positionalArguments().value(positional));
         return ExitBadInput;
     }
     return std::nullopt;

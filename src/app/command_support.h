@@ -34,9 +34,10 @@ QString text(const QCommandLineParser& p, const QString& name, const QString& fa
 ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err);
 
 // Parses the options shared by the subcommands and those of one; on --help,
-// bad options or stray arguments, says so and gives the exit code to return.
+// bad options or more than positional arguments, says so and gives the exit
+// code to return.
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
-    const QStringList& args, QTextStream& out, QTextStream& err);
+    const QStringList& args, QTextStream& out, QTextStream& err, int positional = 0);
 
 // The tuner's options of quor accord and quor lignes --modele boite, and
 // their reading (the preset, edited by the options given).
@@ -57,3 +58,4 @@ int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& er
 int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quor mesure: a measured sweep beside the model, and the line fitted from
+// two sweeps of it alone.
+#include "command_support.h"
+#include "toolkit/language.h"
+
+#include "measure/line_fit.h"
+#include "nec/engine.h"
+
+#include <QFile>
+
+using namespace cli;
+
+namespace {
+
+const QString Command = QStringLiteral("mesure");
+
+// Above this many frequencies, the model is computed at every n-th one.
+constexpr size_t MaxModelFrequencies = 400;
+// A measurement file larger than this is not one.
+constexpr qint64 MaxMeasureFileBytes = 16 * 1024 * 1024;
+
+Sweep sweepFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BadInput { QStringLiteral("%1 : %2").arg(path, f.errorString()) };
+    if (f.size() > MaxMeasureFileBytes)
+        throw BadInput {
+            Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxMeasureFileBytes >> 20)
+        };
+    try {
+        return readTouchstone(f.readAll());
+    } catch (const QuorError& e) {
+        throw BadInput { QStringLiteral("%1 : %2").arg(path, e.text) };
+    }
+}
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+} // namespace
+
+int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser p;
+    addCommandOptions(p,
+        {
+            { "point", "c|b",
+                QT_TRANSLATE_NOOP("Quor",
+                    "où la mesure a été faite : c, au bout de la ligne côté boîte (par défaut) ; b, au "
+                    "point d'alimentation") },
+            { "ligne-ouverte", "FICHIER", QT_TRANSLATE_NOOP("Quor", "mesure de la ligne seule, bout éloigné ouvert") },
+            { "ligne-court-circuit", "FICHIER",
+                QT_TRANSLATE_NOOP("Quor", "mesure de la ligne seule, bout éloigné en court-circuit") },
+            { "longueur", "M", QT_TRANSLATE_NOOP("Quor", "longueur physique de la ligne mesurée seule, en m") },
+        });
+    if (auto done = parse(p, Command,
+            Quor::tr("Une mesure d'analyseur (Touchstone à un port) à côté du modèle : mesure, antenne derrière la "
+                     "ligne (modèle de ligne), modèle NEC-2 de l'antenne, ROS contre la référence du fichier. "
+                     "Ou, avec --ligne-ouverte, --ligne-court-circuit et --longueur, la ligne ajustée."),
+            args, out, err, 1))
+        return *done;
+    return reported(Command, err, [&] {
+        const bool fitting = p.isSet(QStringLiteral("ligne-ouverte")) || p.isSet(QStringLiteral("ligne-court-circuit"));
+        if (fitting) {
+            if (!p.isSet(QStringLiteral("ligne-ouverte")) || !p.isSet(QStringLiteral("ligne-court-circuit"))
+                || !p.isSet(QStringLiteral("longueur")))
+                throw BadInput { Quor::tr("--ligne-ouverte, --ligne-court-circuit et --longueur vont ensemble.") };
+            const LineFit fit = fitLine(sweepFile(p.value(QStringLiteral("ligne-ouverte"))),
+                sweepFile(p.value(QStringLiteral("ligne-court-circuit"))), number(p, QStringLiteral("longueur"), 0));
+            out << QStringLiteral("z0_ohms,coef_velocite,pertes_db_100m_10mhz\n%1,%2,%3\n")
+                       .arg(fixed(fit.z0, 1), fixed(fit.velocityFactor, 4), fixed(fit.lossDb100m, 3));
+            return;
+        }
+        if (p.positionalArguments().isEmpty())
+            throw BadInput { Quor::tr("donnez le fichier de mesure (.s1p).") };
+        const QString point = text(p, QStringLiteral("point"), QStringLiteral("c"));
+        if (point != QLatin1String("c") && point != QLatin1String("b"))
+            throw BadInput { Quor::tr("--point : choisissez c ou b.") };
+        const Sweep sweep = sweepFile(p.positionalArguments().first());
+        const ImpedanceSetup setup = setupOf(p, err);
+        ImpedanceModel model;
+        try {
+            model = impedanceModel(setup);
+        } catch (const QuorError& e) {
+            throw BadInput { e.text };
+        }
+        // The model at the file's frequencies, or at every n-th of a long sweep.
+        const size_t every = (sweep.points.size() + MaxModelFrequencies - 1) / MaxModelFrequencies;
+        std::vector<double> mhz;
+        for (size_t i = 0; i < sweep.points.size(); i += every)
+            if (sweep.points[i].hz > 0)
+                mhz.push_back(sweep.points[i].hz / 1e6);
+        if (every > 1)
+            err << Quor::tr("%1 fréquences : le modèle NEC-2 est calculé une fréquence sur %2.")
+                       .arg(sweep.points.size())
+                       .arg(every)
+                << '\n';
+        const std::vector<FeedPoint> zb = feedImpedances(model.antenna, mhz);
+        out << QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure\n");
+        size_t next = 0;
+        for (const SweepPoint& s : sweep.points) {
+            const double f = s.hz / 1e6;
+            const Complex atB = point == QLatin1String("b") || f <= 0 ? s.z : atFeedPoint(model.line, s.z, f);
+            const double gamma = std::abs(reflectionOf(s.z, sweep.referenceOhms));
+            QStringList row = { QString::number(s.hz / 1e3, 'g', 12), fixed(s.z.real(), 2), fixed(s.z.imag(), 2),
+                fixed(atB.real(), 2), fixed(atB.imag(), 2) };
+            if (next < zb.size() && std::abs(zb[next].freqMHz - f) < 1e-9 * std::max(1.0, f)) {
+                if (zb[next].possible())
+                    row << fixed(zb[next].z.real(), 2) << fixed(zb[next].z.imag(), 2);
+                else
+                    row << QString() << QString();
+                ++next;
+            } else {
+                row << QString() << QString();
+            }
+            row << (gamma < 1 ? fixed((1 + gamma) / (1 - gamma), 2) : QString());
+            out << row.join(QLatin1Char(',')) << '\n';
+        }
+        if (reportImpossible(zb, err) > 0)
+            throw Incomplete {};
+    });
+}

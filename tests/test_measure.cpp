@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measured sweeps: the Touchstone reader against values worked out here, its
+// errors, a round trip from nec2c through the textbook line and back, and
+// the line fitted from open and shorted sweeps.
+
+#include "app/command_line.h"
+#include "measure/line_fit.h"
+#include "measure/touchstone.h"
+#include "nec/nec_report.h"
+#include "toolkit/errors.h"
+
+#include "hand_deck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+using Z = std::complex<double>;
+
+// The textbook lossy line: Z at the far end zl seen through length l.
+Z textbookInput(Z zl, double z0, double vf, double lengthM, double lossDb100mAt10MHz, double hz)
+{
+    const double alpha = lossDb100mAt10MHz * std::sqrt(hz / 10e6) / 100 / 8.685889638; // Np/m
+    const double beta = 2 * std::numbers::pi * hz / (299792458.0 * vf);
+    const Z t = std::tanh(Z(alpha, beta) * lengthM);
+    return z0 * (zl + z0 * t) / (z0 + zl * t);
+}
+
+} // namespace
+
+TEST(Touchstone, ReadsEveryUnitParameterFormatAndLayout)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        double hz;
+        Z z;
+    } cases[] = {
+        { "S RI MHz", "# MHz S RI R 50\n14 0.6 0\n", 14e6, { 200, 0 } },
+        { "S MA: 0.6 at 180 degrees", "# MHz S MA R 50\n14 0.6 180\n", 14e6, { 12.5, 0 } },
+        { "S DB: -6.0206 dB is 0.5", "# MHz S DB R 50\n14 -6.020599913 0\n", 14e6, { 150, 0 } },
+        { "S DB at 90 degrees: j", "# MHz S DB R 50\n14 0 90\n", 14e6, { 0, 50 } },
+        { "Z normalised to R", "# MHz Z RI R 50\n14 1 1\n", 14e6, { 50, 50 } },
+        { "Y normalised to R", "# MHz Y RI R 50\n14 0.5 0\n", 14e6, { 100, 0 } },
+        { "R 75", "# MHz S RI R 75\n14 0.2 0\n", 14e6, { 112.5, 0 } },
+        { "Hz", "# Hz S RI R 50\n14000000 0.6 0\n", 14e6, { 200, 0 } },
+        { "kHz", "# kHz S RI R 50\n14000 0.6 0\n", 14e6, { 200, 0 } },
+        { "GHz", "# GHz S RI R 50\n0.014 0.6 0\n", 14e6, { 200, 0 } },
+        { "every default: GHz S MA R 50", "#\n0.014 0.6 0\n", 14e6, { 200, 0 } },
+        { "any order, any case", "# ri r 50 s mhz\n14 0.6 0\n", 14e6, { 200, 0 } },
+        { "comments everywhere", "! header\n!\n# MHz S RI R 50 ! options\n\n14 0.6 0 ! a point\n! end\n", 14e6,
+            { 200, 0 } },
+        { "only the first option line counts", "# MHz S RI R 50\n# GHz Z MA R 75\n14 0.6 0\n", 14e6, { 200, 0 } },
+        { "tabs and CR LF", "# MHz\tS\tRI R 50\r\n14\t0.6\t0\r\n", 14e6, { 200, 0 } },
+        { "version 2.0, Z in ohms",
+            "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n14 75 25\n"
+            "[End]\n",
+            14e6, { 75, 25 } },
+        { "version 2.0, Y in siemens",
+            "[Version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Network Data]\n14 0.01 0\n[End]\n", 14e6,
+            { 100, 0 } },
+        { "version 2.0, [Reference] replaces R",
+            "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Reference] 75\n[Network Data]\n14 0.2 0\n[End]\n",
+            14e6, { 112.5, 0 } },
+    };
+    for (const auto& c : cases) {
+        try {
+            const Sweep s = readTouchstone(c.file);
+            ASSERT_EQ(s.points.size(), 1u) << c.what;
+            EXPECT_NEAR(s.points[0].hz, c.hz, 1e-6) << c.what;
+            EXPECT_NEAR(std::abs(s.points[0].z - c.z), 0, 1e-6 * std::max(1.0, std::abs(c.z))) << c.what;
+        } catch (const QuorError& e) {
+            ADD_FAILURE() << c.what << ": " << e.text.toStdString();
+        }
+    }
+}
+
+TEST(Touchstone, WhatIsNotAOnePortSweepIsRefusedByLine)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        const char* words; // in the message
+    } cases[] = {
+        { "two-port data", "# MHz S RI R 50\n14 0.1 0 0.9 0 0.9 0 0.1 0\n", "ligne 2" },
+        { "noise data", "# MHz S RI R 50\n14 0.6 0\n10 1.2 0.3 40 0.2\n", "ligne 3" },
+        { "a bad number", "# MHz S RI R 50\n14 0.6 0\n14.1 abc 0\n", "ligne 3 : « abc »" },
+        { "the frequency goes back", "# MHz S RI R 50\n14 0.6 0\n13 0.6 0\n", "ligne 3" },
+        { "a repeated frequency", "# MHz S RI R 50\n14 0.6 0\n14 0.5 0\n", "ligne 3" },
+        { "empty", "", "aucune donnée" },
+        { "comments only", "! nothing\n# MHz S RI\n", "aucune donnée" },
+        { "H parameters", "# MHz H RI R 50\n14 0.6 0\n", "ligne 1" },
+        { "an unknown option", "# MHz S XY R 50\n14 0.6 0\n", "« XY »" },
+        { "R without a value", "# MHz S RI R\n14 0.6 0\n", "ligne 1" },
+        { "data before the options", "14 0.6 0\n# MHz S RI R 50\n", "ligne 1" },
+        { "two ports in version 2.0", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n", "ligne 3" },
+        { "no [End]", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n14 0.6 0\n", "[End]" },
+        { "fewer frequencies than said",
+            "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n14 0.6 0\n"
+            "[End]\n",
+            "2 fréquences annoncées, 1 lue" },
+        { "S11 of exactly 1", "# MHz S RI R 50\n14 1 0\n", "ligne 2" },
+    };
+    for (const auto& c : cases) {
+        try {
+            readTouchstone(c.file);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.words))) << c.what << ": " << e.text.toStdString();
+        }
+    }
+}
+
+TEST(Touchstone, SweepAtTheTunerEndLeadsBackToTheEngineAtTheFeedPoint)
+{
+    // nec2c on a hand-written deck: a 2 x 5.1 m dipole in free space at three
+    // frequencies of 20 m; then 20 m of 450-ohm line by the textbook formula,
+    // written in several forms, read back and carried back to the feed point.
+    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
+                                             "EX 0 1 50 0 1 0\nFR 0 3 0 0 14.0 0.175\nXQ\nEN\n");
+    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    ASSERT_EQ(zb.size(), 3u);
+    const Line line { 450, 0.91, 20, 0.55 };
+    Sweep atC;
+    for (const FeedPoint& p : zb)
+        atC.points.push_back({ p.freqMHz * 1e6, textbookInput(p.z, 450, 0.91, 20, 0.55, p.freqMHz * 1e6) });
+    const TouchstoneForm forms[] = {
+        { TouchstoneUnit::MHz, TouchstoneParameter::S, TouchstoneFormat::MA, 50, false },
+        { TouchstoneUnit::KHz, TouchstoneParameter::Z, TouchstoneFormat::RI, 75, false },
+        { TouchstoneUnit::GHz, TouchstoneParameter::Y, TouchstoneFormat::DB, 50, true },
+        { TouchstoneUnit::Hz, TouchstoneParameter::S, TouchstoneFormat::DB, 300, true },
+    };
+    for (const TouchstoneForm& form : forms) {
+        const Sweep back = readTouchstone(writeTouchstone(atC, form));
+        ASSERT_EQ(back.points.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const Z b = atFeedPoint(line, back.points[i].z, back.points[i].hz / 1e6);
+            EXPECT_LE(std::abs(b - zb[i].z), 0.005 * std::abs(zb[i].z))
+                << int(form.parameter) << ' ' << i << ": " << b.real() << " " << b.imag() << " against "
+                << zb[i].z.real() << " " << zb[i].z.imag();
+            // And forward again to where it was measured.
+            EXPECT_LE(std::abs(atTunerEnd(line, b, back.points[i].hz / 1e6) - atC.points[i].z),
+                1e-6 * std::abs(atC.points[i].z));
+        }
+    }
+}
+
+TEST(LineFit, OpenAndShortedSweepsGiveTheLineBack)
+{
+    // 23.5 m of a known line from 1 to 30 MHz, by the textbook formula: several
+    // half-waves long at the top, where atanh alone would fold the length.
+    const double z0 = 450, vf = 0.91, loss = 0.55, length = 23.5;
+    Sweep open, shorted;
+    for (double mhz = 1; mhz <= 30.0001; mhz += 0.25) {
+        open.points.push_back({ mhz * 1e6, textbookInput(Z(1e12, 0), z0, vf, length, loss, mhz * 1e6) });
+        shorted.points.push_back({ mhz * 1e6, textbookInput(Z(0, 0), z0, vf, length, loss, mhz * 1e6) });
+    }
+    const LineFit fit = fitLine(open, shorted, length);
+    EXPECT_NEAR(fit.z0, z0, 0.005 * z0);
+    EXPECT_NEAR(fit.velocityFactor, vf, 0.005 * vf);
+    EXPECT_NEAR(fit.lossDb100m, loss, 0.005 * loss);
+    for (const LineFitPoint& p : fit.points)
+        EXPECT_NEAR(p.velocityFactor, vf, 0.005 * vf) << p.hz;
+
+    // Sweeps of different frequencies: said, nothing fitted.
+    Sweep fewer = shorted;
+    fewer.points.pop_back();
+    try {
+        fitLine(open, fewer, length);
+        ADD_FAILURE() << "different sweeps were fitted";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("mêmes fréquences"))) << e.text.toStdString();
+    }
+    EXPECT_THROW(fitLine(open, shorted, 0), QuorError);
+}
+
+TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto quor = [](const QStringList& args, QString& out, QString& err) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return runCommandLine(args, o, e);
+    };
+    auto save = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // A dipole measured at the end of 20 m of line (nec2c, then the textbook line).
+    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
+                                             "EX 0 1 50 0 1 0\nFR 0 3 0 0 14.0 0.175\nXQ\nEN\n");
+    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    ASSERT_EQ(zb.size(), 3u);
+    Sweep atC;
+    for (const FeedPoint& p : zb)
+        atC.points.push_back({ p.freqMHz * 1e6, textbookInput(p.z, 450, 0.91, 20, 0.55, p.freqMHz * 1e6) });
+    save(QStringLiteral("dipole.s1p"), writeTouchstone(atC, {}));
+    QString out, err;
+    ASSERT_EQ(
+        quor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--branche"),
+                 QStringLiteral("510"), QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--ligne"),
+                 QStringLiteral("2000"), QStringLiteral("--coef-ligne"), QStringLiteral("0.91") },
+            out, err),
+        ExitOk)
+        << err.toStdString();
+    const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(
+        rows[0], QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure"));
+    for (int i = 1; i <= 3; ++i) {
+        const QStringList c = rows[i].split(QLatin1Char(','));
+        ASSERT_EQ(c.size(), 8) << rows[i].toStdString();
+        const Z feed = zb[size_t(i - 1)].z;
+        // Behind the line: the engine's impedance (two decimals printed).
+        EXPECT_LE(std::abs(Z(c[3].toDouble(), c[4].toDouble()) - feed), 0.005 * std::abs(feed)) << i;
+        // The program's own model of the same dipole: within the segments' 2 %.
+        EXPECT_LE(std::abs(Z(c[5].toDouble(), c[6].toDouble()) - feed), 0.02 * std::abs(feed)) << i;
+        // SWR against the file's 50 ohms.
+        const double g = std::abs((atC.points[size_t(i - 1)].z - 50.0) / (atC.points[size_t(i - 1)].z + 50.0));
+        EXPECT_NEAR(c[7].toDouble(), (1 + g) / (1 - g), 0.01) << i;
+    }
+
+    // The line alone, open and shorted.
+    Sweep open, shorted;
+    for (double mhz = 1; mhz <= 30.0001; mhz += 0.5) {
+        open.points.push_back({ mhz * 1e6, textbookInput(Z(1e12, 0), 600, 0.88, 15, 0.8, mhz * 1e6) });
+        shorted.points.push_back({ mhz * 1e6, textbookInput(Z(0, 0), 600, 0.88, 15, 0.8, mhz * 1e6) });
+    }
+    TouchstoneForm ri;
+    ri.parameter = TouchstoneParameter::Z;
+    ri.version2 = true;
+    save(QStringLiteral("open.ts"), writeTouchstone(open, ri));
+    save(QStringLiteral("short.s1p"), writeTouchstone(shorted, {}));
+    ASSERT_EQ(quor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts"),
+                       QStringLiteral("--ligne-court-circuit"), QStringLiteral("short.s1p"),
+                       QStringLiteral("--longueur"), QStringLiteral("15") },
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    const QStringList fit = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(fit.size(), 2);
+    const QStringList v = fit[1].split(QLatin1Char(','));
+    EXPECT_NEAR(v[0].toDouble(), 600, 3);
+    EXPECT_NEAR(v[1].toDouble(), 0.88, 0.0044);
+    EXPECT_NEAR(v[2].toDouble(), 0.8, 0.004);
+
+    // Bad input: a damaged file names its line, a missing option is said.
+    save(QStringLiteral("bad.s1p"), "# MHz S RI R 50\n14 0.6 0\n13 0.5 0\n");
+    EXPECT_EQ(quor({ QStringLiteral("mesure"), QStringLiteral("bad.s1p") }, out, err), ExitBadInput);
+    EXPECT_TRUE(err.contains(QStringLiteral("ligne 3"))) << err.toStdString();
+    EXPECT_EQ(
+        quor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts") }, out, err),
+        ExitBadInput);
+    EXPECT_EQ(
+        quor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--point"), QStringLiteral("x") },
+            out, err),
+        ExitBadInput);
+    QDir::setCurrent(before);
+}
