@@ -11,6 +11,7 @@
 #include "impedance/branch_grid.h"
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
+#include "measure/line_fit.h"
 #include "nec/engine.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 namespace {
 
@@ -82,6 +84,41 @@ void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
     }
 }
 BENCHMARK(BM_LineOnly2501Lengths24Frequencies)->Unit(benchmark::kMillisecond);
+
+// A 10,001-point sweep from 1 to 30 MHz as an analyser saves it (S, MA).
+QByteArray sweepFile10001()
+{
+    Sweep s;
+    for (int i = 0; i <= 10000; ++i) {
+        const double hz = 1e6 + i * 2.9e3;
+        s.points.push_back({ hz, Complex(50 + 3000 * std::sin(hz / 3e6), 800 * std::cos(hz / 2e6)) });
+    }
+    TouchstoneForm form;
+    form.format = TouchstoneFormat::MA;
+    return writeTouchstone(s, form);
+}
+
+void BM_ReadTouchstone10001(benchmark::State& st)
+{
+    const QByteArray file = sweepFile10001();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(readTouchstone(file));
+}
+BENCHMARK(BM_ReadTouchstone10001)->Unit(benchmark::kMillisecond);
+
+// Every point of the sweep carried back to the feed point through 18 m of line.
+void BM_DeEmbed10001(benchmark::State& st)
+{
+    const Sweep s = readTouchstone(sweepFile10001());
+    const Line line;
+    std::vector<Complex> atB(s.points.size());
+    for (auto _ : st) {
+        for (size_t i = 0; i < s.points.size(); ++i)
+            atB[i] = atFeedPoint(line, s.points[i].z, s.points[i].hz / 1e6);
+        benchmark::DoNotOptimize(atB.data());
+    }
+}
+BENCHMARK(BM_DeEmbed10001)->Unit(benchmark::kMillisecond);
 
 FinderInput finderInput(FinderModel model, qint32 to)
 {
