@@ -5,6 +5,7 @@
 #include "toolkit/language.h"
 
 #include "measure/line_fit.h"
+#include "measure/measure_table.h"
 #include "nec/engine.h"
 
 #include <QFile>
@@ -86,37 +87,14 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             throw BadInput { e.text };
         }
         // The model at the file's frequencies, or at every n-th of a long sweep.
-        const size_t every = (sweep.points.size() + MaxModelFrequencies - 1) / MaxModelFrequencies;
-        std::vector<double> mhz;
-        for (size_t i = 0; i < sweep.points.size(); i += every)
-            if (sweep.points[i].hz > 0)
-                mhz.push_back(sweep.points[i].hz / 1e6);
-        if (every > 1)
+        const std::vector<double> mhz = modelFrequenciesMHz(sweep, MaxModelFrequencies);
+        if (mhz.size() < sweep.points.size() && sweep.points.size() > MaxModelFrequencies)
             err << Quor::tr("%1 fréquences : le modèle NEC-2 est calculé une fréquence sur %2.")
                        .arg(sweep.points.size())
-                       .arg(every)
+                       .arg((sweep.points.size() + MaxModelFrequencies - 1) / MaxModelFrequencies)
                 << '\n';
         const std::vector<FeedPoint> zb = feedImpedances(model.antenna, mhz);
-        out << QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure\n");
-        size_t next = 0;
-        for (const SweepPoint& s : sweep.points) {
-            const double f = s.hz / 1e6;
-            const Complex atB = point == QLatin1String("b") || f <= 0 ? s.z : atFeedPoint(model.line, s.z, f);
-            const double gamma = std::abs(reflectionOf(s.z, sweep.referenceOhms));
-            QStringList row = { QString::number(s.hz / 1e3, 'g', 12), fixed(s.z.real(), 2), fixed(s.z.imag(), 2),
-                fixed(atB.real(), 2), fixed(atB.imag(), 2) };
-            if (next < zb.size() && std::abs(zb[next].freqMHz - f) < 1e-9 * std::max(1.0, f)) {
-                if (zb[next].possible())
-                    row << fixed(zb[next].z.real(), 2) << fixed(zb[next].z.imag(), 2);
-                else
-                    row << QString() << QString();
-                ++next;
-            } else {
-                row << QString() << QString();
-            }
-            row << (gamma < 1 ? fixed((1 + gamma) / (1 - gamma), 2) : QString());
-            out << row.join(QLatin1Char(',')) << '\n';
-        }
+        out << measureCsv(measureRows(sweep, point == QLatin1String("c"), model.line, zb));
         if (reportImpossible(zb, err) > 0)
             throw Incomplete {};
     });
