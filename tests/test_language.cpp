@@ -8,6 +8,7 @@
 #include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
 #include "tunerwindow/tuner_window.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -214,6 +216,29 @@ TEST_P(Captions, Radiation)
     EXPECT_GE(r->table->viewport()->height(), r->table->verticalHeader()->length());
     EXPECT_GE(r->table->viewport()->width(), r->table->horizontalHeader()->length());
     r->close();
+}
+
+TEST_P(Captions, Measure)
+{
+    TForm1& w = run();
+    w.measureAction->trigger();
+    MeasureWindow* m = w.measureWindow;
+    ASSERT_NE(m, nullptr);
+    EXPECT_GE(expectCaptionsFit(m), 6);
+    // With a sweep: the band table too, at the window's smallest.
+    Sweep s;
+    for (double f = 6.9; f <= 7.3001; f += 0.1)
+        s.points.push_back({ f * 1e6, { 1234.5, -2345.6 } });
+    QFile file(QStringLiteral("m.s1p"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeTouchstone(s, {}));
+    file.close();
+    m->openSweep(file.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!m->busy(), 30000);
+    ASSERT_GE(m->table->rowCount(), 1);
+    expectTablesFit(m);
+    expectFitsAtMinimumSize(m);
+    m->close();
 }
 
 TEST_P(Captions, Tuner)

@@ -5,15 +5,24 @@
 
 #include "app/command_line.h"
 #include "measure/line_fit.h"
+#include "measure/measure_window.h"
 #include "measure/touchstone.h"
+#include "nec/engine.h"
 #include "nec/nec_report.h"
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
+#include "window_fixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -266,4 +275,85 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
             out, err),
         ExitBadInput);
     QDir::setCurrent(before);
+}
+
+class MeasureWindowTest : public WindowTest { };
+
+TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
+{
+    TForm1& f = open();
+    for (int k = 1; k <= BandCount; ++k)
+        if (f.bandBoxes[k]->isChecked() != (k == 4))
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton); // 20 m alone
+    f.measureAction->trigger();
+    MeasureWindow& w = *f.measureWindow;
+    EXPECT_FALSE(w.exportButton->isEnabled()) << "nothing measured yet";
+
+    // The default doublet measured at the end of the default line (18 m, 450 ohms, 0.92).
+    std::vector<double> mhz;
+    for (double m = 14.0; m <= 14.3001; m += 0.05)
+        mhz.push_back(m);
+    const std::vector<FeedPoint> engine = feedImpedances(Antenna {}, mhz);
+    Sweep atC;
+    for (const FeedPoint& p : engine)
+        atC.points.push_back({ p.freqMHz * 1e6, textbookInput(p.z, 450, 0.92, 18, 0.55, p.freqMHz * 1e6) });
+    QFile file(QStringLiteral("doublet.s1p"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeTouchstone(atC, {}));
+    file.close();
+    w.openSweep(file.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    ASSERT_EQ(w.rows().size(), mhz.size()) << w.statusLabel->text().toStdString();
+    for (size_t i = 0; i < mhz.size(); ++i) {
+        // Behind the line: what the engine gave at the feed point.
+        EXPECT_LE(std::abs(w.rows()[i].atFeed - engine[i].z), 1e-3 * std::abs(engine[i].z)) << i;
+        ASSERT_TRUE(w.rows()[i].model.has_value()) << i;
+    }
+    ASSERT_EQ(w.table->rowCount(), 1) << "20 m, its reference inside the sweep";
+    EXPECT_EQ(w.table->item(0, 1)->text(), QStringLiteral("14150"));
+    EXPECT_TRUE(w.exportButton->isEnabled());
+    const QString csv = dir.filePath(QStringLiteral("m.csv"));
+    w.exportCsv(csv);
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count('\n'), qsizetype(1 + mhz.size()));
+
+    // A damaged file is refused by its line; what was shown stays.
+    QFile bad(QStringLiteral("bad.s1p"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("# MHz S RI R 50\n14 0.6 0\n14 0.5 0\n");
+    bad.close();
+    try {
+        w.openSweep(bad.fileName());
+        ADD_FAILURE() << "a damaged file was read";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("ligne 3"))) << e.text.toStdString();
+    }
+    EXPECT_EQ(w.rows().size(), mhz.size());
+    EXPECT_TRUE(w.fileLabel->text().startsWith(QStringLiteral("doublet.s1p")));
+
+    // The line alone: fitted, then put into the settings and the main window.
+    Sweep open, shorted;
+    for (double m = 1; m <= 30.0001; m += 0.5) {
+        open.points.push_back({ m * 1e6, textbookInput(Z(1e12, 0), 600, 0.88, 15, 0.8, m * 1e6) });
+        shorted.points.push_back({ m * 1e6, textbookInput(Z(0, 0), 600, 0.88, 15, 0.8, m * 1e6) });
+    }
+    for (const auto& [name, s] : { std::pair { "open.s1p", &open }, std::pair { "short.s1p", &shorted } }) {
+        QFile out(QString::fromLatin1(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(writeTouchstone(*s, {}));
+    }
+    EXPECT_THROW(w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p")), QuorError) << "no length";
+    w.fitLengthEdit->setText(QStringLiteral("15"));
+    w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p"));
+    EXPECT_NEAR(w.lineFit().z0, 600, 3);
+    ASSERT_TRUE(w.applyFitButton->isEnabled());
+    QTest::mouseClick(w.applyFitButton, Qt::LeftButton);
+    QFile settings(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("z0=600")) << text.toStdString();
+    EXPECT_EQ(f.CbCoefEch->currentText(), QStringLiteral("0.880"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    w.close();
 }

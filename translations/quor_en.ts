@@ -2129,5 +2129,165 @@ Without arguments, quor opens its window in the current folder.
         <source>où la mesure a été faite : c, au bout de la ligne côté boîte (par défaut) ; b, au point d&apos;alimentation</source>
         <translation>where the measurement was taken: c, at the tuner end of the line (default); b, at the feed point</translation>
     </message>
+    <message>
+        <source>Mesures…</source>
+        <translation>Measurements…</translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Ouvrir une mesure…</source>
+        <translation>Open a measurement…</translation>
+    </message>
+    <message>
+        <source>Aucune mesure : ouvrez un fichier Touchstone (.s1p) ou déposez-le ici.</source>
+        <translation>No measurement: open a Touchstone file (.s1p) or drop it here.</translation>
+    </message>
+    <message>
+        <source>Mesurée :</source>
+        <translation>Measured:</translation>
+    </message>
+    <message>
+        <source>au bout de la ligne (C)</source>
+        <translation>at the end of the line (C)</translation>
+    </message>
+    <message>
+        <source>au point d&apos;alimentation (B)</source>
+        <translation>at the feed point (B)</translation>
+    </message>
+    <message>
+        <source>Courbe :</source>
+        <translation>Curve:</translation>
+    </message>
+    <message>
+        <source>f (kHz)</source>
+        <translation>f (kHz)</translation>
+    </message>
+    <message>
+        <source>Antenne mesurée (B)</source>
+        <translation>Measured antenna (B)</translation>
+    </message>
+    <message>
+        <source>Modèle NEC-2 (B)</source>
+        <translation>NEC-2 model (B)</translation>
+    </message>
+    <message>
+        <source>Écart</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>La ligne seule, bout éloigné ouvert puis en court-circuit</source>
+        <translation>The line alone, far end open then shorted</translation>
+    </message>
+    <message>
+        <source>Ouvrir les deux mesures…</source>
+        <translation>Open both measurements…</translation>
+    </message>
+    <message>
+        <source>Longueur (m) :</source>
+        <translation>Length (m):</translation>
+    </message>
+    <message>
+        <source>Appliquer à la ligne</source>
+        <translation>Apply to the line</translation>
+    </message>
+    <message>
+        <source>Z0 et pertes dans les réglages d&apos;antenne, coefficient de vélocité dans la fenêtre principale</source>
+        <translation>Z0 and loss into the antenna settings, velocity factor into the main window</translation>
+    </message>
+    <message>
+        <source>Ouvrir une mesure</source>
+        <translation>Open a measurement</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p *.ts);;Tous les fichiers (*)</source>
+        <translation>Touchstone (*.s1p *.ts);;All files (*)</translation>
+    </message>
+    <message>
+        <source>La ligne, bout éloigné ouvert</source>
+        <translation>The line, far end open</translation>
+    </message>
+    <message>
+        <source>La ligne, bout éloigné en court-circuit</source>
+        <translation>The line, far end shorted</translation>
+    </message>
+    <message>
+        <source>Exporter CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 fréquences de %3 à %4 MHz, référence %5 Ω.</source>
+        <translation>%1: %2 frequencies from %3 to %4 MHz, reference %5 Ω.</translation>
+    </message>
+    <message>
+        <source>Modèle NEC-2 en cours (%1 fréquences)…</source>
+        <translation>NEC-2 model running (%1 frequencies)…</translation>
+    </message>
+    <message>
+        <source>Modèle NEC-2 de l&apos;antenne calculé à %1 fréquences ; la ligne : Z0 %2 Ω, coefficient %3, %4 m.</source>
+        <translation>NEC-2 model of the antenna computed at %1 frequencies; the line: Z0 %2 Ω, velocity factor %3, %4 m.</translation>
+    </message>
+    <message>
+        <source>mesure (B)</source>
+        <translation>measured (B)</translation>
+    </message>
+    <message>
+        <source>modèle (B)</source>
+        <translation>model (B)</translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source>selon la fréquence</source>
+        <translation>against frequency</translation>
+    </message>
+    <message>
+        <source>fréquence (MHz)</source>
+        <translation>frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>ROS contre %1 Ω</source>
+        <translation>SWR against %1 Ω</translation>
+    </message>
+    <message>
+        <source>mesure</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>modèle au même point (C)</source>
+        <translation>model at the same point (C)</translation>
+    </message>
+    <message>
+        <source>antenne derrière la ligne (B)</source>
+        <translation>antenna behind the line (B)</translation>
+    </message>
+    <message>
+        <source>coefficient × %1</source>
+        <translation>velocity factor × %1</translation>
+    </message>
+    <message>
+        <source>modèle NEC-2 (B)</source>
+        <translation>NEC-2 model (B)</translation>
+    </message>
+    <message>
+        <source>Donnez la longueur physique de la ligne mesurée, en mètres.</source>
+        <translation>Give the physical length of the measured line, in metres.</translation>
+    </message>
+    <message>
+        <source>Z0 %1 Ω, coefficient de vélocité %2, pertes %3 dB/100 m à 10 MHz (%4 fréquences).</source>
+        <translation>Z0 %1 Ω, velocity factor %2, loss %3 dB/100 m at 10 MHz (%4 frequencies).</translation>
+    </message>
+    <message>
+        <source>Aucune mesure à exporter.</source>
+        <translation>No measurement to export.</translation>
+    </message>
 </context>
 </TS>

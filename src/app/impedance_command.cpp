@@ -4,10 +4,12 @@
 
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 ImpedanceSetup TForm1::impedanceSetup() const
@@ -83,4 +85,16 @@ void TForm1::tunerClick(QObject*)
     tunerWindow->show();
     tunerWindow->raise();
     tunerWindow->activateWindow();
+}
+
+void TForm1::measureClick(QObject*)
+{
+    if (!measureWindow)
+        measureWindow = new MeasureWindow(
+            this, boxes, [this] { return impedanceSetup(); },
+            // The fitted line's velocity factor goes where the main window keeps it.
+            [this](double vf) { CbCoefEch->setEditText(QString::number(vf, 'f', 3)); });
+    measureWindow->show();
+    measureWindow->raise();
+    measureWindow->activateWindow();
 }

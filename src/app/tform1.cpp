@@ -72,6 +72,7 @@ void TForm1::wireEvents()
     on(LongueursLigne, &QAction::triggered, [this] { LongueursLigneClick(LongueursLigne); });
     on(impedancesAction, &QAction::triggered, [this] { impedancesClick(impedancesAction); });
     on(radiationAction, &QAction::triggered, [this] { radiationClick(radiationAction); });
+    on(measureAction, &QAction::triggered, [this] { measureClick(measureAction); });
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(saveImageAction, &QAction::triggered, [this] { saveImageClick(saveImageAction); });
     on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });

@@ -29,6 +29,7 @@ class TForm2;
 class FinderWindow;
 class ImpedanceWindow;
 class RadiationWindow;
+class MeasureWindow;
 class TunerWindow;
 struct ImpedanceSetup;
 class TForm3;
@@ -76,6 +77,7 @@ public:
     // impedance_command.cpp
     void impedancesClick(QObject* Sender);
     void radiationClick(QObject* Sender);
+    void measureClick(QObject* Sender);
     void tunerClick(QObject* Sender);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
@@ -171,6 +173,7 @@ public:
     QAction* LongueursLigne;
     QAction* impedancesAction;
     QAction* radiationAction;
+    QAction* measureAction;
     QAction* tunerAction;
     QMenu* imageMenu;
     QAction* saveImageAction;
@@ -184,12 +187,13 @@ public:
     // The impedance window is not modal: made at first use, kept, shown again.
     ImpedanceWindow* impedanceWindow = nullptr;
     RadiationWindow* radiationWindow = nullptr;
+    MeasureWindow* measureWindow = nullptr;
     TunerWindow* tunerWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.
-    std::array<QCheckBox*, 9> bandBoxes{};
-    std::array<PictureBox*, 9> pictureBoxes{};
+    std::array<QCheckBox*, 9> bandBoxes {};
+    std::array<PictureBox*, 9> pictureBoxes {};
 
 signals:
     // An input the impedance window follows may have changed.
@@ -229,8 +233,7 @@ constexpr quint16 KeyF1 = 112;
 
 // Shows a window that lives while it is open: slot refers to it until it
 // closes, then it is deleted and slot is null again.
-template <class Dialog>
-void runModal(Dialog*& slot, Dialog* dialog)
+template <class Dialog> void runModal(Dialog*& slot, Dialog* dialog)
 {
     slot = dialog;
     slot->exec();

@@ -4,7 +4,9 @@
 // and saves the picture the program draws of it:
 //   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
-// down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above)
+// down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
+// measure: the measurement window with a sweep the program makes itself from
+// its model of a slightly different doublet behind a slightly different line)
 
 #include "app/application.h"
 #include "app/tform1.h"
@@ -13,6 +15,8 @@
 #include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
+#include "nec/engine.h"
 #include "radiation/radiation_window.h"
 #include "tunerwindow/tuner_window.h"
 #include "toolkit/message_boxes.h"
@@ -77,7 +81,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
-        QStringLiteral("tuner"), QStringLiteral("shape") };
+        QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -144,6 +148,31 @@ int main(int argc, char** argv)
         waitFor([t] { return t->busy(); });
         settle(300);
         return t->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("measure")) {
+        // 2 x 20.3 m at 9 m, then 18 m of line of velocity factor 0.90:
+        // what the model (2 x 20.6 m at 10 m, 0.92) is compared with.
+        Antenna real;
+        real.branchM = 20.3;
+        real.heightM = 9;
+        Line line;
+        line.vf = 0.90;
+        std::vector<double> mhz;
+        for (double f = 6.5; f <= 15.0001; f += 0.1)
+            mhz.push_back(f);
+        Sweep sweep;
+        for (const FeedPoint& p : feedImpedances(real, mhz))
+            sweep.points.push_back({ p.freqMHz * 1e6, lineEnd(line, p.z, p.freqMHz).zc });
+        QFile file(QStringLiteral("doublet.s1p"));
+        file.open(QIODevice::WriteOnly);
+        file.write(writeTouchstone(sweep, {}));
+        file.close();
+        form.measureAction->trigger();
+        MeasureWindow* m = form.measureWindow;
+        m->openSweep(file.fileName());
+        waitFor([m] { return m->busy(); });
+        settle(300);
+        return m->grab().save(output) ? 0 : 1;
     }
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;

@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "measure_window.h"
+
+#include "core/colours.h"
+#include "impedance/charts.h"
+#include "nec/antenna_settings.h"
+#include "nec/band_edges.h"
+#include "toolkit/errors.h"
+#include "toolkit/guard.h"
+#include "toolkit/language.h"
+#include "toolkit/message_boxes.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <cmath>
+
+namespace {
+
+// The model is computed at most at this many frequencies of a sweep.
+constexpr size_t MaxModelFrequencies = 200;
+constexpr qint64 MaxMeasureFileBytes = 16 * 1024 * 1024;
+
+Sweep sweepFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
+    if (f.size() > MaxMeasureFileBytes)
+        throw QuorError(
+            Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxMeasureFileBytes >> 20));
+    try {
+        return readTouchstone(f.readAll());
+    } catch (const QuorError& e) {
+        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
+    }
+}
+
+QString ohms(Complex z)
+{
+    return QStringLiteral("%1 %2 j%3 Ω")
+        .arg(decimalText(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+            decimalText(std::abs(z.imag()), 1));
+}
+
+// The chosen quantity of an impedance: R, X, |Z| or the SWR against r.
+double quantity(int which, Complex z, double r)
+{
+    switch (which) {
+    case 0:
+        return z.real();
+    case 1:
+        return z.imag();
+    case 2:
+        return std::abs(z);
+    default: {
+        const double g = std::abs(reflectionOf(z, r));
+        return g < 1 ? std::min(99.0, (1 + g) / (1 - g)) : 99.0;
+    }
+    }
+}
+
+} // namespace
+
+MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx,
+    std::function<void(double)> applyVelocityFactor)
+    : QDialog(owner)
+    , boxes(b)
+    , context(std::move(ctx))
+    , applyVelocity(std::move(applyVelocityFactor))
+{
+    setObjectName(QStringLiteral("measureWindow"));
+    setWindowTitle(Quor::tr("Mesures"));
+    setModal(false);
+    setAcceptDrops(true);
+    setWindowColour(this, colours::clGradientInactiveCaption);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    openButton = new QPushButton(Quor::tr("Ouvrir une mesure…"), this);
+    openButton->setObjectName(QStringLiteral("openButton"));
+    top->addWidget(openButton);
+    fileLabel = new QLabel(Quor::tr("Aucune mesure : ouvrez un fichier Touchstone (.s1p) ou déposez-le ici."), this);
+    fileLabel->setObjectName(QStringLiteral("fileLabel"));
+    fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fileLabel->setWordWrap(true);
+    top->addWidget(fileLabel, 1);
+    top->addWidget(new QLabel(Quor::tr("Mesurée :"), this));
+    pointBox = new QComboBox(this);
+    pointBox->setObjectName(QStringLiteral("pointBox"));
+    pointBox->addItem(Quor::tr("au bout de la ligne (C)"));
+    pointBox->addItem(Quor::tr("au point d'alimentation (B)"));
+    top->addWidget(pointBox);
+    top->addWidget(new QLabel(Quor::tr("Courbe :"), this));
+    quantityBox = new QComboBox(this);
+    quantityBox->setObjectName(QStringLiteral("quantityBox"));
+    quantityBox->addItems({ QStringLiteral("R"), QStringLiteral("X"), QStringLiteral("|Z|"), Quor::tr("ROS") });
+    top->addWidget(quantityBox);
+    layout->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    smith = new SmithView(this);
+    smith->setObjectName(QStringLiteral("smith"));
+    middle->addWidget(smith, 1);
+    chart = new QChartView(this);
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setRenderHint(QPainter::Antialiasing);
+    chart->setMinimumSize(480, 280);
+    middle->addWidget(chart, 2);
+    layout->addLayout(middle, 3);
+
+    table = new QTableWidget(0, 5, this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("f (kHz)"), Quor::tr("Antenne mesurée (B)"),
+        Quor::tr("Modèle NEC-2 (B)"), Quor::tr("Écart") });
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(table, 2);
+
+    auto* fitGroup = new QGroupBox(Quor::tr("La ligne seule, bout éloigné ouvert puis en court-circuit"), this);
+    auto* fitRow = new QHBoxLayout(fitGroup);
+    auto* fitButton = new QPushButton(Quor::tr("Ouvrir les deux mesures…"), fitGroup);
+    fitButton->setObjectName(QStringLiteral("fitButton"));
+    fitRow->addWidget(fitButton);
+    fitRow->addWidget(new QLabel(Quor::tr("Longueur (m) :"), fitGroup));
+    fitLengthEdit = new QLineEdit(fitGroup);
+    fitLengthEdit->setObjectName(QStringLiteral("fitLengthEdit"));
+    fitLengthEdit->setMaximumWidth(80);
+    fitRow->addWidget(fitLengthEdit);
+    fitLabel = new QLabel(fitGroup);
+    fitLabel->setObjectName(QStringLiteral("fitLabel"));
+    fitLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fitLabel->setWordWrap(true);
+    fitRow->addWidget(fitLabel, 1);
+    applyFitButton = new QPushButton(Quor::tr("Appliquer à la ligne"), fitGroup);
+    applyFitButton->setObjectName(QStringLiteral("applyFitButton"));
+    applyFitButton->setToolTip(Quor::tr("Z0 et pertes dans les réglages d'antenne, coefficient de vélocité dans la "
+                                        "fenêtre principale"));
+    applyFitButton->setEnabled(false);
+    fitRow->addWidget(applyFitButton);
+    layout->addWidget(fitGroup);
+
+    status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    statusLabel = status.status;
+    exportButton = status.action;
+    exportButton->setEnabled(false);
+    resize(1100, 760);
+
+    auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
+    connect(openButton, &QPushButton::clicked, this, guarded([this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, Quor::tr("Ouvrir une mesure"), QString(), Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
+        if (!path.isEmpty())
+            openSweep(path);
+    }));
+    connect(fitButton, &QPushButton::clicked, this, guarded([this] {
+        const QString open = QFileDialog::getOpenFileName(this, Quor::tr("La ligne, bout éloigné ouvert"), QString(),
+            Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
+        if (open.isEmpty())
+            return;
+        const QString shorted = QFileDialog::getOpenFileName(this, Quor::tr("La ligne, bout éloigné en court-circuit"),
+            QString(), Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
+        if (!shorted.isEmpty())
+            fitLineFiles(open, shorted);
+    }));
+    connect(applyFitButton, &QPushButton::clicked, this, guarded([this] { applyFit(); }));
+    connect(pointBox, &QComboBox::currentIndexChanged, this, guarded([this] { showRows(); }));
+    connect(quantityBox, &QComboBox::currentIndexChanged, this, guarded([this] { drawChart(); }));
+    connect(status.cancel, &QPushButton::clicked, this, [this] {
+        job.cancel();
+        status.showError(Quor::tr("Calcul NEC-2 annulé."));
+    });
+    connect(exportButton, &QPushButton::clicked, this, guarded([this] {
+        const QString path
+            = askSavePath(this, Quor::tr("Exporter CSV"), QStringLiteral("mesure.csv"), { Quor::tr("CSV (*.csv)") });
+        if (!path.isEmpty())
+            exportCsv(path);
+    }));
+    addChartActions(smith, boxes,
+        [this](QPainter& p, const QRectF& area) { drawSmithChart(p, area, model.line.z0, smith->traces()); });
+    addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->render(&p, area); });
+}
+
+void MeasureWindow::openSweep(const QString& path)
+{
+    Sweep read = sweepFile(path); // nothing replaced when it throws
+    sweep = std::move(read);
+    sweepName = QFileInfo(path).fileName();
+    fileLabel->setText(
+        Quor::tr("%1 : %2 fréquences de %3 à %4 MHz, référence %5 Ω.")
+            .arg(sweepName)
+            .arg(sweep.points.size())
+            .arg(decimalText(sweep.points.front().hz / 1e6, 3), decimalText(sweep.points.back().hz / 1e6, 3))
+            .arg(numberText(sweep.referenceOhms)));
+    fileLabel->setToolTip(path);
+    recompute();
+}
+
+void MeasureWindow::recompute()
+{
+    if (sweep.points.empty())
+        return;
+    QString notice;
+    ImpedanceSetup setup = context();
+    setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    QString edgesNotice;
+    setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
+    edges = setup.edges;
+    try {
+        model = impedanceModel(setup);
+    } catch (const QuorError& e) {
+        status.showError(e.text);
+        return;
+    }
+    const std::vector<double> mhz = modelFrequenciesMHz(sweep, MaxModelFrequencies);
+    // Each selected band's reference inside the sweep, for the table.
+    std::vector<double> refs;
+    for (int k = 1; k <= BandCount; ++k) {
+        const double f = setup.Val_Freq[k][BandFrequency] / 1000.0;
+        if (setup.selected[k] && f * 1e6 >= sweep.points.front().hz && f * 1e6 <= sweep.points.back().hz)
+            refs.push_back(f);
+    }
+    if (!engineAvailable()) {
+        modelPoints.clear();
+        references.clear();
+        showRows();
+        status.showError(engineMissingMessage());
+        return;
+    }
+    const Antenna antenna = model.antenna;
+    status.showBusy(Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size() + refs.size()));
+    job.start(
+        [antenna, mhz, refs](const std::atomic<bool>* cancelled) {
+            auto run = [&](const std::vector<double>& f) {
+                return runEngine<std::vector<FeedPoint>>(
+                    [&] { return f.empty() ? std::vector<FeedPoint> {} : feedImpedances(antenna, f, {}, cancelled); });
+            };
+            EngineResult first = run(mhz);
+            return std::pair { first, first.error.isEmpty() ? run(refs) : EngineResult {} };
+        },
+        [this](const std::pair<EngineResult, EngineResult>& r) {
+            status.setBusy(false);
+            if (r.first.cancelled || r.second.cancelled)
+                return;
+            modelPoints = r.first.value;
+            references = r.second.value;
+            runGuarded(boxes, [this] { showRows(); });
+            if (!r.first.error.isEmpty())
+                status.showError(r.first.error);
+            else if (!r.second.error.isEmpty())
+                status.showError(r.second.error);
+            else
+                status.showDone(Quor::tr("Modèle NEC-2 de l'antenne calculé à %1 fréquences ; la ligne : Z0 %2 Ω, "
+                                         "coefficient %3, %4 m.")
+                                    .arg(modelPoints.size())
+                                    .arg(numberText(model.line.z0))
+                                    .arg(numberText(model.line.vf, 4))
+                                    .arg(numberText(model.line.lengthM, 5)));
+        });
+}
+
+void MeasureWindow::showRows()
+{
+    if (sweep.points.empty())
+        return;
+    const bool atTuner = pointBox->currentIndex() == 0;
+    shown = measureRows(sweep, atTuner, model.line, modelPoints);
+    SmithTrace measured, modelled;
+    measured.colour = Qt::blue;
+    measured.label = Quor::tr("mesure (B)");
+    modelled.colour = Qt::red;
+    modelled.label = Quor::tr("modèle (B)");
+    for (const MeasureRow& r : shown) {
+        measured.z.push_back(r.atFeed);
+        if (r.model)
+            modelled.z.push_back(*r.model);
+    }
+    // Each named at its middle point.
+    measured.reference = int(measured.z.size() / 2);
+    modelled.reference = modelled.z.empty() ? -1 : int(modelled.z.size() / 2);
+    smith->setTraces(model.line.z0, { measured, modelled });
+
+    table->setRowCount(0);
+    for (const FeedPoint& p : references) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        qint32 metres = 0;
+        for (int k = 1; k <= BandCount; ++k)
+            if (std::abs(model.Val_Freq[k][BandFrequency] / 1000.0 - p.freqMHz) < 1e-9)
+                metres = model.Val_Freq[k][BandMetres];
+        const std::optional<Complex> m = feedAt(shown, p.freqMHz * 1e6);
+        table->setItem(row, 0, tableCell(QStringLiteral("%1 m").arg(metres)));
+        table->setItem(row, 1, tableCell(QString::number(std::lround(p.freqMHz * 1000))));
+        table->setItem(row, 2, tableCell(m ? ohms(*m) : QStringLiteral("—")));
+        table->setItem(row, 3, tableCell(p.possible() ? ohms(p.z) : Quor::tr("impossible")));
+        table->setItem(row, 4,
+            tableCell(m && p.possible()
+                    ? QStringLiteral("%1 %").arg(decimalText(100 * std::abs(*m - p.z) / std::abs(p.z), 1))
+                    : QString()));
+    }
+    exportButton->setEnabled(!shown.empty());
+    drawChart();
+}
+
+void MeasureWindow::drawChart()
+{
+    auto* c = new QChart();
+    const int which = quantityBox->currentIndex();
+    const bool atTuner = pointBox->currentIndex() == 0;
+    c->setTitle(QStringLiteral("%1 %2").arg(quantityBox->currentText(), Quor::tr("selon la fréquence")));
+    auto* x = new QValueAxis(c);
+    x->setTitleText(Quor::tr("fréquence (MHz)"));
+    auto* y = new QValueAxis(c);
+    y->setTitleText(which == 3 ? Quor::tr("ROS contre %1 Ω").arg(numberText(sweep.referenceOhms))
+                               : QStringLiteral("%1 (Ω)").arg(quantityBox->currentText()));
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    double low = INFINITY, high = -INFINITY;
+    auto add = [&](const QString& name, const QPen& pen,
+                   const std::function<std::optional<Complex>(const MeasureRow&)>& of) {
+        auto* s = new QLineSeries(c);
+        s->setName(name);
+        s->setPen(pen);
+        QList<QPointF> pts;
+        for (const MeasureRow& r : shown)
+            if (const std::optional<Complex> z = of(r)) {
+                const double v = quantity(which, *z, sweep.referenceOhms);
+                pts << QPointF(r.hz / 1e6, v);
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        s->replace(pts);
+        c->addSeries(s);
+        s->attachAxis(x);
+        s->attachAxis(y);
+    };
+    if (!shown.empty()) {
+        add(Quor::tr("mesure"), QPen(Qt::blue, 1.5), [](const MeasureRow& r) { return std::optional(r.measured); });
+        if (atTuner) {
+            add(Quor::tr("modèle au même point (C)"), QPen(Qt::darkRed, 1.5, Qt::DashLine),
+                [this](const MeasureRow& r) -> std::optional<Complex> {
+                    if (!r.model)
+                        return std::nullopt;
+                    return atTunerEnd(model.line, *r.model, r.hz / 1e6);
+                });
+            add(Quor::tr("antenne derrière la ligne (B)"), QPen(QColor(0, 128, 0), 1.5),
+                [](const MeasureRow& r) { return std::optional(r.atFeed); });
+            // How much the antenna behind the line moves with the velocity factor ± 1 %.
+            for (const double k : { 0.99, 1.01 }) {
+                Line l = model.line;
+                l.vf *= k;
+                add(Quor::tr("coefficient × %1").arg(decimalText(k, 2)), QPen(QColor(0, 128, 0), 1, Qt::DotLine),
+                    [l](const MeasureRow& r) { return std::optional(atFeedPoint(l, r.measured, r.hz / 1e6)); });
+            }
+        }
+        add(Quor::tr("modèle NEC-2 (B)"), QPen(Qt::red, 1.5), [](const MeasureRow& r) { return r.model; });
+        x->setRange(shown.front().hz / 1e6, shown.back().hz / 1e6);
+        if (!(high > low)) {
+            low -= 1;
+            high += 1;
+        }
+        y->setRange(low - 0.05 * (high - low), high + 0.05 * (high - low));
+        y->applyNiceNumbers();
+        x->applyNiceNumbers();
+        // The amateur bands within the sweep, shaded.
+        for (const BandEdges& e : edges) {
+            const double a = std::max(e.lowKHz / 1e3, shown.front().hz / 1e6);
+            const double b = std::min(e.highKHz / 1e3, shown.back().hz / 1e6);
+            if (!(b > a))
+                continue;
+            auto* upper = new QLineSeries(c);
+            upper->replace({ QPointF(a, y->max()), QPointF(b, y->max()) });
+            auto* lower = new QLineSeries(c);
+            lower->replace({ QPointF(a, y->min()), QPointF(b, y->min()) });
+            auto* area = new QAreaSeries(upper, lower);
+            area->setName(QStringLiteral("%1 m").arg(e.metres));
+            area->setBrush(QColor(0, 0, 0, 18));
+            area->setPen(Qt::NoPen);
+            c->addSeries(area);
+            area->attachAxis(x);
+            area->attachAxis(y);
+            for (QLegendMarker* m : c->legend()->markers(area))
+                m->setVisible(false);
+        }
+    }
+    c->legend()->setAlignment(Qt::AlignRight);
+    QChart* old = chart->chart();
+    chart->setChart(c);
+    delete old;
+}
+
+void MeasureWindow::fitLineFiles(const QString& openPath, const QString& shortPath)
+{
+    double length = 0;
+    if (!fieldNumber(fitLengthEdit, length) || !(length > 0))
+        throw QuorError(Quor::tr("Donnez la longueur physique de la ligne mesurée, en mètres."));
+    fit = fitLine(sweepFile(openPath), sweepFile(shortPath), length);
+    fitLabel->setText(
+        Quor::tr("Z0 %1 Ω, coefficient de vélocité %2, pertes %3 dB/100 m à 10 MHz (%4 fréquences).")
+            .arg(decimalText(fit.z0, 1), decimalText(fit.velocityFactor, 3), decimalText(fit.lossDb100m, 2))
+            .arg(fit.points.size()));
+    applyFitButton->setEnabled(true);
+}
+
+void MeasureWindow::applyFit()
+{
+    QString notice;
+    const QString path = QString::fromLatin1(AntennaSettingsFileName);
+    AntennaSettings s = loadAntennaSettings(path, notice);
+    s.z0 = std::clamp(fit.z0, MinZ0, MaxZ0);
+    s.lossDb100m = std::clamp(fit.lossDb100m, 0.0, MaxLossDb100m);
+    saveAntennaSettings(path, s);
+    if (applyVelocity)
+        applyVelocity(fit.velocityFactor);
+    recompute();
+}
+
+void MeasureWindow::exportCsv(const QString& path)
+{
+    if (shown.empty())
+        throw QuorError(Quor::tr("Aucune mesure à exporter."));
+    QSaveFile f(path);
+    const QByteArray bytes = measureCsv(shown).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
+}
+
+void MeasureWindow::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void MeasureWindow::dropEvent(QDropEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.first().toLocalFile();
+    runGuarded(boxes, [this, path] { openSweep(path); });
+}

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Tools › Measurements…: a sweep saved by an analyser beside the model. The
+// measurement where it was taken (C, the tuner end of the line, or B, the
+// feed point), the antenna behind the line with its spread for the velocity
+// factor ± 1 %, NEC-2's model of the antenna; on a Smith chart and against
+// frequency, band edges shaded; a table per band at its reference; the line
+// fitted from two sweeps of it alone.
+
+#include "impedance/impedance_table.h"
+#include "measure/line_fit.h"
+#include "measure/measure_table.h"
+#include "nec/engine.h"
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
+#include <QDialog>
+#include <functional>
+
+class MessageBoxes;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class SmithView;
+
+class MeasureWindow : public QDialog {
+    Q_OBJECT
+public:
+    MeasureWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context,
+        std::function<void(double)> applyVelocityFactor);
+
+    // Reads a sweep (the button asks for the file; dropping one does the
+    // same). Throws a QuorError naming the file and the line.
+    void openSweep(const QString& path);
+    // Reads the two sweeps of the line alone and fits it.
+    void fitLineFiles(const QString& openPath, const QString& shortPath);
+    void exportCsv(const QString& path);
+    bool busy() const { return job.running(); }
+    const std::vector<MeasureRow>& rows() const { return shown; }
+    const LineFit& lineFit() const { return fit; }
+
+    QLabel* fileLabel;
+    QComboBox* pointBox;
+    QComboBox* quantityBox;
+    SmithView* smith;
+    QChartView* chart;
+    QTableWidget* table;
+    QLineEdit* fitLengthEdit;
+    QLabel* fitLabel;
+    QPushButton* openButton;
+    QPushButton* applyFitButton;
+    QLabel* statusLabel;
+    QPushButton* exportButton;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    using EngineResult = EngineRun<std::vector<FeedPoint>>;
+    void recompute();
+    void showRows();
+    void drawChart();
+    void applyFit();
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    std::function<void(double)> applyVelocity;
+    Sweep sweep;
+    QString sweepName;
+    ImpedanceModel model;
+    std::vector<BandEdges> edges;
+    std::vector<FeedPoint> modelPoints, references;
+    std::vector<MeasureRow> shown;
+    LineFit fit;
+    StatusRow status;
+    BackgroundJob<std::pair<EngineResult, EngineResult>> job { this };
+};
