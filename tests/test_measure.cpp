@@ -309,6 +309,9 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
         EXPECT_LE(std::abs(w.rows()[i].atFeed - engine[i].z), 1e-3 * std::abs(engine[i].z)) << i;
         ASSERT_TRUE(w.rows()[i].model.has_value()) << i;
     }
+    // The line as set explains the measurement: the factor found is the one set.
+    EXPECT_NEAR(w.wholeFit().velocityFactor, 0.92, 0.002);
+    EXPECT_LT(w.wholeFit().residual, 0.01);
     ASSERT_EQ(w.table->rowCount(), 1) << "20 m, its reference inside the sweep";
     EXPECT_EQ(w.table->item(0, 1)->text(), QStringLiteral("14150"));
     EXPECT_TRUE(w.exportButton->isEnabled());
@@ -356,4 +359,28 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     EXPECT_EQ(f.CbCoefEch->currentText(), QStringLiteral("0.880"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     w.close();
+}
+
+TEST(LineFit, WholeAntennaSweepFindsTheVelocityFactor)
+{
+    // A dipole (nec2c, hand deck) measured through 20 m of line whose real
+    // factor is 0.88 while the settings say 0.92.
+    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
+                                             "EX 0 1 50 0 1 0\nFR 0 11 0 0 13.5 0.1\nXQ\nEN\n");
+    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    ASSERT_EQ(zb.size(), 11u);
+    std::vector<double> mhz;
+    std::vector<Z> atC, model;
+    for (const FeedPoint& p : zb) {
+        mhz.push_back(p.freqMHz);
+        atC.push_back(textbookInput(p.z, 450, 0.88, 20, 0.55, p.freqMHz * 1e6));
+        model.push_back(p.z);
+    }
+    const Line settings { 450, 0.92, 20, 0.55 };
+    const WholeFit fit = fitWholeLine(settings, mhz, atC, model);
+    EXPECT_NEAR(fit.velocityFactor, 0.88, 0.005 * 0.88);
+    EXPECT_NEAR(fit.lengthM, 20 * 0.92 / 0.88, 0.01 * 20);
+    EXPECT_LT(fit.residual, 0.01) << "the line explains it all";
+    EXPECT_GT(fit.residualBefore, 0.1);
+    EXPECT_THROW(fitWholeLine(settings, {}, {}, {}), QuorError);
 }

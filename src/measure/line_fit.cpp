@@ -4,6 +4,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -82,5 +83,59 @@ LineFit fitLine(const Sweep& open, const Sweep& shorted, double lengthM)
     fit.z0 = sumZ0 / n;
     fit.velocityFactor = sumVf / n;
     fit.lossDb100m = sumXx > 0 ? sumLx / sumXx : 0;
+    return fit;
+}
+
+namespace {
+
+double mismatch(const Line& line, const std::vector<double>& mhz, const std::vector<Complex>& measured,
+    const std::vector<Complex>& model)
+{
+    double sum = 0;
+    for (size_t i = 0; i < mhz.size(); ++i) {
+        const Complex c = atTunerEnd(line, model[i], mhz[i]);
+        sum += std::norm((c - line.z0) / (c + line.z0) - (measured[i] - line.z0) / (measured[i] + line.z0));
+    }
+    return std::sqrt(sum / double(std::max<size_t>(1, mhz.size())));
+}
+
+} // namespace
+
+WholeFit fitWholeLine(const Line& line, const std::vector<double>& mhz, const std::vector<Complex>& measuredAtC,
+    const std::vector<Complex>& modelAtB)
+{
+    if (mhz.empty() || mhz.size() != measuredAtC.size() || mhz.size() != modelAtB.size())
+        throw QuorError(Quor::tr("Pas de points communs entre la mesure et le modèle pour ajuster la ligne."));
+    WholeFit fit;
+    fit.residualBefore = mismatch(line, mhz, measuredAtC, modelAtB);
+    // Only the electrical length l / vf turns the phase, so the physical
+    // length is kept and the factor searched: every 0.001 from 0.5 to 1 (the
+    // mismatch has a minimum every half-wave of error, the grid sees each),
+    // then finer around the best.
+    Line best = line;
+    double bestValue = INFINITY;
+    for (int i = 0; i <= 500; ++i) {
+        Line l = line;
+        l.vf = 0.5 + i * 0.001;
+        if (const double v = mismatch(l, mhz, measuredAtC, modelAtB); v < bestValue) {
+            bestValue = v;
+            best = l;
+        }
+    }
+    for (double step = 0.0002; step > 1e-6; step /= 5) {
+        const double centre = best.vf;
+        for (int i = -5; i <= 5; ++i) {
+            Line l = line;
+            l.vf = std::clamp(centre + i * step, 0.3, 1.0);
+            if (const double v = mismatch(l, mhz, measuredAtC, modelAtB); v < bestValue) {
+                bestValue = v;
+                best = l;
+            }
+        }
+    }
+    fit.velocityFactor = best.vf;
+    // The same electrical length at the factor as given.
+    fit.lengthM = line.lengthM * line.vf / best.vf;
+    fit.residual = bestValue;
     return fit;
 }

@@ -36,3 +36,22 @@ struct LineFit {
 // be, else the velocity factor nearest 0.9 there). Throws a QuorError when
 // the sweeps do not cover the same frequencies or the length is not positive.
 LineFit fitLine(const Sweep& open, const Sweep& shorted, double lengthM);
+
+// The velocity factor of the line that brings a sweep measured at C closest
+// to the model: the model's feed impedances carried through the line with
+// that factor, against the measurement, in reflection coefficient on the
+// line's Z0 (only the electrical length, length over factor, turns the
+// phase: the physical length is kept, and the length that gives the same at
+// the factor as set is said too). The residual is the root mean square of
+// that difference over the points: near 0 the line explains the mismatch,
+// 0.1 and more says the antenna differs from its model.
+struct WholeFit {
+    double velocityFactor = 0;
+    double lengthM = 0; // at the line's own factor, the same electrical length
+    double residual = 0; // with the fitted factor
+    double residualBefore = 0; // with the line as given
+};
+// measuredAtC and modelAtB at the frequencies mhz. Throws a QuorError when
+// there is no point to compare.
+WholeFit fitWholeLine(const Line& line, const std::vector<double>& mhz, const std::vector<Complex>& measuredAtC,
+    const std::vector<Complex>& modelAtB);

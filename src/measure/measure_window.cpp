@@ -184,7 +184,11 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
             fitLineFiles(open, shorted);
     }));
     connect(applyFitButton, &QPushButton::clicked, this, guarded([this] { applyFit(); }));
-    connect(pointBox, &QComboBox::currentIndexChanged, this, guarded([this] { showRows(); }));
+    connect(pointBox, &QComboBox::currentIndexChanged, this, guarded([this] {
+        showRows();
+        if (!job.running() && !modelPoints.empty())
+            showDone();
+    }));
     connect(quantityBox, &QComboBox::currentIndexChanged, this, guarded([this] { drawChart(); }));
     connect(status.cancel, &QPushButton::clicked, this, [this] {
         job.cancel();
@@ -270,13 +274,40 @@ void MeasureWindow::recompute()
             else if (!r.second.error.isEmpty())
                 status.showError(r.second.error);
             else
-                status.showDone(Quor::tr("Modèle NEC-2 de l'antenne calculé à %1 fréquences ; la ligne : Z0 %2 Ω, "
-                                         "coefficient %3, %4 m.")
-                                    .arg(modelPoints.size())
-                                    .arg(numberText(model.line.z0))
-                                    .arg(numberText(model.line.vf, 4))
-                                    .arg(numberText(model.line.lengthM, 5)));
+                runGuarded(boxes, [this] { showDone(); });
         });
+}
+
+void MeasureWindow::showDone()
+{
+    QString text = Quor::tr("Modèle NEC-2 de l'antenne calculé à %1 fréquences ; la ligne : Z0 %2 Ω, coefficient %3, "
+                            "%4 m.")
+                       .arg(modelPoints.size())
+                       .arg(numberText(model.line.z0))
+                       .arg(numberText(model.line.vf, 4))
+                       .arg(numberText(model.line.lengthM, 5));
+    // Measured at C: which velocity factor brings the measurement closest to the model.
+    if (pointBox->currentIndex() == 0) {
+        std::vector<double> mhz;
+        std::vector<Complex> measured, modelled;
+        for (const MeasureRow& r : shown)
+            if (r.model) {
+                mhz.push_back(r.hz / 1e6);
+                measured.push_back(r.measured);
+                modelled.push_back(*r.model);
+            }
+        if (!mhz.empty()) {
+            whole = fitWholeLine(model.line, mhz, measured, modelled);
+            text += QLatin1Char(' ')
+                + Quor::tr("Au plus près du modèle : coefficient %1 (ou %2 m au coefficient %3), écart %4 au lieu de "
+                           "%5 en coefficient de réflexion ; au-delà de 0,1, c'est l'antenne qui diffère de son "
+                           "modèle.")
+                      .arg(decimalText(whole.velocityFactor, 3), decimalText(whole.lengthM, 2),
+                          numberText(model.line.vf, 4), decimalText(whole.residual, 3),
+                          decimalText(whole.residualBefore, 3));
+        }
+    }
+    status.showDone(text);
 }
 
 void MeasureWindow::showRows()

@@ -40,6 +40,8 @@ public:
     bool busy() const { return job.running(); }
     const std::vector<MeasureRow>& rows() const { return shown; }
     const LineFit& lineFit() const { return fit; }
+    // Measured at C: the velocity factor that brings it closest to the model.
+    const WholeFit& wholeFit() const { return whole; }
 
     QLabel* fileLabel;
     QComboBox* pointBox;
@@ -62,6 +64,7 @@ private:
     using EngineResult = EngineRun<std::vector<FeedPoint>>;
     void recompute();
     void showRows();
+    void showDone();
     void drawChart();
     void applyFit();
 
@@ -75,6 +78,7 @@ private:
     std::vector<FeedPoint> modelPoints, references;
     std::vector<MeasureRow> shown;
     LineFit fit;
+    WholeFit whole;
     StatusRow status;
     BackgroundJob<std::pair<EngineResult, EngineResult>> job { this };
 };
