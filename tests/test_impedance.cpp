@@ -14,6 +14,7 @@
 #include "engine_path.h"
 #include "nec/engine.h"
 #include "plot/plot_image.h"
+#include "run_quor.h"
 #include "window_fixture.h"
 #include <QPainter>
 #include <QTemporaryDir>
@@ -39,15 +40,6 @@ std::complex<double> textbookZc(
     const double beta = 2 * std::numbers::pi * fMHz * 1e6 / (299792458.0 * vf);
     const std::complex<double> t = std::tanh(std::complex<double>(alpha, beta) * lengthM);
     return z0 * (zb + z0 * t) / (z0 + zb * t);
-}
-
-// Runs quor with args in the current folder.
-int quor(const QStringList& args, QString& out, QString& err)
-{
-    out.clear();
-    err.clear();
-    QTextStream o(&out), e(&err);
-    return runCommandLine(args, o, e);
 }
 
 // An nec2c on PATH whose every feed resistance is -218 ohms, one block per
@@ -164,7 +156,7 @@ class CommandLine : public WindowTest { };
 TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
 {
     QString out, err;
-    ASSERT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitOk) << err.toStdString();
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances") }, out, err), ExitOk) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("bandes livrées"))) << "no band file here: " << err.toStdString();
     const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 25) << "a header and 8 bands x 3 frequencies";
@@ -187,10 +179,10 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
     EXPECT_EQ(ref[10], QStringLiteral("haute")) << "|Z_C| about 2.6 kOhm";
     EXPECT_EQ(ref[12], QStringLiteral("exact"));
 
-    ASSERT_EQ(
-        quor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"),
-                 QStringLiteral("libre"), QStringLiteral("--format"), QStringLiteral("texte") },
-            out, err),
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                          QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--format"),
+                          QStringLiteral("texte") },
+                  out, err),
         ExitOk);
     EXPECT_TRUE(out.contains(QLatin1String("20 m sur toute la bande"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("80 m")));
@@ -204,7 +196,7 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
         QStringLiteral("5.4"), QStringLiteral("--diametre"), QStringLiteral("1.1"), QStringLiteral("--sol"),
         QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("20") };
     QString out, err;
-    ASSERT_EQ(quor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitOk) << err.toStdString();
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitOk) << err.toStdString();
     QStringList lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     const QStringList lower = lines[1].split(QLatin1Char(','));
@@ -214,10 +206,10 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
     EXPECT_TRUE(err.contains(QStringLiteral("sol approché"))) << err.toStdString();
 
     // The radiation pattern of the low wire on 40 m: a finite maximum.
-    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--resume"), QStringLiteral("--branche"),
-                       QStringLiteral("2557"), QStringLiteral("--hauteur"), QStringLiteral("4.3"),
-                       QStringLiteral("--diametre"), QStringLiteral("2.1"), QStringLiteral("--sol"),
-                       QStringLiteral("moyen"), QStringLiteral("--bandes"), QStringLiteral("40") },
+    ASSERT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--resume"), QStringLiteral("--branche"),
+                          QStringLiteral("2557"), QStringLiteral("--hauteur"), QStringLiteral("4.3"),
+                          QStringLiteral("--diametre"), QStringLiteral("2.1"), QStringLiteral("--sol"),
+                          QStringLiteral("moyen"), QStringLiteral("--bandes"), QStringLiteral("40") },
                   out, err),
         ExitOk)
         << err.toStdString();
@@ -226,13 +218,13 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
 
     // When nothing cures it: the rows are marked, no verdict, no length, exit 3.
     ImpossibleEngineOnPath impossible;
-    EXPECT_EQ(quor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitEngineFailed);
+    EXPECT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitEngineFailed);
     lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(lines[i].endsWith(QLatin1String(",impossible"))) << lines[i].toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("résultat impossible à 14,000 MHz (R = −218 Ω)"))) << err.toStdString();
-    EXPECT_EQ(quor(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") } + low,
+    EXPECT_EQ(runQuor(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") } + low,
                   out, err),
         ExitEngineFailed);
     EXPECT_TRUE(err.contains(QStringLiteral("Aucune longueur n'est proposée"))) << err.toStdString();
@@ -262,22 +254,22 @@ TEST_F(CommandLine, BadInputAndEngineFailure)
     };
     QString out, err;
     for (const auto& c : cases) {
-        EXPECT_EQ(quor(QStringList { QStringLiteral("impedances") } + c.args, out, err), ExitBadInput)
+        EXPECT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + c.args, out, err), ExitBadInput)
             << c.args.join(' ').toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
-    EXPECT_EQ(quor({ QStringLiteral("nimporte") }, out, err), ExitBadInput);
-    EXPECT_EQ(quor({ QStringLiteral("--version") }, out, err), ExitOk);
+    EXPECT_EQ(runQuor({ QStringLiteral("nimporte") }, out, err), ExitBadInput);
+    EXPECT_EQ(runQuor({ QStringLiteral("--version") }, out, err), ExitOk);
     EXPECT_TRUE(out.startsWith(QLatin1String("quor ")));
 
     writeBandFile("80 3650\r\nbad\r\n");
-    EXPECT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitBadInput);
+    EXPECT_EQ(runQuor({ QStringLiteral("impedances") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QLatin1String("ligne 2"))) << err.toStdString();
     writeBandFile(DeliveredBands);
 
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({ QStringLiteral("impedances") }, out, err), ExitEngineFailed);
+    EXPECT_EQ(runQuor({ QStringLiteral("impedances") }, out, err), ExitEngineFailed);
     EXPECT_TRUE(err.contains(QLatin1String("apt-get install nec2c"))) << err.toStdString();
 }
 
@@ -414,9 +406,10 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
 {
     // The finder's NEC model and the impedance table judge sampled lengths alike.
     QString out, err;
-    ASSERT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec"),
-                       QStringLiteral("--de"), QStringLiteral("500"), QStringLiteral("--a"), QStringLiteral("3000") },
-                  out, err),
+    ASSERT_EQ(
+        runQuor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec"), QStringLiteral("--de"),
+                    QStringLiteral("500"), QStringLiteral("--a"), QStringLiteral("3000") },
+            out, err),
         ExitOk)
         << err.toStdString();
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
@@ -478,14 +471,14 @@ TEST_F(CommandLine, LinesBadInput)
     };
     QString out, err;
     for (const auto& c : cases) {
-        EXPECT_EQ(quor(QStringList { QStringLiteral("lignes") } + c.args, out, err), c.code)
+        EXPECT_EQ(runQuor(QStringList { QStringLiteral("lignes") } + c.args, out, err), c.code)
             << c.args.join(' ').toStdString() << ": " << err.toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.word))) << err.toStdString();
     }
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") }, out, err),
+    EXPECT_EQ(runQuor({ QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("nec") }, out, err),
         ExitEngineFailed);
-    EXPECT_EQ(quor({ QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20") }, out, err), ExitOk)
+    EXPECT_EQ(runQuor({ QStringLiteral("lignes"), QStringLiteral("--bandes"), QStringLiteral("20") }, out, err), ExitOk)
         << "the idealised model works without NEC-2";
     EXPECT_TRUE(out.startsWith(QLatin1String("de_cm,")));
 }
@@ -493,15 +486,15 @@ TEST_F(CommandLine, LinesBadInput)
 TEST_F(CommandLine, PatternsGridAndSummary)
 {
     QString out, err;
-    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--resume") }, out, err), ExitOk)
+    ASSERT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--resume") }, out, err), ExitOk)
         << err.toStdString();
     QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 9);
     EXPECT_EQ(rows[0], QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max"));
     EXPECT_TRUE(rows[4].startsWith(QLatin1String("20,8.1"))) << rows[4].toStdString();
 
-    ASSERT_EQ(quor({ QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
-                       QStringLiteral("--pas"), QStringLiteral("10") },
+    ASSERT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                          QStringLiteral("--pas"), QStringLiteral("10") },
                   out, err),
         ExitOk);
     rows = out.trimmed().split(QLatin1Char('\n'));
@@ -519,11 +512,11 @@ TEST_F(CommandLine, PatternsGridAndSummary)
         EXPECT_EQ(gain[QStringLiteral("50/") + e], gain[QStringLiteral("230/") + e]);
     }
 
-    EXPECT_EQ(
-        quor({ QStringLiteral("diagrammes"), QStringLiteral("--pas"), QStringLiteral("7") }, out, err), ExitBadInput);
+    EXPECT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--pas"), QStringLiteral("7") }, out, err),
+        ExitBadInput);
     EXPECT_TRUE(err.contains(QLatin1String("--pas")));
     NoEngineOnPath noEngine;
-    EXPECT_EQ(quor({ QStringLiteral("diagrammes") }, out, err), ExitEngineFailed);
+    EXPECT_EQ(runQuor({ QStringLiteral("diagrammes") }, out, err), ExitEngineFailed);
 }
 
 class RadiationWindowTest : public WindowTest { };

@@ -12,6 +12,7 @@
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
+#include "run_quor.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -194,12 +195,6 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    auto quor = [](const QStringList& args, QString& out, QString& err) {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
-        return runCommandLine(args, o, e);
-    };
     auto save = [](const QString& name, const QByteArray& bytes) {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -216,9 +211,9 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     save(QStringLiteral("dipole.s1p"), writeTouchstone(atC, {}));
     QString out, err;
     ASSERT_EQ(
-        quor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--branche"),
-                 QStringLiteral("510"), QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--ligne"),
-                 QStringLiteral("2000"), QStringLiteral("--coef-ligne"), QStringLiteral("0.91") },
+        runQuor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--branche"),
+                    QStringLiteral("510"), QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--ligne"),
+                    QStringLiteral("2000"), QStringLiteral("--coef-ligne"), QStringLiteral("0.91") },
             out, err),
         ExitOk)
         << err.toStdString();
@@ -250,9 +245,9 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     ri.version2 = true;
     save(QStringLiteral("open.ts"), writeTouchstone(open, ri));
     save(QStringLiteral("short.s1p"), writeTouchstone(shorted, {}));
-    ASSERT_EQ(quor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts"),
-                       QStringLiteral("--ligne-court-circuit"), QStringLiteral("short.s1p"),
-                       QStringLiteral("--longueur"), QStringLiteral("15") },
+    ASSERT_EQ(runQuor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts"),
+                          QStringLiteral("--ligne-court-circuit"), QStringLiteral("short.s1p"),
+                          QStringLiteral("--longueur"), QStringLiteral("15") },
                   out, err),
         ExitOk)
         << err.toStdString();
@@ -265,14 +260,14 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
 
     // Bad input: a damaged file names its line, a missing option is said.
     save(QStringLiteral("bad.s1p"), "# MHz S RI R 50\n14 0.6 0\n13 0.5 0\n");
-    EXPECT_EQ(quor({ QStringLiteral("mesure"), QStringLiteral("bad.s1p") }, out, err), ExitBadInput);
+    EXPECT_EQ(runQuor({ QStringLiteral("mesure"), QStringLiteral("bad.s1p") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QStringLiteral("ligne 3"))) << err.toStdString();
     EXPECT_EQ(
-        quor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts") }, out, err),
+        runQuor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts") }, out, err),
         ExitBadInput);
-    EXPECT_EQ(
-        quor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--point"), QStringLiteral("x") },
-            out, err),
+    EXPECT_EQ(runQuor({ QStringLiteral("mesure"), QStringLiteral("dipole.s1p"), QStringLiteral("--point"),
+                          QStringLiteral("x") },
+                  out, err),
         ExitBadInput);
     QDir::setCurrent(before);
 }

@@ -12,6 +12,7 @@
 #include "nec/shape.h"
 
 #include "hand_deck.h"
+#include "run_quor.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,17 +295,11 @@ TEST(Shape, CommandLineTakesTheShape)
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    auto quor = [](const QStringList& args, QString& out, QString& err) {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
-        return runCommandLine(args, o, e);
-    };
     QString out, err;
     // An inverted V in free space on 80 m: 19.2 m legs, 30 degrees down.
-    ASSERT_EQ(quor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("80"),
-                       QStringLiteral("--branche"), QStringLiteral("1920"), QStringLiteral("--sol"),
-                       QStringLiteral("libre"), QStringLiteral("--hauteur-bouts"), QStringLiteral("0.4") },
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("80"),
+                          QStringLiteral("--branche"), QStringLiteral("1920"), QStringLiteral("--sol"),
+                          QStringLiteral("libre"), QStringLiteral("--hauteur-bouts"), QStringLiteral("0.4") },
                   out, err),
         ExitOk)
         << err.toStdString();
@@ -330,8 +325,8 @@ TEST(Shape, CommandLineTakesTheShape)
         { "--branche", "1:100000:1", "500" },
     };
     for (const auto& r : refused) {
-        EXPECT_EQ(
-            quor({ QStringLiteral("impedances"), QString::fromUtf8(r.option), QString::fromUtf8(r.value) }, out, err),
+        EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QString::fromUtf8(r.option), QString::fromUtf8(r.value) },
+                      out, err),
             ExitBadInput)
             << r.option << ' ' << r.value;
         EXPECT_TRUE(err.contains(QString::fromUtf8(r.words))) << r.option << ": " << err.toStdString();
@@ -342,12 +337,12 @@ TEST(Shape, CommandLineTakesTheShape)
     const QStringList common = { QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
         QStringLiteral("--sol"), QStringLiteral("libre") };
     ASSERT_EQ(
-        quor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("500:525:10") }, out, err), ExitOk)
+        runQuor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("500:525:10") }, out, err), ExitOk)
         << err.toStdString();
     const QStringList sweep = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(sweep.size(), 1 + 3 * 3) << "500, 510 and 520 cm, three points each";
     EXPECT_TRUE(sweep[0].startsWith(QLatin1String("branche_cm,bande,point,")));
-    ASSERT_EQ(quor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("510") }, out, err), ExitOk);
+    ASSERT_EQ(runQuor(common + QStringList { QStringLiteral("--branche"), QStringLiteral("510") }, out, err), ExitOk);
     const QStringList alone = out.trimmed().split(QLatin1Char('\n'));
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(sweep[3 + i], QStringLiteral("510,") + alone[i]);

@@ -8,7 +8,6 @@
 #include "measure/measure_table.h"
 #include "nec/engine.h"
 
-#include <QFile>
 
 using namespace cli;
 
@@ -19,23 +18,6 @@ const QString Command = QStringLiteral("mesure");
 // Above this many frequencies, the model is computed at every n-th one.
 constexpr size_t MaxModelFrequencies = 400;
 // A measurement file larger than this is not one.
-constexpr qint64 MaxMeasureFileBytes = 16 * 1024 * 1024;
-
-Sweep sweepFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BadInput { QStringLiteral("%1 : %2").arg(path, f.errorString()) };
-    if (f.size() > MaxMeasureFileBytes)
-        throw BadInput {
-            Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxMeasureFileBytes >> 20)
-        };
-    try {
-        return readTouchstone(f.readAll());
-    } catch (const QuorError& e) {
-        throw BadInput { QStringLiteral("%1 : %2").arg(path, e.text) };
-    }
-}
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
@@ -67,8 +49,9 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             if (!p.isSet(QStringLiteral("ligne-ouverte")) || !p.isSet(QStringLiteral("ligne-court-circuit"))
                 || !p.isSet(QStringLiteral("longueur")))
                 throw BadInput { Quor::tr("--ligne-ouverte, --ligne-court-circuit et --longueur vont ensemble.") };
-            const LineFit fit = fitLine(sweepFile(p.value(QStringLiteral("ligne-ouverte"))),
-                sweepFile(p.value(QStringLiteral("ligne-court-circuit"))), number(p, QStringLiteral("longueur"), 0));
+            const LineFit fit = fitLine(readTouchstoneFile(p.value(QStringLiteral("ligne-ouverte"))),
+                readTouchstoneFile(p.value(QStringLiteral("ligne-court-circuit"))),
+                number(p, QStringLiteral("longueur"), 0));
             out << QStringLiteral("z0_ohms,coef_velocite,pertes_db_100m_10mhz\n%1,%2,%3\n")
                        .arg(fixed(fit.z0, 1), fixed(fit.velocityFactor, 4), fixed(fit.lossDb100m, 3));
             return;
@@ -78,7 +61,7 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const QString point = text(p, QStringLiteral("point"), QStringLiteral("c"));
         if (point != QLatin1String("c") && point != QLatin1String("b"))
             throw BadInput { Quor::tr("--point : choisissez c ou b.") };
-        const Sweep sweep = sweepFile(p.positionalArguments().first());
+        const Sweep sweep = readTouchstoneFile(p.positionalArguments().first());
         const ImpedanceSetup setup = setupOf(p, err);
         ImpedanceModel model;
         try {

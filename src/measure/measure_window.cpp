@@ -38,22 +38,6 @@ namespace {
 
 // The model is computed at most at this many frequencies of a sweep.
 constexpr size_t MaxModelFrequencies = 200;
-constexpr qint64 MaxMeasureFileBytes = 16 * 1024 * 1024;
-
-Sweep sweepFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
-    if (f.size() > MaxMeasureFileBytes)
-        throw QuorError(
-            Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxMeasureFileBytes >> 20));
-    try {
-        return readTouchstone(f.readAll());
-    } catch (const QuorError& e) {
-        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
-    }
-}
 
 QString ohms(Complex z)
 {
@@ -207,7 +191,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
 
 void MeasureWindow::openSweep(const QString& path)
 {
-    Sweep read = sweepFile(path); // nothing replaced when it throws
+    Sweep read = readTouchstoneFile(path); // nothing replaced when it throws
     sweep = std::move(read);
     sweepName = QFileInfo(path).fileName();
     fileLabel->setText(
@@ -445,7 +429,7 @@ void MeasureWindow::fitLineFiles(const QString& openPath, const QString& shortPa
     double length = 0;
     if (!fieldNumber(fitLengthEdit, length) || !(length > 0))
         throw QuorError(Quor::tr("Donnez la longueur physique de la ligne mesurée, en mètres."));
-    fit = fitLine(sweepFile(openPath), sweepFile(shortPath), length);
+    fit = fitLine(readTouchstoneFile(openPath), readTouchstoneFile(shortPath), length);
     fitLabel->setText(
         Quor::tr("Z0 %1 Ω, coefficient de vélocité %2, pertes %3 dB/100 m à 10 MHz (%4 fréquences).")
             .arg(decimalText(fit.z0, 1), decimalText(fit.velocityFactor, 3), decimalText(fit.lossDb100m, 2))

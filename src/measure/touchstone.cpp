@@ -4,6 +4,8 @@
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <cmath>
 #include <numbers>
@@ -278,4 +280,19 @@ QByteArray writeTouchstone(const Sweep& sweep, const TouchstoneForm& form)
     if (form.version2)
         t += "[End]\n";
     return t;
+}
+
+Sweep readTouchstoneFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
+    if (f.size() > MaxSweepFileBytes)
+        throw QuorError(
+            Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxSweepFileBytes >> 20));
+    try {
+        return readTouchstone(f.readAll());
+    } catch (const QuorError& e) {
+        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
+    }
 }

@@ -30,6 +30,11 @@ struct Sweep {
 // returns a sweep half read.
 Sweep readTouchstone(const QByteArray& text);
 
+// A file of at most MaxSweepFileBytes read with readTouchstone; errors name
+// the file. Throws a QuorError.
+constexpr qint64 MaxSweepFileBytes = 16 * 1024 * 1024;
+Sweep readTouchstoneFile(const QString& path);
+
 // How a sweep is written (the tests and the sample files use every form).
 enum class TouchstoneUnit { Hz, KHz, MHz, GHz };
 enum class TouchstoneParameter { S, Y, Z };
