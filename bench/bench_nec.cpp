@@ -12,11 +12,13 @@
 #include "impedance/impedance_table.h"
 #include "impedance/impedance_window.h"
 #include "measure/line_fit.h"
+#include "measure/measure_window.h"
 #include "nec/engine.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,6 +121,41 @@ void BM_DeEmbed10001(benchmark::State& st)
     }
 }
 BENCHMARK(BM_DeEmbed10001)->Unit(benchmark::kMillisecond);
+
+// The measurement window redrawing a 10,001-point sweep measured at C: every
+// point carried back to the feed point, the Smith chart and the six curves
+// (the model known already). Switching the curve from R to X and back.
+void BM_MeasureWindowShows10001Points(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile sweep(QStringLiteral("sweep.s1p"));
+    sweep.open(QIODevice::WriteOnly);
+    sweep.write(sweepFile10001());
+    sweep.close();
+    SilentBoxes boxes;
+    {
+        ImpedanceSetup setup;
+        setup.Val_Freq = deliveredBands();
+        for (int k = 1; k <= BandCount; ++k)
+            setup.selected[k] = true;
+        MeasureWindow w(nullptr, boxes, [setup] { return setup; }, {});
+        w.show();
+        w.openSweep(sweep.fileName());
+        while (w.busy()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        int which = 0;
+        for (auto _ : st) {
+            w.pointBox->setCurrentIndex(which = 1 - which); // B then C: every point again
+            QCoreApplication::processEvents();
+        }
+    }
+    QDir::setCurrent(old);
+}
+BENCHMARK(BM_MeasureWindowShows10001Points)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 FinderInput finderInput(FinderModel model, qint32 to)
 {

@@ -356,15 +356,39 @@ void MeasureWindow::drawChart()
         auto* s = new QLineSeries(c);
         s->setName(name);
         s->setPen(pen);
-        QList<QPointF> pts;
+        QList<QPointF> all;
+        all.reserve(qsizetype(shown.size()));
         for (const MeasureRow& r : shown)
             if (const std::optional<Complex> z = of(r)) {
                 const double v = quantity(which, *z, sweep.referenceOhms);
-                pts << QPointF(r.hz / 1e6, v);
+                all << QPointF(r.hz / 1e6, v);
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
-        s->replace(pts);
+        // A long sweep is drawn by the lowest and highest point of each run
+        // of points, in their order: no peak is lost, the chart stays quick.
+        constexpr qsizetype Runs = 800;
+        if (all.size() <= 2 * Runs) {
+            s->replace(all);
+        } else {
+            QList<QPointF> pts;
+            pts.reserve(2 * Runs + 2);
+            const qsizetype per = (all.size() + Runs - 1) / Runs;
+            for (qsizetype from = 0; from < all.size(); from += per) {
+                const qsizetype to = std::min(all.size(), from + per);
+                qsizetype lo = from, hi = from;
+                for (qsizetype i = from; i < to; ++i) {
+                    if (all[i].y() < all[lo].y())
+                        lo = i;
+                    if (all[i].y() > all[hi].y())
+                        hi = i;
+                }
+                pts << all[std::min(lo, hi)];
+                if (lo != hi)
+                    pts << all[std::max(lo, hi)];
+            }
+            s->replace(pts);
+        }
         c->addSeries(s);
         s->attachAxis(x);
         s->attachAxis(y);
