@@ -330,6 +330,26 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     EXPECT_EQ(w.rows().size(), mhz.size());
     EXPECT_TRUE(w.fileLabel->text().startsWith(QStringLiteral("doublet.s1p")));
 
+    // Several files at once: the readable ones added, the first shown, the others said.
+    Sweep part = atC;
+    part.points.resize(3);
+    QFile second(QStringLiteral("second.s1p"));
+    ASSERT_TRUE(second.open(QIODevice::WriteOnly));
+    second.write(writeTouchstone(part, {}));
+    second.close();
+    try {
+        w.openSweeps({ second.fileName(), bad.fileName() });
+        ADD_FAILURE() << "the damaged one was not said";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("bad.s1p"))) << e.text.toStdString();
+    }
+    EXPECT_EQ(w.sweepBox->count(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    EXPECT_EQ(w.rows().size(), 3u);
+    w.sweepBox->setCurrentIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    EXPECT_EQ(w.rows().size(), mhz.size());
+
     // The line alone: fitted, then put into the settings and the main window.
     Sweep open, shorted;
     for (double m = 1; m <= 30.0001; m += 0.5) {

@@ -2297,5 +2297,9 @@ Without arguments, quor opens its window in the current folder.
         <source>Au plus près du modèle : coefficient %1 (ou %2 m au coefficient %3), écart %4 au lieu de %5 en coefficient de réflexion ; au-delà de 0,1, c&apos;est l&apos;antenne qui diffère de son modèle.</source>
         <translation>Closest to the model: velocity factor %1 (or %2 m at factor %3), difference %4 instead of %5 in reflection coefficient; beyond 0.1, it is the antenna that differs from its model.</translation>
     </message>
+    <message>
+        <source>Les mesures ouvertes ; celle choisie est montrée.</source>
+        <translation>The measurements opened; the chosen one is shown.</translation>
+    </message>
 </context>
 </TS>

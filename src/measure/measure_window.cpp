@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
@@ -83,6 +84,12 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     openButton = new QPushButton(Quor::tr("Ouvrir une mesure…"), this);
     openButton->setObjectName(QStringLiteral("openButton"));
     top->addWidget(openButton);
+    sweepBox = new QComboBox(this);
+    sweepBox->setObjectName(QStringLiteral("sweepBox"));
+    sweepBox->setToolTip(Quor::tr("Les mesures ouvertes ; celle choisie est montrée."));
+    sweepBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sweepBox->hide();
+    top->addWidget(sweepBox);
     fileLabel = new QLabel(Quor::tr("Aucune mesure : ouvrez un fichier Touchstone (.s1p) ou déposez-le ici."), this);
     fileLabel->setObjectName(QStringLiteral("fileLabel"));
     fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -152,11 +159,12 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
 
     auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
     connect(openButton, &QPushButton::clicked, this, guarded([this] {
-        const QString path = QFileDialog::getOpenFileName(
+        const QStringList paths = QFileDialog::getOpenFileNames(
             this, Quor::tr("Ouvrir une mesure"), QString(), Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
-        if (!path.isEmpty())
-            openSweep(path);
+        if (!paths.isEmpty())
+            openSweeps(paths);
     }));
+    connect(sweepBox, &QComboBox::currentIndexChanged, this, guarded([this] { showSweep(sweepBox->currentIndex()); }));
     connect(fitButton, &QPushButton::clicked, this, guarded([this] {
         const QString open = QFileDialog::getOpenFileName(this, Quor::tr("La ligne, bout éloigné ouvert"), QString(),
             Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
@@ -189,10 +197,42 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->render(&p, area); });
 }
 
-void MeasureWindow::openSweep(const QString& path)
+void MeasureWindow::openSweep(const QString& path) { openSweeps({ path }); }
+
+void MeasureWindow::openSweeps(const QStringList& paths)
 {
-    Sweep read = readTouchstoneFile(path); // nothing replaced when it throws
-    sweep = std::move(read);
+    // Each file read whole or not at all; the readable ones are added, the
+    // first of them shown, and the others said.
+    QStringList errors;
+    int first = -1;
+    {
+        const QSignalBlocker quiet(sweepBox);
+        for (const QString& path : paths) {
+            try {
+                opened.push_back({ path, readTouchstoneFile(path) });
+                sweepBox->addItem(QFileInfo(path).fileName(), path);
+                if (first < 0)
+                    first = int(opened.size()) - 1;
+            } catch (const QuorError& e) {
+                errors << e.text;
+            }
+        }
+        if (first >= 0)
+            sweepBox->setCurrentIndex(first);
+    }
+    sweepBox->setVisible(opened.size() > 1);
+    if (first >= 0)
+        showSweep(first);
+    if (!errors.isEmpty())
+        throw QuorError(errors.join(QLatin1Char('\n')));
+}
+
+void MeasureWindow::showSweep(int index)
+{
+    if (index < 0 || size_t(index) >= opened.size())
+        return;
+    const QString& path = opened[size_t(index)].first;
+    sweep = opened[size_t(index)].second;
     sweepName = QFileInfo(path).fileName();
     fileLabel->setText(
         Quor::tr("%1 : %2 fréquences de %3 à %4 MHz, référence %5 Ω.")
@@ -492,9 +532,10 @@ void MeasureWindow::dragEnterEvent(QDragEnterEvent* e)
 
 void MeasureWindow::dropEvent(QDropEvent* e)
 {
-    const QList<QUrl> urls = e->mimeData()->urls();
-    if (urls.isEmpty())
-        return;
-    const QString path = urls.first().toLocalFile();
-    runGuarded(boxes, [this, path] { openSweep(path); });
+    QStringList paths;
+    for (const QUrl& url : e->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (!paths.isEmpty())
+        runGuarded(boxes, [this, paths] { openSweeps(paths); });
 }

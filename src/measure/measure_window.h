@@ -34,6 +34,10 @@ public:
     // Reads a sweep (the button asks for the file; dropping one does the
     // same). Throws a QuorError naming the file and the line.
     void openSweep(const QString& path);
+    // Several at once: each is added to the list of measurements, the first
+    // one read is shown; throws a QuorError naming those that could not be
+    // read (the others are kept).
+    void openSweeps(const QStringList& paths);
     // Reads the two sweeps of the line alone and fits it.
     void fitLineFiles(const QString& openPath, const QString& shortPath);
     void exportCsv(const QString& path);
@@ -43,6 +47,7 @@ public:
     // Measured at C: the velocity factor that brings it closest to the model.
     const WholeFit& wholeFit() const { return whole; }
 
+    QComboBox* sweepBox;
     QLabel* fileLabel;
     QComboBox* pointBox;
     QComboBox* quantityBox;
@@ -63,6 +68,7 @@ protected:
 private:
     using EngineResult = EngineRun<std::vector<FeedPoint>>;
     void recompute();
+    void showSweep(int index);
     void showRows();
     void showDone();
     void drawChart();
@@ -71,7 +77,8 @@ private:
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
     std::function<void(double)> applyVelocity;
-    Sweep sweep;
+    std::vector<std::pair<QString, Sweep>> opened; // path and sweep, in sweepBox's order
+    Sweep sweep; // the one shown
     QString sweepName;
     ImpedanceModel model;
     std::vector<BandEdges> edges;
