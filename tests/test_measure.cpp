@@ -116,6 +116,9 @@ TEST(Touchstone, WhatIsNotAOnePortSweepIsRefusedByLine)
             "[End]\n",
             "2 fréquences annoncées, 1 lue" },
         { "S11 of exactly 1", "# MHz S RI R 50\n14 1 0\n", "ligne 2" },
+        { "a huge number of ports", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1e112\n", "ligne 3" },
+        { "a huge number of frequencies",
+            "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 1e112\n", "ligne 4" },
     };
     for (const auto& c : cases) {
         try {

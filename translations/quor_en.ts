@@ -2301,5 +2301,9 @@ Without arguments, quor opens its window in the current folder.
         <source>Les mesures ouvertes ; celle choisie est montrée.</source>
         <translation>The measurements opened; the chosen one is shown.</translation>
     </message>
+    <message>
+        <source>« [Number of Frequencies] » doit être un nombre entier positif.</source>
+        <translation>“[Number of Frequencies]” must be a positive whole number.</translation>
+    </message>
 </context>
 </TS>

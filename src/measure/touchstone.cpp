@@ -134,11 +134,18 @@ Sweep readTouchstone(const QByteArray& text)
                     Quor::tr("mot-clé « %1 » dans un fichier sans « [Version] 2.0 ».")
                         .arg(QString::fromLatin1(key.left(30))));
             } else if (key == "[number of ports]") {
-                ports = int(number(rest, lineNumber));
-                if (ports != 1)
-                    refuse(lineNumber, Quor::tr("fichier à %1 ports : Quor lit les mesures à un port.").arg(ports));
+                // Read as a number first: any value, however large, is said, never converted blindly.
+                const double n = number(rest, lineNumber);
+                if (n != 1)
+                    refuse(lineNumber,
+                        Quor::tr("fichier à %1 ports : Quor lit les mesures à un port.")
+                            .arg(QString::number(n, 'g', 6)));
+                ports = 1;
             } else if (key == "[number of frequencies]") {
-                expected = int(number(rest, lineNumber));
+                const double n = number(rest, lineNumber);
+                if (!(n >= 1 && n <= 1e9) || n != std::floor(n))
+                    refuse(lineNumber, Quor::tr("« [Number of Frequencies] » doit être un nombre entier positif."));
+                expected = int(n);
             } else if (key == "[reference]") {
                 if (!rest.isEmpty())
                     options.r = number(rest.simplified().split(' ').first(), lineNumber);
