@@ -1944,28 +1944,6 @@ The previous file is unchanged.</translation>
         <translation>Branch lengths computed ahead to follow the pointer: %1 of %2…</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>%1 : plus de %2 Mo, ce n&apos;est pas une mesure.</source>
         <translation>%1: more than %2 MB, not a measurement.</translation>
     </message>
@@ -2304,6 +2282,324 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>« [Number of Frequencies] » doit être un nombre entier positif.</source>
         <translation>“[Number of Frequencies]” must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>--coax : « %1 » n&apos;est pas connu ; choisissez %2.</source>
+        <translation>--coax: “%1” is unknown; choose %2.</translation>
+    </message>
+    <message>
+        <source>longueur physique de la section bifilaire, en cm (--ligne)</source>
+        <translation>physical length of the ladder-line section, in cm (--ligne)</translation>
+    </message>
+    <message>
+        <source>impédance caractéristique de la section (--z0)</source>
+        <translation>characteristic impedance of the section (--z0)</translation>
+    </message>
+    <message>
+        <source>coefficient de vélocité de la section (--coef-ligne)</source>
+        <translation>velocity factor of the section (--coef-ligne)</translation>
+    </message>
+    <message>
+        <source>pertes de la section adaptée, dB/100 m à 10 MHz (--pertes)</source>
+        <translation>matched loss of the section, dB/100 m at 10 MHz (--pertes)</translation>
+    </message>
+    <message>
+        <source>coaxial : un type connu, ou 50 ou 75 Ω à régler (rg213)</source>
+        <translation>coax: a known type, or 50 or 75 Ω to set (rg213)</translation>
+    </message>
+    <message>
+        <source>longueur du coaxial, en m (0 : pas de coaxial, ROS à la jonction)</source>
+        <translation>coax length, in m (0: no coax, SWR at the junction)</translation>
+    </message>
+    <message>
+        <source>coefficient de vélocité du coaxial (celui du type)</source>
+        <translation>velocity factor of the coax (the type&apos;s)</translation>
+    </message>
+    <message>
+        <source>pertes du coaxial adapté, dB/100 m à 10 MHz (celles du type)</source>
+        <translation>matched loss of the coax, dB/100 m at 10 MHz (the type&apos;s)</translation>
+    </message>
+    <message>
+        <source>ROS visé à l&apos;émetteur (2)</source>
+        <translation>target SWR at the transceiver (2)</translation>
+    </message>
+    <message>
+        <source>cherche les branches et sections qui couvrent le plus de bandes</source>
+        <translation>search the branches and sections that cover the most bands</translation>
+    </message>
+    <message>
+        <source>--optimiser : branche la plus courte essayée, en cm (1000)</source>
+        <translation>--optimiser: shortest branch tried, in cm (1000)</translation>
+    </message>
+    <message>
+        <source>--optimiser : branche la plus longue essayée, en cm (2500)</source>
+        <translation>--optimiser: longest branch tried, in cm (2500)</translation>
+    </message>
+    <message>
+        <source>--optimiser : section la plus courte essayée, en cm (300)</source>
+        <translation>--optimiser: shortest section tried, in cm (300)</translation>
+    </message>
+    <message>
+        <source>--optimiser : section la plus longue essayée, en cm (2500)</source>
+        <translation>--optimiser: longest section tried, in cm (2500)</translation>
+    </message>
+    <message>
+        <source>--optimiser : Z0 des sections essayées (--z0-section)</source>
+        <translation>--optimiser: Z0 of the sections tried (--z0-section)</translation>
+    </message>
+    <message>
+        <source>calcule chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence</source>
+        <translation>compute each band over its whole width, not only at its edges and reference</translation>
+    </message>
+    <message>
+        <source>pas de self de choc à la jonction (noté seulement)</source>
+        <translation>no choke at the junction (noted only)</translation>
+    </message>
+    <message>
+        <source>Le ROS à l&apos;émetteur d&apos;un doublet alimenté par une section de ligne bifilaire puis du coaxial, sans boîte d&apos;accord ; ou, avec --optimiser, les branches et sections qui en demandent le moins.</source>
+        <translation>The SWR at the transceiver of a doublet fed through a ladder-line section then coax, with no tuner; or, with --optimiser, the branches and sections that need one least.</translation>
+    </message>
+    <message>
+        <source>--bandes : donnez au moins une bande.</source>
+        <translation>--bandes: give at least one band.</translation>
+    </message>
+    <message>
+        <source>--ros-cible : le ROS visé doit être plus grand que 1.</source>
+        <translation>--ros-cible: the target SWR must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>--z0-sections : « %1 » : des Z0 de %2 à %3 Ω séparés par des virgules.</source>
+        <translation>--z0-sections: “%1”: Z0 values from %2 to %3 Ω separated by commas.</translation>
+    </message>
+    <message>
+        <source>%1 longueurs de branche sur %2 écartées : NEC-2 y donne un résultat impossible.</source>
+        <translation>%1 branch lengths out of %2 left out: NEC-2 gives an impossible result there.</translation>
+    </message>
+    <message>
+        <source>branche %1 cm, section %2 cm de %3 Ω : %4/%5 bandes, ROS pire %6 (%7)
+</source>
+        <translation>branch %1 cm, section %2 cm of %3 Ω: %4/%5 bands, worst SWR %6 (%7)
+</translation>
+    </message>
+    <message>
+        <source>--%1 ne vaut qu&apos;avec --optimiser.</source>
+        <translation>--%1 only goes with --optimiser.</translation>
+    </message>
+    <message>
+        <source>RG-58 (50 Ω)</source>
+        <translation>RG-58 (50 Ω)</translation>
+    </message>
+    <message>
+        <source>RG-8X (50 Ω)</source>
+        <translation>RG-8X (50 Ω)</translation>
+    </message>
+    <message>
+        <source>RG-213 (50 Ω)</source>
+        <translation>RG-213 (50 Ω)</translation>
+    </message>
+    <message>
+        <source>7 mm faibles pertes (50 Ω)</source>
+        <translation>7 mm low loss (50 Ω)</translation>
+    </message>
+    <message>
+        <source>10 mm faibles pertes (50 Ω)</source>
+        <translation>10 mm low loss (50 Ω)</translation>
+    </message>
+    <message>
+        <source>RG-59 (75 Ω)</source>
+        <translation>RG-59 (75 Ω)</translation>
+    </message>
+    <message>
+        <source>RG-11 (75 Ω)</source>
+        <translation>RG-11 (75 Ω)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 hors de %3 à %4.</source>
+        <translation>%1: %2 outside %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Z0 de la section</source>
+        <translation>Section Z0</translation>
+    </message>
+    <message>
+        <source>Coefficient de vélocité de la section : entre 0 (exclu) et 1.</source>
+        <translation>Velocity factor of the section: between 0 (excluded) and 1.</translation>
+    </message>
+    <message>
+        <source>Longueur de la section : entre 0 (exclu) et 1000 m.</source>
+        <translation>Section length: between 0 (excluded) and 1000 m.</translation>
+    </message>
+    <message>
+        <source>pertes de la section</source>
+        <translation>Section loss</translation>
+    </message>
+    <message>
+        <source>Z0 du coaxial</source>
+        <translation>Coax Z0</translation>
+    </message>
+    <message>
+        <source>Coefficient de vélocité du coaxial : entre 0 (exclu) et 1.</source>
+        <translation>Velocity factor of the coax: between 0 (excluded) and 1.</translation>
+    </message>
+    <message>
+        <source>longueur du coaxial</source>
+        <translation>Coax length</translation>
+    </message>
+    <message>
+        <source>pertes du coaxial</source>
+        <translation>Coax loss</translation>
+    </message>
+    <message>
+        <source>ROS visé : plus de 1 et au plus 100.</source>
+        <translation>Target SWR: more than 1 and at most 100.</translation>
+    </message>
+    <message>
+        <source>Il manque des impédances de l&apos;antenne.</source>
+        <translation>Some antenna impedances are missing.</translation>
+    </message>
+    <message>
+        <source>%1 kHz : pas d&apos;impédance de NEC-2 autour de ce point.</source>
+        <translation>%1 kHz: no NEC-2 impedance around this point.</translation>
+    </message>
+    <message>
+        <source>Section : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz
+</source>
+        <translation>Section: Z0 %1 Ω, factor %2, %3 m, loss %4 dB/100 m at 10 MHz
+</translation>
+    </message>
+    <message>
+        <source>Coaxial : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz%5
+</source>
+        <translation>Coax: Z0 %1 Ω, factor %2, %3 m, loss %4 dB/100 m at 10 MHz%5
+</translation>
+    </message>
+    <message>
+        <source>, self de choc 1:1 à la jonction</source>
+        <translation>, 1:1 choke at the junction</translation>
+    </message>
+    <message>
+        <source>Sans coaxial : le ROS est celui de la jonction, contre 50 Ω.
+</source>
+        <translation>No coax: the SWR is the junction&apos;s, against 50 Ω.
+</translation>
+    </message>
+    <message>
+        <source>ROS visé %1
+
+</source>
+        <translation>Target SWR %1
+
+</translation>
+    </message>
+    <message>
+        <source>entre</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>Z_B %1  Z émetteur %2  ROS %3  pertes %4 dB
+</source>
+        <translation>Z_B %1  Z transceiver %2  SWR %3  loss %4 dB
+</translation>
+    </message>
+    <message>
+        <source>%1 m : aucun résultat possible.
+</source>
+        <translation>%1 m: no possible result.
+</translation>
+    </message>
+    <message>
+        <source>%1 m : ROS pire %2 à %3 kHz, pertes jusqu&apos;à %4 dB — %5
+</source>
+        <translation>%1 m: worst SWR %2 at %3 kHz, loss up to %4 dB — %5
+</translation>
+    </message>
+    <message>
+        <source>sans boîte</source>
+        <translation>no tuner</translation>
+    </message>
+    <message>
+        <source>avec la boîte intégrée</source>
+        <translation>with the built-in tuner</translation>
+    </message>
+    <message>
+        <source>boîte externe nécessaire</source>
+        <translation>external tuner needed</translation>
+    </message>
+    <message>
+        <source>Réglages sans boîte en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>No-tuner settings partly unreadable (%1): defaults for those.</translation>
+    </message>
+    <message>
+        <source>Réglages sans boîte illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>No-tuner settings unreadable (%1: %2): defaults.</translation>
+    </message>
+    <message>
+        <source>Réglages sans boîte trop longs (%1) : valeurs par défaut.</source>
+        <translation>No-tuner settings too long (%1): defaults.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages sans boîte %1 : %2</source>
+        <translation>Cannot write the no-tuner settings %1: %2</translation>
+    </message>
+    <message>
+        <source>Calcul annulé.</source>
+        <translation>Computation cancelled.</translation>
+    </message>
+    <message>
+        <source>Branche : la plage commence à 100 cm au moins.</source>
+        <translation>Branch: the range starts at 100 cm at least.</translation>
+    </message>
+    <message>
+        <source>Branche : la plage est inversée (de %1 à %2 cm).</source>
+        <translation>Branch: the range is inverted (from %1 to %2 cm).</translation>
+    </message>
+    <message>
+        <source>Section : la plage commence à 1 cm au moins.</source>
+        <translation>Section: the range starts at 1 cm at least.</translation>
+    </message>
+    <message>
+        <source>Section : la plage est inversée (de %1 à %2 cm).</source>
+        <translation>Section: the range is inverted (from %1 to %2 cm).</translation>
+    </message>
+    <message>
+        <source>Section : la plage dépasse %1 cm, réduisez-la.</source>
+        <translation>Section: the range exceeds %1 cm, narrow it.</translation>
+    </message>
+    <message>
+        <source>Z0 des sections : donnez au moins une valeur.</source>
+        <translation>Section Z0 values: give at least one.</translation>
+    </message>
+    <message>
+        <source>Z0 des sections : %1 Ω hors de %2 à %3 Ω.</source>
+        <translation>Section Z0 values: %1 Ω outside %2 to %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Bandes : cochez au moins une bande.</source>
+        <translation>Bands: tick at least one band.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ QString usage()
                     "              quor accord [options]       (quor accord --help)\n"
                     "              quor trace --png FICHIER [options]   (quor trace --help)\n"
                     "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
+                    "              quor sans-boite [options]   (quor sans-boite --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
@@ -53,6 +54,8 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         return tunerCommand(args.mid(1), out, err);
     if (first == QLatin1String("mesure"))
         return measureCommand(args.mid(1), out, err);
+    if (first == QLatin1String("sans-boite"))
+        return noTunerCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

@@ -59,3 +59,4 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The doublet without a tuner: the feed chain against nec2c on decks written
+// here and the textbook line formulas, the optimiser's designs recomputed the
+// same way, bad input, the settings file and the window.
+
+#include "app/command_line.h"
+#include "nec/nec_report.h"
+#include "notuner/feed_chain.h"
+#include "notuner/notuner_settings.h"
+#include "notuner/optimiser.h"
+#include "toolkit/errors.h"
+
+#include "hand_deck.h"
+#include "run_quor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <numbers>
+
+namespace {
+
+using Z = std::complex<double>;
+
+// Z_in of a line of z0 ohms loaded by zl, with gamma = alpha + j beta:
+// Z0 (ZL + Z0 tanh(gl)) / (Z0 + ZL tanh(gl)), the loss scaling with sqrt(f).
+Z textbookInput(Z zl, double z0, double vf, double lengthM, double lossDb100mAt10MHz, double hz)
+{
+    const double alpha = lossDb100mAt10MHz * std::sqrt(hz / 10e6) / 100 / 8.685889638; // Np/m
+    const double beta = 2 * std::numbers::pi * hz / (299792458.0 * vf);
+    const Z t = std::tanh(Z(alpha, beta) * lengthM);
+    return z0 * (zl + z0 * t) / (z0 + zl * t);
+}
+
+// The loss of a mismatched line, dB, from its matched loss a (as a ratio) and
+// the reflection at the load: 10 log((a^2 - |G|^2) / (a (1 - |G|^2))).
+double textbookLossDb(Z zl, double z0, double lengthM, double lossDb100mAt10MHz, double hz)
+{
+    const double a = std::pow(10, lossDb100mAt10MHz * std::sqrt(hz / 10e6) * lengthM / 100 / 10);
+    const double g2 = std::norm((zl - z0) / (zl + z0));
+    return 10 * std::log10((a * a - g2) / (a * (1 - g2)));
+}
+
+double swr50(Z z)
+{
+    const double g = std::abs((z - 50.0) / (z + 50.0));
+    return (1 + g) / (1 - g);
+}
+
+// A flat copper doublet of 2 mm wire in free space, one frequency, written
+// out here: 75 segments a wavelength, odd, fed in the middle.
+Z handDoublet(double branchM, double mhz)
+{
+    const double lambda = 299.792458 / mhz;
+    int segments = std::max(3, int(std::ceil(2 * branchM * 75 / lambda - 1e-9)));
+    segments += segments % 2 == 0;
+    const QByteArray deck = QStringLiteral("CM hand\nCE\nGW 1 %1 %2 0 10 %3 0 10 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
+                                           "EX 0 1 %4 0 1 0\nFR 0 1 0 0 %5 0\nXQ\nEN\n")
+                                .arg(segments)
+                                .arg(-branchM, 0, 'g', 10)
+                                .arg(branchM, 0, 'g', 10)
+                                .arg(segments / 2 + 1)
+                                .arg(mhz, 0, 'g', 10)
+                                .toLatin1();
+    const std::vector<FeedPoint> p = parseNecReport(handDeckReport(deck.constData())).points;
+    EXPECT_EQ(p.size(), 1u);
+    return p.empty() ? Z() : p[0].z;
+}
+
+// The rows of a CSV with a header, by column name.
+std::vector<std::map<QString, QString>> csvRows(const QString& text)
+{
+    std::vector<std::map<QString, QString>> rows;
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    const QStringList header = lines.value(0).split(QLatin1Char(','));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char(','));
+        std::map<QString, QString> row;
+        for (qsizetype c = 0; c < header.size(); ++c)
+            row[header[c]] = cells.value(c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
+
+// Runs quor in a fresh empty folder; says whether the folder stayed empty.
+struct QuorRun {
+    int code = 0;
+    QString out, err;
+    bool folderEmpty = true;
+};
+QuorRun quor(const QStringList& args)
+{
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QuorRun r;
+    r.code = runQuor(args, r.out, r.err);
+    r.folderEmpty = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
+    QDir::setCurrent(here);
+    return r;
+}
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* a : list)
+        out << QString::fromUtf8(a);
+    return out;
+}
+
+} // namespace
+
+TEST(FeedChain, AgreesWithHandWrittenDecksAndTheTextbookLine)
+{
+    // 13.6 m branches in free space, 12.2 m of 450-ohm line at 0.9, 20 m of
+    // RG-213 to the transceiver: every point of three bands.
+    const QuorRun r = quor(args({ "sans-boite", "--sol", "libre", "--branche", "1360", "--section", "1220",
+        "--z0-section", "450", "--coef-section", "0.9", "--pertes-section", "0.55", "--coax", "rg213",
+        "--longueur-coax", "20", "--bandes", "40,20,10" }));
+    ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+    const auto rows = csvRows(r.out);
+    ASSERT_EQ(rows.size(), 9u) << r.out.toStdString();
+    for (const auto& row : rows) {
+        const double hz = cell(row, "frequence_khz") * 1e3;
+        const Z zb = handDoublet(13.6, hz / 1e6);
+        const Z zj = textbookInput(zb, 450, 0.9, 12.2, 0.55, hz);
+        const Z ztx = textbookInput(zj, 50, 0.66, 20, 2.0, hz);
+        const std::string at = row.at(QStringLiteral("frequence_khz")).toStdString();
+        EXPECT_NEAR(cell(row, "zb_r"), zb.real(), 0.01 + 1e-4 * std::abs(zb)) << at;
+        EXPECT_NEAR(cell(row, "zb_x"), zb.imag(), 0.01 + 1e-4 * std::abs(zb)) << at;
+        EXPECT_NEAR(cell(row, "ros"), swr50(ztx), 0.01 * swr50(ztx)) << at;
+        EXPECT_NEAR(cell(row, "z_emetteur_r"), ztx.real(), 0.01 + 0.005 * std::abs(ztx)) << at;
+        EXPECT_NEAR(cell(row, "z_emetteur_x"), ztx.imag(), 0.01 + 0.005 * std::abs(ztx)) << at;
+        const double loss = textbookLossDb(zb, 450, 12.2, 0.55, hz) + textbookLossDb(zj, 50, 20, 2.0, hz);
+        EXPECT_NEAR(cell(row, "pertes_db"), loss, 0.002 + 0.01 * loss) << at;
+    }
+
+    // No coax: the SWR is the junction's against 50 ohms.
+    const QuorRun bare = quor(args({ "sans-boite", "--sol", "libre", "--branche", "1360", "--section", "1220",
+        "--coef-section", "0.9", "--bandes", "20" }));
+    ASSERT_EQ(bare.code, ExitOk) << bare.err.toStdString();
+    for (const auto& row : csvRows(bare.out)) {
+        const double hz = cell(row, "frequence_khz") * 1e3;
+        const Z zj = textbookInput(Z(cell(row, "zb_r"), cell(row, "zb_x")), 450, 0.9, 12.2, 0.55, hz);
+        EXPECT_NEAR(cell(row, "ros"), swr50(zj), 0.01 * swr50(zj));
+    }
+}
+
+TEST(FeedChain, WholeBandsAddPointsBetweenTheEdges)
+{
+    BandRows bands {};
+    bands[1] = { 0, 28500, 10 };
+    bands[2] = { 0, 7050, 40 };
+    std::array<bool, 9> selected {};
+    selected[1] = selected[2] = true;
+    const std::vector<ChainSample> nec = necSamples(bands, selected, deliveredBandEdges(), true);
+    // 10 m: edges, reference and three between; 40 m the same, but its
+    // reference is one of those three.
+    ASSERT_EQ(nec.size(), 11u);
+    const std::vector<ChainSample> scan = scanSamples(bands, selected, deliveredBandEdges(), true, 60);
+    // 1.7 MHz over 60 m of line turns by a third of a wavelength: at least 14 points.
+    int tenMetre = 0;
+    for (const ChainSample& s : scan)
+        tenMetre += s.band == 1;
+    EXPECT_GE(tenMetre, 14);
+    // Every NEC-2 point is a scan point.
+    for (const ChainSample& n : nec)
+        EXPECT_TRUE(std::any_of(scan.begin(), scan.end(), [&](const ChainSample& s) { return s.kHz == n.kHz; }));
+
+    // Between the NEC-2 points, a quadratic impedance comes back exactly.
+    auto quadratic = [](double kHz) { return Z(100 + 0.001 * (kHz - 7000) * (kHz - 7000), 3 * (kHz - 7100)); };
+    std::vector<std::pair<double, Z>> points;
+    for (double f : { 7000.0, 7050.0, 7100.0, 7150.0, 7200.0 })
+        points.push_back({ f, quadratic(f) });
+    for (double f : { 7010.0, 7075.0, 7125.0, 7199.0 })
+        EXPECT_LE(std::abs(feedBetween(points, f) - quadratic(f)), 1e-9) << f;
+    EXPECT_EQ(feedBetween(points, 6900), quadratic(7000)) << "never extrapolated";
+}
+
+TEST(Optimiser, SectionScanAgreesWithTheChain)
+{
+    // Made-up feedpoint impedances: the fast scan over section lengths must
+    // give, for each design, the worst SWR the chain gives over its band.
+    OptimiserInput in;
+    in.Val_Freq[1] = { 0, 14150, 20 };
+    in.Val_Freq[2] = { 0, 28500, 10 };
+    in.selected[1] = in.selected[2] = true;
+    in.sectionZ0s = { 300, 450 };
+    in.coax = { 75, 0.8, 13.5, 3.0 };
+    in.sectionFromCm = 500;
+    in.sectionToCm = 1500;
+    const std::vector<ChainSample> nec = optimiserSamples(in);
+    std::vector<FeedPoint> zb;
+    for (const ChainSample& s : nec)
+        zb.push_back({ s.kHz / 1000, Z(60 + s.kHz / 400, (s.kHz - 20000) / 20), NAN, ResultStatus::Exact });
+    const std::vector<Design> designs = bestSections(in, 1400, zb);
+    ASSERT_FALSE(designs.empty());
+    for (const Design& d : designs) {
+        const FeedChain chain = designChain(in, d.sectionCm, d.z0);
+        const std::vector<ChainBand> bands = chainBands(chainRows(chain, in.Val_Freq, nec, zb,
+            scanSamples(in.Val_Freq, in.selected, in.edges, true, in.sectionToCm / 100.0 / in.sectionVf + 13.5 / 0.8)));
+        ASSERT_EQ(bands.size(), d.bandSwr.size());
+        int ok = 0;
+        for (size_t b = 0; b < bands.size(); ++b) {
+            EXPECT_NEAR(d.bandSwr[b].second, bands[b].worstSwr, 1e-6 * bands[b].worstSwr) << d.sectionCm;
+            ok += bands[b].meetsTarget(in.targetSwr);
+        }
+        EXPECT_EQ(d.bandsOk, ok);
+    }
+    // Best first, and no two neighbours listed.
+    for (size_t i = 1; i < designs.size(); ++i)
+        EXPECT_FALSE(betterDesign(designs[i], designs[i - 1]));
+    for (size_t i = 0; i < designs.size(); ++i)
+        for (size_t j = i + 1; j < designs.size(); ++j)
+            EXPECT_FALSE(designs[i].z0 == designs[j].z0
+                && std::abs(designs[i].sectionCm - designs[j].sectionCm) < MinDistinctSectionCm);
+}
+
+TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
+{
+    // Two bands in free space, a short range of branches; the first design is
+    // recomputed with decks written here and the textbook line at each band's
+    // edges and reference.
+    const QuorRun r = quor(args({ "sans-boite", "--optimiser", "--sol", "libre", "--bandes", "20,17", "--branche-de",
+        "1300", "--branche-a", "1450", "--section-de", "500", "--section-a", "1500", "--z0-sections", "300,450",
+        "--coef-section", "0.9", "--coax", "rg58", "--longueur-coax", "10", "--ros-cible", "1.8" }));
+    ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+    const auto designs = csvRows(r.out);
+    ASSERT_FALSE(designs.empty()) << r.out.toStdString();
+    ASSERT_LE(designs.size(), 20u);
+    const auto& best = designs.front();
+    const double branch = cell(best, "branche_cm") / 100, section = cell(best, "section_cm") / 100;
+    const double z0 = cell(best, "z0_section");
+    EXPECT_TRUE(z0 == 300 || z0 == 450);
+    EXPECT_GE(branch, 13.0);
+    EXPECT_LE(branch, 14.5);
+    EXPECT_EQ(cell(best, "bandes_total"), 2);
+    const std::map<int, std::vector<double>> points
+        = { { 20, { 14000, 14150, 14350 } }, { 17, { 18068, 18100, 18168 } } };
+    int ok = 0;
+    double worst = 0;
+    for (const QString& band : best.at(QStringLiteral("ros_par_bande")).split(QLatin1Char(';'))) {
+        const int metres = band.section(QLatin1Char(':'), 0, 0).toInt();
+        const double listed = band.section(QLatin1Char(':'), 1).toDouble();
+        double bandWorst = 0;
+        for (double kHz : points.at(metres)) {
+            const Z zj = textbookInput(handDoublet(branch, kHz / 1000), z0, 0.9, section, 0.55, kHz * 1e3);
+            bandWorst = std::max(bandWorst, swr50(textbookInput(zj, 50, 0.66, 10, 4.6, kHz * 1e3)));
+        }
+        // The list's worst is over the whole band: at least the worst of these points.
+        EXPECT_LE(bandWorst, listed * 1.01 + 0.005) << metres;
+        EXPECT_GE(bandWorst, listed * 0.8) << metres << ": the band's points are near its worst";
+        ok += listed <= 1.8;
+        if (listed <= 1.8)
+            EXPECT_LE(bandWorst, 1.8 * 1.01) << metres;
+        worst = std::max(worst, listed);
+    }
+    EXPECT_EQ(cell(best, "bandes_ok"), ok);
+    EXPECT_NEAR(cell(best, "ros_pire"), worst, 0.006);
+    // Best first.
+    for (size_t i = 1; i < designs.size(); ++i)
+        EXPECT_TRUE(cell(designs[i], "bandes_ok") < cell(designs[i - 1], "bandes_ok")
+            || cell(designs[i], "ros_pire") >= cell(designs[i - 1], "ros_pire"));
+}
+
+TEST(NoTunerCommand, BadInputIsNamedAndNothingIsWritten)
+{
+    const struct {
+        QStringList args;
+        const char* word;
+    } cases[] = {
+        { args({ "--optimiser", "--section-de", "2500", "--section-a", "300" }), "Section" },
+        { args({ "--optimiser", "--branche-de", "2000", "--branche-a", "1000" }), "Branche" },
+        { args({ "--ros-cible", "1" }), "--ros-cible" },
+        { args({ "--ros-cible", "0.5" }), "--ros-cible" },
+        { args({ "--coax", "rg999" }), "--coax" },
+        { args({ "--bandes", "" }), "--bandes" },
+        { args({ "--bandes", "11" }), "--bandes" },
+        { args({ "--optimiser", "--z0-sections", "300,abc" }), "--z0-sections" },
+        { args({ "--section", "12.5" }), "--section" },
+        { args({ "--longueur-coax", "-3" }), "coaxial" },
+        { args({ "--section-de", "300" }), "--optimiser" },
+        { args({ "--optimiser", "--branche-de", "1000", "--branche-a", "80000" }), "segments" },
+    };
+    for (const auto& c : cases) {
+        const QuorRun r = quor(
+            QStringList { QStringLiteral("sans-boite"), QStringLiteral("--sol"), QStringLiteral("libre") } + c.args);
+        EXPECT_EQ(r.code, ExitBadInput) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.word))) << c.word << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.word;
+        EXPECT_TRUE(r.folderEmpty) << c.word;
+    }
+}
+
+TEST(NoTunerSettings, RoundTripDamageAndRange)
+{
+    NoTunerSettings s;
+    s.sectionZ0 = 300;
+    s.coaxKey = QStringLiteral("perso");
+    s.coax = { 75, 0.8, 12.5, 3.1 };
+    s.choke = false;
+    s.wholeBand = false;
+    s.targetSwr = 1.5;
+    s.sectionZ0s = { 300, 450, 600 };
+    s.branchFromCm = 1200;
+    QString notice;
+    const NoTunerSettings back = readNoTunerSettings(formatNoTunerSettings(s), notice);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    EXPECT_EQ(formatNoTunerSettings(back), formatNoTunerSettings(s));
+
+    const struct {
+        const char* line;
+        const char* named;
+    } damaged[] = {
+        { "ros_cible=1", "ros_cible" },
+        { "z0_section=abc", "z0_section" },
+        { "coax=rg999", "coax" },
+        { "z0_sections=300,5000", "z0_sections" },
+        { "self=oui", "self" },
+        { "section_a=-4", "section_a" },
+        { "\x01\x02garbage", "\xEF\xBF\xBD" },
+    };
+    for (const auto& d : damaged) {
+        QString n;
+        const NoTunerSettings r = readNoTunerSettings(QByteArray(d.line) + "\ncoef_coax=0.7\n", n);
+        EXPECT_TRUE(n.contains(QString::fromUtf8(d.named))) << d.line << ": " << n.toStdString();
+        EXPECT_EQ(r.coax.vf, 0.7) << "the rest is read";
+        EXPECT_EQ(r.targetSwr, DefaultTargetSwr);
+    }
+}
