@@ -159,11 +159,12 @@ TEST(FeedChain, WholeBandsAddPointsBetweenTheEdges)
     bands[2] = { 0, 7050, 40 };
     std::array<bool, 9> selected {};
     selected[1] = selected[2] = true;
-    const std::vector<ChainSample> nec = necSamples(bands, selected, deliveredBandEdges(), true);
-    // 10 m: edges, reference and three between; 40 m the same, but its
-    // reference is one of those three.
-    ASSERT_EQ(nec.size(), 11u);
-    const std::vector<ChainSample> scan = scanSamples(bands, selected, deliveredBandEdges(), true, 60);
+    // 2 x 25 m of wire turns by 0.28 wavelength over 10 m: 10 steps of at
+    // most 0.03, and the reference; by 0.033 over 40 m: two steps, and the
+    // reference.
+    const std::vector<ChainSample> nec = necSamples(bands, selected, deliveredBandEdges(), true, 25);
+    ASSERT_EQ(nec.size(), 12u + 4u);
+    const std::vector<ChainSample> scan = scanSamples(nec, deliveredBandEdges(), bands, true, 60);
     // 1.7 MHz over 60 m of line turns by a third of a wavelength: at least 14 points.
     int tenMetre = 0;
     for (const ChainSample& s : scan)
@@ -204,7 +205,7 @@ TEST(Optimiser, SectionScanAgreesWithTheChain)
     for (const Design& d : designs) {
         const FeedChain chain = designChain(in, d.sectionCm, d.z0);
         const std::vector<ChainBand> bands = chainBands(chainRows(chain, in.Val_Freq, nec, zb,
-            scanSamples(in.Val_Freq, in.selected, in.edges, true, in.sectionToCm / 100.0 / in.sectionVf + 13.5 / 0.8)));
+            scanSamples(nec, in.edges, in.Val_Freq, true, in.sectionToCm / 100.0 / in.sectionVf + 13.5 / 0.8)));
         ASSERT_EQ(bands.size(), d.bandSwr.size());
         int ok = 0;
         for (size_t b = 0; b < bands.size(); ++b) {

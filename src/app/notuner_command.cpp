@@ -178,13 +178,14 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         chain.targetSwr = target;
         bad([&] { checkFeedChain(chain); });
         const bool whole = p.isSet(QStringLiteral("toute-la-bande"));
-        const std::vector<ChainSample> nec = necSamples(setup.Val_Freq, setup.selected, setup.edges, whole);
+        const std::vector<ChainSample> nec
+            = necSamples(setup.Val_Freq, setup.selected, setup.edges, whole, model.antenna.branchM);
         std::vector<double> mhz;
         for (const ChainSample& s : nec)
             mhz.push_back(s.kHz / 1000);
         const std::vector<FeedPoint> zb = feedImpedances(model.antenna, mhz);
         const std::vector<ChainRow> rows = chainRows(chain, setup.Val_Freq, nec, zb,
-            scanSamples(setup.Val_Freq, setup.selected, setup.edges, whole, electricalLengthM(chain)));
+            scanSamples(nec, setup.edges, setup.Val_Freq, whole, electricalLengthM(chain)));
         out << (format == QLatin1String("csv") ? chainCsv(rows) : chainText(rows, chain));
         if (reportImpossible(zb, err) > 0)
             throw Incomplete {};

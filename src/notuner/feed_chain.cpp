@@ -125,8 +125,8 @@ QString sampleKey(const ChainSample& s)
     return s.between ? QStringLiteral("entre") : QLatin1String(bandPointKey(s.point));
 }
 
-std::vector<ChainSample> necSamples(
-    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& edges, bool wholeBand)
+std::vector<ChainSample> necSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
+    const std::vector<BandEdges>& edges, bool wholeBand, double branchM)
 {
     std::vector<ChainSample> out;
     for (int k = 1; k <= BandCount; ++k) {
@@ -135,8 +135,9 @@ std::vector<ChainSample> necSamples(
         const auto e = edgesOf(edges, Val_Freq[k][BandMetres]);
         std::vector<double> between;
         if (wholeBand && e) {
-            between = evenlySpread(e->lowKHz, e->highKHz, NecPointsBetween + 2);
-            between = std::vector<double>(between.begin() + 1, between.end() - 1);
+            const double turns = (e->highKHz - e->lowKHz) * 1000 * 2 * branchM / LightSpeed;
+            const int steps = std::clamp(int(std::ceil(turns / NecTurnPerStep)), 2, MaxScanPoints);
+            between = evenlySpread(e->lowKHz, e->highKHz, steps + 1);
         }
         addBand(out, k, Val_Freq[k][BandFrequency], e, between);
     }
@@ -145,26 +146,23 @@ std::vector<ChainSample> necSamples(
 
 double electricalLengthM(const FeedChain& c) { return c.section.lengthM / c.section.vf + c.coax.lengthM / c.coax.vf; }
 
-std::vector<ChainSample> scanSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-    const std::vector<BandEdges>& edges, bool wholeBand, double electricalM)
+std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const std::vector<BandEdges>& edges,
+    const BandRows& Val_Freq, bool wholeBand, double electricalM)
 {
     if (!wholeBand)
-        return necSamples(Val_Freq, selected, edges, false);
+        return nec;
     std::vector<ChainSample> out;
-    for (int k = 1; k <= BandCount; ++k) {
-        if (!selected[k])
-            continue;
-        const auto e = edgesOf(edges, Val_Freq[k][BandMetres]);
+    for (size_t i = 0; i < nec.size();) {
+        const int k = nec[i].band;
         std::vector<double> between;
+        for (; i < nec.size() && nec[i].band == k; ++i)
+            between.push_back(nec[i].kHz);
+        const auto e = edgesOf(edges, Val_Freq[k][BandMetres]);
         if (e) {
             const double turns = (e->highKHz - e->lowKHz) * 1000 * electricalM / LightSpeed;
             const int count = std::clamp(int(std::ceil(turns / TurnPerStep)) + 1, MinScanPoints, MaxScanPoints);
-            between = evenlySpread(e->lowKHz, e->highKHz, count);
-            // The NEC-2 points too, so that every computed impedance is shown.
-            const std::vector<double> nec = evenlySpread(e->lowKHz, e->highKHz, NecPointsBetween + 2);
-            between.insert(between.end(), nec.begin(), nec.end());
-            std::sort(between.begin(), between.end());
-            between.erase(std::unique(between.begin(), between.end()), between.end());
+            const std::vector<double> even = evenlySpread(e->lowKHz, e->highKHz, count);
+            between.insert(between.end(), even.begin(), even.end());
         }
         addBand(out, k, Val_Freq[k][BandFrequency], e, between);
     }

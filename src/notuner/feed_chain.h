@@ -64,16 +64,23 @@ QString sampleKey(const ChainSample& s);
 
 // Where NEC-2 computes the feedpoint impedance: each selected band's edges and
 // reference (its reference alone when the edge table lacks it) and, over
-// whole bands, NecPointsBetween points evenly between the edges. Band order.
-constexpr int NecPointsBetween = 3;
-std::vector<ChainSample> necSamples(
-    const BandRows& Val_Freq, const std::array<bool, 9>& selected, const std::vector<BandEdges>& edges, bool wholeBand);
+// whole bands, points evenly between the edges, close enough that a wire of
+// branchM on each side turns by at most NecTurnPerStep of a wavelength from
+// one to the next (at least one point between). Band order.
+//
+// Measured on doublets of 2 x 13.6, 20.6 and 25 m over average ground, the
+// parabola between these points against NEC-2 itself at 30 scan points of 40
+// and 10 m: within 0.32 % of |Z_B|; with three points between the edges
+// whatever the wire, up to 5.2 %.
+constexpr double NecTurnPerStep = 0.03;
+std::vector<ChainSample> necSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
+    const std::vector<BandEdges>& edges, bool wholeBand, double branchM);
 
 // Where the chain is computed: the NEC-2 samples and, over whole bands,
 // evenly spread points close enough that the section and coax together turn
 // by at most a fortieth of a wavelength from one to the next (at least 9 a band).
-std::vector<ChainSample> scanSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-    const std::vector<BandEdges>& edges, bool wholeBand, double electricalM);
+std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const std::vector<BandEdges>& edges,
+    const BandRows& Val_Freq, bool wholeBand, double electricalM);
 // Electrical length of the section and coax, m (section.vf and coax.vf applied).
 double electricalLengthM(const FeedChain& c);
 

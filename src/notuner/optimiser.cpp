@@ -112,7 +112,7 @@ FeedChain designChain(const OptimiserInput& in, qint32 sectionCm, double z0)
 
 std::vector<ChainSample> optimiserSamples(const OptimiserInput& in)
 {
-    return necSamples(in.Val_Freq, in.selected, in.edges, true);
+    return necSamples(in.Val_Freq, in.selected, in.edges, true, in.branchToCm / 100.0);
 }
 
 std::vector<Design> bestSections(const OptimiserInput& in, qint32 branchCm, const std::vector<FeedPoint>& zb,
@@ -122,7 +122,7 @@ std::vector<Design> bestSections(const OptimiserInput& in, qint32 branchCm, cons
     if (zb.size() != nec.size())
         throw QuorError(Quor::tr("Il manque des impédances de l'antenne."));
     const double electrical = in.sectionToCm / 100.0 / in.sectionVf + in.coax.lengthM / in.coax.vf;
-    const std::vector<ChainSample> scan = scanSamples(in.Val_Freq, in.selected, in.edges, true, electrical);
+    const std::vector<ChainSample> scan = scanSamples(nec, in.edges, in.Val_Freq, true, electrical);
     std::vector<int> bands; // band index of each band slot, in order
     for (const ChainSample& s : nec)
         if (bands.empty() || bands.back() != s.band)

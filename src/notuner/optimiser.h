@@ -5,14 +5,12 @@
 // within the target over the most whole bands, then the lowest worst SWR.
 //
 // NEC-2 computes the feedpoint impedances of a grid of branch lengths
-// (CoarseStep apart, geometric), at each band's edges, reference and three
-// points between; the impedance between these points is read off a parabola
-// (feedBetween). For every branch computed, every section length of the
-// range is tried a centimetre apart, the section and the coax computed
-// exactly at every scan point of every band. The grid is then refined three
-// times around the best distinct designs (half the step each time, down to
-// an eighth), so that the lengths listed are computed ones, never read
-// between two branch lengths.
+// (CoarseStep apart, geometric), at each band's edges, reference and the
+// points between that necSamples() spaces for the longest branch; the
+// impedance between these points is read off a parabola (feedBetween). For every branch computed, every section length
+// of the range is tried a centimetre apart, the section and the coax computed exactly at every scan point of every
+// band. The grid is then refined three times around the best distinct designs (half the step each time, down to an
+// eighth), so that the lengths listed are computed ones, never read between two branch lengths.
 
 #include "nec/antenna_settings.h"
 #include "notuner/feed_chain.h"
