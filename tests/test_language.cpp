@@ -9,12 +9,16 @@
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
 #include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -256,6 +260,34 @@ TEST_P(Captions, Tuner)
         expectCaptionsFit(t);
     }
     t->close();
+}
+
+TEST_P(Captions, NoTuner)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n");
+    antenna.close();
+    TForm1& w = run();
+    w.noTunerAction->trigger();
+    NoTunerWindow* n = w.noTunerWindow;
+    ASSERT_NE(n, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!n->busy(), 30000);
+    ASSERT_EQ(n->table->rowCount(), 8);
+    n->branchFromEdit->setText(QStringLiteral("2000"));
+    n->branchToEdit->setText(QStringLiteral("2100"));
+    n->startOptimiser();
+    QTRY_VERIFY_WITH_TIMEOUT(!n->busy(), 60000);
+    ASSERT_GE(n->designTable->rowCount(), 1) << n->optimiserLabel->text().toStdString();
+    EXPECT_GE(expectCaptionsFit(n), 20);
+    expectTablesFit(n);
+    // Every coax's name.
+    for (int i = 0; i < n->coaxBox->count(); ++i) {
+        n->coaxBox->setCurrentIndex(i);
+        expectCaptionsFit(n);
+    }
+    expectFitsAtMinimumSize(n);
+    n->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),

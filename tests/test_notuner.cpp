@@ -10,12 +10,23 @@
 #include "notuner/optimiser.h"
 #include "toolkit/errors.h"
 
+#include "notuner/notuner_window.h"
+#include "notuner/swr_chart.h"
+
 #include "hand_deck.h"
 #include "run_quor.h"
+#include "window_fixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -334,4 +345,178 @@ TEST(NoTunerSettings, RoundTripDamageAndRange)
         EXPECT_EQ(r.coax.vf, 0.7) << "the rest is read";
         EXPECT_EQ(r.targetSwr, DefaultTargetSwr);
     }
+}
+
+namespace {
+
+class NoTunerWindowTest : public WindowTest {
+protected:
+    // Free space: NEC-2 answers in a moment.
+    NoTunerWindow& openWindow()
+    {
+        QFile antenna(QStringLiteral("Quor-antenne.ini"));
+        EXPECT_TRUE(antenna.open(QIODevice::WriteOnly));
+        antenna.write("sol=libre\n");
+        antenna.close();
+        TForm1& w = open();
+        w.noTunerAction->trigger();
+        NoTunerWindow* n = w.noTunerWindow;
+        EXPECT_NE(n, nullptr);
+        settle(*n);
+        return *n;
+    }
+    static void settle(NoTunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 60000); }
+    static QByteArray savedSettings()
+    {
+        QFile f(QStringLiteral("Quor-sans-boite.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void type(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+};
+
+} // namespace
+
+TEST_F(NoTunerWindowTest, TableAndChartAgreeWithTheCommandLine)
+{
+    NoTunerWindow& w = openWindow();
+    ASSERT_EQ(w.table->rowCount(), 8) << w.statusLabel->text().toStdString();
+    EXPECT_FALSE(w.chart->empty());
+    // The 20 m row against quor sans-boite with the same settings, at the band's points.
+    QString out, err;
+    ASSERT_EQ(runQuor(args({ "sans-boite", "--sol", "libre", "--bandes", "20", "--coax", "rg213", "--longueur-coax",
+                          "20", "--toute-la-bande" }),
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    double worst = 0, reference = 0;
+    for (const auto& row : csvRows(out)) {
+        worst = std::max(worst, cell(row, "ros"));
+        if (row.at(QStringLiteral("point")) == QLatin1String("ref"))
+            reference = cell(row, "ros");
+    }
+    ASSERT_EQ(w.table->item(3, 0)->text(), QStringLiteral("20 m"));
+    EXPECT_EQ(w.table->item(3, 2)->text(), decimalText(reference, 2));
+    EXPECT_EQ(w.table->item(3, 4)->text(), decimalText(worst, 2));
+
+    // The export holds every point shown.
+    const QString csv = dir.filePath(QStringLiteral("sans-boite.csv"));
+    w.exportCsv(csv);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    EXPECT_EQ(size_t(lines.size()), w.rows().size() + 1);
+    EXPECT_EQ(lines[0], "bande,point,frequence_khz,zb_r,zb_x,z_emetteur_r,z_emetteur_x,ros,pertes_db");
+
+    // The main window's line is the section: it follows, without NEC-2.
+    const QString before = w.table->item(3, 2)->text();
+    form->LongEch->setText(QStringLiteral("1500"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.busy());
+    EXPECT_NE(w.table->item(3, 2)->text(), before);
+    EXPECT_TRUE(w.sectionLabel->text().contains(decimalText(15, 2))) << w.sectionLabel->text().toStdString();
+}
+
+TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
+{
+    NoTunerWindow& w = openWindow();
+    type(w.targetEdit, QStringLiteral("1.5"));
+    settle(w);
+    EXPECT_TRUE(savedSettings().contains("ros_cible=1.5"));
+    const QByteArray saved = savedSettings();
+
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        { w.targetEdit, "1", "ROS visé" },
+        { w.coaxLengthEdit, "vingt", "longueur du coaxial" },
+        { w.coaxLengthEdit, "-2", "longueur du coaxial" },
+        { w.sectionZ0Edit, "5000", "Z0 de la section" },
+    };
+    for (const auto& c : cases) {
+        type(c.edit, QString::fromUtf8(c.text));
+        EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.named)))
+            << c.text << ": " << w.statusLabel->text().toStdString();
+        EXPECT_EQ(w.table->rowCount(), 0) << c.text;
+        EXPECT_TRUE(w.chart->empty()) << c.text;
+        EXPECT_FALSE(w.exportButton->isEnabled()) << c.text;
+        QTest::qWait(400);
+        EXPECT_EQ(savedSettings(), saved) << c.text;
+        type(c.edit,
+            c.edit == w.sectionZ0Edit    ? QStringLiteral("450")
+                : c.edit == w.targetEdit ? QStringLiteral("1.5")
+                                         : QStringLiteral("20"));
+        settle(w);
+        EXPECT_EQ(w.table->rowCount(), 8) << c.text;
+    }
+
+    // A preset gives its figures and locks them; another coax unlocks them.
+    w.coaxBox->setCurrentIndex(w.coaxBox->findData(QStringLiteral("rg58")));
+    settle(w);
+    EXPECT_EQ(w.coaxLossEdit->text(), decimalText(4.6, 1));
+    EXPECT_FALSE(w.coaxLossEdit->isEnabled());
+    w.coaxBox->setCurrentIndex(w.coaxBox->findData(QStringLiteral("perso")));
+    settle(w);
+    EXPECT_TRUE(w.coaxLossEdit->isEnabled());
+    EXPECT_TRUE(savedSettings().contains("coax=perso"));
+
+    // An inverted optimiser range: named, the search cannot start, not saved.
+    const QByteArray before = savedSettings();
+    type(w.sectionFromEdit, QStringLiteral("2600"));
+    EXPECT_TRUE(w.optimiserLabel->text().contains(QStringLiteral("Section"))) << w.optimiserLabel->text().toStdString();
+    EXPECT_FALSE(w.optimiseButton->isEnabled());
+    QTest::qWait(400);
+    EXPECT_EQ(savedSettings(), before);
+    EXPECT_EQ(w.table->rowCount(), 8) << "the design shown stays";
+}
+
+TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
+{
+    NoTunerWindow& w = openWindow();
+    // 20 and 17 m alone.
+    for (int k : { 1, 2, 3, 6, 7, 8 })
+        form->bandBoxes[k]->click();
+    type(w.branchFromEdit, QStringLiteral("1300"));
+    type(w.branchToEdit, QStringLiteral("1400"));
+    type(w.sectionFromEdit, QStringLiteral("800"));
+    type(w.sectionToEdit, QStringLiteral("1200"));
+    type(w.z0ListEdit, QStringLiteral("300, 450"));
+    settle(w);
+    QTest::mouseClick(w.optimiseButton, Qt::LeftButton);
+    EXPECT_TRUE(w.optimising());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.optimising(), 60000);
+    ASSERT_FALSE(w.designs().empty()) << w.optimiserLabel->text().toStdString();
+    EXPECT_EQ(w.designTable->rowCount(), int(w.designs().size()));
+    for (const Design& d : w.designs()) {
+        EXPECT_EQ(d.bandsTotal, 2);
+        EXPECT_GE(d.branchCm, 1300);
+        EXPECT_LE(d.branchCm, 1400);
+    }
+    // A click puts the design in the main window and its Z0 in the section.
+    const Design d = w.designs()[1];
+    QTest::mouseClick(w.designTable->viewport(), Qt::LeftButton, {},
+        w.designTable->visualRect(w.designTable->model()->index(1, 0)).center());
+    EXPECT_EQ(form->LongDip->text(), QString::number(d.branchCm));
+    EXPECT_EQ(form->LongEch->text(), QString::number(d.sectionCm));
+    EXPECT_EQ(w.sectionZ0Edit->text(), numberText(d.z0));
+    settle(w);
+    ASSERT_EQ(w.table->rowCount(), 2);
+    // The table then shows the design's worst SWR on each band.
+    for (int row = 0; row < 2; ++row)
+        EXPECT_NEAR(w.table->item(row, 4)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+            d.bandSwr[size_t(row)].second, 0.006);
+
+    // Stopped: nothing goes on, the list stays.
+    type(w.branchToEdit, QStringLiteral("2000"));
+    QTest::mouseClick(w.optimiseButton, Qt::LeftButton);
+    ASSERT_TRUE(w.optimising());
+    QTest::mouseClick(w.stopButton, Qt::LeftButton);
+    EXPECT_FALSE(w.optimising());
+    EXPECT_TRUE(w.optimiseButton->isEnabled());
+    EXPECT_FALSE(w.designs().empty());
 }

@@ -2601,5 +2601,297 @@ Without arguments, quor opens its window in the current folder.
         <source>Bandes : cochez au moins une bande.</source>
         <translation>Bands: tick at least one band.</translation>
     </message>
+    <message>
+        <source>Doublet sans boîte d&apos;accord…</source>
+        <translation>Doublet without a tuner…</translation>
+    </message>
+    <message>
+        <source>Doublet sans boîte d&apos;accord</source>
+        <translation>Doublet without a tuner</translation>
+    </message>
+    <message>
+        <source>ROS bas</source>
+        <translation>SWR low</translation>
+    </message>
+    <message>
+        <source>ROS réf</source>
+        <translation>SWR ref</translation>
+    </message>
+    <message>
+        <source>ROS haut</source>
+        <translation>SWR high</translation>
+    </message>
+    <message>
+        <source>ROS pire</source>
+        <translation>Worst SWR</translation>
+    </message>
+    <message>
+        <source>à (kHz)</source>
+        <translation>at (kHz)</translation>
+    </message>
+    <message>
+        <source>Le ROS le plus haut sur la bande</source>
+        <translation>The highest SWR over the band</translation>
+    </message>
+    <message>
+        <source>Pertes de la section et du coaxial, au pire de la bande</source>
+        <translation>Loss in the section and the coax, at the band&apos;s worst</translation>
+    </message>
+    <message>
+        <source>Section et coaxial</source>
+        <translation>Section and coax</translation>
+    </message>
+    <message>
+        <source>Z0 de la section (Ω) :</source>
+        <translation>Section Z0 (Ω):</translation>
+    </message>
+    <message>
+        <source>Impédance caractéristique de la ligne bifilaire qui sert de section d&apos;adaptation</source>
+        <translation>Characteristic impedance of the ladder line used as the matching section</translation>
+    </message>
+    <message>
+        <source>Pertes de la section (dB/100 m) :</source>
+        <translation>Section loss (dB/100 m):</translation>
+    </message>
+    <message>
+        <source>Pertes de la ligne adaptée à 10 MHz, qui croissent comme la racine de la fréquence</source>
+        <translation>Matched loss of the line at 10 MHz, growing as the square root of the frequency</translation>
+    </message>
+    <message>
+        <source>Self de choc 1:1 à la jonction</source>
+        <translation>1:1 choke at the junction</translation>
+    </message>
+    <message>
+        <source>Le calcul suppose qu&apos;aucun courant ne circule sur la gaine du coaxial : c&apos;est ce que fait la self de choc ; sans elle, le ROS réel peut différer.</source>
+        <translation>The computation assumes no current flows on the coax braid: that is what the choke does; without it, the real SWR may differ.</translation>
+    </message>
+    <message>
+        <source>Autre coaxial</source>
+        <translation>Other coax</translation>
+    </message>
+    <message>
+        <source>Coaxial :</source>
+        <translation>Coax:</translation>
+    </message>
+    <message>
+        <source>Z0 du coaxial :</source>
+        <translation>Coax Z0:</translation>
+    </message>
+    <message>
+        <source>Coefficient du coaxial :</source>
+        <translation>Coax velocity factor:</translation>
+    </message>
+    <message>
+        <source>Coefficient de vélocité du coaxial</source>
+        <translation>Velocity factor of the coax</translation>
+    </message>
+    <message>
+        <source>Pertes du coaxial (dB/100 m) :</source>
+        <translation>Coax loss (dB/100 m):</translation>
+    </message>
+    <message>
+        <source>Pertes du coaxial adapté à 10 MHz, qui croissent comme la racine de la fréquence</source>
+        <translation>Matched loss of the coax at 10 MHz, growing as the square root of the frequency</translation>
+    </message>
+    <message>
+        <source>Longueur du coaxial (m) :</source>
+        <translation>Coax length (m):</translation>
+    </message>
+    <message>
+        <source>0 : pas de coaxial, le ROS est celui de la jonction contre 50 Ω</source>
+        <translation>0: no coax, the SWR is the junction&apos;s against 50 Ω</translation>
+    </message>
+    <message>
+        <source>ROS visé :</source>
+        <translation>Target SWR:</translation>
+    </message>
+    <message>
+        <source>Une bande convient sans boîte si le ROS reste au plus à cette valeur sur toute la bande</source>
+        <translation>A band needs no tuner if the SWR stays at most this value over the whole band</translation>
+    </message>
+    <message>
+        <source>Sur toute la bande</source>
+        <translation>Over the whole band</translation>
+    </message>
+    <message>
+        <source>Le ROS entre les bords de chaque bande, pas seulement aux bords et à la référence</source>
+        <translation>The SWR between the edges of each band, not only at the edges and the reference</translation>
+    </message>
+    <message>
+        <source>Optimiseur : branche et section qui couvrent le plus de bandes</source>
+        <translation>Optimiser: branch and section that cover the most bands</translation>
+    </message>
+    <message>
+        <source>Branche de</source>
+        <translation>Branch from</translation>
+    </message>
+    <message>
+        <source>Branche la plus courte essayée, en cm</source>
+        <translation>Shortest branch tried, in cm</translation>
+    </message>
+    <message>
+        <source>Branche la plus longue essayée, en cm</source>
+        <translation>Longest branch tried, in cm</translation>
+    </message>
+    <message>
+        <source>cm ;</source>
+        <translation>cm;</translation>
+    </message>
+    <message>
+        <source>section de</source>
+        <translation>section from</translation>
+    </message>
+    <message>
+        <source>Section la plus courte essayée, en cm</source>
+        <translation>Shortest section tried, in cm</translation>
+    </message>
+    <message>
+        <source>Section la plus longue essayée, en cm</source>
+        <translation>Longest section tried, in cm</translation>
+    </message>
+    <message>
+        <source>Z0 essayés (Ω)</source>
+        <translation>Z0 tried (Ω)</translation>
+    </message>
+    <message>
+        <source>Par exemple 300, 450, 600</source>
+        <translation>For example 300, 450, 600</translation>
+    </message>
+    <message>
+        <source>Optimiser</source>
+        <translation>Optimise</translation>
+    </message>
+    <message>
+        <source>Sur toute la largeur des bandes cochées dans la fenêtre principale</source>
+        <translation>Over the whole width of the bands ticked in the main window</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Branche (cm)</source>
+        <translation>Branch (cm)</translation>
+    </message>
+    <message>
+        <source>Section (cm)</source>
+        <translation>Section (cm)</translation>
+    </message>
+    <message>
+        <source>Z0 (Ω)</source>
+        <translation>Z0 (Ω)</translation>
+    </message>
+    <message>
+        <source>ROS par bande</source>
+        <translation>SWR per band</translation>
+    </message>
+    <message>
+        <source>Un clic met la branche et la section dans la fenêtre principale</source>
+        <translation>A click puts the branch and the section in the main window</translation>
+    </message>
+    <message>
+        <source>Optimisation arrêtée.</source>
+        <translation>Optimisation stopped.</translation>
+    </message>
+    <message>
+        <source>coefficient du coaxial</source>
+        <translation>coax velocity factor</translation>
+    </message>
+    <message>
+        <source>ROS visé</source>
+        <translation>target SWR</translation>
+    </message>
+    <message>
+        <source>branche de</source>
+        <translation>branch from</translation>
+    </message>
+    <message>
+        <source>branche à</source>
+        <translation>branch to</translation>
+    </message>
+    <message>
+        <source>section à</source>
+        <translation>section to</translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » n&apos;est pas un nombre entier de centimètres.</source>
+        <translation>The field “%1” is not a whole number of centimetres.</translation>
+    </message>
+    <message>
+        <source>Z0 essayés : des valeurs de %1 à %2 Ω séparées par des virgules.</source>
+        <translation>Z0 tried: values from %1 to %2 Ω separated by commas.</translation>
+    </message>
+    <message>
+        <source>aucun résultat possible</source>
+        <translation>no possible result</translation>
+    </message>
+    <message>
+        <source>incomplet : NEC-2 sans résultat en %1 points</source>
+        <translation>incomplete: NEC-2 without a result at %1 points</translation>
+    </message>
+    <message>
+        <source>coaxial %1 m de %2 Ω</source>
+        <translation>coax %1 m of %2 Ω</translation>
+    </message>
+    <message>
+        <source>sans coaxial</source>
+        <translation>no coax</translation>
+    </message>
+    <message>
+        <source>%1 bande(s) sur %2 sans boîte (ROS ≤ %3), section %4 m de %5 Ω, %6.</source>
+        <translation>%1 band(s) of %2 without a tuner (SWR ≤ %3), section %4 m of %5 Ω, %6.</translation>
+    </message>
+    <message>
+        <source>Optimisation en cours : NEC-2 calcule l&apos;antenne pour chaque longueur de branche…</source>
+        <translation>Optimising: NEC-2 computes the antenna for each branch length…</translation>
+    </message>
+    <message>
+        <source>%1 longueurs de branche calculées ; ROS visé %2 sur toute la largeur des bandes.</source>
+        <translation>%1 branch lengths computed; target SWR %2 over the whole width of the bands.</translation>
+    </message>
+    <message>
+        <source>%1 écartées : NEC-2 y donne un résultat impossible.</source>
+        <translation>%1 left out: NEC-2 gives an impossible result there.</translation>
+    </message>
+    <message>
+        <source>Aucune conception trouvée.</source>
+        <translation>No design found.</translation>
+    </message>
+    <message>
+        <source>Rien à exporter.</source>
+        <translation>Nothing to export.</translation>
+    </message>
+    <message>
+        <source>ROS à l&apos;émetteur sur chaque bande</source>
+        <translation>SWR at the transceiver on each band</translation>
+    </message>
+    <message>
+        <source>Rien à tracer.</source>
+        <translation>Nothing to draw.</translation>
+    </message>
+    <message>
+        <source>pire %1 ↑</source>
+        <translation>worst %1 ↑</translation>
+    </message>
+    <message>
+        <source>pire %1</source>
+        <translation>worst %1</translation>
+    </message>
+    <message>
+        <source>- - visé %1</source>
+        <translation>- - target %1</translation>
+    </message>
+    <message>
+        <source>- - boîte intégrée %1</source>
+        <translation>- - built-in tuner %1</translation>
+    </message>
+    <message>
+        <source>La ligne de la fenêtre principale sert de section : sa longueur et son coefficient de vélocité</source>
+        <translation>The main window&apos;s line is the section: its length and velocity factor</translation>
+    </message>
+    <message>
+        <source>Section : %1 m, coefficient %2</source>
+        <translation>Section: %1 m, velocity factor %2</translation>
+    </message>
 </context>
 </TS>

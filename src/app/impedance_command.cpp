@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -44,6 +45,8 @@ void TForm1::impedancesClick(QObject*)
                 runGuarded(boxes, [this] { radiationWindow->inputsChanged(); });
             if (tunerWindow && tunerWindow->isVisible())
                 runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
+            if (noTunerWindow && noTunerWindow->isVisible())
+                runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
         });
     } else {
         impedanceWindow->inputsChanged();
@@ -85,6 +88,28 @@ void TForm1::tunerClick(QObject*)
     tunerWindow->show();
     tunerWindow->raise();
     tunerWindow->activateWindow();
+}
+
+void TForm1::noTunerClick(QObject*)
+{
+    if (!noTunerWindow) {
+        noTunerWindow = new NoTunerWindow(
+            this, boxes, [this] { return impedanceSetup(); },
+            // A design's lengths go where the user types them, as the finder's do.
+            [this](qint32 branch, qint32 section) {
+                LongDip->setText(QString::number(branch));
+                LongEch->setText(QString::number(section));
+            });
+        connect(this, &TForm1::inputsChanged, noTunerWindow, [this] {
+            if (noTunerWindow->isVisible())
+                runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
+        });
+    } else {
+        noTunerWindow->inputsChanged();
+    }
+    noTunerWindow->show();
+    noTunerWindow->raise();
+    noTunerWindow->activateWindow();
 }
 
 void TForm1::measureClick(QObject*)

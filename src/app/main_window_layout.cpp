@@ -294,6 +294,7 @@ void TForm1::buildMenu()
     impedancesAction = action(MenuOutils, "impedancesAction", Quor::tr("Impédances calculées (NEC-2)…"));
     radiationAction = action(MenuOutils, "radiationAction", Quor::tr("Diagrammes calculés (NEC-2)…"));
     tunerAction = action(MenuOutils, "tunerAction", Quor::tr("Boîte d'accord…"));
+    noTunerAction = action(MenuOutils, "noTunerAction", Quor::tr("Doublet sans boîte d'accord…"));
     measureAction = action(MenuOutils, "measureAction", Quor::tr("Mesures…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));

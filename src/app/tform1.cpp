@@ -74,6 +74,7 @@ void TForm1::wireEvents()
     on(radiationAction, &QAction::triggered, [this] { radiationClick(radiationAction); });
     on(measureAction, &QAction::triggered, [this] { measureClick(measureAction); });
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
+    on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
     on(saveImageAction, &QAction::triggered, [this] { saveImageClick(saveImageAction); });
     on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });
     on(printImageAction, &QAction::triggered, [this] { printImageClick(printImageAction); });

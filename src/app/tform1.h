@@ -31,6 +31,7 @@ class ImpedanceWindow;
 class RadiationWindow;
 class MeasureWindow;
 class TunerWindow;
+class NoTunerWindow;
 struct ImpedanceSetup;
 class TForm3;
 class QUrl;
@@ -79,6 +80,7 @@ public:
     void radiationClick(QObject* Sender);
     void measureClick(QObject* Sender);
     void tunerClick(QObject* Sender);
+    void noTunerClick(QObject* Sender);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -175,6 +177,7 @@ public:
     QAction* radiationAction;
     QAction* measureAction;
     QAction* tunerAction;
+    QAction* noTunerAction;
     QMenu* imageMenu;
     QAction* saveImageAction;
     QAction* copyImageAction;
@@ -189,6 +192,7 @@ public:
     RadiationWindow* radiationWindow = nullptr;
     MeasureWindow* measureWindow = nullptr;
     TunerWindow* tunerWindow = nullptr;
+    NoTunerWindow* noTunerWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

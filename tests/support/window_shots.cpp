@@ -2,7 +2,7 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape OUTPUT.png
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
 // measure: the measurement window with a sweep the program makes itself from
@@ -17,9 +17,10 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "nec/engine.h"
+#include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
-#include "tunerwindow/tuner_window.h"
 #include "toolkit/message_boxes.h"
+#include "tunerwindow/tuner_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
-        QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure") };
+        QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("notuner") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -148,6 +149,28 @@ int main(int argc, char** argv)
         waitFor([t] { return t->busy(); });
         settle(300);
         return t->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("notuner")) {
+        // Five bands, a design of the optimiser, and a short search beside it.
+        for (int k : { 1, 3, 6 })
+            form.bandBoxes[k]->click();
+        form.LongDip->setText(QStringLiteral("1390"));
+        form.LongEch->setText(QStringLiteral("1243"));
+        form.CbCoefEch->setEditText(QStringLiteral("0.9"));
+        form.noTunerAction->trigger();
+        NoTunerWindow* n = form.noTunerWindow;
+        n->coaxLengthEdit->setText(QStringLiteral("20"));
+        n->branchFromEdit->setText(QStringLiteral("1300"));
+        n->branchToEdit->setText(QStringLiteral("1500"));
+        n->sectionFromEdit->setText(QStringLiteral("1000"));
+        n->sectionToEdit->setText(QStringLiteral("1400"));
+        n->z0ListEdit->setText(QStringLiteral("300, 450"));
+        n->inputsChanged();
+        waitFor([n] { return n->busy(); });
+        n->startOptimiser();
+        waitFor([n] { return n->busy(); });
+        settle(300);
+        return n->grab().save(output) ? 0 : 1;
     }
     if (which == QLatin1String("measure")) {
         // 2 x 20.3 m at 9 m, then 18 m of line of velocity factor 0.90:
