@@ -17,9 +17,9 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/quor" trace --png plot.png 2>/dev/null)
 cp "$work/plot.png" "$img/plot.png"
 for lang in fr en; do
-  for window in main lobes bands about impedances finder radiation tuner shape measure; do
+  for window in main lobes bands about impedances finder radiation tuner shape measure notuner; do
     QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' \
       build/tests/window_shots "$lang" "$window" "$img/$lang/$window.png"
   done
 done
-echo "saved $img/plot.png and, in $img/fr and $img/en: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure"
+echo "saved $img/plot.png and, in $img/fr and $img/en: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner"

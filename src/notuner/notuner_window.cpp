@@ -86,12 +86,12 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     table->horizontalHeaderItem(4)->setToolTip(Quor::tr("Le ROS le plus haut sur la bande"));
     table->horizontalHeaderItem(6)->setToolTip(Quor::tr("Pertes de la section et du coaxial, au pire de la bande"));
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Room for the eight bands, whichever are shown: the window does not jump.
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
-        + BandCount * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() + 2);
+    table->setFixedHeight(table->fontMetrics().height() + 10 + BandCount * table->verticalHeader()->defaultSectionSize()
+        + 2 * table->frameWidth() + 2);
     layout->addWidget(table);
     layout->addWidget(buildOptimiser(), 2);
 
@@ -268,7 +268,7 @@ QWidget* NoTunerWindow::buildOptimiser()
     designTable->verticalHeader()->hide();
     // The SWR of eight bands is long: the column takes its text's width and the
     // table scrolls sideways when the window is narrow.
-    designTable->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    designTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     designTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     designTable->setSelectionMode(QAbstractItemView::SingleSelection);
     designTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -592,7 +592,6 @@ void NoTunerWindow::refresh()
         v->setBackground(b.impossible > 0 ? Poor : swrColour(b.worstSwr, chain.targetSwr));
         table->setItem(row, 7, v);
     }
-    table->resizeColumnsToContents();
     chart->setRows(shown, chain.targetSwr);
     exportButton->setEnabled(!shown.empty());
     int ok = 0;
@@ -737,7 +736,6 @@ void NoTunerWindow::showDesigns()
         designTable->setItem(row, 4, swrCell(d.worstSwr, settings.targetSwr));
         designTable->setItem(row, 5, tableCell(bandSwrText(d), Qt::AlignLeft | Qt::AlignVCenter));
     }
-    designTable->resizeColumnsToContents();
     applyButton->setEnabled(!listed.empty());
 }
 
