@@ -385,6 +385,7 @@ TEST_F(NoTunerWindowTest, TableAndChartAgreeWithTheCommandLine)
     NoTunerWindow& w = openWindow();
     ASSERT_EQ(w.table->rowCount(), 8) << w.statusLabel->text().toStdString();
     EXPECT_FALSE(w.chart->empty());
+    EXPECT_EQ(w.chart->actions().size(), 3) << "save, copy and print the chart";
     // The 20 m row against quor sans-boite with the same settings, at the band's points.
     QString out, err;
     ASSERT_EQ(runQuor(args({ "sans-boite", "--sol", "libre", "--bandes", "20", "--coax", "rg213", "--longueur-coax",
