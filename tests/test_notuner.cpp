@@ -512,12 +512,22 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
         EXPECT_NEAR(w.table->item(row, 4)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
             d.bandSwr[size_t(row)].second, 0.006);
 
-    // Stopped: nothing goes on, the list stays.
+    EXPECT_EQ(w.designs().size(), size_t(w.designTable->rowCount())) << "applying a design keeps the list";
+
+    // Another coax: the list no longer says what the fields would give.
+    type(w.coaxLengthEdit, QStringLiteral("35"));
+    settle(w);
+    EXPECT_TRUE(w.designs().empty());
+    EXPECT_EQ(w.designTable->rowCount(), 0);
+    EXPECT_TRUE(w.optimiserLabel->text().contains(QStringLiteral("relancez")))
+        << w.optimiserLabel->text().toStdString();
+
+    // Stopped: nothing goes on, and it can start again.
     type(w.branchToEdit, QStringLiteral("2000"));
     QTest::mouseClick(w.optimiseButton, Qt::LeftButton);
     ASSERT_TRUE(w.optimising());
     QTest::mouseClick(w.stopButton, Qt::LeftButton);
     EXPECT_FALSE(w.optimising());
     EXPECT_TRUE(w.optimiseButton->isEnabled());
-    EXPECT_FALSE(w.designs().empty());
+    EXPECT_TRUE(w.optimiserLabel->text().contains(QStringLiteral("arrêtée")));
 }

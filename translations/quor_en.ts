@@ -2893,5 +2893,9 @@ Without arguments, quor opens its window in the current folder.
         <source>Section : %1 m, coefficient %2</source>
         <translation>Section: %1 m, velocity factor %2</translation>
     </message>
+    <message>
+        <source>Les réglages ont changé depuis l&apos;optimisation : relancez-la.</source>
+        <translation>The settings have changed since the optimisation: run it again.</translation>
+    </message>
 </context>
 </TS>

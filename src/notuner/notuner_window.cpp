@@ -462,6 +462,7 @@ void NoTunerWindow::optimiserFieldsEdited()
         settings.sectionFromCm = fileSettings.sectionFromCm;
         settings.sectionToCm = fileSettings.sectionToCm;
         settings.sectionZ0s = fileSettings.sectionZ0s;
+        dropStaleDesigns(false);
         return;
     }
     setTextColour(optimiserLabel, Qt::black);
@@ -473,6 +474,7 @@ void NoTunerWindow::optimiserFieldsEdited()
     settings.sectionToCm = s.sectionToCm;
     settings.sectionZ0s = s.sectionZ0s;
     saveTimer.start();
+    dropStaleDesigns();
 }
 
 void NoTunerWindow::inputsChanged() { recompute(); }
@@ -483,9 +485,11 @@ void NoTunerWindow::recompute()
     QString error;
     if (!readChain(s, error)) {
         showError(error);
+        dropStaleDesigns(false);
         return;
     }
     settings = s; // what is shown is what the fields hold
+    dropStaleDesigns();
     ImpedanceSetup setup = context();
     QString notice;
     setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
@@ -680,6 +684,7 @@ void NoTunerWindow::startOptimiser()
     optimiserLabel->setText(
         Quor::tr("Optimisation en cours : NEC-2 calcule l'antenne pour chaque longueur de branche…"));
     // The work counts; the window reads the count on its own timer.
+    const QString key = optimiserKey(in);
     auto counts = std::make_shared<OptimiserCounts>();
     optimiserCounts = counts;
     progressTimer.start();
@@ -695,7 +700,7 @@ void NoTunerWindow::startOptimiser()
                     cancelled);
             });
         },
-        [this](const OptimiserRun& r) {
+        [this, key](const OptimiserRun& r) {
             progressTimer.stop();
             optimiserProgress->hide();
             stopButton->hide();
@@ -708,6 +713,7 @@ void NoTunerWindow::startOptimiser()
                 return;
             }
             listed = r.value.designs;
+            listedKey = key;
             showDesigns();
             QString text = Quor::tr("%1 longueurs de branche calculées ; ROS visé %2 sur toute la largeur des bandes.")
                                .arg(r.value.branchesComputed)
@@ -737,6 +743,25 @@ void NoTunerWindow::showDesigns()
         designTable->setItem(row, 5, tableCell(bandSwrText(d), Qt::AlignLeft | Qt::AlignVCenter));
     }
     applyButton->setEnabled(!listed.empty());
+}
+
+void NoTunerWindow::dropStaleDesigns(bool inputValid)
+{
+    if (listed.empty())
+        return;
+    QString key;
+    try {
+        if (inputValid)
+            key = optimiserKey(optimiserInput());
+    } catch (const QuorError&) {
+        // The main window cannot be read as it stands: the list no longer holds.
+    }
+    if (key == listedKey)
+        return;
+    listed.clear();
+    showDesigns();
+    setTextColour(optimiserLabel, Qt::black);
+    optimiserLabel->setText(Quor::tr("Les réglages ont changé depuis l'optimisation : relancez-la."));
 }
 
 void NoTunerWindow::applyDesign(int i)

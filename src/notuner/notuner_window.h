@@ -99,6 +99,8 @@ private:
     void refresh();
     void showError(const QString& text);
     void showDesigns();
+    // Clears the list when what it was found for has changed since.
+    void dropStaleDesigns(bool inputValid = true);
     void optimiserFieldsEdited();
     void cancelAll();
     void saveSettings();
@@ -118,6 +120,7 @@ private:
     std::vector<FeedPoint> zb;
     std::vector<ChainRow> shown;
     std::vector<Design> listed;
+    QString listedKey; // the input the list was found for
 
     StatusRow status;
     QTimer debounce;

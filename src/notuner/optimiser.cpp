@@ -272,6 +272,27 @@ OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
     return result;
 }
 
+QString optimiserKey(const OptimiserInput& in)
+{
+    QString key = QString::fromUtf8(formatAntennaSettings(in.antenna));
+    for (const ChainSample& s : optimiserSamples(in))
+        key += QStringLiteral("%1:%2 ").arg(s.band).arg(s.kHz, 0, 'g', 12);
+    key += QStringLiteral("\n%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
+               .arg(in.sectionVf, 0, 'g', 12)
+               .arg(in.sectionLossDb100m, 0, 'g', 12)
+               .arg(in.choke)
+               .arg(in.coax.z0, 0, 'g', 12)
+               .arg(in.coax.vf, 0, 'g', 12)
+               .arg(in.coax.lengthM, 0, 'g', 12)
+               .arg(in.coax.lossDb100m, 0, 'g', 12)
+               .arg(in.targetSwr, 0, 'g', 12)
+               .arg(in.branchFromCm);
+    key += QStringLiteral("%1 %2 %3 ").arg(in.branchToCm).arg(in.sectionFromCm).arg(in.sectionToCm);
+    for (double z0 : in.sectionZ0s)
+        key += QStringLiteral("%1,").arg(z0, 0, 'g', 12);
+    return key;
+}
+
 QString designsCsv(const std::vector<Design>& designs)
 {
     QString t = QStringLiteral("branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande\n");

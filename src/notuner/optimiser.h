@@ -89,6 +89,10 @@ struct OptimiserResult {
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
     const std::function<void(int, int)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
+// Everything the designs of an input depend on, as text: two inputs with the
+// same key give the same list.
+QString optimiserKey(const OptimiserInput& in);
+
 // branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande
 QString designsCsv(const std::vector<Design>& designs);
 // "40 : 1,31 ; 20 : 1,42" in the user's language.
