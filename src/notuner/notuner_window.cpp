@@ -89,7 +89,9 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Room for the eight bands, whichever are shown: the window does not jump.
+    // Compact rows, and room for the eight bands whichever are shown: the
+    // window fits a laptop's screen and does not jump.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setFixedHeight(table->fontMetrics().height() + 10 + BandCount * table->verticalHeader()->defaultSectionSize()
         + 2 * table->frameWidth() + 2);
     layout->addWidget(table);
@@ -100,7 +102,7 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     exportButton = status.action;
     closeButton = status.close;
     exportButton->setEnabled(false);
-    resize(1240, 940);
+    resize(1240, 860);
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->paint(p, area); });
 
@@ -272,6 +274,7 @@ QWidget* NoTunerWindow::buildOptimiser()
     designTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     designTable->setSelectionMode(QAbstractItemView::SingleSelection);
     designTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    designTable->verticalHeader()->setDefaultSectionSize(designTable->fontMetrics().height() + 8);
     designTable->setToolTip(Quor::tr("Un clic met la branche et la section dans la fenêtre principale"));
     layout->addWidget(designTable, 1);
     auto* bottom = new QHBoxLayout;
