@@ -13,6 +13,7 @@
 
 #include "hand_deck.h"
 #include "run_quor.h"
+#include "textbook_line.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -32,15 +33,6 @@
 namespace {
 
 using Z = std::complex<double>;
-
-// The textbook lossy line: Z at the far end zl seen through length l.
-Z textbookInput(Z zl, double z0, double vf, double lengthM, double lossDb100mAt10MHz, double hz)
-{
-    const double alpha = lossDb100mAt10MHz * std::sqrt(hz / 10e6) / 100 / 8.685889638; // Np/m
-    const double beta = 2 * std::numbers::pi * hz / (299792458.0 * vf);
-    const Z t = std::tanh(Z(alpha, beta) * lengthM);
-    return z0 * (zl + z0 * t) / (z0 + zl * t);
-}
 
 } // namespace
 

@@ -15,6 +15,7 @@
 
 #include "hand_deck.h"
 #include "run_quor.h"
+#include "textbook_line.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -35,16 +36,6 @@
 namespace {
 
 using Z = std::complex<double>;
-
-// Z_in of a line of z0 ohms loaded by zl, with gamma = alpha + j beta:
-// Z0 (ZL + Z0 tanh(gl)) / (Z0 + ZL tanh(gl)), the loss scaling with sqrt(f).
-Z textbookInput(Z zl, double z0, double vf, double lengthM, double lossDb100mAt10MHz, double hz)
-{
-    const double alpha = lossDb100mAt10MHz * std::sqrt(hz / 10e6) / 100 / 8.685889638; // Np/m
-    const double beta = 2 * std::numbers::pi * hz / (299792458.0 * vf);
-    const Z t = std::tanh(Z(alpha, beta) * lengthM);
-    return z0 * (zl + z0 * t) / (z0 + zl * t);
-}
 
 // The loss of a mismatched line, dB, from its matched loss a (as a ratio) and
 // the reflection at the load: 10 log((a^2 - |G|^2) / (a (1 - |G|^2))).
@@ -402,6 +393,12 @@ TEST_F(NoTunerWindowTest, TableAndChartAgreeWithTheCommandLine)
     ASSERT_EQ(w.table->item(3, 0)->text(), QStringLiteral("20 m"));
     EXPECT_EQ(w.table->item(3, 2)->text(), decimalText(reference, 2));
     EXPECT_EQ(w.table->item(3, 4)->text(), decimalText(worst, 2));
+    // And at the reference against nec2c on a deck written here and the textbook lines.
+    const double branch = form->LongDip->text().toDouble() / 100, line = form->LongEch->text().toDouble() / 100;
+    const double vf = form->CbCoefEch->currentText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const Z zj = textbookInput(handDoublet(branch, 14.15), 450, vf, line, 0.55, 14.15e6);
+    const double swr = swr50(textbookInput(zj, 50, 0.66, 20, 2.0, 14.15e6));
+    EXPECT_NEAR(w.table->item(3, 2)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), swr, 0.01 * swr);
 
     // The export holds every point shown.
     const QString csv = dir.filePath(QStringLiteral("sans-boite.csv"));

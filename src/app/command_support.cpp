@@ -172,6 +172,22 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
     return s;
 }
 
+void asBadInput(const std::function<void()>& check)
+{
+    try {
+        check();
+    } catch (const QuorError& e) {
+        throw BadInput { e.text };
+    }
+}
+
+ImpedanceModel modelOf(const ImpedanceSetup& s)
+{
+    ImpedanceModel m;
+    asBadInput([&] { m = impedanceModel(s); });
+    return m;
+}
+
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
     const QStringList& args, QTextStream& out, QTextStream& err, int positional)
 {
@@ -275,11 +291,7 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p)
         throw BadInput { Quor::tr("--balun : choisissez 1 ou 4.") };
     s.balun = balun.toInt();
     s.powerW = number(p, QStringLiteral("puissance"), s.powerW);
-    try {
-        checkTunerSetup(s);
-    } catch (const QuorError& e) {
-        throw BadInput { e.text };
-    }
+    asBadInput([&] { checkTunerSetup(s); });
     return s;
 }
 

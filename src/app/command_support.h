@@ -33,6 +33,11 @@ QString text(const QCommandLineParser& p, const QString& name, const QString& fa
 // (band file and band edges of the current folder, or the delivered ones).
 ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err);
 
+// Runs check; a QuorError it throws (a value out of range) becomes a BadInput.
+void asBadInput(const std::function<void()>& check);
+// The antenna and line of a setup, its errors as a BadInput.
+ImpedanceModel modelOf(const ImpedanceSetup& s);
+
 // Parses the options shared by the subcommands and those of one; on --help,
 // bad options or more than positional arguments, says so and gives the exit
 // code to return.

@@ -92,12 +92,7 @@ int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const ImpedanceSetup setup = setupOf(p, err);
         if (const std::vector<qint32> sweep = branchSweep(setup.inputs.branch); !sweep.empty())
             return sweepBranch(setup, sweep, format, out, err);
-        ImpedanceModel model;
-        try {
-            model = impedanceModel(setup);
-        } catch (const QuorError& e) {
-            throw BadInput { e.text };
-        }
+        const ImpedanceModel model = modelOf(setup);
         const auto zb = feedImpedances(model.antenna, samplesMHz(model));
         const auto points = impedancePoints(model, zb, setup.limits, setup.tuning);
         out << (format == QLatin1String("csv") ? impedanceCsv(points)

@@ -73,12 +73,7 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             // The antenna is checked before NEC-2 is asked anything.
             ImpedanceSetup check = setup;
             check.inputs.line = QStringLiteral("0");
-            ImpedanceModel m;
-            try {
-                m = impedanceModel(check);
-            } catch (const QuorError& e) {
-                throw BadInput { e.text };
-            }
+            const ImpedanceModel m = modelOf(check);
             std::vector<double> mhz;
             for (double f : necFrequenciesKHz(in))
                 mhz.push_back(f / 1000);

@@ -8,7 +8,6 @@
 #include "measure/measure_table.h"
 #include "nec/engine.h"
 
-
 using namespace cli;
 
 namespace {
@@ -63,12 +62,7 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             throw BadInput { Quor::tr("--point : choisissez c ou b.") };
         const Sweep sweep = readTouchstoneFile(p.positionalArguments().first());
         const ImpedanceSetup setup = setupOf(p, err);
-        ImpedanceModel model;
-        try {
-            model = impedanceModel(setup);
-        } catch (const QuorError& e) {
-            throw BadInput { e.text };
-        }
+        const ImpedanceModel model = modelOf(setup);
         // The model at the file's frequencies, or at every n-th of a long sweep.
         const std::vector<double> mhz = modelFrequenciesMHz(sweep, MaxModelFrequencies);
         if (mhz.size() < sweep.points.size() && sweep.points.size() > MaxModelFrequencies)

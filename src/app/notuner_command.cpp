@@ -111,13 +111,6 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const double sectionZ0 = number(p, QStringLiteral("z0-section"), setup.settings.z0);
         const double sectionVf = number(p, QStringLiteral("coef-section"), StrToReal(setup.inputs.lineFactor));
         const double sectionLoss = number(p, QStringLiteral("pertes-section"), setup.settings.lossDb100m);
-        auto bad = [](const std::function<void()>& check) {
-            try {
-                check();
-            } catch (const QuorError& e) {
-                throw BadInput { e.text };
-            }
-        };
 
         if (p.isSet(QStringLiteral("optimiser"))) {
             OptimiserInput in;
@@ -140,7 +133,7 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             in.branchToCm = centimetres(p, QStringLiteral("branche-a"), in.branchToCm);
             in.sectionFromCm = centimetres(p, QStringLiteral("section-de"), in.sectionFromCm);
             in.sectionToCm = centimetres(p, QStringLiteral("section-a"), in.sectionToCm);
-            bad([&] { checkOptimiserInput(in); });
+            asBadInput([&] { checkOptimiserInput(in); });
             const OptimiserResult r = optimise(in, engineFeeds(in, nullptr));
             if (r.branchesImpossible > 0)
                 err << Quor::tr("%1 longueurs de branche sur %2 écartées : NEC-2 y donne un résultat impossible.")
@@ -165,8 +158,7 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         for (const char* name : { "branche-de", "branche-a", "section-de", "section-a", "z0-sections" })
             if (p.isSet(QLatin1String(name)))
                 throw BadInput { Quor::tr("--%1 ne vaut qu'avec --optimiser.").arg(QLatin1String(name)) };
-        ImpedanceModel model;
-        bad([&] { model = impedanceModel(setup); });
+        const ImpedanceModel model = modelOf(setup);
         FeedChain chain;
         chain.section = { sectionZ0, sectionVf, model.line.lengthM, sectionLoss };
         if (p.isSet(QStringLiteral("section"))) {
@@ -176,7 +168,7 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         chain.choke = !p.isSet(QStringLiteral("sans-self"));
         chain.coax = coax;
         chain.targetSwr = target;
-        bad([&] { checkFeedChain(chain); });
+        asBadInput([&] { checkFeedChain(chain); });
         const bool whole = p.isSet(QStringLiteral("toute-la-bande"));
         const std::vector<ChainSample> nec
             = necSamples(setup.Val_Freq, setup.selected, setup.edges, whole, model.antenna.branchM);

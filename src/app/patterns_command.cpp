@@ -27,12 +27,7 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (!(step >= 0.5 && step <= 30) || std::fmod(90.0, step) != 0)
             throw BadInput { Quor::tr("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.") };
         const ImpedanceSetup setup = setupOf(p, err);
-        ImpedanceModel m;
-        try {
-            m = impedanceModel(setup);
-        } catch (const QuorError& e) {
-            throw BadInput { e.text };
-        }
+        const ImpedanceModel m = modelOf(setup);
         std::vector<double> mhz;
         std::vector<qint32> metres;
         for (int k = 1; k <= BandCount; ++k) {

@@ -50,12 +50,7 @@ int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             rows.push_back(tunerRowAtC(load, kHz / 1000, tuner));
         } else {
             const ImpedanceSetup setup = setupOf(p, err);
-            ImpedanceModel model;
-            try {
-                model = impedanceModel(setup);
-            } catch (const QuorError& e) {
-                throw BadInput { e.text };
-            }
+            const ImpedanceModel model = modelOf(setup);
             const std::vector<FeedPoint> zb = feedImpedances(model.antenna, samplesMHz(model));
             const int impossible = reportImpossible(zb, err);
             for (size_t i = 0; i < zb.size(); ++i) {

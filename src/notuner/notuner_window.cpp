@@ -398,12 +398,9 @@ bool NoTunerWindow::readOptimiser(NoTunerSettings& s, QString& error) const
     in.sectionFromCm = s.sectionFromCm;
     in.sectionToCm = s.sectionToCm;
     in.sectionZ0s = s.sectionZ0s;
-    in.selected[1] = true;
-    in.Val_Freq[1] = { 0, 14150, 20 };
-    in.antenna.ground.kind = GroundKind::FreeSpace;
     try {
         // The ranges alone here; the bands and the wire when it starts.
-        checkOptimiserInput(in);
+        checkOptimiserRanges(in);
     } catch (const QuorError& e) {
         error = e.text;
         return false;
@@ -469,7 +466,8 @@ void NoTunerWindow::optimiserFieldsEdited()
         return;
     }
     setTextColour(optimiserLabel, Qt::black);
-    if (!optimiser.running() && optimiserLabel->text().isEmpty() == false && listed.empty())
+    // A field's error goes once the fields are right again.
+    if (!optimiser.running() && listed.empty())
         optimiserLabel->clear();
     settings.branchFromCm = s.branchFromCm;
     settings.branchToCm = s.branchToCm;
@@ -498,6 +496,7 @@ void NoTunerWindow::recompute()
     setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     QString edgesNotice;
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
+    edges = setup.edges;
     QString key;
     try {
         model = impedanceModel(setup);
@@ -561,8 +560,6 @@ void NoTunerWindow::startEngine()
 
 void NoTunerWindow::refresh()
 {
-    QString edgesNotice;
-    const std::vector<BandEdges> edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     shown = chainRows(chain, model.Val_Freq, nec, zb,
         scanSamples(nec, edges, model.Val_Freq, settings.wholeBand, electricalLengthM(chain)));
     const std::vector<ChainBand> bands = chainBands(shown);

@@ -116,6 +116,7 @@ private:
     ImpedanceModel model;
     FeedChain chain;
     std::vector<ChainSample> nec;
+    std::vector<BandEdges> edges; // the band edges nec was made from
     QString computedKey, pendingKey;
     std::vector<FeedPoint> zb;
     std::vector<ChainRow> shown;

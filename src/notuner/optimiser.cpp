@@ -68,7 +68,7 @@ bool betterDesign(const Design& a, const Design& b)
     return a.worstSwr < b.worstSwr;
 }
 
-void checkOptimiserInput(const OptimiserInput& in)
+void checkOptimiserRanges(const OptimiserInput& in)
 {
     if (in.branchFromCm < 100)
         throw QuorError(Quor::tr("Branche : la plage commence à 100 cm au moins."));
@@ -88,6 +88,11 @@ void checkOptimiserInput(const OptimiserInput& in)
         if (!(z0 >= MinZ0 && z0 <= MaxZ0))
             throw QuorError(Quor::tr("Z0 des sections : %1 Ω hors de %2 à %3 Ω.")
                                 .arg(numberText(z0), numberText(MinZ0), numberText(MaxZ0)));
+}
+
+void checkOptimiserInput(const OptimiserInput& in)
+{
+    checkOptimiserRanges(in);
     checkFeedChain(designChain(in, in.sectionToCm, in.sectionZ0s.front()));
     const std::vector<ChainSample> samples = optimiserSamples(in);
     if (samples.empty())

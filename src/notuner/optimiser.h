@@ -51,6 +51,8 @@ struct OptimiserInput {
 // empty, no band, a target SWR of 1 or less, a Z0 out of range, a branch the
 // engine cannot model at some frequency.
 void checkOptimiserInput(const OptimiserInput& in);
+// The ranges and the Z0 list alone, as their fields are typed.
+void checkOptimiserRanges(const OptimiserInput& in);
 
 // The chain of a design, for chainRows().
 FeedChain designChain(const OptimiserInput& in, qint32 sectionCm, double z0);
