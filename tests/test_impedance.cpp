@@ -12,6 +12,8 @@
 #include "toolkit/widgets.h"
 
 #include "engine_path.h"
+#include "hand_deck.h"
+#include "nec/nec_report.h"
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "run_quor.h"
@@ -231,6 +233,55 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
     EXPECT_TRUE(out.isEmpty());
 }
 
+// A wire 0.71 m over good ground: on 12 m, nec2c's Sommerfeld ground gives a
+// small positive resistance but a negative efficiency, which cannot be. It is
+// never shown as exact, and every subcommand marks the rows it rests on.
+TEST_F(CommandLine, NegativeEfficiencyIsImpossibleAndEveryCsvSaysWhichGround)
+{
+    // Quor's own segmentation written out: 75 a wavelength over 18.6 m at
+    // 24.89 MHz, 117 segments, source on the middle one.
+    const QByteArray report = handDeckReport("CM 2 x 9.30 m, 0.71 m over good ground\nCE\n"
+                                             "GW 1 117 -9.3 0 0.71 9.3 0 0.71 0.00065\nGE 1\nLD 5 1 0 0 5.8E7\n"
+                                             "GN 2 0 0 0 20 0.03\nEX 0 1 59 0 1 0\nFR 0 1 0 0 24.89 0\nXQ\nEN\n");
+    const std::vector<FeedPoint> engine = parseNecReport(report).points;
+    ASSERT_EQ(engine.size(), 1u);
+    EXPECT_GT(engine[0].z.real(), 0) << "a possible-looking resistance";
+    EXPECT_LT(engine[0].efficiencyPct, 0) << "and an impossible efficiency";
+
+    const QStringList low = { QStringLiteral("--branche"), QStringLiteral("930"), QStringLiteral("--hauteur"),
+        QStringLiteral("0.71"), QStringLiteral("--diametre"), QStringLiteral("1.3"), QStringLiteral("--sol"),
+        QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("12") };
+    QString out, err;
+    runQuor(QStringList { QStringLiteral("impedances") } + low, out, err);
+    QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << out.toStdString();
+    const QStringList lower = lines[1].split(QLatin1Char(','));
+    EXPECT_EQ(lower[2], QStringLiteral("24890"));
+    EXPECT_NE(lower[12], QStringLiteral("exact")) << lines[1].toStdString();
+    EXPECT_GT(std::abs(std::complex<double>(lower[3].toDouble(), lower[4].toDouble()) - engine[0].z), 1)
+        << "the impossible result is not shown";
+
+    // The same rows marked in the other subcommands' CSV.
+    const struct {
+        QStringList args;
+        const char* row; // of the first 12 m point
+    } commands[] = {
+        { { "accord" }, "12,bas,24890," },
+        { { "sans-boite" }, "12,bas,24890," },
+        { { "diagrammes", "--resume" }, "12," },
+        { { "lignes", "--modele", "nec" }, "" },
+    };
+    for (const auto& c : commands) {
+        runQuor(c.args + low, out, err);
+        lines = out.trimmed().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << c.args.join(' ').toStdString() << ": " << err.toStdString();
+        EXPECT_TRUE(lines[0].endsWith(QLatin1String(",nec"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.row))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(QLatin1String(",sol_approche"))) << c.args.join(' ').toStdString() << ": "
+                                                                           << lines[1].toStdString();
+    }
+}
+
 TEST_F(CommandLine, BadInputAndEngineFailure)
 {
     const struct {
@@ -414,7 +465,8 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
         << err.toStdString();
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows[0], QStringLiteral("de_cm,a_cm,milieu_cm,bandes_ok,bandes_total,marge,bandes_en_defaut"));
+    EXPECT_EQ(rows[0], QStringLiteral("de_cm,a_cm,milieu_cm,bandes_ok,bandes_total,marge,bandes_en_defaut,nec"));
+    EXPECT_TRUE(rows[1].endsWith(QLatin1String(",exact"))) << rows[1].toStdString();
 
     FinderInput in;
     in.branch = QStringLiteral("2060");
@@ -490,8 +542,9 @@ TEST_F(CommandLine, PatternsGridAndSummary)
         << err.toStdString();
     QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 9);
-    EXPECT_EQ(rows[0], QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max"));
+    EXPECT_EQ(rows[0], QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max,nec"));
     EXPECT_TRUE(rows[4].startsWith(QLatin1String("20,8.1"))) << rows[4].toStdString();
+    EXPECT_TRUE(rows[4].endsWith(QLatin1String(",exact"))) << rows[4].toStdString();
 
     ASSERT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--bandes"), QStringLiteral("20"),
                           QStringLiteral("--pas"), QStringLiteral("10") },

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "measure/line_fit.h"
+#include "measure/measure_table.h"
 #include "measure/measure_window.h"
 #include "measure/touchstone.h"
 #include "nec/engine.h"
@@ -95,18 +96,21 @@ TEST(Touchstone, WhatIsNotAOnePortSweepIsRefusedByLine)
         { "a bad number", "# MHz S RI R 50\n14 0.6 0\n14.1 abc 0\n", "ligne 3 : « abc »" },
         { "the frequency goes back", "# MHz S RI R 50\n14 0.6 0\n13 0.6 0\n", "ligne 3" },
         { "a repeated frequency", "# MHz S RI R 50\n14 0.6 0\n14 0.5 0\n", "ligne 3" },
-        { "empty", "", "aucune donnée" },
-        { "comments only", "! nothing\n# MHz S RI\n", "aucune donnée" },
+        { "empty", "", "aucune donnée ; une ligne d'options « # » puis une ligne par fréquence" },
+        { "comments only", "! nothing\n# MHz S RI\n", "aucune donnée après la ligne d'options « # » (ligne 2)" },
+        { "no data in version 2.0", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n[End]\n",
+            "aucune donnée entre « [Network Data] » (ligne 4) et « [End] »" },
         { "H parameters", "# MHz H RI R 50\n14 0.6 0\n", "ligne 1" },
         { "an unknown option", "# MHz S XY R 50\n14 0.6 0\n", "« XY »" },
         { "R without a value", "# MHz S RI R\n14 0.6 0\n", "ligne 1" },
         { "data before the options", "14 0.6 0\n# MHz S RI R 50\n", "ligne 1" },
         { "two ports in version 2.0", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 2\n", "ligne 3" },
-        { "no [End]", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n14 0.6 0\n", "[End]" },
+        { "no [End]", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n14 0.6 0\n",
+            "« [End] » attendu après la dernière ligne de données (ligne 5)" },
         { "fewer frequencies than said",
             "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n14 0.6 0\n"
             "[End]\n",
-            "2 fréquences annoncées, 1 lue" },
+            "« [Number of Frequencies] » (ligne 4) annonce 2 fréquences, 1 lues" },
         { "S11 of exactly 1", "# MHz S RI R 50\n14 1 0\n", "ligne 2" },
         { "a huge number of ports", "[Version] 2.0\n# MHz S RI R 50\n[Number of Ports] 1e112\n", "ligne 3" },
         { "a huge number of frequencies",
@@ -185,6 +189,70 @@ TEST(LineFit, OpenAndShortedSweepsGiveTheLineBack)
     EXPECT_THROW(fitLine(open, shorted, 0), QuorError);
 }
 
+// A passive antenna reflects at most what it receives: |S11| = 1.5 is a
+// calibration fault. It is read and said, its row marked, and nothing of the
+// antenna comes from it (it would be R = -250 ohms at the feed point).
+TEST(MeasureCommand, ReflectionAboveOneIsSaidAndGivesNoAntennaValue)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("faulty.s1p"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("! made by hand\n# MHz S RI R 50\n14.0 0.2 0.1\n14.1 1.5 0\n14.2 0.2 0.12\n14.3 0.25 0.1\n");
+    }
+    const Sweep read = readTouchstoneFile(file);
+    ASSERT_EQ(read.points.size(), 4u);
+    EXPECT_FALSE(read.points[1].passive());
+    EXPECT_EQ(read.points[1].line, 4);
+    EXPECT_NEAR(read.points[1].reflection, 1.5, 1e-12);
+    EXPECT_TRUE(read.points[0].passive() && read.points[2].passive() && read.points[3].passive());
+
+    // Taken at B: the antenna is the measurement itself, except at 14.1 MHz.
+    const std::vector<MeasureRow> rows = measureRows(read, false, Line {}, {});
+    EXPECT_FALSE(rows[1].passive);
+    // Between 14.0 and 14.2 MHz the antenna comes from those two points alone.
+    const Z z0 = 50.0 * (1.0 + Z(0.2, 0.1)) / (1.0 - Z(0.2, 0.1));
+    const Z z2 = 50.0 * (1.0 + Z(0.2, 0.12)) / (1.0 - Z(0.2, 0.12));
+    const std::optional<Z> between = feedAt(rows, 14.1e6);
+    ASSERT_TRUE(between.has_value());
+    EXPECT_LE(std::abs(*between - 0.5 * (z0 + z2)), 1e-9 * std::abs(z0));
+
+    QString out, err;
+    ASSERT_EQ(runQuor({ QStringLiteral("mesure"), file, QStringLiteral("--point"), QStringLiteral("b"),
+                          QStringLiteral("--branche"), QStringLiteral("510"), QStringLiteral("--sol"),
+                          QStringLiteral("libre") },
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("|S11| > 1"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("(ligne(s) 4 ;"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("1,50")) || err.contains(QStringLiteral("1.50"))) << err.toStdString();
+    const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList faulty = lines[2].split(QLatin1Char(','));
+    ASSERT_EQ(faulty.size(), 11);
+    EXPECT_EQ(faulty[3], QString()) << "no antenna resistance";
+    EXPECT_EQ(faulty[4], QString()) << "no antenna reactance";
+    EXPECT_EQ(faulty[7], QString()) << "no SWR";
+    EXPECT_EQ(faulty[8], QStringLiteral("1.5000"));
+    EXPECT_EQ(faulty[9], QStringLiteral("non"));
+    EXPECT_EQ(lines[1].split(QLatin1Char(','))[9], QStringLiteral("oui"));
+
+    // A file-level fault names the file.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# MHz S RI R 50\n");
+    }
+    try {
+        readTouchstoneFile(file);
+        ADD_FAILURE() << "an empty sweep was read";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.startsWith(QStringLiteral("faulty.s1p : "))) << e.text.toStdString();
+    }
+}
+
 TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
 {
     QTemporaryDir dir;
@@ -215,10 +283,13 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(
-        rows[0], QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure"));
+        rows[0], QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure,"
+                                "s11_module,passive,nec"));
     for (int i = 1; i <= 3; ++i) {
         const QStringList c = rows[i].split(QLatin1Char(','));
-        ASSERT_EQ(c.size(), 8) << rows[i].toStdString();
+        ASSERT_EQ(c.size(), 11) << rows[i].toStdString();
+        EXPECT_EQ(c[9], QStringLiteral("oui"));
+        EXPECT_EQ(c[10], QStringLiteral("exact"));
         const Z feed = zb[size_t(i - 1)].z;
         // Behind the line: the engine's impedance (two decimals printed).
         EXPECT_LE(std::abs(Z(c[3].toDouble(), c[4].toDouble()) - feed), 0.005 * std::abs(feed)) << i;

@@ -407,7 +407,7 @@ TEST_F(NoTunerWindowTest, TableAndChartAgreeWithTheCommandLine)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
     EXPECT_EQ(size_t(lines.size()), w.rows().size() + 1);
-    EXPECT_EQ(lines[0], "bande,point,frequence_khz,zb_r,zb_x,z_emetteur_r,z_emetteur_x,ros,pertes_db");
+    EXPECT_EQ(lines[0], "bande,point,frequence_khz,zb_r,zb_x,z_emetteur_r,z_emetteur_x,ros,pertes_db,nec");
 
     // The main window's line is the section: it follows, without NEC-2.
     const QString before = w.table->item(3, 2)->text();

@@ -2092,18 +2092,6 @@ The previous file is unchanged.</translation>
         <translation>the value gives no finite impedance.</translation>
     </message>
     <message>
-        <source>Fichier de mesure : « [End] » manque à la fin des données.</source>
-        <translation>Measurement file: “[End]” is missing after the data.</translation>
-    </message>
-    <message>
-        <source>Fichier de mesure : aucune donnée.</source>
-        <translation>Measurement file: no data.</translation>
-    </message>
-    <message>
-        <source>Fichier de mesure : %1 fréquences annoncées, %2 lues.</source>
-        <translation>Measurement file: %1 frequencies announced, %2 read.</translation>
-    </message>
-    <message>
         <source>où la mesure a été faite : c, au bout de la ligne côté boîte (par défaut) ; b, au point d&apos;alimentation</source>
         <translation>where the measurement was taken: c, at the tuner end of the line (default); b, at the feed point</translation>
     </message>
@@ -2896,6 +2884,38 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Les réglages ont changé depuis l&apos;optimisation : relancez-la.</source>
         <translation>The settings have changed since the optimisation: run it again.</translation>
+    </message>
+    <message>
+        <source>Aucun point des deux mesures n&apos;a |S11| ≤ 1 : la ligne ne peut pas en être tirée.</source>
+        <translation>No point of the two sweeps has |S11| ≤ 1: the line cannot be drawn from them.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : « [End] » attendu après la dernière ligne de données (ligne %1), le fichier s&apos;arrête sans.</source>
+        <translation>Measurement file: “[End]” expected after the last data line (line %1); the file stops without it.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : aucune donnée entre « [Network Data] » (ligne %1) et « [End] » ; une ligne par fréquence était attendue (la fréquence et une valeur complexe).</source>
+        <translation>Measurement file: no data between “[Network Data]” (line %1) and “[End]”; one line per frequency was expected (the frequency and one complex value).</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : aucune donnée après la ligne d&apos;options « # » (ligne %1) ; une ligne par fréquence était attendue (la fréquence et une valeur complexe).</source>
+        <translation>Measurement file: no data after the “#” option line (line %1); one line per frequency was expected (the frequency and one complex value).</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : aucune donnée ; une ligne d&apos;options « # » puis une ligne par fréquence étaient attendues.</source>
+        <translation>Measurement file: no data; a “#” option line then one line per frequency were expected.</translation>
+    </message>
+    <message>
+        <source>Fichier de mesure : « [Number of Frequencies] » (ligne %1) annonce %2 fréquences, %3 lues.</source>
+        <translation>Measurement file: “[Number of Frequencies]” (line %1) announces %2 frequencies, %3 read.</translation>
+    </message>
+    <message>
+        <source>%1 point(s) avec |S11| &gt; 1 (ligne(s) %2 ; jusqu&apos;à %3 à %4 MHz) : une antenne passive ne renvoie pas plus qu&apos;elle ne reçoit, vérifiez l&apos;étalonnage ou le fichier. Ces points sont montrés tels quels et n&apos;entrent dans aucune valeur de l&apos;antenne.</source>
+        <translation>%1 point(s) with |S11| &gt; 1 (line(s) %2; up to %3 at %4 MHz): a passive antenna cannot reflect more than it receives, check the calibration or the file. These points are shown as they are and enter no value of the antenna.</translation>
+    </message>
+    <message>
+        <source>(rendement %1 %)</source>
+        <translation>(efficiency %1 %)</translation>
     </message>
 </context>
 </TS>

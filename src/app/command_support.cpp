@@ -215,7 +215,7 @@ int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err)
     int impossible = 0, approximate = 0;
     for (const FeedPoint& p : points) {
         if (!p.possible()) {
-            err << impossibleResultText(p.freqMHz, p.z.real()) << '\n';
+            err << impossibleResultText(p) << '\n';
             ++impossible;
         }
         approximate += p.status == ResultStatus::ApproximateGround;

@@ -9,6 +9,8 @@
 #include "nec/engine.h"
 #include "toolkit/checked.h"
 
+#include <optional>
+
 using namespace cli;
 
 namespace {
@@ -57,6 +59,8 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 };
         }
         const QString model = text(p, QStringLiteral("modele"), QStringLiteral("ideal"));
+        // Every length rests on all the NEC-2 points: one over the approximate ground marks them all.
+        std::optional<ResultStatus> necStatus;
         if (model == QLatin1String("nec"))
             in.model = FinderModel::Nec;
         else if (model == QLatin1String("boite"))
@@ -70,6 +74,7 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 throw BadInput { Quor::tr("--perte-max : donnez une perte positive en dB.") };
         }
         if (in.model != FinderModel::Ideal) {
+            necStatus = ResultStatus::Exact;
             // The antenna is checked before NEC-2 is asked anything.
             ImpedanceSetup check = setup;
             check.inputs.line = QStringLiteral("0");
@@ -82,8 +87,11 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 err << Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.") << '\n';
                 throw Incomplete {};
             }
-            for (size_t i = 0; i < mhz.size(); ++i)
+            for (size_t i = 0; i < mhz.size(); ++i) {
                 in.feeds.emplace_back(mhz[i] * 1000, z[i].z);
+                if (z[i].status == ResultStatus::ApproximateGround)
+                    necStatus = ResultStatus::ApproximateGround;
+            }
         }
         const FinderResult r = findLineLengths(in);
         for (const QString& note : r.notes)
@@ -94,6 +102,9 @@ int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             err << Quor::tr("Aucune longueur ne convient à toutes les bandes : les meilleurs compromis suivent.\n");
         else if (r.intervals.empty())
             err << Quor::tr("Aucune longueur ne convient entre %1 et %2 cm.").arg(in.from).arg(in.to) << '\n';
-        out << finderCsv(r, in.Val_Freq, in.model);
+        const QLatin1String nec(necStatus ? necStatusKey(*necStatus) : "");
+        const QStringList lines = finderCsv(r, in.Val_Freq, in.model).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            out << lines[i] << QLatin1Char(',') << (i == 0 ? QLatin1String("nec") : nec) << QLatin1Char('\n');
     });
 }

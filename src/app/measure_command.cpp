@@ -48,9 +48,12 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             if (!p.isSet(QStringLiteral("ligne-ouverte")) || !p.isSet(QStringLiteral("ligne-court-circuit"))
                 || !p.isSet(QStringLiteral("longueur")))
                 throw BadInput { Quor::tr("--ligne-ouverte, --ligne-court-circuit et --longueur vont ensemble.") };
-            const LineFit fit = fitLine(readTouchstoneFile(p.value(QStringLiteral("ligne-ouverte"))),
-                readTouchstoneFile(p.value(QStringLiteral("ligne-court-circuit"))),
-                number(p, QStringLiteral("longueur"), 0));
+            const Sweep open = readTouchstoneFile(p.value(QStringLiteral("ligne-ouverte")));
+            const Sweep shorted = readTouchstoneFile(p.value(QStringLiteral("ligne-court-circuit")));
+            for (const Sweep* s : { &open, &shorted })
+                if (const QString faults = nonPassiveText(*s); !faults.isEmpty())
+                    err << faults << '\n';
+            const LineFit fit = fitLine(open, shorted, number(p, QStringLiteral("longueur"), 0));
             out << QStringLiteral("z0_ohms,coef_velocite,pertes_db_100m_10mhz\n%1,%2,%3\n")
                        .arg(fixed(fit.z0, 1), fixed(fit.velocityFactor, 4), fixed(fit.lossDb100m, 3));
             return;
@@ -61,6 +64,8 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         if (point != QLatin1String("c") && point != QLatin1String("b"))
             throw BadInput { Quor::tr("--point : choisissez c ou b.") };
         const Sweep sweep = readTouchstoneFile(p.positionalArguments().first());
+        if (const QString faults = nonPassiveText(sweep); !faults.isEmpty())
+            err << faults << '\n';
         const ImpedanceSetup setup = setupOf(p, err);
         const ImpedanceModel model = modelOf(setup);
         // The model at the file's frequencies, or at every n-th of a long sweep.

@@ -60,6 +60,7 @@ int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 r.metres = model.Val_Freq[model.samples[i].band][BandMetres];
                 r.point = model.samples[i].point;
                 r.kHz = model.samples[i].kHz;
+                r.status = zb[i].status;
                 rows.push_back(r);
             }
             if (impossible > 0) {

@@ -131,7 +131,7 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
             QString::number(p.sample.kHz, 'g', 10), fixed(p.zb.real(), 2), fixed(p.zb.imag(), 2),
             fixed(p.end.zc.real(), 2), fixed(p.end.zc.imag(), 2), fixed(std::abs(p.end.zc), 2), fixed(p.end.swr, 2),
             fixed(p.end.lossDb, 3), QLatin1String(zoneKey(p.zone)), QLatin1String(zoneKey(p.ideal)) };
-        row << (p.status == ResultStatus::ApproximateGround ? QStringLiteral("sol_approche") : QStringLiteral("exact"));
+        row << QLatin1String(necStatusKey(p.status));
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;

@@ -41,6 +41,8 @@ LineFit fitLine(const Sweep& open, const Sweep& shorted, double lengthM)
     double previous = 0, previousHz = 0;
     double sumZ0 = 0, sumVf = 0, sumLx = 0, sumXx = 0;
     for (size_t i = 0; i < open.points.size(); ++i) {
+        if (!open.points[i].passive() || !shorted.points[i].passive())
+            continue; // |S11| > 1 says nothing of the line
         const double hz = open.points[i].hz;
         const Complex zo = open.points[i].z, zs = shorted.points[i].z;
         Complex z0 = std::sqrt(zo * zs);
@@ -79,6 +81,8 @@ LineFit fitLine(const Sweep& open, const Sweep& shorted, double lengthM)
         sumLx += p.lossDb * 100 / lengthM * x;
         sumXx += x * x;
     }
+    if (fit.points.empty())
+        throw QuorError(Quor::tr("Aucun point des deux mesures n'a |S11| ≤ 1 : la ligne ne peut pas en être tirée."));
     const double n = double(fit.points.size());
     fit.z0 = sumZ0 / n;
     fit.velocityFactor = sumVf / n;

@@ -31,13 +31,18 @@ std::vector<MeasureRow> measureRows(
         r.hz = s.hz;
         r.measured = s.z;
         const double mhz = s.hz / 1e6;
-        r.atFeed = measuredAtTuner && mhz > 0 ? atFeedPoint(line, s.z, mhz) : s.z;
+        r.passive = s.passive();
+        r.reflection = std::abs(reflectionOf(s.z, sweep.referenceOhms));
+        if (r.passive)
+            r.atFeed = measuredAtTuner && mhz > 0 ? atFeedPoint(line, s.z, mhz) : s.z;
         while (next < model.size() && model[next].freqMHz < mhz * (1 - 1e-12))
             ++next;
-        if (next < model.size() && std::abs(model[next].freqMHz - mhz) <= 1e-9 * std::max(1.0, mhz)
-            && model[next].possible())
-            r.model = model[next].z;
-        const double g = std::abs(reflectionOf(s.z, sweep.referenceOhms));
+        if (next < model.size() && std::abs(model[next].freqMHz - mhz) <= 1e-9 * std::max(1.0, mhz)) {
+            r.nec = model[next].status;
+            if (model[next].possible())
+                r.model = model[next].z;
+        }
+        const double g = r.reflection;
         r.swr = g < 1 ? (1 + g) / (1 - g) : INFINITY;
         rows.push_back(r);
     }
@@ -46,29 +51,40 @@ std::vector<MeasureRow> measureRows(
 
 QString measureCsv(const std::vector<MeasureRow>& rows)
 {
-    QString t = QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure\n");
+    QString t = QStringLiteral(
+        "frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure,s11_module,passive,nec\n");
     for (const MeasureRow& r : rows) {
         QStringList row = { QString::number(r.hz / 1e3, 'g', 12), fixed(r.measured.real(), 2),
-            fixed(r.measured.imag(), 2), fixed(r.atFeed.real(), 2), fixed(r.atFeed.imag(), 2) };
+            fixed(r.measured.imag(), 2) };
+        if (r.passive)
+            row << fixed(r.atFeed.real(), 2) << fixed(r.atFeed.imag(), 2);
+        else
+            row << QString() << QString();
         if (r.model)
             row << fixed(r.model->real(), 2) << fixed(r.model->imag(), 2);
         else
             row << QString() << QString();
-        row << (std::isfinite(r.swr) ? fixed(r.swr, 2) : QString());
+        row << (std::isfinite(r.swr) ? fixed(r.swr, 2) : QString()) << fixed(r.reflection, 4)
+            << (r.passive ? QStringLiteral("oui") : QStringLiteral("non"))
+            << (r.nec ? QLatin1String(necStatusKey(*r.nec)) : QLatin1String());
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;
 }
 
-std::optional<Complex> feedAt(const std::vector<MeasureRow>& rows, double hz)
+std::optional<Complex> feedAt(const std::vector<MeasureRow>& all, double hz)
 {
-    if (rows.empty() || hz < rows.front().hz || hz > rows.back().hz)
+    std::vector<const MeasureRow*> rows;
+    for (const MeasureRow& r : all)
+        if (r.passive)
+            rows.push_back(&r);
+    if (rows.empty() || hz < rows.front()->hz || hz > rows.back()->hz)
         return std::nullopt;
     const auto after
-        = std::lower_bound(rows.begin(), rows.end(), hz, [](const MeasureRow& r, double f) { return r.hz < f; });
-    if (after->hz == hz || after == rows.begin())
-        return after->atFeed;
-    const auto before = after - 1;
-    const double t = (hz - before->hz) / (after->hz - before->hz);
-    return before->atFeed + t * (after->atFeed - before->atFeed);
+        = std::lower_bound(rows.begin(), rows.end(), hz, [](const MeasureRow* r, double f) { return r->hz < f; });
+    if ((*after)->hz == hz || after == rows.begin())
+        return (*after)->atFeed;
+    const MeasureRow* before = *(after - 1);
+    const double t = (hz - before->hz) / ((*after)->hz - before->hz);
+    return before->atFeed + t * ((*after)->atFeed - before->atFeed);
 }

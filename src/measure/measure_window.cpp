@@ -239,7 +239,11 @@ void MeasureWindow::showSweep(int index)
             .arg(sweepName)
             .arg(sweep.points.size())
             .arg(decimalText(sweep.points.front().hz / 1e6, 3), decimalText(sweep.points.back().hz / 1e6, 3))
-            .arg(numberText(sweep.referenceOhms)));
+            .arg(numberText(sweep.referenceOhms))
+        + [&] {
+              const QString faults = nonPassiveText(sweep);
+              return faults.isEmpty() ? QString() : QLatin1Char('\n') + faults;
+          }());
     fileLabel->setToolTip(path);
     recompute();
 }
@@ -315,7 +319,7 @@ void MeasureWindow::showDone()
         std::vector<double> mhz;
         std::vector<Complex> measured, modelled;
         for (const MeasureRow& r : shown)
-            if (r.model) {
+            if (r.model && r.passive) {
                 mhz.push_back(r.hz / 1e6);
                 measured.push_back(r.measured);
                 modelled.push_back(*r.model);
@@ -346,7 +350,8 @@ void MeasureWindow::showRows()
     modelled.colour = Qt::red;
     modelled.label = Quor::tr("modèle (B)");
     for (const MeasureRow& r : shown) {
-        measured.z.push_back(r.atFeed);
+        if (r.passive)
+            measured.z.push_back(r.atFeed);
         if (r.model)
             modelled.z.push_back(*r.model);
     }
@@ -443,13 +448,15 @@ void MeasureWindow::drawChart()
                     return atTunerEnd(model.line, *r.model, r.hz / 1e6);
                 });
             add(Quor::tr("antenne derrière la ligne (B)"), QPen(QColor(0, 128, 0), 1.5),
-                [](const MeasureRow& r) { return std::optional(r.atFeed); });
+                [](const MeasureRow& r) { return r.passive ? std::optional(r.atFeed) : std::nullopt; });
             // How much the antenna behind the line moves with the velocity factor ± 1 %.
             for (const double k : { 0.99, 1.01 }) {
                 Line l = model.line;
                 l.vf *= k;
                 add(Quor::tr("coefficient × %1").arg(decimalText(k, 2)), QPen(QColor(0, 128, 0), 1, Qt::DotLine),
-                    [l](const MeasureRow& r) { return std::optional(atFeedPoint(l, r.measured, r.hz / 1e6)); });
+                    [l](const MeasureRow& r) {
+                        return r.passive ? std::optional(atFeedPoint(l, r.measured, r.hz / 1e6)) : std::nullopt;
+                    });
             }
         }
         add(Quor::tr("modèle NEC-2 (B)"), QPen(Qt::red, 1.5), [](const MeasureRow& r) { return r.model; });

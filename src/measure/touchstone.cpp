@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QList>
 #include <cmath>
 #include <numbers>
@@ -104,7 +105,7 @@ Sweep readTouchstone(const QByteArray& text)
     Sweep sweep;
     Options options;
     bool haveOptions = false, version2 = false, inData = false, ended = false, sawKeyword = false;
-    int ports = 0, expected = -1, lineNumber = 0;
+    int ports = 0, expected = -1, expectedLine = 0, lineNumber = 0, optionLine = 0, dataLine = 0;
     const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray& raw : lines) {
         ++lineNumber;
@@ -146,6 +147,7 @@ Sweep readTouchstone(const QByteArray& text)
                 if (!(n >= 1 && n <= 1e9) || n != std::floor(n))
                     refuse(lineNumber, Quor::tr("« [Number of Frequencies] » doit être un nombre entier positif."));
                 expected = int(n);
+                expectedLine = lineNumber;
             } else if (key == "[reference]") {
                 if (!rest.isEmpty())
                     options.r = number(rest.simplified().split(' ').first(), lineNumber);
@@ -157,6 +159,7 @@ Sweep readTouchstone(const QByteArray& text)
                 if (!haveOptions)
                     refuse(lineNumber, Quor::tr("la ligne d'options « # » doit précéder les données."));
                 inData = true;
+                dataLine = lineNumber;
             } else if (key == "[end]") {
                 if (!inData)
                     refuse(lineNumber, Quor::tr("« [End] » sans « [Network Data] »."));
@@ -181,6 +184,7 @@ Sweep readTouchstone(const QByteArray& text)
                 // In version 2.0 a later "[Reference]" replaces its R.
                 options = readOptions(line.simplified().split(' '), lineNumber);
                 haveOptions = true;
+                optionLine = lineNumber;
             }
             continue; // only the first option line counts
         }
@@ -233,17 +237,78 @@ Sweep readTouchstone(const QByteArray& text)
         }
         if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
             refuse(lineNumber, Quor::tr("la valeur ne donne pas d'impédance finie."));
-        sweep.points.push_back({ f, z });
+        sweep.points.push_back({ f, z, lineNumber, 0 });
     }
     if (version2 && !ended)
-        throw QuorError(Quor::tr("Fichier de mesure : « [End] » manque à la fin des données."));
-    if (sweep.points.empty())
-        throw QuorError(Quor::tr("Fichier de mesure : aucune donnée."));
-    if (expected >= 0 && size_t(expected) != sweep.points.size())
         throw QuorError(
-            Quor::tr("Fichier de mesure : %1 fréquences annoncées, %2 lues.").arg(expected).arg(sweep.points.size()));
+            Quor::tr("Fichier de mesure : « [End] » attendu après la dernière ligne de données (ligne %1), le fichier "
+                     "s'arrête sans.")
+                .arg(sweep.points.empty() ? std::max(dataLine, optionLine) : sweep.points.back().line));
+    if (sweep.points.empty())
+        throw QuorError(version2
+                ? Quor::tr("Fichier de mesure : aucune donnée entre « [Network Data] » (ligne %1) et « [End] » ; une "
+                           "ligne par fréquence était attendue (la fréquence et une valeur complexe).")
+                      .arg(dataLine)
+                : optionLine > 0
+                ? Quor::tr("Fichier de mesure : aucune donnée après la ligne d'options « # » (ligne %1) ; une ligne par "
+                           "fréquence était attendue (la fréquence et une valeur complexe).")
+                      .arg(optionLine)
+                : Quor::tr("Fichier de mesure : aucune donnée ; une ligne d'options « # » puis une ligne par fréquence "
+                           "étaient attendues."));
+    if (expected >= 0 && size_t(expected) != sweep.points.size())
+        throw QuorError(Quor::tr("Fichier de mesure : « [Number of Frequencies] » (ligne %1) annonce %2 fréquences, "
+                                 "%3 lues.")
+                            .arg(expectedLine)
+                            .arg(expected)
+                            .arg(sweep.points.size()));
     sweep.referenceOhms = options.r;
+    for (SweepPoint& p : sweep.points)
+        p.reflection = std::abs(reflectionOf(p.z, options.r));
     return sweep;
+}
+
+QString nonPassiveText(const Sweep& sweep)
+{
+    // The lines as runs ("12, 14–20"), at most a few of them named.
+    constexpr int MaxRuns = 6;
+    QStringList runs;
+    int count = 0, first = 0, last = 0, hidden = 0;
+    double worst = 0, worstHz = 0;
+    auto close = [&] {
+        if (first == 0)
+            return;
+        if (runs.size() < MaxRuns)
+            runs << (first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last));
+        else
+            ++hidden;
+        first = 0;
+    };
+    for (size_t i = 0; i < sweep.points.size(); ++i) {
+        const SweepPoint& p = sweep.points[i];
+        if (p.passive()) {
+            close();
+            continue;
+        }
+        ++count;
+        if (p.reflection > worst) {
+            worst = p.reflection;
+            worstHz = p.hz;
+        }
+        if (first == 0)
+            first = p.line;
+        last = p.line;
+    }
+    close();
+    if (count == 0)
+        return {};
+    QString lines = runs.join(QStringLiteral(", "));
+    if (hidden > 0)
+        lines += QStringLiteral(", …");
+    return Quor::tr("%1 point(s) avec |S11| > 1 (ligne(s) %2 ; jusqu'à %3 à %4 MHz) : une antenne passive ne renvoie "
+                    "pas plus qu'elle ne reçoit, vérifiez l'étalonnage ou le fichier. Ces points sont montrés tels "
+                    "quels et n'entrent dans aucune valeur de l'antenne.")
+        .arg(count)
+        .arg(lines, decimalText(worst, 2), decimalText(worstHz / 1e6, 3));
 }
 
 QByteArray writeTouchstone(const Sweep& sweep, const TouchstoneForm& form)

@@ -19,6 +19,11 @@
 struct SweepPoint {
     double hz = 0;
     std::complex<double> z; // ohms
+    int line = 0; // in the file
+    double reflection = 0; // |S11| against the file's reference
+    // A passive antenna reflects at most what it receives: a point above 1
+    // is a calibration or file fault and says nothing of the antenna.
+    bool passive() const { return reflection <= 1 + 1e-9; }
 };
 
 struct Sweep {
@@ -27,8 +32,12 @@ struct Sweep {
 };
 
 // Throws a QuorError naming the line and what is wrong with it; never
-// returns a sweep half read.
+// returns a sweep half read. Points with |S11| > 1 are read and marked.
 Sweep readTouchstone(const QByteArray& text);
+
+// The notice for the points of a sweep with |S11| > 1 (which lines, up to
+// how much), empty when there is none.
+QString nonPassiveText(const Sweep& sweep);
 
 // A file of at most MaxSweepFileBytes read with readTouchstone; errors name
 // the file. Throws a QuorError.

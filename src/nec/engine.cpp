@@ -173,12 +173,16 @@ std::vector<QByteArray> runDecks(
             .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
 }
 
-// Whether a result can be: a positive feed resistance, an efficiency of at
-// most 100 % and, for a pattern, some finite gain.
+// No doublet fed at its centre shows a megohm: such a figure is the engine
+// dividing by next to nothing, not an antenna.
+constexpr double MaxFeedOhms = 1e6;
+
+// Whether a result can be: a positive feed resistance below MaxFeedOhms, an
+// efficiency from 0 to 100 % and, for a pattern, some finite gain.
 bool possibleFeed(std::complex<double> z, double efficiencyPct)
 {
-    return std::isfinite(z.real()) && std::isfinite(z.imag()) && z.real() > 0
-        && !(efficiencyPct > 100); // NaN: no power budget
+    return std::isfinite(z.real()) && std::isfinite(z.imag()) && z.real() > 0 && std::abs(z) < MaxFeedOhms
+        && !(efficiencyPct > 100) && !(efficiencyPct < 0); // NaN: no power budget
 }
 bool isPossible(const FeedPoint& p) { return possibleFeed(p.z, p.efficiencyPct); }
 bool isPossible(const PatternGrid& g)
@@ -327,10 +331,20 @@ std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint
 
 QString impossibleResultText(double freqMHz, double feedR)
 {
-    const QString r = std::isfinite(feedR) ? QString::number(feedR, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212))
-                                           : QStringLiteral("?");
+    const QString r = !std::isfinite(feedR) ? QStringLiteral("?")
+        : std::fabs(feedR) >= MaxFeedOhms   ? QString::number(feedR, 'g', 2).replace(QLatin1Char('-'), QChar(0x2212))
+                                            : QString::number(feedR, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212));
     return Quor::tr("NEC-2 donne un résultat impossible à %1 MHz (R = %2 Ω) : fil trop près du sol ?")
         .arg(decimalText(freqMHz, 3), r);
+}
+
+QString impossibleResultText(const FeedPoint& p)
+{
+    QString text = impossibleResultText(p.freqMHz, p.z.real());
+    if (p.efficiencyPct < 0 || p.efficiencyPct > 100)
+        text += QLatin1Char(' ')
+            + Quor::tr("(rendement %1 %)").arg(decimalText(p.efficiencyPct, 2).replace(QLatin1Char('-'), QChar(0x2212)));
+    return text;
 }
 
 QString approximateGroundCount(int count)

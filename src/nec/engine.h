@@ -38,8 +38,9 @@ QString engineMissingMessage();
 // Whether the engine can be found.
 bool engineAvailable(const EngineOptions& options = {});
 
-// Every result is checked: a feed resistance of 0 or less, an efficiency
-// above 100 % or a pattern without a finite gain cannot be. Over a real
+// Every result is checked: a feed resistance of 0 or less, an impedance of a
+// megohm or more, an efficiency below 0 or above 100 % or a pattern without
+// a finite gain cannot be. Over a real
 // ground such results come from the Sommerfeld ground near the wire (seen on
 // low wires over good ground: R = -218 ohms on 20 m at 5.4 m, where finer or
 // coarser segments give the same); the frequency is then computed again with
@@ -68,6 +69,8 @@ std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint
 
 // "NEC-2 donne un résultat impossible à 14,150 MHz (R = −218 Ω) : fil trop près du sol ?"
 QString impossibleResultText(double freqMHz, double feedR);
+// The same for a result, with its efficiency when that is what cannot be.
+QString impossibleResultText(const FeedPoint& p);
 // The note of a result computed over the approximate ground, and the same
 // said of count frequencies.
 QString approximateGroundText();

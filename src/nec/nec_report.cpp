@@ -22,6 +22,19 @@ bool isErrorLine(const QByteArray& line)
 
 } // namespace
 
+const char* necStatusKey(ResultStatus status)
+{
+    switch (status) {
+    case ResultStatus::Exact:
+        return "exact";
+    case ResultStatus::ApproximateGround:
+        return "sol_approche";
+    case ResultStatus::Impossible:
+        break;
+    }
+    return "impossible";
+}
+
 NecReport parseNecReport(const QByteArray& text)
 {
     NecReport report;

@@ -13,7 +13,7 @@
 enum class ResultStatus {
     Exact, // as computed
     ApproximateGround, // the exact ground gave an impossible result; the reflection-coefficient one did not
-    Impossible, // impossible (R <= 0, efficiency above 100 %, no finite gain) whatever was tried
+    Impossible, // impossible (R <= 0, |Z| of a megohm, efficiency outside 0 to 100 %, no finite gain) whatever was tried
 };
 
 struct FeedPoint {
@@ -23,6 +23,9 @@ struct FeedPoint {
     ResultStatus status = ResultStatus::Exact;
     bool possible() const { return status != ResultStatus::Impossible; }
 };
+
+// The nec column of every CSV: exact, sol_approche or impossible.
+const char* necStatusKey(ResultStatus status);
 
 struct NecReport {
     std::vector<FeedPoint> points;

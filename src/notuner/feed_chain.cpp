@@ -218,6 +218,7 @@ std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, co
         r.metres = Val_Freq[s.band][BandMetres];
         // This band's possible NEC-2 points, and whether s is one of them.
         std::vector<std::pair<double, Complex>> band;
+        std::vector<double> approximate; // kHz of this band's points over the approximate ground
         const FeedPoint* exact = nullptr;
         double below = -1, above = HUGE_VAL; // the band's impossible points around s
         for (size_t i = 0; i < nec.size(); ++i) {
@@ -225,6 +226,8 @@ std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, co
                 continue;
             if (nec[i].kHz == s.kHz)
                 exact = &zb[i];
+            if (zb[i].status == ResultStatus::ApproximateGround)
+                approximate.push_back(nec[i].kHz);
             if (zb[i].possible())
                 band.push_back({ nec[i].kHz, zb[i].z });
             else if (nec[i].kHz <= s.kHz)
@@ -234,9 +237,10 @@ std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, co
         }
         if (exact) {
             r.possible = exact->possible();
+            r.status = exact->status;
             r.zb = exact->z;
             if (!r.possible)
-                r.why = impossibleResultText(exact->freqMHz, exact->z.real());
+                r.why = impossibleResultText(*exact);
         } else {
             // Only from the possible points on either side that have no
             // impossible one between them and s.
@@ -246,8 +250,16 @@ std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, co
                     near.push_back(p);
             r.computed = false;
             r.possible = !near.empty();
-            if (r.possible)
+            if (r.possible) {
                 r.zb = feedBetween(near, s.kHz);
+                // The parabola rests on the three nearest points.
+                std::sort(near.begin(), near.end(), [&](const auto& a, const auto& b) {
+                    return std::fabs(a.first - s.kHz) < std::fabs(b.first - s.kHz);
+                });
+                for (size_t k = 0; k < std::min<size_t>(3, near.size()); ++k)
+                    if (std::find(approximate.begin(), approximate.end(), near[k].first) != approximate.end())
+                        r.status = ResultStatus::ApproximateGround;
+            }
             else
                 r.why = Quor::tr("%1 kHz : pas d'impédance de NEC-2 autour de ce point.").arg(s.kHz);
         }
@@ -255,6 +267,7 @@ std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, co
             r.at = chainPoint(c, r.zb, s.kHz / 1000);
             if (!(r.zb.real() > 0)) {
                 r.possible = false;
+                r.status = ResultStatus::Impossible;
                 r.why = impossibleResultText(s.kHz / 1000, r.zb.real());
             }
         }
@@ -294,7 +307,7 @@ std::vector<ChainBand> chainBands(const std::vector<ChainRow>& rows)
 
 QString chainCsv(const std::vector<ChainRow>& rows)
 {
-    QString t = QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,z_emetteur_r,z_emetteur_x,ros,pertes_db\n");
+    QString t = QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,z_emetteur_r,z_emetteur_x,ros,pertes_db,nec\n");
     for (const ChainRow& r : rows) {
         QStringList row = { QString::number(r.metres), sampleKey(r.sample), QString::number(r.sample.kHz, 'g', 10) };
         if (r.possible)
@@ -302,6 +315,7 @@ QString chainCsv(const std::vector<ChainRow>& rows)
                 << fixed(r.at.ztx.imag(), 2) << fixed(r.at.swr, 3) << fixed(r.at.lossDb, 3);
         else
             row << QString() << QString() << QString() << QString() << QString() << QString();
+        row << QLatin1String(necStatusKey(r.possible ? r.status : ResultStatus::Impossible));
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;

@@ -95,6 +95,7 @@ struct ChainRow {
     Complex zb;
     bool computed = true; // zb from NEC-2 itself, not interpolated
     bool possible = true; // false: NEC-2 gave no possible result here
+    ResultStatus status = ResultStatus::Exact; // ApproximateGround when a NEC-2 point it rests on used it
     ChainPoint at;
     QString why; // what NEC-2 gave where it is not possible
 };

@@ -96,7 +96,7 @@ QString tunerCsv(const std::vector<TunerRow>& rows)
         "bande,point,frequence_khz,zc_r,zc_x,accorde,raison,c1_pf,l_uh,c2_pf,cote_condo,ros_entree,pertes_boite_db,"
         "pertes_ligne_db,pertes_totales_db,puissance_antenne_w,tension_c_kv,tension_ligne_max_kv,"
         "position_tension_max_m,courant_ligne_max_a,tension_c1_kv,tension_c2_kv,courant_bobine_a,"
-        "dissipation_bobine_w\n");
+        "dissipation_bobine_w,nec\n");
     for (const TunerRow& r : rows) {
         const TunerMatch& m = r.match;
         const bool set = m.matched && m.hasSetting;
@@ -129,6 +129,7 @@ QString tunerCsv(const std::vector<TunerRow>& rows)
             when(isT, fixed(r.tuner.c2PeakKv, 3)),
             when(set, fixed(r.tuner.coilAmps, 3)),
             when(set, fixed(r.tuner.coilWatts, 2)),
+            when(r.metres > 0, QLatin1String(necStatusKey(r.status))),
         };
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }

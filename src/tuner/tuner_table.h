@@ -5,6 +5,7 @@
 
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
+#include "nec/nec_report.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 
@@ -24,6 +25,7 @@ struct TunerRow {
     BandPoint point = BandPoint::Reference;
     double kHz = 0;
     bool throughLine = true; // false: the load was given at the tuner, no line
+    ResultStatus status = ResultStatus::Exact; // of NEC-2's feedpoint impedance
     Complex zc; // at C, before the balun
     TunerMatch match;
     TunerStress tuner;

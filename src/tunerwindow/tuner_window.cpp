@@ -361,7 +361,8 @@ void TunerWindow::refresh()
         if (zb[i].possible())
             r = tunerRow(model.line, zb[i].z, zb[i].freqMHz, tuner.setup);
         else
-            impossible << impossibleResultText(zb[i].freqMHz, zb[i].z.real());
+            impossible << impossibleResultText(zb[i]);
+        r.status = zb[i].status;
         r.metres = model.Val_Freq[model.samples[i].band][BandMetres];
         r.point = model.samples[i].point;
         r.kHz = model.samples[i].kHz;
