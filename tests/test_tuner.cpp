@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -208,6 +209,9 @@ TEST(Tuners, RefusalsSayWhy)
     const TunerMatch four = matchLoad({ 200, 0 }, 7, ros3);
     EXPECT_FALSE(four.matched);
     EXPECT_EQ(four.reason, QStringLiteral("ROS 4,0 à l'entrée de la boîte, elle accorde jusqu'à 3,0"));
+    // Just above the limit, the digit that decides is printed.
+    EXPECT_EQ(matchLoad({ 150.5, 0 }, 7, ros3).reason,
+        QStringLiteral("ROS 3,01 à l'entrée de la boîte, elle accorde jusqu'à 3,00"));
     EXPECT_FALSE(four.hasSetting);
     const TunerParts ros10 = tunerPreset(QStringLiteral("ros10"))->parts;
     EXPECT_TRUE(matchLoad({ 500, 0 }, 7, ros10).matched);
@@ -322,8 +326,17 @@ Accord accord(const QStringList& args)
     const QStringList lines = a.out.trimmed().split(QLatin1Char('\n'));
     const QStringList header = lines.value(0).split(QLatin1Char(','));
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        // No cell of these rows holds a comma but the quoted reason, which is last but many.
-        const QStringList cells = lines[i].split(QLatin1Char(','));
+        // Commas inside the quoted reason belong to it.
+        QStringList cells { QString() };
+        bool quoted = false;
+        for (const QChar ch : lines[i]) {
+            if (ch == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (ch == QLatin1Char(',') && !quoted)
+                cells << QString();
+            else
+                cells.back() += ch;
+        }
         std::map<QString, QString> row;
         for (qsizetype c = 0; c < header.size() && c < cells.size(); ++c)
             row[header[c]] = cells[c];
@@ -361,6 +374,120 @@ TEST(TunerCommand, LoadAtTheTunerCheckedByHand)
     EXPECT_EQ(b.rows.at(0).at(QStringLiteral("ros_entree")), QStringLiteral("10.00"));
     EXPECT_EQ(b.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("oui"));
     EXPECT_TRUE(b.rows.at(0).at(QStringLiteral("pertes_boite_db")).isEmpty()) << "no loss figure";
+}
+
+// Where no setting within the limits gives 50 ohms, the closest one: its SWR
+// is checked against a brute-force search written here, and an automatic
+// tuner takes it within its acceptance. 9.6 + j690.4 ohms at 16.747 MHz
+// needs more than the L preset's 10 uH for an exact match.
+TEST(TunerCommand, ClosestSettingAgainstABruteForceSearch)
+{
+    const Z load(9.6, 690.4);
+    const double mhz = 16.747;
+    const QStringList at = { QStringLiteral("--charge"), QStringLiteral("9.6+j690.4"), QStringLiteral("--frequence"),
+        QStringLiteral("16747") };
+
+    // The L preset, capacitor on either side, over a fine logarithmic grid.
+    double bruteL = 1e9;
+    for (int i = 0; i <= 300; ++i)
+        for (int j = 0; j <= 300; ++j)
+            for (const bool side : { false, true }) {
+                const double c = 2500 * std::pow(1e-4, 1 - i / 300.0), l = 10 * std::pow(1e-4, 1 - j / 300.0);
+                bruteL = std::min(bruteL, swrAgainst50(lNetwork(load, mhz, c, l, side, 50, 1000).zin));
+            }
+    EXPECT_LT(bruteL, 1.2) << "a near match exists within the limits";
+
+    const Accord l = accord(at + QStringList { QStringLiteral("--boite"), QStringLiteral("l") });
+    ASSERT_EQ(l.code, ExitOk) << l.err.toStdString();
+    const auto& row = l.rows.at(0);
+    EXPECT_EQ(row.at(QStringLiteral("accorde")), QStringLiteral("oui")) << "within the automatic tuner's 1.5";
+    EXPECT_EQ(row.at(QStringLiteral("cote_condo")), QStringLiteral("charge"));
+    // The printed setting typed back into the circuit: the SWR it claims.
+    const Circuit typed = lNetwork(load, mhz, cell(row, "c1_pf"), cell(row, "l_uh"), true, 50, 1000);
+    EXPECT_NEAR(swrAgainst50(typed.zin), cell(row, "ros_emetteur"), 0.01);
+    EXPECT_LE(cell(row, "ros_emetteur"), bruteL * 1.005) << "no worse than the brute-force search";
+    EXPECT_NEAR(cell(row, "c1_pf"), 22.8, 0.5);
+    EXPECT_NEAR(cell(row, "l_uh"), 10.0, 0.01);
+    // The power offered that reaches the load: the circuit's efficiency less what the input reflects.
+    const double g = std::abs((typed.zin - 50.0) / (typed.zin + 50.0));
+    EXPECT_NEAR(cell(row, "puissance_antenne_w"), 100 * typed.efficiency() * (1 - g * g), 0.2);
+
+    // Asked to match exactly, the same tuner refuses and says how close it gets.
+    const Accord exact
+        = accord(at + QStringList { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--ros-accord"),
+                     QStringLiteral("1") });
+    ASSERT_EQ(exact.code, ExitOk);
+    EXPECT_EQ(exact.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("non"));
+    const QString reason = exact.rows.at(0).at(QStringLiteral("raison"));
+    EXPECT_TRUE(reason.contains(QStringLiteral("1.09")) || reason.contains(QStringLiteral("1,09"))) << reason.toStdString();
+
+    // The manual T cannot come near: its best, against a brute-force search over its three parts.
+    const TunerParts t = tPreset();
+    double bruteT = 1e9;
+    constexpr int N = 70;
+    for (int i = 0; i <= N; ++i)
+        for (int j = 0; j <= N; ++j)
+            for (int k = 0; k <= N; ++k) {
+                const double c1 = 20 * std::pow(12.5, double(i) / N), lh = 0.3 * std::pow(100.0, double(j) / N),
+                             c2 = 20 * std::pow(12.5, double(k) / N);
+                bruteT = std::min(bruteT, swrAgainst50(tNetwork(load, mhz, c1, lh, c2, t.coilQ, t.capQ).zin));
+            }
+    const TunerMatch m = matchLoad(load, mhz, t);
+    ASSERT_FALSE(m.matched);
+    const QRegularExpression best(QStringLiteral("au mieux ROS ([0-9]+,[0-9]+) \\(C1 ([0-9,]+) pF, L ([0-9,]+) µH, "
+                                                 "C2 ([0-9,]+) pF\\)"));
+    const QRegularExpressionMatch said = best.match(m.reason);
+    ASSERT_TRUE(said.hasMatch()) << m.reason.toStdString();
+    auto number = [&](int n) { return said.captured(n).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    EXPECT_LE(number(1), bruteT * 1.01) << "at least as good as the brute-force grid";
+    EXPECT_GE(number(1), bruteT * 0.9) << "and no better than can be";
+    const Z back = tNetwork(load, mhz, number(2), number(3), number(4), t.coilQ, t.capQ).zin;
+    EXPECT_NEAR(swrAgainst50(back), number(1), 0.02 * number(1)) << "the setting said gives the SWR said";
+}
+
+// Printed settings typed back give the match: an input SWR of at most 1.05
+// from the CSV's values and from the text's, over loads of every kind.
+TEST(TunerCommand, PrintedSettingsReproduceTheMatch)
+{
+    quint32 seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    int checked = 0;
+    for (int n = 0; n < 60; ++n) {
+        const Z load(5 * std::pow(600.0, next()), -2000 + 4000 * next());
+        const double mhz = 1.8 + 28 * next();
+        for (const char* preset : { "t", "l" }) {
+            TunerSetup setup;
+            setup.parts = tunerPreset(QLatin1String(preset))->parts;
+            setup.parts.acceptSwr = 1;
+            const TunerRow r = tunerRowAtC(load, mhz, setup);
+            if (!r.matched())
+                continue;
+            ++checked;
+            const QStringList cells = tunerCsv({ r }).split(QLatin1Char('\n')).at(1).split(QLatin1Char(','));
+            const TunerSetting& s = r.match.setting;
+            const bool isT = setup.parts.kind == TunerKind::T;
+            const double c1 = cells[7].toDouble(), l = cells[8].toDouble(), c2 = cells[9].toDouble();
+            const Z fromCsv = isT ? tNetwork(load, mhz, c1, l, c2, setup.parts.coilQ, setup.parts.capQ).zin
+                                  : lNetwork(load, mhz, c1, l, s.capOnLoadSide, setup.parts.coilQ, setup.parts.capQ).zin;
+            EXPECT_LE(swrAgainst50(fromCsv), 1.05) << preset << " " << load.real() << " " << load.imag() << " " << mhz;
+            // The text, as the window and the text output show it.
+            QString text = settingText(s, r.match.digits);
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+            QList<double> values;
+            const QRegularExpression numberIn(QStringLiteral("([0-9]+(\\.[0-9]+)?) (pF|µH)"));
+            for (auto it = numberIn.globalMatch(text); it.hasNext();)
+                values << it.next().captured(1).toDouble();
+            ASSERT_EQ(values.size(), isT ? 3 : 2) << text.toStdString();
+            const Z fromText = isT
+                ? tNetwork(load, mhz, values[0], values[1], values[2], setup.parts.coilQ, setup.parts.capQ).zin
+                : lNetwork(load, mhz, values[1], values[0], s.capOnLoadSide, setup.parts.coilQ, setup.parts.capQ).zin;
+            EXPECT_LE(swrAgainst50(fromText), 1.05) << text.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 40) << "most of these loads are matched";
 }
 
 TEST(TunerCommand, BandsThroughTheLineAgainstClosedForms)
@@ -408,6 +535,8 @@ TEST(TunerCommand, BadInputIsNamed)
         { { "--cmin", "300" }, "condensateur minimal" },
         { { "--q-bobine", "0" }, "Q de la bobine" },
         { { "--boite", "pi" }, "--boite" },
+        { { "--ros-accord", "0.5" }, "ROS d'accord" },
+        { { "--boite", "ros3", "--ros-accord", "1.2" }, "--ros-accord" },
         { { "--balun", "2" }, "--balun" },
         { { "--charge", "abc", "--frequence", "7000" }, "--charge" },
         { { "--charge", "-5+j3", "--frequence", "7000" }, "--charge" },

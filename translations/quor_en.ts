@@ -1236,14 +1236,6 @@ The previous file is unchanged.</translation>
         <translation>the load has no positive resistance</translation>
     </message>
     <message>
-        <source>aucun réglage n&apos;accorde cette charge ; au mieux ROS %1</source>
-        <translation>no setting matches this load; at best SWR %1</translation>
-    </message>
-    <message>
-        <source>%1 ; au mieux ROS %2</source>
-        <translation>%1; at best SWR %2</translation>
-    </message>
-    <message>
         <source>--boite : choisissez t, l, ros3, ros10 ou perso.</source>
         <translation>--boite: choose t, l, ros3, ros10 or perso.</translation>
     </message>
@@ -2916,6 +2908,46 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>(rendement %1 %)</source>
         <translation>(efficiency %1 %)</translation>
+    </message>
+    <message>
+        <source>ROS à l&apos;entrée que la boîte prend pour accordée (t, l, perso ; 1 : exact, 1.5 pour l)</source>
+        <translation>input SWR the tuner takes as tuned (t, l, perso; 1: exact, 1.5 for l)</translation>
+    </message>
+    <message>
+        <source>--ros-accord ne vaut que pour --boite t, l, perso.</source>
+        <translation>--ros-accord applies only to --boite t, l, perso.</translation>
+    </message>
+    <message>
+        <source>Le ROS d&apos;accord de la boîte doit être compris entre 1 (exact) et 3.</source>
+        <translation>The tuner&apos;s tuned SWR must be between 1 (exact) and 3.</translation>
+    </message>
+    <message>
+        <source>au mieux ROS %1 (%2)</source>
+        <translation>at best SWR %1 (%2)</translation>
+    </message>
+    <message>
+        <source>aucun réglage n&apos;accorde cette charge ; %1</source>
+        <translation>no setting matches this load; %1</translation>
+    </message>
+    <message>
+        <source>accorde à ROS %1</source>
+        <translation>tunes to SWR %1</translation>
+    </message>
+    <message>
+        <source>%1 (accorde à ROS %2)</source>
+        <translation>%1 (tunes to SWR %2)</translation>
+    </message>
+    <message>
+        <source>ROS d&apos;accord :</source>
+        <translation>Tuned SWR:</translation>
+    </message>
+    <message>
+        <source>Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l&apos;émetteur est au plus celui-ci (1 : exact ; une boîte automatique s&apos;arrête vers 1,5)</source>
+        <translation>With no exact setting within its limits, the tuner takes the closest one if the SWR the transmitter sees is at most this (1: exact; an automatic tuner stops at about 1.5)</translation>
+    </message>
+    <message>
+        <source>ROS d&apos;accord</source>
+        <translation>tuned SWR</translation>
     </message>
 </context>
 </TS>

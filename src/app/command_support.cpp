@@ -259,6 +259,9 @@ void addTunerOptions(QCommandLineParser& p)
             { "q-bobine", "Q", QT_TRANSLATE_NOOP("Quor", "coefficient de qualité de la bobine") },
             { "q-condo", "Q", QT_TRANSLATE_NOOP("Quor", "coefficient de qualité des condensateurs (1000)") },
             { "ros-max", "N", QT_TRANSLATE_NOOP("Quor", "ROS que la boîte accorde au plus (ros3, ros10)") },
+            { "ros-accord", "N",
+                QT_TRANSLATE_NOOP("Quor",
+                    "ROS à l'entrée que la boîte prend pour accordée (t, l, perso ; 1 : exact, 1.5 pour l)") },
             { "balun", "1|4", QT_TRANSLATE_NOOP("Quor", "balun entre la ligne et la boîte, idéal (1)") },
             { "puissance", "W", QT_TRANSLATE_NOOP("Quor", "puissance de l'émetteur, en W (100)") },
             { "tension-max", "KV", QT_TRANSLATE_NOOP("Quor", "tension crête admise par les condensateurs, en kV") },
@@ -281,6 +284,11 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p)
     t.coilQ = number(p, QStringLiteral("q-bobine"), t.coilQ);
     t.capQ = number(p, QStringLiteral("q-condo"), t.capQ);
     t.ratingKv = number(p, QStringLiteral("tension-max"), t.ratingKv);
+    if (p.isSet(QStringLiteral("ros-accord"))) {
+        if (t.kind == TunerKind::SwrLimit)
+            throw BadInput { Quor::tr("--ros-accord ne vaut que pour --boite t, l, perso.") };
+        t.acceptSwr = number(p, QStringLiteral("ros-accord"), t.acceptSwr);
+    }
     if (p.isSet(QStringLiteral("ros-max"))) {
         if (t.kind != TunerKind::SwrLimit)
             throw BadInput { Quor::tr("--ros-max ne vaut que pour --boite ros3, ros10.") };

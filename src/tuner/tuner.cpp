@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -13,15 +14,19 @@ namespace {
 
 using Z = std::complex<double>;
 
+// An automatic tuner stops searching once its input is below about this SWR.
+constexpr double AutomaticTunerSwr = 1.5;
+
 const std::vector<TunerPreset>& presetTable()
 {
     static const std::vector<TunerPreset> table = {
         { "t", QT_TRANSLATE_NOOP("Quor", "boîte en T manuelle"), { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
-        { "l", QT_TRANSLATE_NOOP("Quor", "boîte automatique en L"), { TunerKind::L, 0, 2500, 0, 10, 50, 1000, 3, 0 } },
+        { "l", QT_TRANSLATE_NOOP("Quor", "boîte automatique en L"),
+            { TunerKind::L, 0, 2500, 0, 10, 50, 1000, 3, 0, AutomaticTunerSwr } },
         { "ros3", QT_TRANSLATE_NOOP("Quor", "boîte intégrée au transceiver (ROS ≤ 3)"),
-            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 3, 0 } },
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 3, 0, AutomaticTunerSwr } },
         { "ros10", QT_TRANSLATE_NOOP("Quor", "boîte automatique externe (ROS ≤ 10)"),
-            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 10, 0 } },
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 10, 0, AutomaticTunerSwr } },
         { "perso", QT_TRANSLATE_NOOP("Quor", "boîte personnalisée"),
             { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
     };
@@ -132,32 +137,6 @@ Z lInput(Z load, double w, double c, double l, bool capOnLoadSide, const TunerPa
     return 1.0 / (1.0 / (load + zl) + yc);
 }
 
-// The best SWR at the input over a grid of settings within the limits.
-double bestSwrWithin(Z load, double freqMHz, const TunerParts& p)
-{
-    const double w = omega(freqMHz);
-    constexpr int N = 16;
-    auto grid = [](double lo, double hi, int i) {
-        lo = std::max(lo, hi * 1e-3);
-        return lo * std::pow(hi / lo, double(i) / (N - 1));
-    };
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < N; ++i) {
-        const double l = grid(p.lMinUh, p.lMaxUh, i) * 1e-6;
-        for (int j = 0; j < N; ++j) {
-            const double c = grid(p.cMinPf, p.cMaxPf, j) * 1e-12;
-            if (p.kind == TunerKind::T) {
-                for (int k = 0; k < N; ++k)
-                    best = std::min(best, swrAgainst50(tInput(load, w, c, l, grid(p.cMinPf, p.cMaxPf, k) * 1e-12, p)));
-            } else {
-                for (bool side : { false, true })
-                    best = std::min(best, swrAgainst50(lInput(load, w, c, l, side, p)));
-            }
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 const std::vector<TunerPreset>& tunerPresets() { return presetTable(); }
@@ -197,6 +176,8 @@ void checkTunerParts(const TunerParts& p)
         throw QuorError(Quor::tr("Le Q de la bobine doit être compris entre 1 et 100000."));
     if (!finite(p.capQ) || p.capQ < 1 || p.capQ > 1e6)
         throw QuorError(Quor::tr("Le Q des condensateurs doit être compris entre 1 et 1000000."));
+    if (!finite(p.acceptSwr) || p.acceptSwr < 1 || p.acceptSwr > 3)
+        throw QuorError(Quor::tr("Le ROS d'accord de la boîte doit être compris entre 1 (exact) et 3."));
     if (!finite(p.ratingKv) || p.ratingKv < 0 || p.ratingKv > 100)
         throw QuorError(
             Quor::tr("La tension maximale des condensateurs doit être comprise entre 0 (aucune) et 100 kV."));
@@ -341,6 +322,172 @@ std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, c
     return out;
 }
 
+namespace {
+
+double reflection(Z zin)
+{
+    if (!(zin.real() > 0) || !std::isfinite(zin.real()) || !std::isfinite(zin.imag()))
+        return 1;
+    return std::min(1.0, std::abs((zin - TransmitterOhms) / (zin + TransmitterOhms)));
+}
+
+// Where a part's value lies in its range, as u from 0 to 1: logarithmic from
+// a positive minimum, cubic from 0 (fine near 0, where small values matter).
+double valueAt(double lo, double hi, double u)
+{
+    u = std::clamp(u, 0.0, 1.0);
+    return lo > 0 ? lo * std::pow(hi / lo, u) : hi * u * u * u;
+}
+
+// The lowest |Gamma| at the input near u by a compass search over the box,
+// the step halved until it is below what any part could be set to.
+double descend(const std::function<double(const double*)>& gammaAt, double* u, int dims, double step)
+{
+    double best = gammaAt(u);
+    while (step > 1e-7) {
+        bool moved = false;
+        for (int d = 0; d < dims; ++d) {
+            for (const double sign : { 1.0, -1.0 }) {
+                const double before = u[d];
+                u[d] = std::clamp(before + sign * step, 0.0, 1.0);
+                const double g = u[d] == before ? best : gammaAt(u);
+                if (g < best) {
+                    best = g;
+                    moved = true;
+                    break;
+                }
+                u[d] = before;
+            }
+        }
+        if (!moved)
+            step /= 2;
+    }
+    return best;
+}
+
+} // namespace
+
+TunerSetting settingAt(
+    std::complex<double> load, double freqMHz, double c1Pf, double lUh, double c2Pf, bool side, const TunerParts& p)
+{
+    const double w = omega(freqMHz);
+    TunerSetting s;
+    s.c1Pf = c1Pf;
+    s.lUh = lUh;
+    s.c2Pf = p.kind == TunerKind::T ? c2Pf : 0;
+    s.capOnLoadSide = side;
+    const Z zl = coil(w * lUh * 1e-6, p.coilQ);
+    double intoLoad = 0; // per ampere rms at the input
+    if (p.kind == TunerKind::T) {
+        const Z zc2 = capacitor(1 / (w * c2Pf * 1e-12), p.capQ) + load;
+        const Z node = zl * zc2 / (zl + zc2);
+        s.inputZ = capacitor(1 / (w * c1Pf * 1e-12), p.capQ) + node;
+        const Z i2 = node / zc2, il = node / zl;
+        intoLoad = std::norm(i2) * load.real();
+        s.c1Amps = 1;
+        s.c2Amps = std::abs(i2);
+        s.coilAmps = std::abs(il);
+    } else {
+        const Z yc = c1Pf > 0 ? 1.0 / capacitor(1 / (w * c1Pf * 1e-12), p.capQ) : Z {};
+        if (side) {
+            const Z z1 = 1.0 / (1.0 / load + yc);
+            s.inputZ = zl + z1;
+            intoLoad = std::norm(z1 / load) * load.real();
+            s.coilAmps = 1;
+            s.c1Amps = std::abs(z1 * yc);
+        } else {
+            s.inputZ = 1.0 / (1.0 / (load + zl) + yc);
+            const Z icoil = s.inputZ / (load + zl);
+            intoLoad = std::norm(icoil) * load.real();
+            s.coilAmps = std::abs(icoil);
+            s.c1Amps = std::abs(s.inputZ * yc);
+        }
+    }
+    const double g = reflection(s.inputZ);
+    s.efficiency = s.inputZ.real() > 0 ? intoLoad / s.inputZ.real() * (1 - g * g) : 0;
+    return s;
+}
+
+TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& p)
+{
+    const bool isT = p.kind == TunerKind::T;
+    const int dims = isT ? 3 : 2;
+    TunerSetting best;
+    double bestGamma = 2;
+    for (const bool side : isT ? std::vector<bool> { false } : std::vector<bool> { false, true }) {
+        auto at = [&](const double* u) {
+            return settingAt(load, freqMHz, valueAt(p.cMinPf, p.cMaxPf, u[0]), valueAt(p.lMinUh, p.lMaxUh, u[1]),
+                isT ? valueAt(p.cMinPf, p.cMaxPf, u[2]) : 0, side, p);
+        };
+        auto gammaAt = [&](const double* u) { return reflection(at(u).inputZ); };
+        // A coarse grid over the box, then a descent from its three best points.
+        constexpr int N = 12;
+        struct Start {
+            double g;
+            double u[3];
+        };
+        std::vector<Start> starts;
+        const int count = isT ? N * N * N : N * N;
+        for (int i = 0; i < count; ++i) {
+            Start st { 0, { (i % N + 0.5) / N, (i / N % N + 0.5) / N, (i / (N * N) + 0.5) / N } };
+            st.g = gammaAt(st.u);
+            starts.push_back(st);
+        }
+        std::partial_sort(
+            starts.begin(), starts.begin() + 3, starts.end(), [](const Start& a, const Start& b) { return a.g < b.g; });
+        for (int k = 0; k < 3; ++k) {
+            double u[3] = { starts[size_t(k)].u[0], starts[size_t(k)].u[1], starts[size_t(k)].u[2] };
+            const double g = descend(gammaAt, u, dims, 0.5 / N);
+            if (g < bestGamma) {
+                bestGamma = g;
+                best = at(u);
+            }
+        }
+    }
+    return best;
+}
+
+SettingDigits settingDigits(
+    const TunerSetting& s, std::complex<double> load, double freqMHz, const TunerParts& p, SettingDigits atLeast)
+{
+    const double own = swrAgainst50(s.inputZ);
+    const double allowed = std::max(1.05, own * 1.01);
+    auto rounded = [](double v, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(v * scale) / scale;
+    };
+    SettingDigits d = atLeast;
+    for (int extra = 0; extra <= 4; ++extra) {
+        const TunerSetting typed = settingAt(load, freqMHz, rounded(s.c1Pf, d.pf), rounded(s.lUh, d.uh),
+            rounded(s.c2Pf, d.pf), s.capOnLoadSide, p);
+        if (swrAgainst50(typed.inputZ) <= allowed)
+            return d;
+        ++d.pf;
+        ++d.uh;
+    }
+    return d;
+}
+
+QString settingText(const TunerSetting& s, SettingDigits d)
+{
+    if (s.c2Pf > 0)
+        return Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF")
+            .arg(decimalText(s.c1Pf, d.pf), decimalText(s.lUh, d.uh), decimalText(s.c2Pf, d.pf));
+    return Quor::tr("L %1 µH, C %2 pF côté %3")
+        .arg(decimalText(s.lUh, d.uh), decimalText(s.c1Pf, d.pf),
+            s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
+}
+
+std::pair<QString, QString> swrTexts(double swr, double limit, int atLeast)
+{
+    if (!std::isfinite(swr))
+        return { QStringLiteral("∞"), decimalText(limit, atLeast) };
+    int decimals = atLeast;
+    while (decimals < 4 && decimalText(swr, decimals) == decimalText(limit, decimals))
+        ++decimals;
+    return { decimalText(swr, decimals), decimalText(limit, decimals) };
+}
+
 TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& p, MatchDetail detail)
 {
     const bool full = detail == MatchDetail::WithReason;
@@ -348,10 +495,10 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     m.inputSwr = swrAgainst50(load);
     if (p.kind == TunerKind::SwrLimit) {
         m.matched = m.inputSwr <= p.swrMax * (1 + 1e-12);
-        if (!m.matched && full)
-            m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2")
-                           .arg(std::isfinite(m.inputSwr) ? decimalText(m.inputSwr, 1) : QStringLiteral("∞"),
-                               decimalText(p.swrMax, 1));
+        if (!m.matched && full) {
+            const auto [seen, limit] = swrTexts(m.inputSwr, p.swrMax);
+            m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2").arg(seen, limit);
+        }
         return m;
     }
     if (!(load.real() > 0) || !std::isfinite(load.real()) || !std::isfinite(load.imag())) {
@@ -427,12 +574,26 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     }
     m.matched = found;
     m.hasSetting = found;
-    if (!found && full) {
-        const QString best = decimalText(bestSwrWithin(load, freqMHz, p), 1);
-        const QString why = shortfall.text();
-        m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; au mieux ROS %1").arg(best)
-                                 : Quor::tr("%1 ; au mieux ROS %2").arg(why, best);
+    // No exact setting within the limits: the closest one, taken when the
+    // tuner accepts its SWR. A manual tuner needs no search in a quick pass.
+    if (!found && (full || p.acceptSwr > 1 + 1e-9)) {
+        const TunerSetting closest = closestSetting(load, freqMHz, p);
+        const double swr = swrAgainst50(closest.inputZ);
+        if (swr <= p.acceptSwr * (1 + 1e-9)) {
+            m.matched = m.hasSetting = true;
+            m.setting = closest;
+            m.tunedSwr = swr;
+        } else if (full) {
+            m.digits = settingDigits(closest, load, freqMHz, p);
+            const QString best = Quor::tr("au mieux ROS %1 (%2)")
+                                     .arg(swrTexts(swr, p.acceptSwr, 2).first, settingText(closest, m.digits));
+            const QString why = shortfall.text();
+            m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; %1").arg(best)
+                                     : QStringLiteral("%1 ; %2").arg(why, best);
+        }
     }
+    if (m.hasSetting && full)
+        m.digits = settingDigits(m.setting, load, freqMHz, p);
     return m;
 }
 
@@ -442,7 +603,9 @@ TunerStress tunerStress(const TunerMatch& m, double freqMHz, const TunerParts& p
     if (!m.hasSetting)
         return st;
     const double w = omega(freqMHz);
-    const double in = std::sqrt(powerW / TransmitterOhms); // rms amperes into the matched input
+    // rms amperes into the input: what it takes of the offered power, through its own resistance
+    const double g = reflection(m.setting.inputZ);
+    const double in = std::sqrt(powerW * (1 - g * g) / m.setting.inputZ.real());
     auto peakKv = [&](double amps, double pf) {
         return pf > 0 ? std::sqrt(2.0) * amps * in * std::abs(capacitor(1 / (w * pf * 1e-12), p.capQ)) / 1000 : 0;
     };

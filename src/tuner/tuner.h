@@ -13,6 +13,10 @@
 //   is at most N; no settings, no loss figure.
 // Losses: the coil as a series resistance omega L / Q, each capacitor as a
 // series resistance X_C / Q_C. The balun is ideal: the tuner sees Z / ratio.
+// Where no setting within the parts' limits gives 50 ohms, the one that comes
+// closest is found by a search over the parts' ranges; the tuner takes it
+// when the SWR at its input is within its acceptance (an automatic tuner
+// stops at about 1.5; a manual one is tuned exactly).
 
 #include <QString>
 #include <complex>
@@ -31,6 +35,7 @@ struct TunerParts {
     double capQ = 1000;
     double swrMax = 3; // for TunerKind::SwrLimit
     double ratingKv = 3; // capacitor voltage rating, peak kV (0: none)
+    double acceptSwr = 1; // T and L: the input SWR the tuner takes as tuned (1: exact)
 };
 
 // The presets by their generic names.
@@ -60,9 +65,17 @@ struct TunerSetting {
     double lUh = 0;
     double c2Pf = 0; // T only
     bool capOnLoadSide = false; // L only
-    double efficiency = 1; // power into the load over power in
+    std::complex<double> inputZ { 50, 0 }; // what the transmitter sees
+    // Power into the load over the power the transmitter offers: the
+    // network's own loss and what its input reflects back.
+    double efficiency = 1;
     // Currents (rms) per ampere rms at the input.
     double c1Amps = 0, c2Amps = 0, coilAmps = 0;
+};
+
+// Decimals that print a setting so that, typed back, it gives the same match.
+struct SettingDigits {
+    int pf = 0, uh = 2;
 };
 
 struct TunerMatch {
@@ -71,8 +84,26 @@ struct TunerMatch {
     double inputSwr = 0; // of the load against 50 ohms, before the tuner
     bool hasSetting = false; // false for a range-only tuner
     TunerSetting setting;
+    double tunedSwr = 1; // what the transmitter sees through the setting (1: exact)
+    SettingDigits digits; // of the setting, or of the closest one when not matched
     double lossDb() const; // 0 without a setting
 };
+
+// A T or L setting at given values (pF, µH) and what it does.
+TunerSetting settingAt(std::complex<double> load, double freqMHz, double c1Pf, double lUh, double c2Pf,
+    bool capOnLoadSide, const TunerParts& parts);
+// The setting within the parts' limits whose input SWR is lowest.
+TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& parts);
+// The fewest decimals (at least those of `at_least`) that print s so that its
+// values typed back give an input SWR of at most 1.05, or within 1 % of its
+// own where it is not exact.
+SettingDigits settingDigits(const TunerSetting& s, std::complex<double> load, double freqMHz,
+    const TunerParts& parts, SettingDigits atLeast = {});
+// "C1 120 pF, L 2,15 µH, C2 88 pF" or "L 1,2 µH, C 35 pF côté charge".
+QString settingText(const TunerSetting& s, SettingDigits digits);
+// Two SWR printed with the decimals that tell them apart (atLeast at least):
+// 3,01 against 3,0 is "3,01" and "3,00".
+std::pair<QString, QString> swrTexts(double swr, double limit, int atLeast = 1);
 
 // Every T setting at one C2 that gives 50 ohms at the input, whatever the
 // limits of C1 and L (zero, one or two).

@@ -28,6 +28,7 @@ const NumberKey NumberKeys[] = {
     { "q_condo", nullptr, &TunerParts::capQ },
     { "ros_max", nullptr, &TunerParts::swrMax },
     { "tension_max", nullptr, &TunerParts::ratingKv },
+    { "ros_accord", nullptr, &TunerParts::acceptSwr },
     { "puissance", &TunerSetup::powerW, nullptr },
 };
 

@@ -12,6 +12,9 @@ namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
+// "accorde à ROS 1,09": a setting within the tuner's acceptance, not exact.
+QString tunedText(const TunerMatch& m) { return Quor::tr("accorde à ROS %1").arg(decimalText(m.tunedSwr, 2)); }
+
 void finish(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, Complex zb)
 {
     r.match = matchLoad(throughBalun(r.zc, s.balun), freqMHz, s.parts);
@@ -96,7 +99,7 @@ QString tunerCsv(const std::vector<TunerRow>& rows)
         "bande,point,frequence_khz,zc_r,zc_x,accorde,raison,c1_pf,l_uh,c2_pf,cote_condo,ros_entree,pertes_boite_db,"
         "pertes_ligne_db,pertes_totales_db,puissance_antenne_w,tension_c_kv,tension_ligne_max_kv,"
         "position_tension_max_m,courant_ligne_max_a,tension_c1_kv,tension_c2_kv,courant_bobine_a,"
-        "dissipation_bobine_w,nec\n");
+        "dissipation_bobine_w,ros_emetteur,nec\n");
     for (const TunerRow& r : rows) {
         const TunerMatch& m = r.match;
         const bool set = m.matched && m.hasSetting;
@@ -112,9 +115,9 @@ QString tunerCsv(const std::vector<TunerRow>& rows)
             fixed(r.zc.imag(), 2),
             m.matched ? QStringLiteral("oui") : QStringLiteral("non"),
             reason.isEmpty() ? QString() : QStringLiteral("\"%1\"").arg(reason),
-            when(set, fixed(m.setting.c1Pf, 1)),
-            when(set, fixed(m.setting.lUh, 3)),
-            when(isT, fixed(m.setting.c2Pf, 1)),
+            when(set, fixed(m.setting.c1Pf, std::max(1, m.digits.pf))),
+            when(set, fixed(m.setting.lUh, std::max(3, m.digits.uh))),
+            when(isT, fixed(m.setting.c2Pf, std::max(1, m.digits.pf))),
             when(set && !isT, m.setting.capOnLoadSide ? QStringLiteral("charge") : QStringLiteral("emetteur")),
             std::isfinite(m.inputSwr) ? fixed(m.inputSwr, 2) : QStringLiteral("inf"),
             when(set, fixed(r.tunerLossDb(), 3)),
@@ -129,6 +132,7 @@ QString tunerCsv(const std::vector<TunerRow>& rows)
             when(isT, fixed(r.tuner.c2PeakKv, 3)),
             when(set, fixed(r.tuner.coilAmps, 3)),
             when(set, fixed(r.tuner.coilWatts, 2)),
+            when(set, fixed(m.tunedSwr, 2)),
             when(r.metres > 0, QLatin1String(necStatusKey(r.status))),
         };
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -152,15 +156,13 @@ QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup)
             t += Quor::tr("pas d'accord (%1)").arg(r.match.reason) + QLatin1Char('\n');
             continue;
         }
-        const TunerSetting& s = r.match.setting;
-        if (r.match.hasSetting && s.c2Pf > 0)
-            t += Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF").arg(fixed(s.c1Pf, 0), fixed(s.lUh, 2), fixed(s.c2Pf, 0));
-        else if (r.match.hasSetting)
-            t += Quor::tr("L %1 µH, C %2 pF côté %3")
-                     .arg(fixed(s.lUh, 2), fixed(s.c1Pf, 0),
-                         s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
-        else
+        if (r.match.hasSetting) {
+            t += settingText(r.match.setting, r.match.digits);
+            if (r.match.tunedSwr > 1.005)
+                t += QStringLiteral(" (") + tunedText(r.match) + QLatin1Char(')');
+        } else {
             t += Quor::tr("accordé");
+        }
         if (r.match.hasSetting)
             t += Quor::tr(", pertes boîte %1 dB").arg(fixed(r.tunerLossDb(), 2));
         if (r.throughLine)

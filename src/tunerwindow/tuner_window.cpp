@@ -42,15 +42,12 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignRight
 
 QString settingText(const TunerRow& r)
 {
-    const TunerSetting& s = r.match.setting;
     if (!r.match.hasSetting)
         return Quor::tr("accordé");
-    if (s.c2Pf > 0)
-        return Quor::tr("C1 %1 pF, L %2 µH, C2 %3 pF")
-            .arg(decimalText(s.c1Pf, 0), decimalText(s.lUh, 2), decimalText(s.c2Pf, 0));
-    return Quor::tr("L %1 µH, C %2 pF côté %3")
-        .arg(
-            decimalText(s.lUh, 2), decimalText(s.c1Pf, 0), s.capOnLoadSide ? Quor::tr("charge") : Quor::tr("émetteur"));
+    const QString text = settingText(r.match.setting, r.match.digits);
+    if (r.match.tunedSwr > 1.005)
+        return Quor::tr("%1 (accorde à ROS %2)").arg(text, decimalText(r.match.tunedSwr, 2));
+    return text;
 }
 
 } // namespace
@@ -179,6 +176,9 @@ void TunerWindow::buildSettings()
     capQEdit = edit("capQEdit", Quor::tr("Q des condensateurs :"), Quor::tr("Leurs pertes : une résistance série X/Q"));
     swrMaxEdit
         = edit("swrMaxEdit", Quor::tr("ROS accepté :"), Quor::tr("La boîte accorde jusqu'à ce ROS à son entrée"));
+    acceptSwrEdit = edit("acceptSwrEdit", Quor::tr("ROS d'accord :"),
+        Quor::tr("Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l'émetteur "
+                 "est au plus celui-ci (1 : exact ; une boîte automatique s'arrête vers 1,5)"));
     ratingEdit = edit("ratingEdit", Quor::tr("Tension des condensateurs (kV crête) :"),
         Quor::tr("Au-delà, la ligne du tableau est marquée ; 0 : pas de limite"));
     balunBox = new QComboBox(group);
@@ -214,11 +214,12 @@ void TunerWindow::showSettings(const TunerSettings& s)
     coilQEdit->setText(num(p.coilQ));
     capQEdit->setText(num(p.capQ));
     swrMaxEdit->setText(num(p.swrMax));
+    acceptSwrEdit->setText(num(p.acceptSwr));
     ratingEdit->setText(num(p.ratingKv));
     balunBox->setCurrentIndex(s.setup.balun == 4 ? 1 : 0);
     powerEdit->setText(num(s.setup.powerW));
     const bool rangeOnly = p.kind == TunerKind::SwrLimit;
-    for (QLineEdit* e : { cMinEdit, cMaxEdit, lMinEdit, lMaxEdit, coilQEdit, capQEdit, ratingEdit })
+    for (QLineEdit* e : { cMinEdit, cMaxEdit, lMinEdit, lMaxEdit, coilQEdit, capQEdit, ratingEdit, acceptSwrEdit })
         e->setEnabled(!rangeOnly);
     swrMaxEdit->setEnabled(rangeOnly);
     loading = false;
@@ -241,6 +242,7 @@ bool TunerWindow::readFields(TunerSettings& out)
         { coilQEdit, &p.coilQ, QT_TRANSLATE_NOOP("Quor", "Q de la bobine") },
         { capQEdit, &p.capQ, QT_TRANSLATE_NOOP("Quor", "Q des condensateurs") },
         { swrMaxEdit, &p.swrMax, QT_TRANSLATE_NOOP("Quor", "ROS accepté") },
+        { acceptSwrEdit, &p.acceptSwr, QT_TRANSLATE_NOOP("Quor", "ROS d'accord") },
         { ratingEdit, &p.ratingKv, QT_TRANSLATE_NOOP("Quor", "tension des condensateurs") },
         { powerEdit, &s.setup.powerW, QT_TRANSLATE_NOOP("Quor", "puissance") },
     };

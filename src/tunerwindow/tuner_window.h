@@ -44,6 +44,7 @@ public:
     QLineEdit* coilQEdit;
     QLineEdit* capQEdit;
     QLineEdit* swrMaxEdit;
+    QLineEdit* acceptSwrEdit;
     QLineEdit* ratingEdit;
     QComboBox* balunBox;
     QLineEdit* powerEdit;
