@@ -53,11 +53,11 @@ double swr50(Z z)
 }
 
 // A flat copper doublet of 2 mm wire in free space, one frequency, written
-// out here: 75 segments a wavelength, odd, fed in the middle.
-Z handDoublet(double branchM, double mhz)
+// out here: 75 segments a wavelength (or perWavelength), odd, fed in the middle.
+Z handDoublet(double branchM, double mhz, int perWavelength = 75)
 {
     const double lambda = 299.792458 / mhz;
-    int segments = std::max(3, int(std::ceil(2 * branchM * 75 / lambda - 1e-9)));
+    int segments = std::max(3, int(std::ceil(2 * branchM * perWavelength / lambda - 1e-9)));
     segments += segments % 2 == 0;
     const QByteArray deck = QStringLiteral("CM hand\nCE\nGW 1 %1 %2 0 10 %3 0 10 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
                                            "EX 0 1 %4 0 1 0\nFR 0 1 0 0 %5 0\nXQ\nEN\n")
@@ -227,8 +227,9 @@ TEST(Optimiser, SectionScanAgreesWithTheChain)
 
 TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
 {
-    // Two bands in free space, a short range of branches; the first design is
-    // recomputed with decks written here and the textbook line at each band's
+    // Two bands in free space, a short range of branches; the first design,
+    // checked at the converged reference, is recomputed with decks written
+    // here at 200 segments a wavelength and the textbook line at each band's
     // edges and reference.
     const QuorRun r = quor(args({ "sans-boite", "--optimiser", "--sol", "libre", "--bandes", "20,17", "--branche-de",
         "1300", "--branche-a", "1450", "--section-de", "500", "--section-a", "1500", "--z0-sections", "300,450",
@@ -244,6 +245,7 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
     EXPECT_GE(branch, 13.0);
     EXPECT_LE(branch, 14.5);
     EXPECT_EQ(cell(best, "bandes_total"), 2);
+    EXPECT_EQ(best.at(QStringLiteral("reference_convergee")), QStringLiteral("oui"));
     const std::map<int, std::vector<double>> points
         = { { 20, { 14000, 14150, 14350 } }, { 17, { 18068, 18100, 18168 } } };
     int ok = 0;
@@ -253,7 +255,7 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
         const double listed = band.section(QLatin1Char(':'), 1).toDouble();
         double bandWorst = 0;
         for (double kHz : points.at(metres)) {
-            const Z zj = textbookInput(handDoublet(branch, kHz / 1000), z0, 0.9, section, 0.55, kHz * 1e3);
+            const Z zj = textbookInput(handDoublet(branch, kHz / 1000, 200), z0, 0.9, section, 0.55, kHz * 1e3);
             bandWorst = std::max(bandWorst, swr50(textbookInput(zj, 50, 0.66, 10, 4.6, kHz * 1e3)));
         }
         // The list's worst is over the whole band: at least the worst of these points.
@@ -266,10 +268,16 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
     }
     EXPECT_EQ(cell(best, "bandes_ok"), ok);
     EXPECT_NEAR(cell(best, "ros_pire"), worst, 0.006);
-    // Best first.
-    for (size_t i = 1; i < designs.size(); ++i)
-        EXPECT_TRUE(cell(designs[i], "bandes_ok") < cell(designs[i - 1], "bandes_ok")
-            || cell(designs[i], "ros_pire") >= cell(designs[i - 1], "ros_pire"));
+    // The checked designs first, best first, then the others, best first.
+    for (size_t i = 1; i < designs.size(); ++i) {
+        const QString before = designs[i - 1].at(QStringLiteral("reference_convergee")),
+                      now = designs[i].at(QStringLiteral("reference_convergee"));
+        EXPECT_FALSE(before == QStringLiteral("non") && now == QStringLiteral("oui")) << i;
+        if (before == now)
+            EXPECT_TRUE(cell(designs[i], "bandes_ok") < cell(designs[i - 1], "bandes_ok")
+                || cell(designs[i], "ros_pire") >= cell(designs[i - 1], "ros_pire"))
+                << i;
+    }
 }
 
 TEST(NoTunerCommand, BadInputIsNamedAndNothingIsWritten)
@@ -504,10 +512,12 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
     EXPECT_EQ(w.sectionZ0Edit->text(), numberText(d.z0));
     settle(w);
     ASSERT_EQ(w.table->rowCount(), 2);
-    // The table then shows the design's worst SWR on each band.
+    // The table then shows the design's worst SWR on each band: the same
+    // figure, or within the engine's accuracy where the list's was checked at
+    // the converged reference and the table's is at 75 segments a wavelength.
     for (int row = 0; row < 2; ++row)
         EXPECT_NEAR(w.table->item(row, 4)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
-            d.bandSwr[size_t(row)].second, 0.006);
+            d.bandSwr[size_t(row)].second, d.converged ? 0.05 * d.bandSwr[size_t(row)].second : 0.006);
 
     EXPECT_EQ(w.designs().size(), size_t(w.designTable->rowCount())) << "applying a design keeps the list";
 

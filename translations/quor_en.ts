@@ -2949,5 +2949,13 @@ Without arguments, quor opens its window in the current folder.
         <source>ROS d&apos;accord</source>
         <translation>tuned SWR</translation>
     </message>
+    <message>
+        <source>ROS vérifiés avec NEC-2 à 200 segments par longueur d&apos;onde aux bords et au milieu de chaque bande ; le tableau du haut est calculé à 75.</source>
+        <translation>SWR checked with NEC-2 at 200 segments per wavelength at the edges and middle of each band; the table above is computed at 75.</translation>
+    </message>
+    <message>
+        <source>ROS à 75 segments par longueur d&apos;onde, non vérifiés à la référence de 200.</source>
+        <translation>SWR at 75 segments per wavelength, not checked at the 200 reference.</translation>
+    </message>
 </context>
 </TS>

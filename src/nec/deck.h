@@ -26,6 +26,8 @@
 // (the feed gap's capacitance follows the segment length), so "converged"
 // means converged to the 200-per-wavelength reference.
 constexpr int DefaultSegmentsPerWavelength = 75;
+// The reference that figures near a limit are checked against.
+constexpr int ConvergedSegmentsPerWavelength = 200;
 
 // The odd segment count that makes every segment at most one
 // segmentsPerWavelength-th of the wavelength at freqMHz (at least 3), so that

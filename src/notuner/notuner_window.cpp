@@ -697,7 +697,7 @@ void NoTunerWindow::startOptimiser()
                         counts->total = total;
                         counts->done = done;
                     },
-                    cancelled);
+                    cancelled, convergedEngineFeeds(in, cancelled));
             });
         },
         [this, key](const OptimiserRun& r) {
@@ -741,6 +741,13 @@ void NoTunerWindow::showDesigns()
         designTable->setItem(row, 3, bands);
         designTable->setItem(row, 4, swrCell(d.worstSwr, settings.targetSwr));
         designTable->setItem(row, 5, tableCell(bandSwrText(d), Qt::AlignLeft | Qt::AlignVCenter));
+        // Which figures were checked at the converged reference, said on the row.
+        const QString checked = d.converged
+            ? Quor::tr("ROS vérifiés avec NEC-2 à 200 segments par longueur d'onde aux bords et au milieu de chaque "
+                       "bande ; le tableau du haut est calculé à 75.")
+            : Quor::tr("ROS à 75 segments par longueur d'onde, non vérifiés à la référence de 200.");
+        for (int c = 0; c < designTable->columnCount(); ++c)
+            designTable->item(row, c)->setToolTip(checked);
     }
     applyButton->setEnabled(!listed.empty());
 }

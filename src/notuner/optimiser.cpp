@@ -224,15 +224,69 @@ FeedSource engineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel
                qint32 branchCm) { return feedImpedances(antennaOf(branchCm / 100.0, antenna), mhz, {}, cancel); };
 }
 
+std::vector<ChainSample> convergedSamples(const OptimiserInput& in)
+{
+    std::vector<ChainSample> out;
+    for (const ChainSample& s : optimiserSamples(in))
+        if (!s.between)
+            out.push_back(s);
+    return out;
+}
+
+FeedSource convergedEngineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel)
+{
+    std::vector<double> mhz;
+    for (const ChainSample& s : convergedSamples(in))
+        mhz.push_back(s.kHz / 1000);
+    const AntennaSettings antenna = in.antenna;
+    EngineOptions options;
+    options.segmentsPerWavelength = ConvergedSegmentsPerWavelength;
+    return [antenna, mhz, options, cancel](qint32 branchCm) {
+        return feedImpedances(antennaOf(branchCm / 100.0, antenna), mhz, options, cancel);
+    };
+}
+
+namespace {
+
+// The impedances at every optimiser sample with the converged reference's
+// correction: exact at the edges and reference, read off a parabola through
+// the band's corrections between them. Empty when one is impossible.
+std::vector<FeedPoint> corrected(const OptimiserInput& in, const std::vector<FeedPoint>& coarse,
+    const std::vector<FeedPoint>& fine)
+{
+    const std::vector<ChainSample> all = optimiserSamples(in), checked = convergedSamples(in);
+    if (coarse.size() != all.size() || fine.size() != checked.size())
+        throw QuorError(Quor::tr("Il manque des impédances de l'antenne."));
+    for (const std::vector<FeedPoint>* v : { &coarse, &fine })
+        if (!std::all_of(v->begin(), v->end(), [](const FeedPoint& p) { return p.possible(); }))
+            return {};
+    std::vector<FeedPoint> out = coarse;
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::vector<std::pair<double, Complex>> shift;
+        for (size_t k = 0, j = 0; k < all.size(); ++k) {
+            if (all[k].between)
+                continue;
+            if (all[k].band == all[i].band)
+                shift.push_back({ all[k].kHz, fine[j].z - coarse[k].z });
+            ++j;
+        }
+        if (!shift.empty())
+            out[i].z += feedBetween(shift, all[i].kHz);
+    }
+    return out;
+}
+
+} // namespace
+
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
-    const std::function<void(int, int)>& progress, const std::atomic<bool>* cancel)
+    const std::function<void(int, int)>& progress, const std::atomic<bool>* cancel, const FeedSource& converged)
 {
     checkOptimiserInput(in);
     OptimiserResult result;
     std::map<qint32, std::vector<Design>> byBranch; // empty: impossible there
     std::vector<Design> best;
     std::vector<qint32> todo = coarseLengths(in.branchFromCm, in.branchToCm);
-    int total = int(todo.size()) + RefineLevels * RefinedDesigns * 2;
+    int total = int(todo.size()) + RefineLevels * RefinedDesigns * 2 + (converged ? ConvergedDesigns : 0);
     int done = 0;
     auto compute = [&](const std::vector<qint32>& lengths) {
         for (qint32 cm : lengths) {
@@ -273,6 +327,30 @@ OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
         total -= RefinedDesigns * 2 - int(around.size());
         compute(around);
     }
+    if (converged) {
+        // The best designs again at the converged reference, ranked on it.
+        const size_t n = std::min(best.size(), size_t(ConvergedDesigns));
+        std::vector<Design> checked;
+        for (size_t i = 0; i < n; ++i) {
+            cancelled(cancel);
+            const Design& d = best[i];
+            const std::vector<FeedPoint> zb = corrected(in, feeds(d.branchCm), converged(d.branchCm));
+            if (progress)
+                progress(++done, std::max(total, done));
+            if (zb.empty())
+                continue; // impossible at the reference: not listed
+            OptimiserInput one = in;
+            one.sectionFromCm = one.sectionToCm = d.sectionCm;
+            one.sectionZ0s = { d.z0 };
+            for (Design c : bestSections(one, d.branchCm, zb, 1, cancel)) {
+                c.converged = true;
+                checked.push_back(c);
+            }
+        }
+        std::stable_sort(checked.begin(), checked.end(), betterDesign);
+        checked.insert(checked.end(), best.begin() + std::ptrdiff_t(n), best.end());
+        best = checked;
+    }
     result.designs = best;
     return result;
 }
@@ -300,18 +378,20 @@ QString optimiserKey(const OptimiserInput& in)
 
 QString designsCsv(const std::vector<Design>& designs)
 {
-    QString t = QStringLiteral("branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande\n");
+    QString t = QStringLiteral(
+        "branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande,reference_convergee\n");
     for (const Design& d : designs) {
         QStringList bands;
         for (const auto& [metres, swr] : d.bandSwr)
             bands << QStringLiteral("%1:%2").arg(metres).arg(QString::number(swr, 'f', 2));
-        t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+        t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
                  .arg(d.branchCm)
                  .arg(d.sectionCm)
                  .arg(QString::number(d.z0, 'g', 10))
                  .arg(d.bandsOk)
                  .arg(d.bandsTotal)
-                 .arg(QString::number(d.worstSwr, 'f', 2), bands.join(QLatin1Char(';')));
+                 .arg(QString::number(d.worstSwr, 'f', 2), bands.join(QLatin1Char(';')),
+                     d.converged ? QStringLiteral("oui") : QStringLiteral("non"));
     }
     return t;
 }

@@ -11,6 +11,9 @@
 // of the range is tried a centimetre apart, the section and the coax computed exactly at every scan point of every
 // band. The grid is then refined three times around the best distinct designs (half the step each time, down to an
 // eighth), so that the lengths listed are computed ones, never read between two branch lengths.
+// Last, the best designs are checked at the converged reference (200 segments per wavelength) at their bands' edges
+// and reference, the impedances between corrected by the same amount read off a parabola, and ranked on those
+// figures: a design that holds only within the 75-per-wavelength accuracy goes down the list.
 
 #include "nec/antenna_settings.h"
 #include "notuner/feed_chain.h"
@@ -33,6 +36,8 @@ constexpr qint32 MaxSectionRangeCm = 20000;
 constexpr double DistinctBranch = 0.05;
 constexpr double DistinctSection = 0.08;
 constexpr qint32 MinDistinctSectionCm = 50;
+// How many of the best designs are checked at the converged reference.
+constexpr int ConvergedDesigns = 5;
 
 struct OptimiserInput {
     AntennaSettings antenna; // everything but the branch
@@ -63,6 +68,7 @@ struct Design {
     int bandsOk = 0, bandsTotal = 0;
     double worstSwr = 0; // over every scan point of every band
     std::vector<std::pair<qint32, double>> bandSwr; // band (m), worst SWR over it
+    bool converged = false; // figures checked at the converged reference
 };
 // More bands within the target first, then the lower worst SWR.
 bool betterDesign(const Design& a, const Design& b);
@@ -79,23 +85,30 @@ std::vector<Design> bestSections(const OptimiserInput& in, qint32 branchCm, cons
 using FeedSource = std::function<std::vector<FeedPoint>(qint32 branchCm)>;
 // NEC-2 (through the engine's cache), cancelled by *cancel.
 FeedSource engineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel);
+// The samples checked at the converged reference: the bands' edges and reference.
+std::vector<ChainSample> convergedSamples(const OptimiserInput& in);
+// NEC-2 at convergedSamples(in) with ConvergedSegmentsPerWavelength.
+FeedSource convergedEngineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel);
 
 struct OptimiserResult {
-    std::vector<Design> designs; // best first, distinct
+    std::vector<Design> designs; // best first, distinct; the checked ones (converged) first
     int branchesComputed = 0;
     int branchesImpossible = 0; // left out: NEC-2 gave an impossible result there
 };
 // Throws what checkOptimiserInput throws, what feeds throws, and an
 // EngineError (Cancelled) when *cancel becomes true. progress(done, total)
 // after each branch length.
+// With converged (at convergedSamples(in)), the ConvergedDesigns best are
+// checked and ranked on the converged figures.
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
-    const std::function<void(int, int)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
+    const std::function<void(int, int)>& progress = {}, const std::atomic<bool>* cancel = nullptr,
+    const FeedSource& converged = {});
 
 // Everything the designs of an input depend on, as text: two inputs with the
 // same key give the same list.
 QString optimiserKey(const OptimiserInput& in);
 
-// branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande
+// branche_cm,section_cm,z0_section,bandes_ok,bandes_total,ros_pire,ros_par_bande,reference_convergee
 QString designsCsv(const std::vector<Design>& designs);
 // "40 : 1,31 ; 20 : 1,42" in the user's language.
 QString bandSwrText(const Design& d);
