@@ -416,6 +416,22 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     EXPECT_EQ(w.rows().size(), mhz.size());
 
+    // A point with |S11| = 1.5 is said in the notice and kept out of the antenna and the fit.
+    Sweep faulty = atC;
+    faulty.points[3].z = impedanceOf(Z(1.5, 0), 50);
+    QFile faultyFile(QStringLiteral("faulty.s1p"));
+    ASSERT_TRUE(faultyFile.open(QIODevice::WriteOnly));
+    faultyFile.write(writeTouchstone(faulty, {}));
+    faultyFile.close();
+    w.openSweep(faultyFile.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    EXPECT_TRUE(w.fileLabel->text().contains(QStringLiteral("1 point(s) avec |S11| > 1 (ligne(s) 6 ; jusqu'à 1,50")))
+        << w.fileLabel->text().toStdString();
+    ASSERT_EQ(w.rows().size(), mhz.size());
+    EXPECT_FALSE(w.rows()[3].passive);
+    EXPECT_NEAR(w.wholeFit().velocityFactor, 0.92, 0.002) << "the faulty point left out";
+    EXPECT_LT(w.wholeFit().residual, 0.01);
+
     // The line alone: fitted, then put into the settings and the main window.
     Sweep open, shorted;
     for (double m = 1; m <= 30.0001; m += 0.5) {

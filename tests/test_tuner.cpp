@@ -686,6 +686,7 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     settle(w);
     EXPECT_FALSE(w.cMaxEdit->isEnabled());
     EXPECT_TRUE(w.swrMaxEdit->isEnabled());
+    EXPECT_FALSE(w.acceptSwrEdit->isEnabled());
     EXPECT_TRUE(savedSettings().contains("boite=ros3"));
     int refused = 0;
     for (int row = 0; row < w.table->rowCount(); ++row)
@@ -710,6 +711,19 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     EXPECT_EQ(w.table->rowCount(), 24);
     EXPECT_TRUE(w.exportButton->isEnabled());
     EXPECT_TRUE(savedSettings().contains("puissance=400"));
+
+    // The automatic L takes a setting within SWR 1.5; the field says so, typed values are saved.
+    w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("l")));
+    settle(w);
+    EXPECT_TRUE(w.acceptSwrEdit->isEnabled());
+    EXPECT_EQ(w.acceptSwrEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("1.5"));
+    w.acceptSwrEdit->selectAll();
+    QTest::keyClicks(w.acceptSwrEdit, QStringLiteral("0.9"));
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("ROS d'accord"))) << w.statusLabel->text().toStdString();
+    w.acceptSwrEdit->selectAll();
+    QTest::keyClicks(w.acceptSwrEdit, QStringLiteral("1.2"));
+    settle(w);
+    EXPECT_TRUE(savedSettings().contains("ros_accord=1.2")) << savedSettings().toStdString();
 
     // C min above C max for the T: named.
     w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("t")));

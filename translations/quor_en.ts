@@ -2957,5 +2957,9 @@ Without arguments, quor opens its window in the current folder.
         <source>ROS à 75 segments par longueur d&apos;onde, non vérifiés à la référence de 200.</source>
         <translation>SWR at 75 segments per wavelength, not checked at the 200 reference.</translation>
     </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 </TS>

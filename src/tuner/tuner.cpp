@@ -589,7 +589,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
                                      .arg(swrTexts(swr, p.acceptSwr, 2).first, settingText(closest, m.digits));
             const QString why = shortfall.text();
             m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; %1").arg(best)
-                                     : QStringLiteral("%1 ; %2").arg(why, best);
+                                     : Quor::tr("%1 ; %2").arg(why, best);
         }
     }
     if (m.hasSetting && full)
