@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build and the tests need on a Debian machine (as root, or
-# through sudo), then configures and builds into build/.
+# through sudo), then configures and builds into build/ (the benchmarks too,
+# unless QUOR_BUILD_BENCH=OFF).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -17,5 +18,5 @@ if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
   as_root locale-gen >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_BUILD_BENCH="${QUOR_BUILD_BENCH:-ON}" -Wno-dev >/dev/null
 cmake --build build -j"$(nproc)"
