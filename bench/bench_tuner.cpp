@@ -3,9 +3,20 @@
 // loads from a few ohms to a few kilo-ohms.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tuner
 
+#include "app/tform1.h"
+#include "bands/delivered_bands.h"
+#include "tunerwindow/tuner_window.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_table.h"
 
+#include "bench_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
@@ -35,7 +46,8 @@ void BM_LossAgainstLengthChart(benchmark::State& st)
 {
     const Line line { 450, 0.92, 18, 0.55 };
     TunerSetup setup;
-    setup.parts = tunerPreset(QStringLiteral("t"))->parts;
+    // The manual T, and the automatic L that takes the closest setting within SWR 1.5.
+    setup.parts = tunerPreset(QLatin1String(st.range(0) == 0 ? "t" : "l"))->parts;
     const double mhz[] = { 3.5, 3.65, 3.8, 7.0, 7.1, 7.2, 10.1, 10.12, 10.15, 14.0, 14.15, 14.35, 18.068, 18.1, 18.168,
         21.0, 21.2, 21.45, 24.89, 24.94, 24.99, 28.0, 28.5, 29.7 };
     const std::complex<double> zb[] = { { 60, 80 }, { 2500, -1500 }, { 90, -300 }, { 3000, 100 }, { 130, 15 },
@@ -50,6 +62,61 @@ void BM_LossAgainstLengthChart(benchmark::State& st)
         benchmark::DoNotOptimize(QtConcurrent::blockingMapped<std::vector<std::vector<double>>>(
             bands, [&](const std::vector<FeedAt>& pts) { return worstLossSweep(line, pts, setup, 5, 0.01, 2501); }));
 }
-BENCHMARK(BM_LossAgainstLengthChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LossAgainstLengthChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key typed in a field of the tuner window and everything it starts,
+// until the window is idle; longest_freeze_ms is the longest the event loop
+// was held meanwhile, what a user typing the next key would wait for.
+void BM_TunerWindowKey(benchmark::State& st)
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile f(QStringLiteral("Quor.ini"));
+    f.open(QIODevice::WriteOnly);
+    f.write(deliveredBandFile());
+    f.close();
+    SilentBoxes boxes;
+    {
+        TForm1 form(boxes);
+        form.show();
+        form.tunerAction->trigger();
+        TunerWindow& w = *form.tunerWindow;
+        // Idle with its table shown (NEC-2 starts a moment after the window opens).
+        auto settle = [&] {
+            QElapsedTimer t;
+            t.start();
+            while ((w.busy() || w.savePending() || w.rows().empty()) && t.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+        settle();
+        // The power changes no curve of the chart; C max changes them all.
+        QLineEdit* field = st.range(0) == 0 ? w.powerEdit : w.cMaxEdit;
+        field->setFocus();
+        field->end(false);
+        // Each iteration: a key, then the events it leads to until the window
+        // is idle; the longest time the event loop was held is the freeze.
+        double longest = 0;
+        for (auto _ : st) {
+            for (const Qt::Key key : { Qt::Key_0, Qt::Key_Backspace }) {
+                QElapsedTimer held;
+                held.start();
+                QTest::keyClick(field, key);
+                longest = std::max(longest, held.nsecsElapsed() / 1e6);
+                QElapsedTimer t;
+                t.start();
+                do {
+                    held.restart();
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                    longest = std::max(longest, held.nsecsElapsed() / 1e6);
+                } while ((w.busy() || w.savePending()) && t.elapsed() < 60000);
+            }
+        }
+        st.counters["longest_freeze_ms"] = longest;
+        settle();
+    }
+    QDir::setCurrent(old);
+}
+BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

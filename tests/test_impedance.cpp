@@ -44,19 +44,21 @@ std::complex<double> textbookZc(
     return z0 * (zb + z0 * t) / (z0 + zb * t);
 }
 
-// An nec2c on PATH whose every feed resistance is -218 ohms, one block per
-// frequency card of its deck.
+// An nec2c on PATH whose every feed impedance is the same (R = -218 ohms by
+// default), one block per frequency card of its deck.
 struct ImpossibleEngineOnPath {
     QTemporaryDir dir;
     QByteArray old = qgetenv("PATH");
-    ImpossibleEngineOnPath()
+    // An engine whose every result is R + jX as written (nec2c's columns).
+    explicit ImpossibleEngineOnPath(const char* rx = "-2.1800E+02 3.5000E+01")
     {
         QFile f(dir.filePath(QStringLiteral("nec2c")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n"
                 "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
                 "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
-                "  printf '    1    50  1.0 0.0 1.0 0.0 -2.1800E+02 3.5000E+01 0 0 0\\n'\n"
+                "  printf '    1    50  1.0 0.0 1.0 0.0 "
+            + QByteArray(rx) + " 0 0 0\\n'\n"
                 "done > \"$4\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
@@ -231,6 +233,18 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
         ExitEngineFailed);
     EXPECT_TRUE(err.contains(QStringLiteral("Aucune longueur n'est proposée"))) << err.toStdString();
     EXPECT_TRUE(out.isEmpty());
+
+    // An absurd figure with a positive resistance is no more an antenna.
+    ImpossibleEngineOnPath absurd("1.0000E+30 -1.0000E+30");
+    EXPECT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + low, out, err), ExitEngineFailed);
+    lines = out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(lines[i].contains(QLatin1String(",,,,,,,,impossible,")) && lines[i].endsWith(QLatin1String(",impossible")))
+            << lines[i].toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("inf"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("1000000"))) << out.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("(R = 1e+30 Ω)"))) << err.toStdString();
 }
 
 // A wire 0.71 m over good ground: on 12 m, nec2c's Sommerfeld ground gives a

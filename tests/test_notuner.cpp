@@ -503,10 +503,16 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
         EXPECT_GE(d.branchCm, 1300);
         EXPECT_LE(d.branchCm, 1400);
     }
-    // A click puts the design in the main window and its Z0 in the section.
+    // A click selects a design and changes nothing; a double click (or
+    // "Appliquer") puts it in the main window and its Z0 in the section.
     const Design d = w.designs()[1];
-    QTest::mouseClick(w.designTable->viewport(), Qt::LeftButton, {},
-        w.designTable->visualRect(w.designTable->model()->index(1, 0)).center());
+    const QString branchBefore = form->LongDip->text(), lineBefore = form->LongEch->text();
+    const QPoint second = w.designTable->visualRect(w.designTable->model()->index(1, 0)).center();
+    QTest::mouseClick(w.designTable->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(w.designTable->currentRow(), 1);
+    EXPECT_EQ(form->LongDip->text(), branchBefore);
+    EXPECT_EQ(form->LongEch->text(), lineBefore);
+    QTest::mouseDClick(w.designTable->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(form->LongDip->text(), QString::number(d.branchCm));
     EXPECT_EQ(form->LongEch->text(), QString::number(d.sectionCm));
     EXPECT_EQ(w.sectionZ0Edit->text(), numberText(d.z0));

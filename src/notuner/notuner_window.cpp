@@ -275,7 +275,8 @@ QWidget* NoTunerWindow::buildOptimiser()
     designTable->setSelectionMode(QAbstractItemView::SingleSelection);
     designTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     designTable->verticalHeader()->setDefaultSectionSize(designTable->fontMetrics().height() + 8);
-    designTable->setToolTip(Quor::tr("Un clic met la branche et la section dans la fenêtre principale"));
+    designTable->setToolTip(
+        Quor::tr("Un double clic (ou « Appliquer ») met la branche et la section dans la fenêtre principale"));
     layout->addWidget(designTable, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -301,7 +302,8 @@ QWidget* NoTunerWindow::buildOptimiser()
         optimiseButton->setEnabled(true);
         optimiserLabel->setText(Quor::tr("Optimisation arrêtée."));
     });
-    connect(designTable, &QTableWidget::cellClicked, this,
+    // A click selects a design; "Appliquer" or a double click applies it.
+    connect(designTable, &QTableWidget::cellDoubleClicked, this,
         [this](int r, int) { runGuarded(boxes, [this, r] { applyDesign(r); }); });
     connect(applyButton, &QPushButton::clicked, this,
         [this] { runGuarded(boxes, [this] { applyDesign(designTable->currentRow()); }); });

@@ -340,11 +340,11 @@ double valueAt(double lo, double hi, double u)
 }
 
 // The lowest |Gamma| at the input near u by a compass search over the box,
-// the step halved until it is below what any part could be set to.
-double descend(const std::function<double(const double*)>& gammaAt, double* u, int dims, double step)
+// the step halved until it is below finest.
+double descend(const std::function<double(const double*)>& gammaAt, double* u, int dims, double step, double finest)
 {
     double best = gammaAt(u);
-    while (step > 1e-7) {
+    while (step > finest) {
         bool moved = false;
         for (int d = 0; d < dims; ++d) {
             for (const double sign : { 1.0, -1.0 }) {
@@ -408,7 +408,7 @@ TunerSetting settingAt(
     return s;
 }
 
-TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& p)
+TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& p, bool quick)
 {
     const bool isT = p.kind == TunerKind::T;
     const int dims = isT ? 3 : 2;
@@ -421,7 +421,7 @@ TunerSetting closestSetting(std::complex<double> load, double freqMHz, const Tun
         };
         auto gammaAt = [&](const double* u) { return reflection(at(u).inputZ); };
         // A coarse grid over the box, then a descent from its three best points.
-        constexpr int N = 12;
+        const int N = quick ? 8 : 12;
         struct Start {
             double g;
             double u[3];
@@ -433,11 +433,12 @@ TunerSetting closestSetting(std::complex<double> load, double freqMHz, const Tun
             st.g = gammaAt(st.u);
             starts.push_back(st);
         }
-        std::partial_sort(
-            starts.begin(), starts.begin() + 3, starts.end(), [](const Start& a, const Start& b) { return a.g < b.g; });
-        for (int k = 0; k < 3; ++k) {
+        const int tries = quick ? 1 : 3;
+        std::partial_sort(starts.begin(), starts.begin() + tries, starts.end(),
+            [](const Start& a, const Start& b) { return a.g < b.g; });
+        for (int k = 0; k < tries; ++k) {
             double u[3] = { starts[size_t(k)].u[0], starts[size_t(k)].u[1], starts[size_t(k)].u[2] };
-            const double g = descend(gammaAt, u, dims, 0.5 / N);
+            const double g = descend(gammaAt, u, dims, 0.5 / N, quick ? 1e-4 : 1e-7);
             if (g < bestGamma) {
                 bestGamma = g;
                 best = at(u);
@@ -577,7 +578,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     // No exact setting within the limits: the closest one, taken when the
     // tuner accepts its SWR. A manual tuner needs no search in a quick pass.
     if (!found && (full || p.acceptSwr > 1 + 1e-9)) {
-        const TunerSetting closest = closestSetting(load, freqMHz, p);
+        const TunerSetting closest = closestSetting(load, freqMHz, p, !full);
         const double swr = swrAgainst50(closest.inputZ);
         if (swr <= p.acceptSwr * (1 + 1e-9)) {
             m.matched = m.hasSetting = true;

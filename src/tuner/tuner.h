@@ -92,8 +92,11 @@ struct TunerMatch {
 // A T or L setting at given values (pF, µH) and what it does.
 TunerSetting settingAt(std::complex<double> load, double freqMHz, double c1Pf, double lUh, double c2Pf,
     bool capOnLoadSide, const TunerParts& parts);
-// The setting within the parts' limits whose input SWR is lowest.
-TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& parts);
+// The setting within the parts' limits whose input SWR is lowest; quick
+// searches a coarser grid from one start, enough to tell whether it is
+// within an acceptance (for the loss chart's thousands of lengths).
+TunerSetting closestSetting(
+    std::complex<double> load, double freqMHz, const TunerParts& parts, bool quick = false);
 // The fewest decimals (at least those of `at_least`) that print s so that its
 // values typed back give an input SWR of at most 1.05, or within 1 % of its
 // own where it is not exact.

@@ -82,6 +82,10 @@ void LossChart::setCurves(double firstM, double stepM, const std::vector<LossCur
             named = true;
             run.clear();
         };
+        // At most about MaxPoints drawn a band: every n-th point, and each
+        // run's last, so that the gaps stay where they are.
+        constexpr size_t MaxPoints = 800;
+        const size_t every = std::max<size_t>(1, (curve.lossDb.size() + MaxPoints - 1) / MaxPoints);
         for (size_t i = 0; i < curve.lossDb.size(); ++i) {
             const double x = firstM + stepM * double(i);
             lastM = std::max(lastM, x);
@@ -91,7 +95,9 @@ void LossChart::setCurves(double firstM, double stepM, const std::vector<LossCur
                 continue;
             }
             high = std::max(high, std::min(v, 20.0));
-            run << QPointF(x, std::min(v, 20.0));
+            const bool lastOfRun = i + 1 == curve.lossDb.size() || std::isnan(curve.lossDb[i + 1]);
+            if (run.isEmpty() || i % every == 0 || lastOfRun)
+                run << QPointF(x, std::min(v, 20.0));
         }
         flush();
         if (!named) // never matched: still in the legend, with nothing drawn

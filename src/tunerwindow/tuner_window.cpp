@@ -10,6 +10,9 @@
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
+
+#include <QThread>
+#include <QThreadPool>
 #include "tunerwindow/loss_chart.h"
 
 #include <QCloseEvent>
@@ -99,9 +102,12 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     debounce.setInterval(150);
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(250);
+    typing.setSingleShot(true);
+    typing.setInterval(120);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
+    connect(&typing, &QTimer::timeout, this, [this, guard] { guard([this] { recompute(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
     });
@@ -287,9 +293,10 @@ void TunerWindow::fieldsEdited()
     if (!readFields(s))
         return;
     tuner = s;
-    // Written once the text has stayed as it is, never half typed.
+    // Written once the text has stayed as it is, never half typed; the table
+    // follows once the keys pause, so that each key shows at once.
     saveTimer.start();
-    recompute();
+    typing.start();
 }
 
 void TunerWindow::inputsChanged() { recompute(); }
@@ -461,8 +468,12 @@ void TunerWindow::refresh()
 
 void TunerWindow::startChart()
 {
-    // The curves do not depend on the line's length: a drag of C only moves the mark.
-    const QString key = computedKey + QString::fromUtf8(formatTunerSettings(tuner))
+    // The curves do not depend on the line's length (a drag of C only moves
+    // the mark), nor on the power or the capacitors' rating.
+    TunerSettings lossOnly = tuner;
+    lossOnly.setup.powerW = 0;
+    lossOnly.setup.parts.ratingKv = 0;
+    const QString key = computedKey + QString::fromUtf8(formatTunerSettings(lossOnly))
         + QStringLiteral("%1 %2 %3 %4")
               .arg(model.line.z0)
               .arg(model.line.vf)
@@ -497,7 +508,10 @@ void TunerWindow::startChart()
         const QList<LossCurve> curves = w->future().results();
         chart->setCurves(firstM, stepM, std::vector<LossCurve>(curves.begin(), curves.end()));
     });
-    chartWatcher->setFuture(QtConcurrent::mapped(
+    // One core is left to the window, so that typing never waits for the chart.
+    static QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    chartWatcher->setFuture(QtConcurrent::mapped(&pool,
         std::move(bands), [line, setup, firstM, stepM, count](const std::pair<LossCurve, std::vector<FeedAt>>& b) {
             LossCurve c = b.first;
             c.lossDb = worstLossSweep(line, b.second, setup, firstM, stepM, count);
@@ -526,12 +540,16 @@ void TunerWindow::showError(const QString& text)
     exportButton->setEnabled(false);
 }
 
-bool TunerWindow::busy() const { return job.running() || chartWatcher != nullptr || debounce.isActive(); }
+bool TunerWindow::busy() const
+{
+    return job.running() || chartWatcher != nullptr || debounce.isActive() || typing.isActive();
+}
 
 void TunerWindow::cancelAll()
 {
     job.cancel();
     debounce.stop();
+    typing.stop();
     ++chartGeneration;
     stopChart();
     status.setBusy(false);

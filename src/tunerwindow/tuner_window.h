@@ -98,6 +98,7 @@ private:
 
     StatusRow status;
     QTimer debounce; // NEC-2 runs once the text has stopped changing
+    QTimer typing; // the table follows a typed field once the keys pause
     QTimer saveTimer; // and the file is written then
     int chartGeneration = 0;
     BackgroundJob<EngineResult> job { this };
