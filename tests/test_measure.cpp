@@ -4,6 +4,7 @@
 // the line fitted from open and shorted sweeps.
 
 #include "app/command_line.h"
+#include "impedance/impedance_window.h"
 #include "measure/line_fit.h"
 #include "measure/measure_table.h"
 #include "measure/measure_window.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -448,13 +450,64 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p"));
     EXPECT_NEAR(w.lineFit().z0, 600, 3);
     ASSERT_TRUE(w.applyFitButton->isEnabled());
+    // The impedance window, open on the line as it was.
+    f.impedancesAction->trigger();
+    ImpedanceWindow& impedances = *f.impedanceWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!impedances.busy(), 30000);
     QTest::mouseClick(w.applyFitButton, Qt::LeftButton);
-    QFile settings(QStringLiteral("Quor-antenne.ini"));
-    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    const QByteArray text = settings.readAll();
-    EXPECT_TRUE(text.contains("z0=600")) << text.toStdString();
-    EXPECT_EQ(f.CbCoefEch->currentText(), QStringLiteral("0.880"));
+    auto saved = [] {
+        QFile settings(QStringLiteral("Quor-antenne.ini"));
+        return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+    };
+    // Stored to the digits a sweep can tell, everywhere at once.
+    EXPECT_TRUE(saved().contains("z0=600\n")) << saved().toStdString();
+    EXPECT_TRUE(saved().contains("pertes=0.8\n")) << saved().toStdString();
+    EXPECT_EQ(f.CbCoefEch->currentText(), QStringLiteral("0.88"));
+    QLineEdit* factor = f.CbCoefEch->lineEdit();
+    EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->text()), factor->fontMetrics().horizontalAdvance(QStringLiteral("0.92")))
+        << "no longer than the box's own choices";
+    EXPECT_EQ(impedances.z0Box->currentText(), QStringLiteral("600"));
+    EXPECT_EQ(impedances.lossEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.8"));
+    // A later edit there keeps the applied line.
+    impedances.heightEdit->selectAll();
+    QTest::keyClicks(impedances.heightEdit, QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!impedances.savePending(), 5000);
+    EXPECT_TRUE(saved().contains("hauteur=12\n")) << saved().toStdString();
+    EXPECT_TRUE(saved().contains("pertes=0.8\n")) << saved().toStdString();
+    EXPECT_TRUE(saved().contains("z0=600\n")) << saved().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !impedances.busy(), 30000);
+    impedances.close();
+    w.close();
+}
+
+// The measurement window follows the antenna: a new branch length gives a
+// new model without opening the file again.
+TEST_F(MeasureWindowTest, ModelFollowsTheMainWindow)
+{
+    TForm1& f = open();
+    for (int k = 1; k <= BandCount; ++k)
+        if (f.bandBoxes[k]->isChecked() != (k == 4))
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+    f.measureAction->trigger();
+    MeasureWindow& w = *f.measureWindow;
+    Sweep s;
+    for (double m = 14.0; m <= 14.3001; m += 0.1)
+        s.points.push_back({ m * 1e6, Z(50, 10) });
+    QFile file(QStringLiteral("flat.s1p"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeTouchstone(s, {}));
+    file.close();
+    w.openSweep(file.fileName());
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    ASSERT_TRUE(w.rows().at(1).model.has_value());
+    const Z before = *w.rows().at(1).model;
+    f.LongDip->setText(QStringLiteral("1500"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && w.rows().at(1).model && std::abs(*w.rows().at(1).model - before) > 1, 30000);
+    // The engine's own figure for a 15 m branch at 14.1 MHz, from the program's engine with the same antenna.
+    Antenna a;
+    a.branchM = 15;
+    const std::vector<FeedPoint> engine = feedImpedances(a, { 14.1 });
+    EXPECT_LE(std::abs(*w.rows().at(1).model - engine.at(0).z), 1e-6 * std::abs(engine.at(0).z));
     w.close();
 }
 

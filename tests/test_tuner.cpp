@@ -688,6 +688,16 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     EXPECT_TRUE(w.swrMaxEdit->isEnabled());
     EXPECT_FALSE(w.acceptSwrEdit->isEnabled());
     EXPECT_TRUE(savedSettings().contains("boite=ros3"));
+    // Its name follows the limit typed.
+    w.swrMaxEdit->selectAll();
+    QTest::keyClicks(w.swrMaxEdit, QStringLiteral("2.5"));
+    settle(w);
+    EXPECT_TRUE(w.presetBox->currentText().endsWith(QStringLiteral("≤ 2,5)"))
+        || w.presetBox->currentText().endsWith(QStringLiteral("≤ 2.5)")))
+        << w.presetBox->currentText().toStdString();
+    w.swrMaxEdit->selectAll();
+    QTest::keyClicks(w.swrMaxEdit, QStringLiteral("3"));
+    settle(w);
     int refused = 0;
     for (int row = 0; row < w.table->rowCount(); ++row)
         refused += w.table->item(row, 4)->text().startsWith(QStringLiteral("non : ROS"));

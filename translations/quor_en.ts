@@ -2766,10 +2766,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>SWR per band</translation>
     </message>
     <message>
-        <source>Un clic met la branche et la section dans la fenêtre principale</source>
-        <translation>A click puts the branch and the section in the main window</translation>
-    </message>
-    <message>
         <source>Optimisation arrêtée.</source>
         <translation>Optimisation stopped.</translation>
     </message>
@@ -2960,6 +2956,10 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>%1 ; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Un double clic (ou « Appliquer ») met la branche et la section dans la fenêtre principale</source>
+        <translation>A double click (or “Apply”) puts the branch and the section in the main window</translation>
     </message>
 </context>
 </TS>

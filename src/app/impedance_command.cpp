@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 
 ImpedanceSetup TForm1::impedanceSetup() const
 {
@@ -47,6 +48,8 @@ void TForm1::impedancesClick(QObject*)
                 runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
             if (noTunerWindow && noTunerWindow->isVisible())
                 runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
+            if (measureWindow && measureWindow->isVisible())
+                runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
         });
     } else {
         impedanceWindow->inputsChanged();
@@ -114,11 +117,33 @@ void TForm1::noTunerClick(QObject*)
 
 void TForm1::measureClick(QObject*)
 {
-    if (!measureWindow)
+    if (!measureWindow) {
         measureWindow = new MeasureWindow(
             this, boxes, [this] { return impedanceSetup(); },
-            // The fitted line's velocity factor goes where the main window keeps it.
-            [this](double vf) { CbCoefEch->setEditText(QString::number(vf, 'f', 3)); });
+            // The fitted line's velocity factor goes where the main window
+            // keeps it, to the two decimals of its box and of its choices.
+            [this](double vf) {
+                CbCoefEch->setEditText(QString::number(std::round(vf * 100) / 100, 'g', 2));
+                CbCoefEch->lineEdit()->setCursorPosition(0);
+            });
+        connect(this, &TForm1::inputsChanged, measureWindow, [this] {
+            if (measureWindow->isVisible() && !state.Move)
+                runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
+        });
+        // Z0 and the loss written by the measurement window: every window shows them.
+        connect(measureWindow, &MeasureWindow::lineApplied, this, [this] {
+            runGuarded(boxes, [this] {
+                if (impedanceWindow)
+                    impedanceWindow->settingsChangedElsewhere();
+                if (radiationWindow && radiationWindow->isVisible())
+                    radiationWindow->inputsChanged();
+                if (tunerWindow && tunerWindow->isVisible())
+                    tunerWindow->inputsChanged();
+                if (noTunerWindow && noTunerWindow->isVisible())
+                    noTunerWindow->inputsChanged();
+            });
+        });
+    }
     measureWindow->show();
     measureWindow->raise();
     measureWindow->activateWindow();

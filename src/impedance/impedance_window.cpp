@@ -151,6 +151,13 @@ void ImpedanceWindow::settingsEdited()
 
 void ImpedanceWindow::inputsChanged() { recompute(false); }
 
+void ImpedanceWindow::settingsChangedElsewhere()
+{
+    saveTimer.stop();
+    loadSettings();
+    recompute(false);
+}
+
 void ImpedanceWindow::recompute(bool fromSettings)
 {
     AntennaSettings s = settings;

@@ -72,6 +72,9 @@ public:
     bool savePending() const { return saveTimer.isActive(); }
     // The export, given a file name (the button asks for one).
     void exportCsv(const QString& path);
+    // Another window wrote the settings file: the fields show it, and an
+    // edit still waiting to be written is dropped rather than written over it.
+    void settingsChangedElsewhere();
 
 signals:
     // The antenna settings were edited and saved to the settings file.

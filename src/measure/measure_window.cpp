@@ -513,12 +513,20 @@ void MeasureWindow::applyFit()
     QString notice;
     const QString path = QString::fromLatin1(AntennaSettingsFileName);
     AntennaSettings s = loadAntennaSettings(path, notice);
-    s.z0 = std::clamp(fit.z0, MinZ0, MaxZ0);
-    s.lossDb100m = std::clamp(fit.lossDb100m, 0.0, MaxLossDb100m);
+    // To the digits a sweep can tell: 0.1 ohm, 0.01 dB per 100 m, 0.001 of velocity factor.
+    s.z0 = std::clamp(std::round(fit.z0 * 10) / 10, MinZ0, MaxZ0);
+    s.lossDb100m = std::clamp(std::round(fit.lossDb100m * 100) / 100, 0.0, MaxLossDb100m);
     saveAntennaSettings(path, s);
     if (applyVelocity)
-        applyVelocity(fit.velocityFactor);
+        applyVelocity(std::round(fit.velocityFactor * 1000) / 1000);
+    emit lineApplied();
     recompute();
+}
+
+void MeasureWindow::inputsChanged()
+{
+    if (!sweep.points.empty())
+        recompute();
 }
 
 void MeasureWindow::exportCsv(const QString& path)

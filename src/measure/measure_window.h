@@ -41,6 +41,8 @@ public:
     // Reads the two sweeps of the line alone and fits it.
     void fitLineFiles(const QString& openPath, const QString& shortPath);
     void exportCsv(const QString& path);
+    // The antenna, the line or the bands changed elsewhere: the model follows.
+    void inputsChanged();
     bool busy() const { return job.running(); }
     const std::vector<MeasureRow>& rows() const { return shown; }
     const LineFit& lineFit() const { return fit; }
@@ -60,6 +62,10 @@ public:
     QPushButton* applyFitButton;
     QLabel* statusLabel;
     QPushButton* exportButton;
+
+signals:
+    // "Appliquer à la ligne" wrote Z0 and the loss into the antenna settings.
+    void lineApplied();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override;

@@ -121,22 +121,6 @@ void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p
     worstOfBest = { worst, culprit->value, culprit->lo, culprit->hi, culprit->coil, culprit->name };
 }
 
-// The input impedance of a T setting on a load, and of an L setting.
-Z tInput(Z load, double w, double c1, double l, double c2, const TunerParts& p)
-{
-    const Z zc2 = capacitor(1 / (w * c2), p.capQ) + load;
-    const Z zl = coil(w * l, p.coilQ);
-    return capacitor(1 / (w * c1), p.capQ) + zl * zc2 / (zl + zc2);
-}
-Z lInput(Z load, double w, double c, double l, bool capOnLoadSide, const TunerParts& p)
-{
-    const Z yc = c > 0 ? 1.0 / capacitor(1 / (w * c), p.capQ) : Z {};
-    const Z zl = coil(w * l, p.coilQ);
-    if (capOnLoadSide)
-        return zl + 1.0 / (1.0 / load + yc);
-    return 1.0 / (1.0 / (load + zl) + yc);
-}
-
 } // namespace
 
 const std::vector<TunerPreset>& tunerPresets() { return presetTable(); }

@@ -11,6 +11,7 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
 #include "tunerwindow/loss_chart.h"
@@ -228,6 +229,7 @@ void TunerWindow::showSettings(const TunerSettings& s)
     for (QLineEdit* e : { cMinEdit, cMaxEdit, lMinEdit, lMaxEdit, coilQEdit, capQEdit, ratingEdit, acceptSwrEdit })
         e->setEnabled(!rangeOnly);
     swrMaxEdit->setEnabled(rangeOnly);
+    showPresetNames(s);
     loading = false;
 }
 
@@ -285,6 +287,23 @@ void TunerWindow::presetChosen()
     fieldsEdited();
 }
 
+// Each preset's name, the chosen one with the SWR limit its field now holds
+// ("(ROS ≤ 6)" once 6 is typed for the external tuner).
+void TunerWindow::showPresetNames(const TunerSettings& s)
+{
+    static const QRegularExpression limit(QStringLiteral("≤ [0-9.,]+\\)"));
+    for (int i = 0; i < presetBox->count(); ++i) {
+        const TunerPreset* p = tunerPreset(presetBox->itemData(i).toString());
+        if (!p)
+            continue;
+        QString name = Quor::tr(p->label);
+        if (i == presetBox->currentIndex() && p->parts.kind == TunerKind::SwrLimit)
+            name.replace(limit, QStringLiteral("≤ %1)").arg(numberText(s.setup.parts.swrMax)));
+        if (presetBox->itemText(i) != name)
+            presetBox->setItemText(i, name);
+    }
+}
+
 void TunerWindow::fieldsEdited()
 {
     if (loading)
@@ -293,6 +312,7 @@ void TunerWindow::fieldsEdited()
     if (!readFields(s))
         return;
     tuner = s;
+    showPresetNames(s);
     // Written once the text has stayed as it is, never half typed; the table
     // follows once the keys pause, so that each key shows at once.
     saveTimer.start();

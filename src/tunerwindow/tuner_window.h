@@ -74,6 +74,7 @@ private:
     void buildSettings();
     void showSettings(const TunerSettings& s);
     bool readFields(TunerSettings& out);
+    void showPresetNames(const TunerSettings& s);
     void presetChosen();
     void fieldsEdited();
     void recompute();
