@@ -259,6 +259,7 @@ TEST_P(Captions, Tuner)
         QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 30000);
         expectCaptionsFit(t);
     }
+    expectFitsAtMinimumSize(t);
     t->close();
 }
 

@@ -38,7 +38,7 @@ void ShapeView::paintEvent(QPaintEvent*)
 SmithView::SmithView(QWidget* parent)
     : QWidget(parent)
 {
-    setMinimumSize(260, 260);
+    setMinimumSize(240, 240);
 }
 
 void SmithView::setTraces(double impedance, std::vector<SmithTrace> t)
@@ -94,7 +94,7 @@ LengthChart::LengthChart(QWidget* parent)
     setChart(c);
     delete own;
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(420, 260);
+    setMinimumSize(300, 240);
 }
 
 void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>& references, const ZoneLimits& limits)

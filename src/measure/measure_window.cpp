@@ -155,7 +155,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     statusLabel = status.status;
     exportButton = status.action;
     exportButton->setEnabled(false);
-    resize(1100, 760);
+    resize(1100, 700);
 
     auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
     connect(openButton, &QPushButton::clicked, this, guarded([this] {

@@ -70,7 +70,9 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     setModal(false);
     setWindowColour(this, colours::clGradientInactiveCaption);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // Taller than a laptop's screen at its fullest: the content scrolls, the status row stays.
+    QVBoxLayout* layout = addScrolledContent(this, outer);
     auto* top = new QHBoxLayout;
     top->addWidget(buildChain());
     chart = new SwrChart(this);
@@ -97,12 +99,12 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     layout->addWidget(table);
     layout->addWidget(buildOptimiser(), 2);
 
-    status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    status = addStatusRow(this, outer, Quor::tr("Exporter CSV…"), "exportButton");
     statusLabel = status.status;
     exportButton = status.action;
     closeButton = status.close;
     exportButton->setEnabled(false);
-    resize(1240, 860);
+    resize(1240, 720);
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->paint(p, area); });
 

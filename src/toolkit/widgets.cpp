@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSvgGenerator>
+#include <QVBoxLayout>
 #include <QTableWidgetItem>
 #include <cmath>
 
@@ -310,4 +312,20 @@ void ClickEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
     emit clicked();
+}
+
+QVBoxLayout* addScrolledContent(QWidget* window, QBoxLayout* layout)
+{
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("contentArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(area);
+    content->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    area->setWidget(content);
+    layout->addWidget(area, 1);
+    return inner;
 }

@@ -34,6 +34,7 @@ inline QPoint clientOrigin(int outerHeight, int clientHeight) { return QPoint(2,
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
 
 class QBoxLayout;
+class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
 
@@ -57,6 +58,11 @@ struct StatusRow {
     void setBusy(bool busy) const;
 };
 StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actionCaption, const char* actionName);
+
+// A scrolled area filling layout, for a window whose content may be taller
+// than a laptop's screen: returns the layout to put the content in (the
+// status row stays outside, always in view).
+QVBoxLayout* addScrolledContent(QWidget* window, QBoxLayout* layout);
 
 // A number typed in a field, with a decimal point or comma; false for
 // anything else (the value is then left alone).

@@ -127,10 +127,42 @@ inline int expectTablesFit(QWidget* window)
 
 // The window at its smallest: its captions, table cells and list lines
 // still read whole.
+// A laptop's 1366 x 768 screen, less a title bar.
+constexpr int LaptopWidth = 1366, LaptopHeight = 740;
+
+// The window opens within a laptop's screen and can be made that small.
+inline void expectFitsLaptop(QWidget* window)
+{
+    const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                        : window->objectName();
+    EXPECT_LE(window->width(), LaptopWidth) << name.toStdString() << " opens too wide";
+    EXPECT_LE(window->height(), LaptopHeight) << name.toStdString() << " opens too tall";
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(least.width(), LaptopWidth) << name.toStdString();
+    EXPECT_LE(least.height(), LaptopHeight) << name.toStdString();
+}
+
+// At the window's smallest, every caption and table still fits, and the
+// buttons and status line at its foot are inside it.
 inline void expectFitsAtMinimumSize(QWidget* window)
 {
+    expectFitsLaptop(window);
     window->resize(1, 1);
     QCoreApplication::processEvents();
     expectCaptionsFit(window);
     expectTablesFit(window);
+    EXPECT_LE(window->height(), LaptopHeight);
+    EXPECT_LE(window->width(), LaptopWidth);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().startsWith(QLatin1String("qt_"))
+            || !(qobject_cast<QAbstractButton*>(w) || w->objectName() == QLatin1String("statusLabel")))
+            continue;
+        const QRect where(w->mapTo(window, QPoint(0, 0)), w->size());
+        // Inside a scroll area a control may be scrolled out of view; the window's own row must not be.
+        bool scrolled = false;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            scrolled = scrolled || QByteArray(p->metaObject()->className()) == "QScrollArea";
+        if (!scrolled)
+            EXPECT_TRUE(window->rect().contains(where)) << w->objectName().toStdString() << " outside the window";
+    }
 }
