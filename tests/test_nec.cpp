@@ -388,7 +388,7 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
         { "error in the report", "printf '  GEOMETRY DATA CARD ERROR' > \"$4\"; exit 255\n", EngineError::Kind::Failed,
             "GEOMETRY DATA CARD ERROR" },
         { "unparsable", "echo nonsense > \"$4\"; exit 0\n", EngineError::Kind::Failed, "illisible" },
-        { "no answer", "sleep 30\n", EngineError::Kind::Timeout, "n'a pas répondu" },
+        { "no answer", "sleep 30\n", EngineError::Kind::Timeout, "n'a pas avancé" },
     };
     for (const auto& c : cases) {
         clearEngineCache();
@@ -403,6 +403,31 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
             EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.text))) << c.what << ": " << e.text.toStdString();
         }
     }
+    // A slow engine that keeps writing its report is still working: the
+    // time-out counts from its last progress, not from the start. This one
+    // takes 1.5 s with a time-out of 0.5 s.
+    clearEngineCache();
+    EngineOptions busy;
+    busy.timeoutMs = 500;
+    busy.program = fakeEngine(dir,
+        "for i in 1 2 3 4 5; do echo \" working $i\" >> \"$4\"; sleep 0.3; done\n"
+        "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
+        "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
+        "  printf '    1    50  1.0 0.0 1.0 0.0 5.0000E+01 1.0000E+01 0 0 0\\n'\n"
+        "done >> \"$4\"\n");
+    const std::vector<FeedPoint> slowButSure = feedImpedances(a, { 7.05 }, busy);
+    ASSERT_EQ(slowButSure.size(), 1u);
+    EXPECT_EQ(slowButSure[0].z, std::complex<double>(50, 10));
+    // A silent one is given up, and the windows are told it is worth running again.
+    clearEngineCache();
+    EngineOptions silent;
+    silent.timeoutMs = 300;
+    silent.program = fakeEngine(dir, "sleep 30\n");
+    const EngineRun<std::vector<FeedPoint>> run
+        = runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(a, { 7.05 }, silent); });
+    EXPECT_TRUE(run.timedOut);
+    EXPECT_FALSE(run.cancelled);
+
     // Cancelled while it runs.
     clearEngineCache();
     EngineOptions slow;

@@ -970,10 +970,6 @@ The previous file is unchanged.</translation>
         <translation>NEC-2 computation cancelled.</translation>
     </message>
     <message>
-        <source>NEC-2 n&apos;a pas répondu en %1 s : le calcul est abandonné.</source>
-        <translation>NEC-2 did not answer within %1 s: the computation is given up.</translation>
-    </message>
-    <message>
         <source>NEC-2 a échoué (code de sortie %1) : %2</source>
         <translation>NEC-2 failed (exit code %1): %2</translation>
     </message>
@@ -2960,6 +2956,22 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Un double clic (ou « Appliquer ») met la branche et la section dans la fenêtre principale</source>
         <translation>A double click (or “Apply”) puts the branch and the section in the main window</translation>
+    </message>
+    <message>
+        <source>NEC-2 n&apos;a pas avancé en %1 s : le calcul est abandonné.</source>
+        <translation>NEC-2 made no progress in %1 s: the computation is abandoned.</translation>
+    </message>
+    <message>
+        <source>Relancer</source>
+        <translation>Run again</translation>
+    </message>
+    <message>
+        <source>Relance le calcul abandonné</source>
+        <translation>Runs the abandoned computation again</translation>
+    </message>
+    <message>
+        <source>« Relancer » le reprend.</source>
+        <translation>“Run again” starts it over.</translation>
     </message>
 </context>
 </TS>

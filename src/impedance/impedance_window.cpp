@@ -91,6 +91,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     layout->addWidget(table, 2);
 
     status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { inputsChanged(); }); });
     statusLabel = status.status;
     progress = status.progress;
     cancelButton = status.cancel;
@@ -255,6 +256,8 @@ void ImpedanceWindow::startEngine()
                 computedKey.clear();
                 zb.clear();
                 showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
                 return;
             }
             computedKey = key;

@@ -152,6 +152,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     layout->addWidget(fitGroup);
 
     status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { inputsChanged(); }); });
     statusLabel = status.status;
     exportButton = status.action;
     exportButton->setEnabled(false);
@@ -297,11 +298,12 @@ void MeasureWindow::recompute()
             modelPoints = r.first.value;
             references = r.second.value;
             runGuarded(boxes, [this] { showRows(); });
-            if (!r.first.error.isEmpty())
-                status.showError(r.first.error);
-            else if (!r.second.error.isEmpty())
-                status.showError(r.second.error);
-            else
+            if (!r.first.error.isEmpty() || !r.second.error.isEmpty()) {
+                const EngineResult& failed = r.first.error.isEmpty() ? r.second : r.first;
+                status.showError(failed.error);
+                if (failed.timedOut)
+                    status.offerRetry();
+            } else
                 runGuarded(boxes, [this] { showDone(); });
         });
 }

@@ -7,7 +7,9 @@
 #include "nec/patterns.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QProcess>
@@ -107,12 +109,18 @@ std::vector<QByteArray> runDecks(
     }
     // A long wire at high bands takes its time: the timeout is what the
     // slowest deck should take, four times over, on top of the fixed one.
+    // It counts from the last sign of progress: an engine still writing its
+    // report is still working (a loaded machine may take several times the
+    // usual time for the whole run, never that long for one frequency).
     qint64 timeoutMs = options.timeoutMs;
     qint64 slowest = 0;
     for (const QString& d : decks)
         slowest = std::max(slowest, expectedMs(d));
     timeoutMs += 4 * slowest;
-    const QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    std::vector<qint64> written(jobs.size(), 0);
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
     auto killAll = [&] {
         for (Job& job : jobs) {
             if (job.process->state() != QProcess::NotRunning) {
@@ -135,10 +143,22 @@ std::vector<QByteArray> runDecks(
             killAll();
             fail(EngineError::Kind::Cancelled, Quor::tr("Calcul NEC-2 annulé."));
         }
+        if (sinceProgress.elapsed() >= 200) {
+            // What the reports hold now: more than before is progress.
+            for (size_t j = 0; j < jobs.size(); ++j) {
+                const qint64 size = QFileInfo(jobs[j].reportPath).size();
+                if (size > written[j]) {
+                    written[j] = size;
+                    deadline.setRemainingTime(timeoutMs);
+                }
+            }
+            sinceProgress.restart();
+        }
         if (deadline.hasExpired()) {
             killAll();
             fail(EngineError::Kind::Timeout,
-                Quor::tr("NEC-2 n'a pas répondu en %1 s : le calcul est abandonné.").arg(timeoutMs / 1000.0));
+                Quor::tr("NEC-2 n'a pas avancé en %1 s : le calcul est abandonné.")
+                    .arg(decimalText(timeoutMs / 1000.0, 1)));
         }
     }
     std::vector<QByteArray> reports;

@@ -82,6 +82,7 @@ template <class T> struct EngineRun {
     T value {};
     QString error;
     bool cancelled = false;
+    bool timedOut = false; // worth running again
 };
 
 // Calls work (which runs the engine) and catches whatever it throws into an
@@ -93,6 +94,7 @@ template <class T, class Work> EngineRun<T> runEngine(Work&& work)
         r.value = work();
     } catch (const EngineError& e) {
         r.cancelled = e.kind == EngineError::Kind::Cancelled;
+        r.timedOut = e.kind == EngineError::Kind::Timeout;
         r.error = e.text;
     } catch (const QuorError& e) {
         r.error = e.text;

@@ -100,6 +100,7 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     layout->addWidget(buildOptimiser(), 2);
 
     status = addStatusRow(this, outer, Quor::tr("Exporter CSV…"), "exportButton");
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { inputsChanged(); }); });
     statusLabel = status.status;
     exportButton = status.action;
     closeButton = status.close;
@@ -554,6 +555,8 @@ void NoTunerWindow::startEngine()
                 computedKey.clear();
                 zb.clear();
                 showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
                 return;
             }
             computedKey = key;

@@ -134,6 +134,7 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     layout->addLayout(middle, 1);
 
     status = addStatusRow(this, layout, Quor::tr("Enregistrer l'image…"), "saveButton");
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { inputsChanged(); }); });
     statusLabel = status.status;
     progress = status.progress;
     cancelButton = status.cancel;
@@ -249,6 +250,8 @@ void RadiationWindow::start()
             if (!r.error.isEmpty()) {
                 requestKey.clear();
                 showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
                 return;
             }
             shown.clear();

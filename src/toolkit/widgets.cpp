@@ -91,6 +91,11 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     r.cancel->setToolTip(Quor::tr("Arrête le calcul en cours"));
     r.cancel->hide();
     row->addWidget(r.cancel);
+    r.retry = new QPushButton(Quor::tr("Relancer"), window);
+    r.retry->setObjectName(QStringLiteral("retryButton"));
+    r.retry->setToolTip(Quor::tr("Relance le calcul abandonné"));
+    r.retry->hide();
+    row->addWidget(r.retry);
     if (!actionCaption.isEmpty()) {
         r.action = new QPushButton(actionCaption, window);
         r.action->setObjectName(QString::fromLatin1(actionName));
@@ -115,6 +120,14 @@ void StatusRow::setBusy(bool busy) const
 {
     progress->setVisible(busy);
     cancel->setVisible(busy);
+    if (busy)
+        retry->hide();
+}
+
+void StatusRow::offerRetry() const
+{
+    status->setText(status->text() + QLatin1Char(' ') + Quor::tr("« Relancer » le reprend."));
+    retry->show();
 }
 
 void StatusRow::showBusy(const QString& text) const
@@ -129,6 +142,7 @@ void StatusRow::showDone(const QString& text) const
     setTextColour(status, StatusText);
     status->setText(text);
     setBusy(false);
+    retry->hide();
 }
 
 void StatusRow::showError(const QString& text) const
@@ -136,6 +150,7 @@ void StatusRow::showError(const QString& text) const
     setTextColour(status, StatusErrorText);
     status->setText(text);
     setBusy(false);
+    retry->hide();
 }
 
 bool fieldNumber(const QLineEdit* e, double& out)

@@ -50,10 +50,13 @@ struct StatusRow {
     QPushButton* cancel = nullptr;
     QPushButton* action = nullptr;
     QPushButton* close = nullptr;
+    QPushButton* retry = nullptr; // "Relancer", shown after a time-out
 
     void showBusy(const QString& text) const;
     void showDone(const QString& text) const;
     void showError(const QString& text) const;
+    // An error that running again may cure (a time-out): said so, with "Relancer".
+    void offerRetry() const;
     // The bar and "Annuler" alone, the text kept.
     void setBusy(bool busy) const;
 };

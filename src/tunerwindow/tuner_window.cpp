@@ -89,6 +89,7 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     layout->addWidget(table, 3);
 
     status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { inputsChanged(); }); });
     statusLabel = status.status;
     progress = status.progress;
     cancelButton = status.cancel;
@@ -372,6 +373,8 @@ void TunerWindow::startEngine()
                 computedKey.clear();
                 zb.clear();
                 showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
                 return;
             }
             computedKey = key;
