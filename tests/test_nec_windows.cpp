@@ -320,7 +320,7 @@ TEST_F(NecWindows, DamagedSettingsFileStaysHarmless)
         QByteArray bytes;
         const char* named; // what the notice must name
     } cases[] = {
-        { "8 KB of random bytes", noise, "" },
+        { "8 KB of random bytes", noise, "illisible(s)" },
         { "20 MB", QByteArray(20 * 1024 * 1024, 'x'), "trop longs" },
         { "values out of range", "hauteur=12\ndiametre=-3\nz0=1e9\nsol=-4,7\n", "diametre, z0, sol" },
     };
@@ -333,6 +333,10 @@ TEST_F(NecWindows, DamagedSettingsFileStaysHarmless)
         EXPECT_LT(notice.size(), 400) << c.what;
         for (QChar ch : notice)
             EXPECT_TRUE(ch.isPrint() || ch == QLatin1Char('\n')) << c.what << ": U+" << int(ch.unicode());
+        // A short excerpt at most: no run of marks for bytes that are no text.
+        EXPECT_FALSE(notice.contains(QString(2, QChar(0xFFFD)))) << c.what << ": " << notice.toStdString();
+        EXPECT_LE(notice.count(QChar(0xFFFD)), 5) << c.what << ": " << notice.toStdString();
+        EXPECT_EQ(w.noticeLabel->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00)) << c.what;
         w.show();
         QCoreApplication::processEvents();
         EXPECT_LE(w.width(), 1600) << c.what;
@@ -352,6 +356,7 @@ TEST_F(NecWindows, GroundFieldsFollowTheChoiceAndTheNoticeGoes)
 {
     ImpedanceWindow& w = impedances();
     EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << "no file yet";
+    EXPECT_EQ(w.noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::black)) << "the first start is no fault";
     w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("pauvre")));
     EXPECT_FALSE(w.epsrEdit->isEnabled());
     EXPECT_EQ(w.epsrEdit->text(), QStringLiteral("5"));

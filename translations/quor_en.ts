@@ -2973,5 +2973,9 @@ Without arguments, quor opens its window in the current folder.
         <source>« Relancer » le reprend.</source>
         <translation>“Run again” starts it over.</translation>
     </message>
+    <message>
+        <source>%1 ligne(s) illisible(s)</source>
+        <translation>%1 unreadable line(s)</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "toolkit/widgets.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +140,8 @@ void ImpedanceWindow::loadSettings()
     QString notice;
     settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     settingsNotice = notice;
+    // No file yet is the first start, not a fault.
+    firstStart = !QFile::exists(QString::fromLatin1(AntennaSettingsFileName));
     edgesNotice.clear();
     edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     showNotices();

@@ -231,6 +231,9 @@ void ImpedanceWindow::showNotices()
         if (!t.isEmpty())
             parts << t;
     noticeLabel->setText(parts.join(QLatin1Char('\n')));
+    // Only the first start's word: said plainly; anything else: in the notice colour.
+    const bool onlyFirstStart = firstStart && parts.size() == 1 && parts.front() == settingsNotice;
+    setTextColour(noticeLabel, onlyFirstStart ? QColor(Qt::black) : QColor(colours::clMaroon));
 }
 
 void ImpedanceWindow::startEngine()

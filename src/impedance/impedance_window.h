@@ -109,6 +109,7 @@ private:
     std::vector<BandEdges> edges;
     bool loading = false;
     QString settingsNotice, edgesNotice;
+    bool firstStart = false; // no settings file yet
     QString customEpsr, customSigma; // the typed ground while a preset is chosen
     QString referenceNotice; // references outside their band's edges
 

@@ -9,9 +9,10 @@
 // A settings file is a few lines; a longer one is not ours and is not read.
 constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
-// At most max characters of text, anything unprintable shown as U+FFFD: what
-// a notice quotes of a damaged file.
+// At most max characters of text, each run of unprintable ones shown as one
+// U+FFFD: what a notice quotes of a damaged file.
 QString printableExcerpt(const QString& text, int max = 20);
 
-// The names of the unreadable entries for a notice: the first few, then "…".
+// The names of the unreadable entries for a notice: the first few readable
+// ones, then "…", and how many lines held nothing readable at all.
 QString excerptList(const QStringList& names);
