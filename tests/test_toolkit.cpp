@@ -5,6 +5,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 
 #include <QImage>
 #include <cmath>
@@ -33,6 +34,25 @@ TEST(Rounding, OutOfRangeOrNonFiniteRaises)
     EXPECT_THROW(rnd64(1e19), ArithmeticError);
     EXPECT_EQ(trunc32(-3.9), -3);
     EXPECT_EQ(trunc32(3.054), 3);
+}
+
+// Files never write "-0.000": a value that rounds to zero has no sign.
+TEST(FixedText, NoNegativeZero)
+{
+    const struct {
+        double v;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        { -0.0001, 3, "0.000" },
+        { -0.0, 2, "0.00" },
+        { -0.004, 2, "0.00" },
+        { -0.006, 2, "-0.01" },
+        { -1.5, 1, "-1.5" },
+        { 2.25, 0, "2" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixedText(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
 }
 
 TEST(CheckedArithmetic, OverflowAndDivisionByZeroRaise)

@@ -1697,7 +1697,7 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>À %1 MHz, ce doublet demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez la branche ou décochez cette bande.</source>
-        <translation>At %1 MHz this doublet would need more than %2 segments, the most the computation accepts: shorten the branch or untick that band.</translation>
+        <translation>At %1 MHz this doublet would need more than %2 segments, the most the computation accepts: shorten the leg or untick that band.</translation>
     </message>
     <message>
         <source>Fil trop gros pour le modèle de fil mince de NEC-2 à %1 MHz : ses segments de %2 cm doivent mesurer au moins %3 fois le rayon du fil, soit un diamètre d&apos;au plus %4 mm.</source>
@@ -1777,7 +1777,7 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>La retombée (%1 m) doit être plus courte que la branche (%2 m).</source>
-        <translation>The tail (%1 m) must be shorter than the branch (%2 m).</translation>
+        <translation>The tail (%1 m) must be shorter than the leg (%2 m).</translation>
     </message>
     <message>
         <source>Hauteur du bout %1 : %2 m. Une branche de %3 m%4 partant de %5 m ne descend pas plus bas que %6 m.</source>
@@ -1857,7 +1857,7 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>Longueur qui pend à la verticale au bout de chaque branche (comprise dans la branche).</source>
-        <translation>Length hanging straight down at the end of each leg (part of the branch).</translation>
+        <translation>Length hanging straight down at the end of each leg (part of the leg).</translation>
     </message>
     <message>
         <source>En haut, le doublet vu de côté au-dessus du sol, les hauteurs en mètres ; en bas, vu de dessus, avec l&apos;écart entre les bouts. Même échelle.</source>
@@ -1905,7 +1905,7 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>longueur physique d&apos;une branche, en cm (2060) ; pour quor impedances, DEBUT:FIN:PAS balaie les longueurs</source>
-        <translation>physical length of one branch, in cm (2060); for quor impedances, START:END:STEP sweeps the lengths</translation>
+        <translation>physical length of one leg, in cm (2060); for quor impedances, START:END:STEP sweeps the lengths</translation>
     </message>
     <message>
         <source>--branche : « %1 » : une longueur en cm, ou DEBUT:FIN:PAS en cm entiers (0 &lt; DEBUT ≤ FIN, PAS &gt; 0).</source>
@@ -1917,19 +1917,19 @@ The previous file is unchanged.</translation>
     </message>
     <message>
         <source>Branche de %1 cm</source>
-        <translation>Branch of %1 cm</translation>
+        <translation>Leg of %1 cm</translation>
     </message>
     <message>
         <source>Branche de %1 cm : impédances interpolées entre %2 longueurs calculées d&apos;avance (pas de %3 cm) ; calcul direct au clic.</source>
-        <translation>Branch of %1 cm: impedances interpolated between %2 lengths computed ahead (%3 cm apart); computed directly on the click.</translation>
+        <translation>Leg of %1 cm: impedances interpolated between %2 lengths computed ahead (%3 cm apart); computed directly on the click.</translation>
     </message>
     <message>
         <source>Pas d&apos;impédance pour une branche de %1 cm entre les longueurs calculées d&apos;avance : elle sera calculée au clic.</source>
-        <translation>No impedance for a branch of %1 cm between the lengths computed ahead: it will be computed on the click.</translation>
+        <translation>No impedance for a leg of %1 cm between the lengths computed ahead: it will be computed on the click.</translation>
     </message>
     <message>
         <source>Longueurs de branche calculées d&apos;avance pour suivre le pointeur : %1 sur %2…</source>
-        <translation>Branch lengths computed ahead to follow the pointer: %1 of %2…</translation>
+        <translation>Leg lengths computed ahead to follow the pointer: %1 of %2…</translation>
     </message>
     <message>
         <source>%1 : plus de %2 Mo, ce n&apos;est pas une mesure.</source>
@@ -2325,15 +2325,15 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>cherche les branches et sections qui couvrent le plus de bandes</source>
-        <translation>search the branches and sections that cover the most bands</translation>
+        <translation>search the legs and sections that cover the most bands</translation>
     </message>
     <message>
         <source>--optimiser : branche la plus courte essayée, en cm (1000)</source>
-        <translation>--optimiser: shortest branch tried, in cm (1000)</translation>
+        <translation>--optimiser: shortest leg tried, in cm (1000)</translation>
     </message>
     <message>
         <source>--optimiser : branche la plus longue essayée, en cm (2500)</source>
-        <translation>--optimiser: longest branch tried, in cm (2500)</translation>
+        <translation>--optimiser: longest leg tried, in cm (2500)</translation>
     </message>
     <message>
         <source>--optimiser : section la plus courte essayée, en cm (300)</source>
@@ -2357,7 +2357,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Le ROS à l&apos;émetteur d&apos;un doublet alimenté par une section de ligne bifilaire puis du coaxial, sans boîte d&apos;accord ; ou, avec --optimiser, les branches et sections qui en demandent le moins.</source>
-        <translation>The SWR at the transceiver of a doublet fed through a ladder-line section then coax, with no tuner; or, with --optimiser, the branches and sections that need one least.</translation>
+        <translation>The SWR at the transceiver of a doublet fed through a ladder-line section then coax, with no tuner; or, with --optimiser, the legs and sections that need one least.</translation>
     </message>
     <message>
         <source>--bandes : donnez au moins une bande.</source>
@@ -2373,12 +2373,12 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>%1 longueurs de branche sur %2 écartées : NEC-2 y donne un résultat impossible.</source>
-        <translation>%1 branch lengths out of %2 left out: NEC-2 gives an impossible result there.</translation>
+        <translation>%1 leg lengths out of %2 left out: NEC-2 gives an impossible result there.</translation>
     </message>
     <message>
         <source>branche %1 cm, section %2 cm de %3 Ω : %4/%5 bandes, ROS pire %6 (%7)
 </source>
-        <translation>branch %1 cm, section %2 cm of %3 Ω: %4/%5 bands, worst SWR %6 (%7)
+        <translation>leg %1 cm, section %2 cm of %3 Ω: %4/%5 bands, worst SWR %6 (%7)
 </translation>
     </message>
     <message>
@@ -2547,11 +2547,11 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Branche : la plage commence à 100 cm au moins.</source>
-        <translation>Branch: the range starts at 100 cm at least.</translation>
+        <translation>Leg: the range starts at 100 cm at least.</translation>
     </message>
     <message>
         <source>Branche : la plage est inversée (de %1 à %2 cm).</source>
-        <translation>Branch: the range is inverted (from %1 to %2 cm).</translation>
+        <translation>Leg: the range is inverted (from %1 to %2 cm).</translation>
     </message>
     <message>
         <source>Section : la plage commence à 1 cm au moins.</source>
@@ -2695,19 +2695,19 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Optimiseur : branche et section qui couvrent le plus de bandes</source>
-        <translation>Optimiser: branch and section that cover the most bands</translation>
+        <translation>Optimiser: leg and section that cover the most bands</translation>
     </message>
     <message>
         <source>Branche de</source>
-        <translation>Branch from</translation>
+        <translation>Leg from</translation>
     </message>
     <message>
         <source>Branche la plus courte essayée, en cm</source>
-        <translation>Shortest branch tried, in cm</translation>
+        <translation>Shortest leg tried, in cm</translation>
     </message>
     <message>
         <source>Branche la plus longue essayée, en cm</source>
-        <translation>Longest branch tried, in cm</translation>
+        <translation>Longest leg tried, in cm</translation>
     </message>
     <message>
         <source>cm ;</source>
@@ -2747,7 +2747,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Branche (cm)</source>
-        <translation>Branch (cm)</translation>
+        <translation>Leg (cm)</translation>
     </message>
     <message>
         <source>Section (cm)</source>
@@ -2775,11 +2775,11 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>branche de</source>
-        <translation>branch from</translation>
+        <translation>leg from</translation>
     </message>
     <message>
         <source>branche à</source>
-        <translation>branch to</translation>
+        <translation>leg to</translation>
     </message>
     <message>
         <source>section à</source>
@@ -2815,11 +2815,11 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Optimisation en cours : NEC-2 calcule l&apos;antenne pour chaque longueur de branche…</source>
-        <translation>Optimising: NEC-2 computes the antenna for each branch length…</translation>
+        <translation>Optimising: NEC-2 computes the antenna for each leg length…</translation>
     </message>
     <message>
         <source>%1 longueurs de branche calculées ; ROS visé %2 sur toute la largeur des bandes.</source>
-        <translation>%1 branch lengths computed; target SWR %2 over the whole width of the bands.</translation>
+        <translation>%1 leg lengths computed; target SWR %2 over the whole width of the bands.</translation>
     </message>
     <message>
         <source>%1 écartées : NEC-2 y donne un résultat impossible.</source>
@@ -2955,7 +2955,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Un double clic (ou « Appliquer ») met la branche et la section dans la fenêtre principale</source>
-        <translation>A double click (or “Apply”) puts the branch and the section in the main window</translation>
+        <translation>A double click (or “Apply”) puts the leg and the section in the main window</translation>
     </message>
     <message>
         <source>NEC-2 n&apos;a pas avancé en %1 s : le calcul est abandonné.</source>

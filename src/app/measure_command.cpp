@@ -18,7 +18,7 @@ const QString Command = QStringLiteral("mesure");
 constexpr size_t MaxModelFrequencies = 400;
 // A measurement file larger than this is not one.
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 } // namespace
 

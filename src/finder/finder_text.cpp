@@ -51,8 +51,8 @@ QString finderCsv(const FinderResult& result, const BandRows& Val_Freq, FinderMo
                            .arg(Val_Freq[band][BandMetres])
                            .arg(model == FinderModel::Nec ? QString::number(std::lround(value))
                                    : model == FinderModel::Tuner
-                                   ? (std::isfinite(value) ? QString::number(value, 'f', 2) : QStringLiteral("non"))
-                                   : QString::number(value, 'f', 3));
+                                   ? (std::isfinite(value) ? fixedText(value, 2) : QStringLiteral("non"))
+                                   : fixedText(value, 3));
         t += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
                  .arg(in.from)
                  .arg(in.to)

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 } // namespace
 

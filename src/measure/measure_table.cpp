@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "measure_table.h"
 
+#include "toolkit/language.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 } // namespace
 

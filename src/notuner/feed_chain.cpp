@@ -48,7 +48,7 @@ void addBand(std::vector<ChainSample>& out, int band, double reference, const st
     out.insert(out.end(), s.begin(), s.end());
 }
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pattern_table.h"
+#include "toolkit/language.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ QString patternCsv(const std::vector<BandPattern>& patterns)
                          .arg(b.metres)
                          .arg(az)
                          .arg(90 - th * g.stepDeg)
-                         .arg(QString::number(g.atAzimuth(th, az), 'f', 2), nec);
+                         .arg(fixedText(g.atAzimuth(th, az), 2), nec);
         }
     }
     return t;
@@ -37,7 +38,7 @@ QString patternSummaryCsv(const std::vector<BandPattern>& patterns)
         const PatternPeak peak = patternPeak(b.grid);
         t += QStringLiteral("%1,%2,%3,%4,%5\n")
                  .arg(b.metres)
-                 .arg(QString::number(peak.gainDbi, 'f', 2))
+                 .arg(fixedText(peak.gainDbi, 2))
                  .arg(peak.azimuthDeg)
                  .arg(peak.elevationDeg)
                  .arg(QLatin1String(necStatusKey(b.grid.status)));

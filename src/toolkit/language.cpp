@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
+#include <QRegularExpression>
+
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -44,9 +46,17 @@ QString languageChoices(const QString& given)
 
 QString languageCode(Language lang) { return lang == Language::French ? QStringLiteral("fr") : QStringLiteral("en"); }
 
-QString decimalText(double v, int decimals)
+QString fixedText(double v, int decimals)
 {
     QString t = QString::number(v, 'f', decimals);
+    if (t.startsWith(QLatin1Char('-')) && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        t.remove(0, 1);
+    return t;
+}
+
+QString decimalText(double v, int decimals)
+{
+    QString t = fixedText(v, decimals);
     if (currentLanguage() == Language::French)
         t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;

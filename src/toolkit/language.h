@@ -36,6 +36,10 @@ Language currentLanguage();
 // "fr" or "en".
 QString languageCode(Language lang);
 
+// A number with a fixed count of decimals as a file writes it: a point, and
+// never "-0.000" for a value that rounds to zero.
+QString fixedText(double v, int decimals);
+
 // A number with a fixed count of decimals as the user reads it in a sentence
 // or a table cell: a decimal comma in French (files keep the point).
 QString decimalText(double v, int decimals);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 // "accorde à ROS 1,09": a setting within the tuner's acceptance, not exact.
 QString tunedText(const TunerMatch& m) { return Quor::tr("accorde à ROS %1").arg(decimalText(m.tunedSwr, 2)); }
