@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
+#include "toolkit/language.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_settings.h"
@@ -544,6 +545,23 @@ TEST(TunerCommand, BadInputIsNamed)
         { { "--ros-max", "4" }, "--ros-max" },
         { { "--format", "xml" }, "--format" },
     };
+    // The text for a person: in French with commas, in English with "SWR",
+    // and the digit that decides a refusal.
+    const QStringList refused = { QStringLiteral("--charge"), QStringLiteral("150.5"), QStringLiteral("--frequence"),
+        QStringLiteral("14000"), QStringLiteral("--boite"), QStringLiteral("ros3"), QStringLiteral("--format"),
+        QStringLiteral("texte") };
+    const Accord fr = accord(refused);
+    EXPECT_TRUE(fr.out.contains(QStringLiteral("Z_C 150,5 + j0,0 Ω, ROS 3,01 : pas d'accord"))) << fr.out.toStdString();
+    useLanguage(Language::English);
+    const Accord en = accord(refused);
+    useLanguage(Language::French);
+    EXPECT_TRUE(en.out.contains(QStringLiteral("Z_C 150.5 + j0.0 Ω, SWR 3.01: no match"))) << en.out.toStdString();
+    EXPECT_FALSE(en.out.contains(QStringLiteral("ROS"))) << en.out.toStdString();
+    // The usage line names the subcommand.
+    const Accord help = accord({ QStringLiteral("--help") });
+    EXPECT_EQ(help.code, ExitOk);
+    EXPECT_TRUE(help.out.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral(" quor accord [options]")))
+        << help.out.section(QLatin1Char('\n'), 0, 0).toStdString();
     for (const auto& c : cases) {
         const Accord a = accord(c.args);
         EXPECT_EQ(a.code, ExitBadInput) << c.args.join(' ').toStdString();

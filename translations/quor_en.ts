@@ -2977,5 +2977,9 @@ Without arguments, quor opens its window in the current folder.
         <source>%1 ligne(s) illisible(s)</source>
         <translation>%1 unreadable line(s)</translation>
     </message>
+    <message>
+        <source>%1 : Z_C %2 %3 j%4 Ω, ROS %5 : </source>
+        <translation>%1: Z_C %2 %3 j%4 Ω, SWR %5: </translation>
+    </message>
 </context>
 </TS>

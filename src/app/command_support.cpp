@@ -7,6 +7,7 @@
 #include "nec/engine.h"
 #include "tuner/tuner_table.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 
@@ -199,7 +200,17 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
         return ExitBadInput;
     }
     if (p.isSet(QStringLiteral("help"))) {
-        out << p.helpText();
+        // The usage line names the subcommand, not the executable's path.
+        QString help = p.helpText();
+        const qsizetype eol = help.indexOf(QLatin1Char('\n'));
+        QString usage = help.left(eol);
+        for (const QString& program : { QCoreApplication::arguments().value(0), QCoreApplication::applicationFilePath() })
+            if (!program.isEmpty() && usage.contains(program)) {
+                usage.replace(program, QStringLiteral("quor ") + command);
+                break;
+            }
+        help.replace(0, eol, usage);
+        out << help;
         return ExitOk;
     }
     if (p.positionalArguments().size() > positional) {

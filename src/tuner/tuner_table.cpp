@@ -148,10 +148,13 @@ QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup)
         const QString where = r.metres > 0
             ? QStringLiteral("%1 m %2 %3 kHz").arg(r.metres).arg(Quor::tr(bandPointKey(r.point))).arg(r.kHz, 0, 'g', 10)
             : QStringLiteral("%1 kHz").arg(r.kHz, 0, 'g', 10);
-        t += QStringLiteral("%1 : Z_C %2 %3 j%4 Ω, ROS %5 : ")
-                 .arg(where, fixed(r.zc.real(), 1), r.zc.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
-                     fixed(std::fabs(r.zc.imag()), 1),
-                     std::isfinite(r.match.inputSwr) ? fixed(r.match.inputSwr, 1) : QStringLiteral("∞"));
+        t += Quor::tr("%1 : Z_C %2 %3 j%4 Ω, ROS %5 : ")
+                 .arg(where, decimalText(r.zc.real(), 1), r.zc.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+                     decimalText(std::fabs(r.zc.imag()), 1),
+                     // Refused by its range: the digit that decides, as the reason says it.
+                     setup.parts.kind == TunerKind::SwrLimit
+                         ? swrTexts(r.match.inputSwr, setup.parts.swrMax).first
+                         : std::isfinite(r.match.inputSwr) ? decimalText(r.match.inputSwr, 1) : QStringLiteral("∞"));
         if (!r.matched()) {
             t += Quor::tr("pas d'accord (%1)").arg(r.match.reason) + QLatin1Char('\n');
             continue;
@@ -164,11 +167,11 @@ QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup)
             t += Quor::tr("accordé");
         }
         if (r.match.hasSetting)
-            t += Quor::tr(", pertes boîte %1 dB").arg(fixed(r.tunerLossDb(), 2));
+            t += Quor::tr(", pertes boîte %1 dB").arg(decimalText(r.tunerLossDb(), 2));
         if (r.throughLine)
-            t += Quor::tr(", ligne %1 dB").arg(fixed(r.lineLossDb, 2));
+            t += Quor::tr(", ligne %1 dB").arg(decimalText(r.lineLossDb, 2));
         t += Quor::tr(" ; %1 W à l'antenne, %2 kV crête en C")
-                 .arg(fixed(r.line.powerAtAntennaW, 1), fixed(r.line.vcPeakKv, 2));
+                 .arg(decimalText(r.line.powerAtAntennaW, 1), decimalText(r.line.vcPeakKv, 2));
         if (r.tuner.overRating)
             t += Quor::tr(" ; tension des condensateurs au-delà de leur limite");
         t += QLatin1Char('\n');
