@@ -72,13 +72,7 @@ BENCHMARK(BM_ReferenceDrawing)->Arg(4081)->Arg(100000)->Arg(1000000)->Arg(100000
 
 void BM_StartUpToFirstShow(benchmark::State& st)
 {
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile f(QStringLiteral("Quor.ini"));
-    f.open(QIODevice::WriteOnly);
-    f.write(deliveredBandFile());
-    f.close();
+    BandFileFolder folder;
     SilentBoxes boxes;
     for (auto _ : st) {
         TForm1 form(boxes);
@@ -86,7 +80,6 @@ void BM_StartUpToFirstShow(benchmark::State& st)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form.state.Val_Freq[1][BandFrequency]);
     }
-    QDir::setCurrent(old);
 }
 BENCHMARK(BM_StartUpToFirstShow)->Unit(benchmark::kMillisecond);
 

@@ -69,13 +69,7 @@ BENCHMARK(BM_LossAgainstLengthChart)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 // was held meanwhile, what a user typing the next key would wait for.
 void BM_TunerWindowKey(benchmark::State& st)
 {
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile f(QStringLiteral("Quor.ini"));
-    f.open(QIODevice::WriteOnly);
-    f.write(deliveredBandFile());
-    f.close();
+    BandFileFolder folder;
     SilentBoxes boxes;
     {
         TForm1 form(boxes);
@@ -115,7 +109,6 @@ void BM_TunerWindowKey(benchmark::State& st)
         st.counters["longest_freeze_ms"] = longest;
         settle();
     }
-    QDir::setCurrent(old);
 }
 BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
