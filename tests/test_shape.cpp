@@ -5,6 +5,7 @@
 // doublet unchanged.
 
 #include "app/command_line.h"
+#include "impedance/shape_picture.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
@@ -185,6 +186,27 @@ TEST(Shape, FlatDoubletDeckUnchanged)
     ASSERT_EQ(wires.size(), 1u);
     EXPECT_NEAR(wires[0].from.z, 12, 1e-12);
     EXPECT_NEAR(wires[0].to.z, 8, 1e-12);
+}
+
+// The legs as they go: "sous l'horizontale" only for a leg that goes down.
+TEST(Shape, SummarySaysWhichWayEachLegGoes)
+{
+    const struct {
+        double left, right;
+        const char* text;
+    } cases[] = {
+        { 12.2, 12.2, "Branches : 12° sous l'horizontale et 12° sous l'horizontale ;" },
+        { 12, -8, "Branches : 12° sous l'horizontale et 8° au-dessus de l'horizontale ;" },
+        { 0.2, -0.3, "Branches : horizontale et horizontale ;" },
+    };
+    for (const auto& c : cases) {
+        DoubletShape shape;
+        shape.slopeDeg[0] = c.left;
+        shape.slopeDeg[1] = c.right;
+        shape.spanM = 30;
+        const QString text = shapeSummary(shape);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.text))) << text.toStdString();
+    }
 }
 
 TEST(Shape, WhatCannotHangIsRefusedByName)

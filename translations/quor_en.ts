@@ -1876,10 +1876,6 @@ The previous file is unchanged.</translation>
         <translation>tail</translation>
     </message>
     <message>
-        <source>Branches à %1 et %2 sous l&apos;horizontale ; %3 entre les bouts, vus de dessus.</source>
-        <translation>Legs %1 and %2 below the horizontal; %3 between the ends, seen from above.</translation>
-    </message>
-    <message>
         <source>, bouts à %1 m</source>
         <translation>, ends at %1 m</translation>
     </message>
@@ -2980,6 +2976,22 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>%1 : Z_C %2 %3 j%4 Ω, ROS %5 : </source>
         <translation>%1: Z_C %2 %3 j%4 Ω, SWR %5: </translation>
+    </message>
+    <message>
+        <source>%1 sous l&apos;horizontale</source>
+        <translation>%1 below the horizontal</translation>
+    </message>
+    <message>
+        <source>%1 au-dessus de l&apos;horizontale</source>
+        <translation>%1 above the horizontal</translation>
+    </message>
+    <message>
+        <source>horizontale</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>Branches : %1 et %2 ; %3 entre les bouts, vus de dessus.</source>
+        <translation>Legs: %1 and %2; %3 between the ends, seen from above.</translation>
     </message>
 </context>
 </TS>

@@ -18,9 +18,18 @@ constexpr double Margin = 6, LabelRoom = 14;
 
 QString shapeSummary(const DoubletShape& s)
 {
-    auto angle = [](double deg) { return numberText(std::round(deg), 4) + QStringLiteral("°"); };
-    return Quor::tr("Branches à %1 et %2 sous l'horizontale ; %3 entre les bouts, vus de dessus.")
-        .arg(angle(s.slopeDeg[0]), angle(s.slopeDeg[1]), metres(s.spanM));
+    // Each leg as it goes: down, up or level.
+    auto leg = [](double deg) {
+        const double rounded = std::round(deg);
+        const QString angle = numberText(std::fabs(rounded), 4) + QStringLiteral("°");
+        if (rounded > 0)
+            return Quor::tr("%1 sous l'horizontale").arg(angle);
+        if (rounded < 0)
+            return Quor::tr("%1 au-dessus de l'horizontale").arg(angle);
+        return Quor::tr("horizontale");
+    };
+    return Quor::tr("Branches : %1 et %2 ; %3 entre les bouts, vus de dessus.")
+        .arg(leg(s.slopeDeg[0]), leg(s.slopeDeg[1]), metres(s.spanM));
 }
 
 ShapeLayout shapeLayout(const QRectF& area, const DoubletShape& s)
