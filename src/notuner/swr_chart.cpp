@@ -4,6 +4,7 @@
 
 #include "plot/curves.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -125,12 +126,19 @@ void SwrChart::paint(QPainter& p, const QRectF& area) const
         p.drawText(QRectF(box.left(), area.top() + line + 4, box.width(), line), Qt::AlignHCenter,
             QStringLiteral("%1 m").arg(c.metres));
         p.setPen(Qt::black);
-        const QString lo = decimalText(c.lowKHz / 1000, 3), hi = decimalText(c.highKHz / 1000, 3);
-        if (c.highKHz > c.lowKHz && fm.horizontalAdvance(lo + hi) + 8 < box.width()) {
+        // Both edges, the upper one with its unit; a narrow panel writes them smaller.
+        const QString lo = numberText(c.lowKHz / 1000, 6), hi = numberText(c.highKHz / 1000, 6) + QStringLiteral(" MHz");
+        const QFont normal = p.font();
+        if (c.highKHz > c.lowKHz) {
+            QFont small = normal;
+            while (QFontMetricsF(small).horizontalAdvance(lo + hi) + 8 >= box.width() && small.pointSizeF() > 5)
+                small.setPointSizeF(small.pointSizeF() * 0.9);
+            p.setFont(small);
             p.drawText(QRectF(box.left(), bottom + 2, box.width(), line), Qt::AlignLeft, lo);
             p.drawText(QRectF(box.left(), bottom + 2, box.width(), line), Qt::AlignRight, hi);
+            p.setFont(normal);
         } else {
-            p.drawText(QRectF(box.left(), bottom + 2, box.width(), line), Qt::AlignHCenter, lo);
+            p.drawText(QRectF(box.left(), bottom + 2, box.width(), line), Qt::AlignHCenter, hi);
         }
         const QString worstText = worst > TopSwr ? Quor::tr("pire %1 ↑").arg(decimalText(worst, 1))
                                                  : Quor::tr("pire %1").arg(decimalText(worst, 2));
