@@ -193,10 +193,6 @@ std::vector<QByteArray> runDecks(
             .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
 }
 
-// No doublet fed at its centre shows a megohm: such a figure is the engine
-// dividing by next to nothing, not an antenna.
-constexpr double MaxFeedOhms = 1e6;
-
 // Whether a result can be: a positive feed resistance below MaxFeedOhms, an
 // efficiency from 0 to 100 % and, for a pattern, some finite gain.
 bool possibleFeed(std::complex<double> z, double efficiencyPct)
@@ -347,37 +343,6 @@ std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint
         z.push_back(p.z);
     }
     return z;
-}
-
-QString impossibleResultText(double freqMHz, double feedR)
-{
-    const QString r = !std::isfinite(feedR) ? QStringLiteral("?")
-        : std::fabs(feedR) >= MaxFeedOhms   ? QString::number(feedR, 'g', 2).replace(QLatin1Char('-'), QChar(0x2212))
-                                            : QString::number(feedR, 'f', 0).replace(QLatin1Char('-'), QChar(0x2212));
-    return Quor::tr("NEC-2 donne un résultat impossible à %1 MHz (R = %2 Ω) : fil trop près du sol ?")
-        .arg(decimalText(freqMHz, 3), r);
-}
-
-QString impossibleResultText(const FeedPoint& p)
-{
-    QString text = impossibleResultText(p.freqMHz, p.z.real());
-    if (p.efficiencyPct < 0 || p.efficiencyPct > 100)
-        text += QLatin1Char(' ')
-            + Quor::tr("(rendement %1 %)").arg(decimalText(p.efficiencyPct, 2).replace(QLatin1Char('-'), QChar(0x2212)));
-    return text;
-}
-
-QString approximateGroundCount(int count)
-{
-    return Quor::tr("%1 fréquence(s) calculée(s) avec le sol approché (coefficient de réflexion), le sol exact y "
-                    "donnant un résultat impossible.")
-        .arg(count);
-}
-
-QString approximateGroundText()
-{
-    return Quor::tr("calculé avec le sol approché (coefficient de réflexion) : le sol exact donnait un résultat "
-                    "impossible");
 }
 
 std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,

@@ -38,6 +38,10 @@ QString engineMissingMessage();
 // Whether the engine can be found.
 bool engineAvailable(const EngineOptions& options = {});
 
+// No doublet fed at its centre shows a megohm: such a figure is the engine
+// dividing by next to nothing, not an antenna.
+constexpr double MaxFeedOhms = 1e6;
+
 // Every result is checked: a feed resistance of 0 or less, an impedance of a
 // megohm or more, an efficiency below 0 or above 100 % or a pattern without
 // a finite gain cannot be. Over a real

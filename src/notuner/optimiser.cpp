@@ -224,60 +224,6 @@ FeedSource engineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel
                qint32 branchCm) { return feedImpedances(antennaOf(branchCm / 100.0, antenna), mhz, {}, cancel); };
 }
 
-std::vector<ChainSample> convergedSamples(const OptimiserInput& in)
-{
-    std::vector<ChainSample> out;
-    for (const ChainSample& s : optimiserSamples(in))
-        if (!s.between)
-            out.push_back(s);
-    return out;
-}
-
-FeedSource convergedEngineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel)
-{
-    std::vector<double> mhz;
-    for (const ChainSample& s : convergedSamples(in))
-        mhz.push_back(s.kHz / 1000);
-    const AntennaSettings antenna = in.antenna;
-    EngineOptions options;
-    options.segmentsPerWavelength = ConvergedSegmentsPerWavelength;
-    return [antenna, mhz, options, cancel](qint32 branchCm) {
-        return feedImpedances(antennaOf(branchCm / 100.0, antenna), mhz, options, cancel);
-    };
-}
-
-namespace {
-
-// The impedances at every optimiser sample with the converged reference's
-// correction: exact at the edges and reference, read off a parabola through
-// the band's corrections between them. Empty when one is impossible.
-std::vector<FeedPoint> corrected(const OptimiserInput& in, const std::vector<FeedPoint>& coarse,
-    const std::vector<FeedPoint>& fine)
-{
-    const std::vector<ChainSample> all = optimiserSamples(in), checked = convergedSamples(in);
-    if (coarse.size() != all.size() || fine.size() != checked.size())
-        throw QuorError(Quor::tr("Il manque des impédances de l'antenne."));
-    for (const std::vector<FeedPoint>* v : { &coarse, &fine })
-        if (!std::all_of(v->begin(), v->end(), [](const FeedPoint& p) { return p.possible(); }))
-            return {};
-    std::vector<FeedPoint> out = coarse;
-    for (size_t i = 0; i < all.size(); ++i) {
-        std::vector<std::pair<double, Complex>> shift;
-        for (size_t k = 0, j = 0; k < all.size(); ++k) {
-            if (all[k].between)
-                continue;
-            if (all[k].band == all[i].band)
-                shift.push_back({ all[k].kHz, fine[j].z - coarse[k].z });
-            ++j;
-        }
-        if (!shift.empty())
-            out[i].z += feedBetween(shift, all[i].kHz);
-    }
-    return out;
-}
-
-} // namespace
-
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
     const std::function<void(int, int)>& progress, const std::atomic<bool>* cancel, const FeedSource& converged)
 {
@@ -334,7 +280,7 @@ OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
         for (size_t i = 0; i < n; ++i) {
             cancelled(cancel);
             const Design& d = best[i];
-            const std::vector<FeedPoint> zb = corrected(in, feeds(d.branchCm), converged(d.branchCm));
+            const std::vector<FeedPoint> zb = correctedFeeds(in, feeds(d.branchCm), converged(d.branchCm));
             if (progress)
                 progress(++done, std::max(total, done));
             if (zb.empty())

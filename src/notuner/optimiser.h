@@ -89,6 +89,12 @@ FeedSource engineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel
 std::vector<ChainSample> convergedSamples(const OptimiserInput& in);
 // NEC-2 at convergedSamples(in) with ConvergedSegmentsPerWavelength.
 FeedSource convergedEngineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel);
+// The impedances at every optimiser sample (coarse, at optimiserSamples(in))
+// with the converged reference's correction (fine, at convergedSamples(in)):
+// exact at the edges and reference, read off a parabola through the band's
+// corrections between them. Empty when one is impossible.
+std::vector<FeedPoint> correctedFeeds(
+    const OptimiserInput& in, const std::vector<FeedPoint>& coarse, const std::vector<FeedPoint>& fine);
 
 struct OptimiserResult {
     std::vector<Design> designs; // best first, distinct; the checked ones (converged) first
