@@ -264,7 +264,7 @@ TEST(LineFinder, BadInputGetsAClearMessage)
         { "zero branch", "0", 0.97, 0.92, 500, 3000, true, "pas de longueur électrique positive" },
         { "inverted range", "2060", 0.97, 0.92, 3000, 500, true, "inversée" },
         { "range from 0", "2060", 0.97, 0.92, 0, 500, true, "au moins 1 cm" },
-        { "range too wide", "2060", 0.97, 0.92, 1, 100001, true, "dépasse 100000 cm" },
+        { "range too wide", "2060", 0.97, 0.92, 1, 100001, true, "dépasse 100\u202f000 cm" },
         { "no band", "2060", 0.97, 0.92, 500, 3000, false, "au moins une bande" },
     };
     for (const auto& c : cases) {

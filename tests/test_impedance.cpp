@@ -526,7 +526,7 @@ TEST_F(CommandLine, LinesBadInput)
     } cases[] = {
         { { "--de", "3000", "--a", "500" }, "inversée", ExitBadInput },
         { { "--de", "" }, "--de", ExitBadInput },
-        { { "--de", "1", "--a", "200000" }, "100000", ExitBadInput },
+        { { "--de", "1", "--a", "200000" }, "100\u202f000 cm", ExitBadInput },
         { { "--coef-ligne", "0" }, "--coef-ligne", ExitBadInput },
         { { "--modele", "exact" }, "--modele", ExitBadInput },
         { { "--bandes", "" }, "Cochez", ExitBadInput },

@@ -12,6 +12,9 @@
 #include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
+#include "toolkit/errors.h"
+#include "tuner/tuner.h"
+#include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"
 
@@ -27,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QtCharts/QChart>
 #include <set>
 
 TEST(Language, ChosenByNameOrByLocale)
@@ -63,6 +67,27 @@ TEST(Language, EnglishForQuorAndForQtThenFrenchAgain)
     EXPECT_EQ(Quor::tr(sentence), QString::fromUtf8(sentence));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"))
         << "Qt's own buttons in French";
+}
+
+// Numbers as each reader writes them: thousands apart, the decimal sign,
+// in messages and on the charts' axes.
+TEST(Language, NumbersAsTheReaderWritesThem)
+{
+    auto powerRefusal = [] {
+        try {
+            checkPower(2e5);
+        } catch (const QuorError& e) {
+            return e.text;
+        }
+        return QString();
+    };
+    EXPECT_EQ(groupedText(100000), QStringLiteral("100\u202f000"));
+    EXPECT_EQ(readersLocale().toString(0.5, 'f', 1), QStringLiteral("0,5"));
+    EXPECT_TRUE(powerRefusal().contains(QStringLiteral("et 100\u202f000 W"))) << powerRefusal().toStdString();
+    InLanguage english(Language::English);
+    EXPECT_EQ(groupedText(100000), QStringLiteral("100,000"));
+    EXPECT_EQ(readersLocale().toString(0.5, 'f', 1), QStringLiteral("0.5"));
+    EXPECT_TRUE(powerRefusal().contains(QStringLiteral("and 100,000 W"))) << powerRefusal().toStdString();
 }
 
 // Every text of the table is translated, with the same %1… and the same line
@@ -253,6 +278,10 @@ TEST_P(Captions, Tuner)
     ASSERT_NE(t, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(t), 12);
+    // The loss chart's axes write numbers as the reader does.
+    EXPECT_TRUE(t->chart->chart()->localizeNumbers());
+    EXPECT_EQ(t->chart->chart()->locale().decimalPoint(),
+        GetParam() == Language::French ? QStringLiteral(",") : QStringLiteral("."));
     // Every preset's name, and the refusals of the transceiver's tuner.
     for (int i = 0; i < t->presetBox->count(); ++i) {
         t->presetBox->setCurrentIndex(i);

@@ -28,7 +28,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <map>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -445,10 +451,13 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(writeTouchstone(*s, {}));
     }
-    EXPECT_THROW(w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p")), QuorError) << "no length";
-    w.fitLengthEdit->setText(QStringLiteral("15"));
+    // Picked before the length is given: kept, and fitted as soon as it is typed.
     w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p"));
+    EXPECT_TRUE(w.fitLabel->text().contains(QStringLiteral("donnez la longueur"))) << w.fitLabel->text().toStdString();
+    EXPECT_FALSE(w.applyFitButton->isEnabled());
+    QTest::keyClicks(w.fitLengthEdit, QStringLiteral("15"));
     EXPECT_NEAR(w.lineFit().z0, 600, 3);
+    EXPECT_NEAR(w.lineFit().velocityFactor, 0.88, 0.002);
     ASSERT_TRUE(w.applyFitButton->isEnabled());
     // The impedance window, open on the line as it was.
     f.impedancesAction->trigger();
@@ -477,6 +486,135 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     EXPECT_TRUE(saved().contains("z0=600\n")) << saved().toStdString();
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !impedances.busy(), 30000);
     impedances.close();
+    w.close();
+}
+
+// What the chart says: each curve named by its point, the velocity factor's
+// spread told apart, the SWR from 1, numbers as the reader writes them; a
+// sweep of one frequency is read, but no line is drawn from it.
+TEST_F(MeasureWindowTest, ChartNamesItsCurvesAndOnePointProposesNothing)
+{
+    TForm1& f = open();
+    for (int k = 1; k <= BandCount; ++k)
+        if (f.bandBoxes[k]->isChecked() != (k == 4))
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+    f.measureAction->trigger();
+    MeasureWindow& w = *f.measureWindow;
+    Sweep s;
+    for (double m = 14.0; m <= 14.3001; m += 0.1)
+        s.points.push_back({ m * 1e6, Z(60 + 10 * m, 30) });
+    QFile file(QStringLiteral("c.s1p"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeTouchstone(s, {}));
+    file.close();
+    w.openSweep(file.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    w.quantityBox->setCurrentIndex(3); // SWR
+    auto names = [&w] {
+        std::map<QString, QPen> pens;
+        for (QAbstractSeries* a : w.chart->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(a))
+                pens[line->name()] = line->pen();
+        return pens;
+    };
+    std::map<QString, QPen> atC = names();
+    for (const char* name : { "mesure (C)", "modèle au même point (C)", "antenne derrière la ligne (B)",
+             "antenne (B), coefficient × 0,99", "antenne (B), coefficient × 1,01", "modèle NEC-2 (B)" })
+        EXPECT_TRUE(atC.count(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(atC.count(QStringLiteral("mesure (B)"))) << "the sweep at C is not at B";
+    const QPen low = atC[QString::fromUtf8("antenne (B), coefficient × 0,99")];
+    const QPen high = atC[QString::fromUtf8("antenne (B), coefficient × 1,01")];
+    EXPECT_TRUE(low.style() != high.style() && low.color() != high.color()) << "the ± 1 % curves told apart";
+    auto* y = qobject_cast<QValueAxis*>(w.chart->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->min(), 1.0) << "an SWR starts at 1";
+    EXPECT_TRUE(w.chart->chart()->localizeNumbers());
+    EXPECT_EQ(w.chart->chart()->locale().decimalPoint(), QStringLiteral(","));
+    // The ticks fall on round values: a whole number of 1, 2 or 5 times a power of ten.
+    const double step = y->tickInterval() / std::pow(10, std::floor(std::log10(y->tickInterval())));
+    EXPECT_TRUE(std::abs(step - 1) < 1e-9 || std::abs(step - 2) < 1e-9 || std::abs(step - 5) < 1e-9) << step;
+    EXPECT_NEAR(std::remainder(y->tickAnchor(), y->tickInterval()), 0, 1e-9);
+    w.pointBox->setCurrentIndex(1); // measured at B
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    EXPECT_TRUE(names().count(QStringLiteral("mesure (B)")));
+
+    // One frequency: read and shown, but no velocity factor proposed, and why.
+    w.pointBox->setCurrentIndex(0);
+    Sweep one;
+    one.points.push_back({ 14.1e6, Z(70, 20) });
+    QFile single(QStringLiteral("one.s1p"));
+    ASSERT_TRUE(single.open(QIODevice::WriteOnly));
+    single.write(writeTouchstone(one, {}));
+    single.close();
+    w.openSweep(single.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    ASSERT_EQ(w.rows().size(), 1u);
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("Une seule fréquence mesurée")))
+        << w.statusLabel->text().toStdString();
+    EXPECT_EQ(w.wholeFit().velocityFactor, 0);
+    // The line alone from one frequency: not fitted, and said.
+    w.fitLengthEdit->setText(QStringLiteral("15"));
+    w.fitLineFiles(single.fileName(), single.fileName());
+    EXPECT_TRUE(w.fitLabel->text().contains(QStringLiteral("Une seule fréquence"))) << w.fitLabel->text().toStdString();
+    EXPECT_FALSE(w.applyFitButton->isEnabled());
+    w.close();
+}
+
+// A silent engine is given up; "Relancer" runs the model again, and the
+// table is there even when the sweep's model is not.
+TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
+{
+    const QString realEngine = QStandardPaths::findExecutable(QStringLiteral("nec2c"));
+    ASSERT_FALSE(realEngine.isEmpty());
+    QTemporaryDir bin;
+    // Silent on its second run (the sweep's, after the bands' references), the real engine otherwise.
+    QFile script(bin.filePath(QStringLiteral("nec2c")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nn=$(ls %1/ran* 2>/dev/null | wc -l)\ntouch %1/ran$n\n"
+                                "if [ \"$n\" = 1 ]; then exec sleep 30; fi\nexec %2 \"$@\"\n")
+                     .arg(bin.path(), realEngine)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    struct Restore {
+        QByteArray path = qgetenv("PATH");
+        ~Restore()
+        {
+            qputenv("PATH", path);
+            EngineOptions::standardTimeoutMs = 20000;
+            clearEngineCache();
+        }
+    } restore;
+    qputenv("PATH", bin.path().toUtf8() + ':' + restore.path);
+    EngineOptions::standardTimeoutMs = 1500;
+    clearEngineCache();
+
+    TForm1& f = open();
+    for (int k = 1; k <= BandCount; ++k)
+        if (f.bandBoxes[k]->isChecked() != (k == 4))
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+    f.measureAction->trigger();
+    MeasureWindow& w = *f.measureWindow;
+    Sweep s;
+    for (double m = 14.0; m <= 14.3001; m += 0.1)
+        s.points.push_back({ m * 1e6, Z(50, 10) });
+    QFile file(QStringLiteral("flat.s1p"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeTouchstone(s, {}));
+    file.close();
+    w.openSweep(file.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    auto* retry = w.findChild<QPushButton*>(QStringLiteral("retryButton"));
+    ASSERT_TRUE(retry);
+    EXPECT_TRUE(retry->isVisible());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("« Relancer » le reprend"))) << w.statusLabel->text().toStdString();
+    ASSERT_EQ(w.table->rowCount(), 1) << "the reference's model came first";
+    EXPECT_NE(w.table->item(0, 3)->text(), QStringLiteral("impossible"));
+    EXPECT_FALSE(w.rows().at(1).model.has_value());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    EXPECT_FALSE(retry->isVisible());
+    EXPECT_TRUE(w.rows().at(1).model.has_value()) << w.statusLabel->text().toStdString();
     w.close();
 }
 

@@ -1184,40 +1184,16 @@ The previous file is unchanged.</translation>
         <translation>The tuner&apos;s maximum SWR must lie between 1 and 100.</translation>
     </message>
     <message>
-        <source>Les condensateurs doivent aller de plus de 0 à au plus 1000000 pF.</source>
-        <translation>The capacitors must go from more than 0 to at most 1000000 pF.</translation>
-    </message>
-    <message>
-        <source>Le condensateur doit aller de 0 à au plus 1000000 pF.</source>
-        <translation>The capacitor must go from 0 to at most 1000000 pF.</translation>
-    </message>
-    <message>
         <source>Le condensateur minimal (%1 pF) doit être plus petit que le maximal (%2 pF).</source>
         <translation>The minimum capacitor (%1 pF) must be smaller than the maximum (%2 pF).</translation>
-    </message>
-    <message>
-        <source>La bobine doit aller de 0 à au plus 10000 µH.</source>
-        <translation>The coil must go from 0 to at most 10000 µH.</translation>
     </message>
     <message>
         <source>La bobine minimale (%1 µH) doit être plus petite que la maximale (%2 µH).</source>
         <translation>The minimum coil (%1 µH) must be smaller than the maximum (%2 µH).</translation>
     </message>
     <message>
-        <source>Le Q de la bobine doit être compris entre 1 et 100000.</source>
-        <translation>The coil Q must lie between 1 and 100000.</translation>
-    </message>
-    <message>
-        <source>Le Q des condensateurs doit être compris entre 1 et 1000000.</source>
-        <translation>The capacitor Q must lie between 1 and 1000000.</translation>
-    </message>
-    <message>
         <source>La tension maximale des condensateurs doit être comprise entre 0 (aucune) et 100 kV.</source>
         <translation>The capacitors&apos; voltage rating must lie between 0 (none) and 100 kV.</translation>
-    </message>
-    <message>
-        <source>La puissance doit être comprise entre 0 (exclu) et 100000 W.</source>
-        <translation>The power must lie between 0 (excluded) and 100000 W.</translation>
     </message>
     <message>
         <source>Le balun est de rapport 1:1 ou 4:1.</source>
@@ -2208,10 +2184,6 @@ The previous file is unchanged.</translation>
         <translation>SWR against %1 Ω</translation>
     </message>
     <message>
-        <source>mesure</source>
-        <translation>measured</translation>
-    </message>
-    <message>
         <source>modèle au même point (C)</source>
         <translation>model at the same point (C)</translation>
     </message>
@@ -2220,16 +2192,8 @@ The previous file is unchanged.</translation>
         <translation>antenna behind the line (B)</translation>
     </message>
     <message>
-        <source>coefficient × %1</source>
-        <translation>velocity factor × %1</translation>
-    </message>
-    <message>
         <source>modèle NEC-2 (B)</source>
         <translation>NEC-2 model (B)</translation>
-    </message>
-    <message>
-        <source>Donnez la longueur physique de la ligne mesurée, en mètres.</source>
-        <translation>Give the physical length of the measured line, in metres.</translation>
     </message>
     <message>
         <source>Z0 %1 Ω, coefficient de vélocité %2, pertes %3 dB/100 m à 10 MHz (%4 fréquences).</source>
@@ -2992,6 +2956,54 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Branches : %1 et %2 ; %3 entre les bouts, vus de dessus.</source>
         <translation>Legs: %1 and %2; %3 between the ends, seen from above.</translation>
+    </message>
+    <message>
+        <source>Une seule fréquence où les deux mesures sont lisibles : la ligne n&apos;en est pas tirée, il en faut au moins deux pour suivre la phase le long du balayage.</source>
+        <translation>A single frequency where both measurements are readable: the line is not drawn from it; at least two are needed to follow the phase along the sweep.</translation>
+    </message>
+    <message>
+        <source>mesure (C)</source>
+        <translation>measurement (C)</translation>
+    </message>
+    <message>
+        <source>antenne (B), coefficient × %1</source>
+        <translation>antenna (B), factor × %1</translation>
+    </message>
+    <message>
+        <source>Une seule fréquence mesurée : aucun coefficient de vélocité n&apos;en est tiré, il en faut au moins deux pour suivre la phase le long de la ligne.</source>
+        <translation>A single frequency measured: no velocity factor is drawn from it; at least two are needed to follow the phase along the line.</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 : donnez la longueur physique de la ligne mesurée, en mètres ; l&apos;ajustement se fait dès qu&apos;elle est tapée.</source>
+        <translation>%1: give the physical length of the measured line, in metres; the fit is made as soon as it is typed.</translation>
+    </message>
+    <message>
+        <source>Les condensateurs doivent aller de plus de 0 à au plus %1 pF.</source>
+        <translation>The capacitors must go from more than 0 to at most %1 pF.</translation>
+    </message>
+    <message>
+        <source>Le condensateur doit aller de 0 à au plus %1 pF.</source>
+        <translation>The capacitor must go from 0 to at most %1 pF.</translation>
+    </message>
+    <message>
+        <source>La bobine doit aller de 0 à au plus %1 µH.</source>
+        <translation>The coil must go from 0 to at most %1 µH.</translation>
+    </message>
+    <message>
+        <source>Le Q de la bobine doit être compris entre 1 et %1.</source>
+        <translation>The coil Q must lie between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>Le Q des condensateurs doit être compris entre 1 et %1.</source>
+        <translation>The capacitor Q must lie between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>La puissance doit être comprise entre 0 (exclu) et %1 W.</source>
+        <translation>The power must lie between 0 (excluded) and %1 W.</translation>
     </message>
 </context>
 </TS>

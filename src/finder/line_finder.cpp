@@ -252,7 +252,7 @@ FinderResult findLineLengths(const FinderInput& in)
     if (in.from > in.to)
         throw QuorError(Quor::tr("La plage est inversée : « de » doit être inférieur ou égal à « à »."));
     if (qint64(in.to) - in.from + 1 > MaxFinderRange)
-        throw QuorError(Quor::tr("La plage dépasse %1 cm : réduisez-la.").arg(MaxFinderRange));
+        throw QuorError(Quor::tr("La plage dépasse %1 cm : réduisez-la.").arg(groupedText(MaxFinderRange)));
 
     bool anyBand = false;
     for (int k = 1; k <= BandCount; ++k) {

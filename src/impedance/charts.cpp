@@ -75,6 +75,8 @@ LengthChart::LengthChart(QWidget* parent)
     : QChartView(parent)
 {
     auto* c = new QChart();
+    c->setLocalizeNumbers(true);
+    c->setLocale(readersLocale());
     c->setTitle(Quor::tr("|Z_C| selon la longueur physique de la ligne"));
     c->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis(c);

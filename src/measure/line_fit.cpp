@@ -83,6 +83,9 @@ LineFit fitLine(const Sweep& open, const Sweep& shorted, double lengthM)
     }
     if (fit.points.empty())
         throw QuorError(Quor::tr("Aucun point des deux mesures n'a |S11| ≤ 1 : la ligne ne peut pas en être tirée."));
+    if (fit.points.size() < 2)
+        throw QuorError(Quor::tr("Une seule fréquence où les deux mesures sont lisibles : la ligne n'en est pas tirée, "
+                                 "il en faut au moins deux pour suivre la phase le long du balayage."));
     const double n = double(fit.points.size());
     fit.z0 = sumZ0 / n;
     fit.velocityFactor = sumVf / n;

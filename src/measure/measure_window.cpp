@@ -2,6 +2,7 @@
 #include "measure_window.h"
 
 #include "core/colours.h"
+#include "measure/measure_chart.h"
 #include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
@@ -45,23 +46,6 @@ QString ohms(Complex z)
     return QStringLiteral("%1 %2 j%3 Ω")
         .arg(decimalText(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
             decimalText(std::abs(z.imag()), 1));
-}
-
-// The chosen quantity of an impedance: R, X, |Z| or the SWR against r.
-double quantity(int which, Complex z, double r)
-{
-    switch (which) {
-    case 0:
-        return z.real();
-    case 1:
-        return z.imag();
-    case 2:
-        return std::abs(z);
-    default: {
-        const double g = std::abs(reflectionOf(z, r));
-        return g < 1 ? std::min(99.0, (1 + g) / (1 - g)) : 99.0;
-    }
-    }
 }
 
 } // namespace
@@ -177,6 +161,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
             fitLineFiles(open, shorted);
     }));
     connect(applyFitButton, &QPushButton::clicked, this, guarded([this] { applyFit(); }));
+    connect(fitLengthEdit, &QLineEdit::textChanged, this, guarded([this] { refit(); }));
     connect(pointBox, &QComboBox::currentIndexChanged, this, guarded([this] {
         showRows();
         if (!job.running() && !modelPoints.empty())
@@ -280,32 +265,49 @@ void MeasureWindow::recompute()
         status.showError(engineMissingMessage());
         return;
     }
+    // The bands' references first, a few frequencies: the table is filled
+    // as soon as they are there, the sweep's model follows.
     const Antenna antenna = model.antenna;
+    auto modelAt = [antenna](const std::vector<double>& f) {
+        return [antenna, f](const std::atomic<bool>* cancelled) {
+            return runEngine<std::vector<FeedPoint>>(
+                [&] { return f.empty() ? std::vector<FeedPoint> {} : feedImpedances(antenna, f, {}, cancelled); });
+        };
+    };
+    modelPoints.clear();
+    references.clear();
+    showRows();
+    auto failed = [this](const EngineResult& r) {
+        status.setBusy(false);
+        if (r.error.isEmpty())
+            return false;
+        status.showError(r.error);
+        if (r.timedOut)
+            status.offerRetry();
+        return true;
+    };
     status.showBusy(Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size() + refs.size()));
-    job.start(
-        [antenna, mhz, refs](const std::atomic<bool>* cancelled) {
-            auto run = [&](const std::vector<double>& f) {
-                return runEngine<std::vector<FeedPoint>>(
-                    [&] { return f.empty() ? std::vector<FeedPoint> {} : feedImpedances(antenna, f, {}, cancelled); });
-            };
-            EngineResult first = run(mhz);
-            return std::pair { first, first.error.isEmpty() ? run(refs) : EngineResult {} };
-        },
-        [this](const std::pair<EngineResult, EngineResult>& r) {
+    job.start(modelAt(refs), [this, mhz, modelAt, failed](const EngineResult& r) {
+        if (r.cancelled) {
             status.setBusy(false);
-            if (r.first.cancelled || r.second.cancelled)
+            return;
+        }
+        references = r.value;
+        runGuarded(boxes, [this] { showRows(); });
+        if (failed(r))
+            return;
+        status.showBusy(Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size()));
+        job.start(modelAt(mhz), [this, failed](const EngineResult& r) {
+            if (r.cancelled) {
+                status.setBusy(false);
                 return;
-            modelPoints = r.first.value;
-            references = r.second.value;
+            }
+            modelPoints = r.value;
             runGuarded(boxes, [this] { showRows(); });
-            if (!r.first.error.isEmpty() || !r.second.error.isEmpty()) {
-                const EngineResult& failed = r.first.error.isEmpty() ? r.second : r.first;
-                status.showError(failed.error);
-                if (failed.timedOut)
-                    status.offerRetry();
-            } else
+            if (!failed(r))
                 runGuarded(boxes, [this] { showDone(); });
         });
+    });
 }
 
 void MeasureWindow::showDone()
@@ -326,7 +328,12 @@ void MeasureWindow::showDone()
                 measured.push_back(r.measured);
                 modelled.push_back(*r.model);
             }
-        if (!mhz.empty()) {
+        whole = {};
+        if (mhz.size() == 1)
+            text += QLatin1Char(' ')
+                + Quor::tr("Une seule fréquence mesurée : aucun coefficient de vélocité n'en est tiré, il en faut au "
+                           "moins deux pour suivre la phase le long de la ligne.");
+        else if (!mhz.empty()) {
             whole = fitWholeLine(model.line, mhz, measured, modelled);
             text += QLatin1Char(' ')
                 + Quor::tr("Au plus près du modèle : coefficient %1 (ou %2 m au coefficient %3), écart %4 au lieu de "
@@ -348,7 +355,8 @@ void MeasureWindow::showRows()
     shown = measureRows(sweep, atTuner, model.line, modelPoints);
     SmithTrace measured, modelled;
     measured.colour = Qt::blue;
-    measured.label = Quor::tr("mesure (B)");
+    // At C the Smith chart shows the measurement carried back through the line.
+    measured.label = atTuner ? Quor::tr("antenne derrière la ligne (B)") : Quor::tr("mesure (B)");
     modelled.colour = Qt::red;
     modelled.label = Quor::tr("modèle (B)");
     for (const MeasureRow& r : shown) {
@@ -386,123 +394,49 @@ void MeasureWindow::showRows()
 
 void MeasureWindow::drawChart()
 {
-    auto* c = new QChart();
-    const int which = quantityBox->currentIndex();
-    const bool atTuner = pointBox->currentIndex() == 0;
-    c->setTitle(QStringLiteral("%1 %2").arg(quantityBox->currentText(), Quor::tr("selon la fréquence")));
-    auto* x = new QValueAxis(c);
-    x->setTitleText(Quor::tr("fréquence (MHz)"));
-    auto* y = new QValueAxis(c);
-    y->setTitleText(which == 3 ? Quor::tr("ROS contre %1 Ω").arg(numberText(sweep.referenceOhms))
-                               : QStringLiteral("%1 (Ω)").arg(quantityBox->currentText()));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    double low = INFINITY, high = -INFINITY;
-    auto add = [&](const QString& name, const QPen& pen,
-                   const std::function<std::optional<Complex>(const MeasureRow&)>& of) {
-        auto* s = new QLineSeries(c);
-        s->setName(name);
-        s->setPen(pen);
-        QList<QPointF> all;
-        all.reserve(qsizetype(shown.size()));
-        for (const MeasureRow& r : shown)
-            if (const std::optional<Complex> z = of(r)) {
-                const double v = quantity(which, *z, sweep.referenceOhms);
-                all << QPointF(r.hz / 1e6, v);
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
-        // A long sweep is drawn by the lowest and highest point of each run
-        // of points, in their order: no peak is lost, the chart stays quick.
-        constexpr qsizetype Runs = 800;
-        if (all.size() <= 2 * Runs) {
-            s->replace(all);
-        } else {
-            QList<QPointF> pts;
-            pts.reserve(2 * Runs + 2);
-            const qsizetype per = (all.size() + Runs - 1) / Runs;
-            for (qsizetype from = 0; from < all.size(); from += per) {
-                const qsizetype to = std::min(all.size(), from + per);
-                qsizetype lo = from, hi = from;
-                for (qsizetype i = from; i < to; ++i) {
-                    if (all[i].y() < all[lo].y())
-                        lo = i;
-                    if (all[i].y() > all[hi].y())
-                        hi = i;
-                }
-                pts << all[std::min(lo, hi)];
-                if (lo != hi)
-                    pts << all[std::max(lo, hi)];
-            }
-            s->replace(pts);
-        }
-        c->addSeries(s);
-        s->attachAxis(x);
-        s->attachAxis(y);
-    };
-    if (!shown.empty()) {
-        add(Quor::tr("mesure"), QPen(Qt::blue, 1.5), [](const MeasureRow& r) { return std::optional(r.measured); });
-        if (atTuner) {
-            add(Quor::tr("modèle au même point (C)"), QPen(Qt::darkRed, 1.5, Qt::DashLine),
-                [this](const MeasureRow& r) -> std::optional<Complex> {
-                    if (!r.model)
-                        return std::nullopt;
-                    return atTunerEnd(model.line, *r.model, r.hz / 1e6);
-                });
-            add(Quor::tr("antenne derrière la ligne (B)"), QPen(QColor(0, 128, 0), 1.5),
-                [](const MeasureRow& r) { return r.passive ? std::optional(r.atFeed) : std::nullopt; });
-            // How much the antenna behind the line moves with the velocity factor ± 1 %.
-            for (const double k : { 0.99, 1.01 }) {
-                Line l = model.line;
-                l.vf *= k;
-                add(Quor::tr("coefficient × %1").arg(decimalText(k, 2)), QPen(QColor(0, 128, 0), 1, Qt::DotLine),
-                    [l](const MeasureRow& r) {
-                        return r.passive ? std::optional(atFeedPoint(l, r.measured, r.hz / 1e6)) : std::nullopt;
-                    });
-            }
-        }
-        add(Quor::tr("modèle NEC-2 (B)"), QPen(Qt::red, 1.5), [](const MeasureRow& r) { return r.model; });
-        x->setRange(shown.front().hz / 1e6, shown.back().hz / 1e6);
-        if (!(high > low)) {
-            low -= 1;
-            high += 1;
-        }
-        y->setRange(low - 0.05 * (high - low), high + 0.05 * (high - low));
-        y->applyNiceNumbers();
-        x->applyNiceNumbers();
-        // The amateur bands within the sweep, shaded.
-        for (const BandEdges& e : edges) {
-            const double a = std::max(e.lowKHz / 1e3, shown.front().hz / 1e6);
-            const double b = std::min(e.highKHz / 1e3, shown.back().hz / 1e6);
-            if (!(b > a))
-                continue;
-            auto* upper = new QLineSeries(c);
-            upper->replace({ QPointF(a, y->max()), QPointF(b, y->max()) });
-            auto* lower = new QLineSeries(c);
-            lower->replace({ QPointF(a, y->min()), QPointF(b, y->min()) });
-            auto* area = new QAreaSeries(upper, lower);
-            area->setName(QStringLiteral("%1 m").arg(e.metres));
-            area->setBrush(QColor(0, 0, 0, 18));
-            area->setPen(Qt::NoPen);
-            c->addSeries(area);
-            area->attachAxis(x);
-            area->attachAxis(y);
-            for (QLegendMarker* m : c->legend()->markers(area))
-                m->setVisible(false);
-        }
-    }
-    c->legend()->setAlignment(Qt::AlignRight);
+    MeasureChartInput in;
+    in.rows = &shown;
+    in.line = model.line;
+    in.measuredAtTuner = pointBox->currentIndex() == 0;
+    in.quantity = MeasureQuantity(quantityBox->currentIndex());
+    in.quantityName = quantityBox->currentText();
+    in.referenceOhms = sweep.referenceOhms;
+    in.edges = edges;
     QChart* old = chart->chart();
-    chart->setChart(c);
+    chart->setChart(measureChart(in));
     delete old;
 }
 
 void MeasureWindow::fitLineFiles(const QString& openPath, const QString& shortPath)
 {
+    // Both read before either is kept: a damaged file changes nothing.
+    Sweep open = readTouchstoneFile(openPath);
+    Sweep shorted = readTouchstoneFile(shortPath);
+    lineOpen = std::move(open);
+    lineShorted = std::move(shorted);
+    lineFileNames = Quor::tr("%1 et %2").arg(QFileInfo(openPath).fileName(), QFileInfo(shortPath).fileName());
+    refit();
+}
+
+void MeasureWindow::refit()
+{
+    if (lineOpen.points.empty())
+        return;
+    fit = {};
+    applyFitButton->setEnabled(false);
     double length = 0;
-    if (!fieldNumber(fitLengthEdit, length) || !(length > 0))
-        throw QuorError(Quor::tr("Donnez la longueur physique de la ligne mesurée, en mètres."));
-    fit = fitLine(readTouchstoneFile(openPath), readTouchstoneFile(shortPath), length);
+    if (!fieldNumber(fitLengthEdit, length) || !(length > 0)) {
+        fitLabel->setText(Quor::tr("%1 : donnez la longueur physique de la ligne mesurée, en mètres ; l'ajustement "
+                                   "se fait dès qu'elle est tapée.")
+                              .arg(lineFileNames));
+        return;
+    }
+    try {
+        fit = fitLine(lineOpen, lineShorted, length);
+    } catch (const QuorError& e) {
+        fitLabel->setText(QStringLiteral("%1 : %2").arg(lineFileNames, e.text));
+        return;
+    }
     fitLabel->setText(
         Quor::tr("Z0 %1 Ω, coefficient de vélocité %2, pertes %3 dB/100 m à 10 MHz (%4 fréquences).")
             .arg(decimalText(fit.z0, 1), decimalText(fit.velocityFactor, 3), decimalText(fit.lossDb100m, 2))

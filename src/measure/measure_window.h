@@ -38,7 +38,9 @@ public:
     // one read is shown; throws a QuorError naming those that could not be
     // read (the others are kept).
     void openSweeps(const QStringList& paths);
-    // Reads the two sweeps of the line alone and fits it.
+    // Reads the two sweeps of the line alone and fits it once the length is
+    // given (at once when it is; else when it is typed). Throws a QuorError
+    // naming a file that cannot be read, and then keeps the ones before.
     void fitLineFiles(const QString& openPath, const QString& shortPath);
     void exportCsv(const QString& path);
     // The antenna, the line or the bands changed elsewhere: the model follows.
@@ -79,6 +81,7 @@ private:
     void showDone();
     void drawChart();
     void applyFit();
+    void refit();
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
@@ -90,8 +93,10 @@ private:
     std::vector<BandEdges> edges;
     std::vector<FeedPoint> modelPoints, references;
     std::vector<MeasureRow> shown;
+    Sweep lineOpen, lineShorted; // the line alone, far end open and shorted
+    QString lineFileNames;
     LineFit fit;
     WholeFit whole;
     StatusRow status;
-    BackgroundJob<std::pair<EngineResult, EngineResult>> job { this };
+    BackgroundJob<EngineResult> job { this };
 };

@@ -27,8 +27,11 @@ public:
 };
 
 struct EngineOptions {
+    // The time-out of the windows' runs, which take the options as they come.
+    static inline std::atomic<int> standardTimeoutMs = 20000;
+
     QString program = QStringLiteral("nec2c"); // a name looked up in PATH, or a path
-    int timeoutMs = 20000; // per process
+    int timeoutMs = standardTimeoutMs.load(); // per process, counted from its last progress
     int processes = 0; // 0: one per core, two at most
     int segmentsPerWavelength = 75; // see DefaultSegmentsPerWavelength
 };

@@ -81,7 +81,7 @@ void checkOptimiserRanges(const OptimiserInput& in)
         throw QuorError(
             Quor::tr("Section : la plage est inversée (de %1 à %2 cm).").arg(in.sectionFromCm).arg(in.sectionToCm));
     if (in.sectionToCm - in.sectionFromCm + 1 > MaxSectionRangeCm)
-        throw QuorError(Quor::tr("Section : la plage dépasse %1 cm, réduisez-la.").arg(MaxSectionRangeCm));
+        throw QuorError(Quor::tr("Section : la plage dépasse %1 cm, réduisez-la.").arg(groupedText(MaxSectionRangeCm)));
     if (in.sectionZ0s.empty())
         throw QuorError(Quor::tr("Z0 des sections : donnez au moins une valeur."));
     for (double z0 : in.sectionZ0s)

@@ -86,6 +86,14 @@ QString numberText(double v, int significant)
     return t;
 }
 
+QLocale readersLocale()
+{
+    return currentLanguage() == Language::French ? QLocale(QLocale::French, QLocale::France)
+                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString groupedText(qint64 v) { return readersLocale().toString(v); }
+
 QString decimalComma(QString numberWithPoint)
 {
     if (currentLanguage() == Language::French)

@@ -47,5 +47,11 @@ QString decimalText(double v, int decimals);
 // The shortest form of a number, up to significant digits, as the user reads
 // it: a decimal comma in French ("20,6", "0,005").
 QString numberText(double v, int significant = 8);
+// The locale of the language in use, for the numbers a chart writes on its
+// axes: "0,5" and "100 000" in French, "0.5" and "100,000" in English.
+QLocale readersLocale();
+// A whole number with its thousands apart, as the reader writes them:
+// "100 000" in French, "100,000" in English.
+QString groupedText(qint64 v);
 // A number already written with a point ("0.92"), as the user reads it.
 QString decimalComma(QString numberWithPoint);

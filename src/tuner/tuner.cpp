@@ -144,22 +144,20 @@ void checkTunerParts(const TunerParts& p)
     const double cFloor = p.kind == TunerKind::T ? 0 : -1; // a T needs capacitors above 0 pF
     if (!finite(p.cMinPf) || !finite(p.cMaxPf) || p.cMinPf <= cFloor || p.cMaxPf <= 0 || p.cMaxPf > 1e6)
         throw QuorError(p.kind == TunerKind::T
-                ? Quor::tr("Les condensateurs doivent aller de plus de 0 à au plus 1000000 pF.")
-                : Quor::tr("Le condensateur doit aller de 0 à au plus 1000000 pF."));
+                ? Quor::tr("Les condensateurs doivent aller de plus de 0 à au plus %1 pF.").arg(groupedText(1000000))
+                : Quor::tr("Le condensateur doit aller de 0 à au plus %1 pF.").arg(groupedText(1000000)));
     if (p.cMinPf >= p.cMaxPf)
         throw QuorError(Quor::tr("Le condensateur minimal (%1 pF) doit être plus petit que le maximal (%2 pF).")
-                            .arg(p.cMinPf)
-                            .arg(p.cMaxPf));
+                            .arg(numberText(p.cMinPf), numberText(p.cMaxPf)));
     if (!finite(p.lMinUh) || !finite(p.lMaxUh) || p.lMinUh < 0 || p.lMaxUh <= 0 || p.lMaxUh > 1e4)
-        throw QuorError(Quor::tr("La bobine doit aller de 0 à au plus 10000 µH."));
+        throw QuorError(Quor::tr("La bobine doit aller de 0 à au plus %1 µH.").arg(groupedText(10000)));
     if (p.lMinUh >= p.lMaxUh)
         throw QuorError(Quor::tr("La bobine minimale (%1 µH) doit être plus petite que la maximale (%2 µH).")
-                            .arg(p.lMinUh)
-                            .arg(p.lMaxUh));
+                            .arg(numberText(p.lMinUh), numberText(p.lMaxUh)));
     if (!finite(p.coilQ) || p.coilQ < 1 || p.coilQ > 1e5)
-        throw QuorError(Quor::tr("Le Q de la bobine doit être compris entre 1 et 100000."));
+        throw QuorError(Quor::tr("Le Q de la bobine doit être compris entre 1 et %1.").arg(groupedText(100000)));
     if (!finite(p.capQ) || p.capQ < 1 || p.capQ > 1e6)
-        throw QuorError(Quor::tr("Le Q des condensateurs doit être compris entre 1 et 1000000."));
+        throw QuorError(Quor::tr("Le Q des condensateurs doit être compris entre 1 et %1.").arg(groupedText(1000000)));
     if (!finite(p.acceptSwr) || p.acceptSwr < 1 || p.acceptSwr > 3)
         throw QuorError(Quor::tr("Le ROS d'accord de la boîte doit être compris entre 1 (exact) et 3."));
     if (!finite(p.ratingKv) || p.ratingKv < 0 || p.ratingKv > 100)
@@ -170,7 +168,7 @@ void checkTunerParts(const TunerParts& p)
 void checkPower(double watts)
 {
     if (!std::isfinite(watts) || watts <= 0 || watts > 1e5)
-        throw QuorError(Quor::tr("La puissance doit être comprise entre 0 (exclu) et 100000 W."));
+        throw QuorError(Quor::tr("La puissance doit être comprise entre 0 (exclu) et %1 W.").arg(groupedText(100000)));
 }
 
 std::complex<double> throughBalun(std::complex<double> z, int ratio)

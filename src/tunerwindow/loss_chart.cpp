@@ -29,6 +29,8 @@ LossChart::LossChart(QWidget* parent)
     : QChartView(parent)
 {
     auto* c = new QChart;
+    c->setLocalizeNumbers(true);
+    c->setLocale(readersLocale());
     c->setTitle(Quor::tr("Pertes totales (boîte et ligne) selon la longueur de ligne"));
     c->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis(c);
