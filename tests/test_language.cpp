@@ -7,6 +7,7 @@
 #include "captions.h"
 #include "finder/finder_window.h"
 #include "help/tform3.h"
+#include "impedance/charts.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -30,7 +31,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <set>
 
 TEST(Language, ChosenByNameOrByLocale)
@@ -213,6 +218,14 @@ TEST_P(Captions, Impedances)
     QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(iw), 12);
     EXPECT_GT(expectTablesFit(iw), 80);
+    {
+        // Each limit on the length chart with a swatch of its own colour.
+        std::set<QRgb> swatches;
+        for (QLegendMarker* m : iw->lengthChart->chart()->legend()->markers())
+            if (m->label().contains(QStringLiteral(" ≤ ")))
+                swatches.insert(m->brush().color().rgb());
+        EXPECT_EQ(swatches.size(), 2u) << "low and medium told apart";
+    }
     // The longest ground name too.
     iw->groundBox->setCurrentIndex(iw->groundBox->count() - 2);
     expectCaptionsFit(iw);

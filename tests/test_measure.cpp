@@ -518,12 +518,12 @@ TEST_F(MeasureWindowTest, ChartNamesItsCurvesAndOnePointProposesNothing)
         return pens;
     };
     std::map<QString, QPen> atC = names();
-    for (const char* name : { "mesure (C)", "modèle au même point (C)", "antenne derrière la ligne (B)",
-             "antenne (B), coefficient × 0,99", "antenne (B), coefficient × 1,01", "modèle NEC-2 (B)" })
+    for (const char* name : { "mesure (C)", "modèle (C)", "antenne (B)", "antenne (B), coef. × 0,99",
+             "antenne (B), coef. × 1,01", "modèle NEC-2 (B)" })
         EXPECT_TRUE(atC.count(QString::fromUtf8(name))) << name;
     EXPECT_FALSE(atC.count(QStringLiteral("mesure (B)"))) << "the sweep at C is not at B";
-    const QPen low = atC[QString::fromUtf8("antenne (B), coefficient × 0,99")];
-    const QPen high = atC[QString::fromUtf8("antenne (B), coefficient × 1,01")];
+    const QPen low = atC[QString::fromUtf8("antenne (B), coef. × 0,99")];
+    const QPen high = atC[QString::fromUtf8("antenne (B), coef. × 1,01")];
     EXPECT_TRUE(low.style() != high.style() && low.color() != high.color()) << "the ± 1 % curves told apart";
     auto* y = qobject_cast<QValueAxis*>(w.chart->chart()->axes(Qt::Vertical).value(0));
     ASSERT_TRUE(y);

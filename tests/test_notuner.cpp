@@ -481,6 +481,24 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
     EXPECT_EQ(w.table->rowCount(), 8) << "the design shown stays";
 }
 
+// Values out of range in the settings file are named when the window opens,
+// and the file is left as it is until the user changes something.
+TEST_F(NoTunerWindowTest, OutOfRangeSettingsAreNamedAndTheFileKept)
+{
+    const QByteArray damaged = "ros_cible=500\nz0_coax=5\ncoax=perso\nbranche_de=0\ncoef_coax=0.7\n";
+    QFile file(QStringLiteral("Quor-sans-boite.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    NoTunerWindow& w = openWindow();
+    for (const char* key : { "ros_cible", "z0_coax", "branche_de" })
+        EXPECT_TRUE(w.noticeLabel->text().contains(QLatin1String(key))) << key << ": " << w.noticeLabel->text().toStdString();
+    EXPECT_FALSE(w.noticeLabel->text().contains(QLatin1String("coef_coax")));
+    EXPECT_TRUE(w.coaxVfEdit->text().startsWith(decimalText(0.7, 1))) << "the rest is read";
+    EXPECT_EQ(savedSettings(), damaged) << "nothing written over the user's file by opening the window";
+    w.close();
+}
+
 TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
 {
     NoTunerWindow& w = openWindow();

@@ -660,10 +660,6 @@ The previous file is unchanged.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>|Z_C| selon la longueur physique de la ligne</source>
-        <translation>|Z_C| against the physical length of the line</translation>
-    </message>
-    <message>
         <source>longueur de ligne (m)</source>
         <translation>line length (m)</translation>
     </message>
@@ -2184,10 +2180,6 @@ The previous file is unchanged.</translation>
         <translation>SWR against %1 Ω</translation>
     </message>
     <message>
-        <source>modèle au même point (C)</source>
-        <translation>model at the same point (C)</translation>
-    </message>
-    <message>
         <source>antenne derrière la ligne (B)</source>
         <translation>antenna behind the line (B)</translation>
     </message>
@@ -2966,10 +2958,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>measurement (C)</translation>
     </message>
     <message>
-        <source>antenne (B), coefficient × %1</source>
-        <translation>antenna (B), factor × %1</translation>
-    </message>
-    <message>
         <source>Une seule fréquence mesurée : aucun coefficient de vélocité n&apos;en est tiré, il en faut au moins deux pour suivre la phase le long de la ligne.</source>
         <translation>A single frequency measured: no velocity factor is drawn from it; at least two are needed to follow the phase along the line.</translation>
     </message>
@@ -3004,6 +2992,26 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>La puissance doit être comprise entre 0 (exclu) et %1 W.</source>
         <translation>The power must lie between 0 (excluded) and %1 W.</translation>
+    </message>
+    <message>
+        <source>|Z_C| selon la longueur de ligne</source>
+        <translation>|Z_C| against line length</translation>
+    </message>
+    <message>
+        <source>ligne (m)</source>
+        <translation>line (m)</translation>
+    </message>
+    <message>
+        <source>modèle (C)</source>
+        <translation>model (C)</translation>
+    </message>
+    <message>
+        <source>antenne (B)</source>
+        <translation>antenna (B)</translation>
+    </message>
+    <message>
+        <source>antenne (B), coef. × %1</source>
+        <translation>antenna (B), VF × %1</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,10 @@ FinderWindow::FinderWindow(
         status.showError(Quor::tr("Calcul NEC-2 annulé : changez un réglage pour le relancer."));
     });
     on(closeButton, &QPushButton::clicked, [this] { reject(); });
+    on(status.retry, &QPushButton::clicked, [this] {
+        feedsKey.clear();
+        search();
+    });
     runGuarded(boxes, [this] { search(); });
 }
 
@@ -339,6 +343,9 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
                 }
                 for (size_t i = 0; i < kHz.size(); ++i)
                     r.feeds.emplace_back(kHz[i], z[i].z);
+            } catch (const EngineError& e) {
+                r.error = e.text;
+                r.timedOut = e.kind == EngineError::Kind::Timeout;
             } catch (const QuorError& e) {
                 r.error = e.text;
             }
@@ -348,6 +355,8 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
             if (!r.error.isEmpty()) {
                 feedsKey.clear();
                 status.showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
                 return;
             }
             status.showDone(QString());

@@ -75,6 +75,7 @@ private:
     struct Feeds {
         std::vector<std::pair<double, Complex>> feeds;
         QString error;
+        bool timedOut = false; // worth running again
     };
     void applySelected();
     void showResult();

@@ -77,15 +77,19 @@ LengthChart::LengthChart(QWidget* parent)
     auto* c = new QChart();
     c->setLocalizeNumbers(true);
     c->setLocale(readersLocale());
-    c->setTitle(Quor::tr("|Z_C| selon la longueur physique de la ligne"));
+    c->setTitle(Quor::tr("|Z_C| selon la longueur de ligne"));
+    // A smaller type in the legend: "moyenne ≤ 1234 Ω" whole beside the curves.
+    QFont legendFont = c->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.8);
+    c->legend()->setFont(legendFont);
     c->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis(c);
-    xAxis->setTitleText(Quor::tr("longueur de ligne (m)"));
+    xAxis->setTitleText(Quor::tr("ligne (m)")); // the title says which length
     xAxis->setLabelFormat(QStringLiteral("%.0f"));
     yAxis = new QLogValueAxis(c);
     yAxis->setTitleText(QStringLiteral("|Z_C| (Ω)"));
     yAxis->setBase(10);
-    yAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setLabelFormat(QStringLiteral("%.0f")); // whole decades: "10 000" in French
     yAxis->setRange(10, 10000);
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
@@ -96,7 +100,7 @@ LengthChart::LengthChart(QWidget* parent)
     setChart(c);
     delete own;
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(300, 240);
+    setMinimumSize(390, 240); // the legend takes at most a third of it
 }
 
 void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>& references, const ZoneLimits& limits)
@@ -140,17 +144,19 @@ void LengthChart::setCurves(const Line& line, const std::vector<ImpedancePoint>&
             ->replace(pts);
     }
     yAxis->setRange(std::pow(10, std::floor(std::log10(low))), std::pow(10, std::ceil(std::log10(high))));
+    // Each limit its own swatch, apart from the current length's dashed black:
+    // dotted grey for low, dash-dotted brown for medium.
     const struct {
         double limit;
         const char* name;
-    } thresholds[] = { { limits.Lim_Bas, QT_TRANSLATE_NOOP("Quor", "basse ≤") },
-        { limits.Lim_Moy, QT_TRANSLATE_NOOP("Quor", "moyenne ≤") } };
+        QPen pen;
+    } thresholds[] = { { limits.Lim_Bas, QT_TRANSLATE_NOOP("Quor", "basse ≤"), QPen(Qt::darkGray, 1.2, Qt::DotLine) },
+        { limits.Lim_Moy, QT_TRANSLATE_NOOP("Quor", "moyenne ≤"), QPen(QColor(140, 70, 0), 1.2, Qt::DashDotLine) } };
     for (const auto& t : thresholds) {
         const double ohms = thresholdOhms(line.z0, t.limit);
         if (!(ohms > MinOhms && ohms < MaxOhms))
             continue;
-        series(c, xAxis, yAxis, QStringLiteral("%1 %2 Ω").arg(Quor::tr(t.name)).arg(std::round(ohms)),
-            QPen(Qt::darkGray, 1, Qt::DotLine))
+        series(c, xAxis, yAxis, QStringLiteral("%1 %2 Ω").arg(Quor::tr(t.name)).arg(std::round(ohms)), t.pen)
             ->replace({ QPointF(firstM, ohms), QPointF(lastM, ohms) });
     }
     placeMark();

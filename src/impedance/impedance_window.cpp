@@ -68,8 +68,12 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     buildSettings();
-    top->addWidget(findChild<QGroupBox*>(QStringLiteral("antennaGroup")));
-    top->addWidget(findChild<QGroupBox*>(QStringLiteral("shapeGroup")));
+    // The settings as wide as they need, the charts the rest.
+    for (const char* name : { "antennaGroup", "shapeGroup" }) {
+        auto* group = findChild<QGroupBox*>(QString::fromLatin1(name));
+        group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        top->addWidget(group);
+    }
     smith = new SmithView(this);
     smith->setObjectName(QStringLiteral("smith"));
     top->addWidget(smith, 1);
@@ -98,7 +102,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     exportButton = status.action;
     closeButton = status.close;
     exportButton->setEnabled(false);
-    resize(1180, 720);
+    resize(1366, 720);
 
     addChartActions(smith, boxes,
         [this](QPainter& p, const QRectF& area) { drawSmithChart(p, area, model.line.z0, smith->traces()); });

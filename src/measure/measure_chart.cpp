@@ -77,7 +77,11 @@ QChart* measureChart(const MeasureChartInput& in)
                         : QStringLiteral("%1 (Ω)").arg(in.quantityName));
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
+    // Beside the curves in a smaller type, each name whole.
     c->legend()->setAlignment(Qt::AlignRight);
+    QFont legendFont = c->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.8);
+    c->legend()->setFont(legendFont);
     const std::vector<MeasureRow>& rows = *in.rows;
     if (rows.empty())
         return c;
@@ -128,13 +132,13 @@ QChart* measureChart(const MeasureChartInput& in)
     add(in.measuredAtTuner ? Quor::tr("mesure (C)") : Quor::tr("mesure (B)"), QPen(Qt::blue, 1.5),
         [](const MeasureRow& r) { return std::optional(r.measured); });
     if (in.measuredAtTuner) {
-        add(Quor::tr("modèle au même point (C)"), QPen(Qt::darkRed, 1.5, Qt::DashLine),
+        add(Quor::tr("modèle (C)"), QPen(Qt::darkRed, 1.5, Qt::DashLine),
             [line](const MeasureRow& r) -> std::optional<Complex> {
                 if (!r.model)
                     return std::nullopt;
                 return atTunerEnd(line, *r.model, r.hz / 1e6);
             });
-        add(Quor::tr("antenne derrière la ligne (B)"), QPen(QColor(0, 128, 0), 2),
+        add(Quor::tr("antenne (B)"), QPen(QColor(0, 128, 0), 2),
             [](const MeasureRow& r) { return r.passive ? std::optional(r.atFeed) : std::nullopt; });
         // How much the antenna behind the line moves with the velocity factor
         // ± 1 %: a lighter dotted curve below, a darker dash-dotted one above.
@@ -146,7 +150,7 @@ QChart* measureChart(const MeasureChartInput& in)
         for (const auto& [k, pen] : spread) {
             Line l = line;
             l.vf *= k;
-            add(Quor::tr("antenne (B), coefficient × %1").arg(decimalText(k, 2)), pen, [l](const MeasureRow& r) {
+            add(Quor::tr("antenne (B), coef. × %1").arg(decimalText(k, 2)), pen, [l](const MeasureRow& r) {
                 return r.passive ? std::optional(atFeedPoint(l, r.measured, r.hz / 1e6)) : std::nullopt;
             });
         }

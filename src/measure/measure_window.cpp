@@ -99,7 +99,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     chart = new QChartView(this);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumSize(480, 280);
+    chart->setMinimumSize(500, 280);
     middle->addWidget(chart, 2);
     layout->addLayout(middle, 3);
 

@@ -805,6 +805,10 @@ void NoTunerWindow::cancelAll()
 
 void NoTunerWindow::saveSettings()
 {
+    // Opening the window changes nothing: the file, damaged values and all,
+    // stays as it is until the user changes a setting.
+    if (formatNoTunerSettings(settings) == formatNoTunerSettings(fileSettings))
+        return;
     try {
         saveNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), settings);
         fileSettings = settings;

@@ -17,6 +17,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 #include <gtest/gtest.h>
 
 // Checks every visible control of window; returns how many captions it read.
@@ -144,13 +148,40 @@ inline void expectFitsLaptop(QWidget* window)
 
 // At the window's smallest, every caption and table still fits, and the
 // buttons and status line at its foot are inside it.
+// Every chart of window gives its legend the width it asks for (less, and
+// the labels are cut short) and has room for its axes' titles; returns how
+// many charts it read.
+inline int expectChartsFit(QWidget* window)
+{
+    QCoreApplication::processEvents();
+    int checked = 0;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        if (!view->isVisibleTo(window))
+            continue;
+        QChart* c = view->chart();
+        ++checked;
+        if (c->legend()->isVisible())
+            EXPECT_GE(c->legend()->size().width() + 0.5, c->legend()->effectiveSizeHint(Qt::PreferredSize).width())
+                << view->objectName().toStdString() << ": legend cut at a window of " << window->width() << " px";
+        for (QAbstractAxis* axis : c->axes(Qt::Horizontal))
+            EXPECT_LE(QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()), c->plotArea().width())
+                << view->objectName().toStdString() << ": " << axis->titleText().toStdString();
+        for (QAbstractAxis* axis : c->axes(Qt::Vertical))
+            EXPECT_LE(QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()), c->plotArea().height())
+                << view->objectName().toStdString() << ": " << axis->titleText().toStdString();
+    }
+    return checked;
+}
+
 inline void expectFitsAtMinimumSize(QWidget* window)
 {
     expectFitsLaptop(window);
+    expectChartsFit(window);
     window->resize(1, 1);
     QCoreApplication::processEvents();
     expectCaptionsFit(window);
     expectTablesFit(window);
+    expectChartsFit(window);
     EXPECT_LE(window->height(), LaptopHeight);
     EXPECT_LE(window->width(), LaptopWidth);
     for (QWidget* w : window->findChildren<QWidget*>()) {
