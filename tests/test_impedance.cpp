@@ -19,6 +19,7 @@
 #include "run_quor.h"
 #include "window_fixture.h"
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QCheckBox>
@@ -190,6 +191,18 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
         ExitOk);
     EXPECT_TRUE(out.contains(QLatin1String("20 m sur toute la bande"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("80 m")));
+    // Read by a person: decimal commas in French, points and "SWR" in English.
+    EXPECT_TRUE(out.contains(QLatin1String("coefficient 0,92"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << out.toStdString();
+    InLanguage english(Language::English);
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20"),
+                          QStringLiteral("--sol"), QStringLiteral("libre"), QStringLiteral("--format"),
+                          QStringLiteral("texte") },
+                  out, err),
+        ExitOk);
+    EXPECT_TRUE(out.contains(QLatin1String("velocity factor 0.92"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String(" SWR "))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << out.toStdString();
 }
 
 TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)

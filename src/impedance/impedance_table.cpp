@@ -140,10 +140,8 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
 QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line)
 {
     QString t = Quor::tr("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
-                    .arg(line.z0)
-                    .arg(line.vf)
-                    .arg(line.lengthM)
-                    .arg(line.lossDb100m);
+                    .arg(numberText(line.z0), numberText(line.vf), numberText(line.lengthM),
+                        numberText(line.lossDb100m));
     t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9\n")
              .arg(Quor::tr("bande"), -6)
              .arg(Quor::tr("point"), -5)
@@ -169,7 +167,7 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
                   .arg(complexText(p.zb), 22)
                   .arg(complexText(p.end.zc), 22)
                   .arg(fixed(std::abs(p.end.zc), 0), 8)
-                  .arg(fixed(p.end.swr, 1), 7)
+                  .arg(decimalText(p.end.swr, 1), 7)
                   .arg(Quor::tr(zoneKey(p.zone)), Quor::tr(zoneKey(p.ideal)))
                   .arg(p.zone != p.ideal ? QStringLiteral("  ≠") : QString())
                   .arg(p.status == ResultStatus::ApproximateGround ? QStringLiteral("  *") : QString());
