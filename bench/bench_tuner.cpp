@@ -10,6 +10,7 @@
 #include "tuner/tuner_table.h"
 
 #include "bench_support.h"
+#include "window_keys.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,37 +78,17 @@ void BM_TunerWindowKey(benchmark::State& st)
         form.tunerAction->trigger();
         TunerWindow& w = *form.tunerWindow;
         // Idle with its table shown (NEC-2 starts a moment after the window opens).
-        auto settle = [&] {
-            QElapsedTimer t;
-            t.start();
-            while ((w.busy() || w.savePending() || w.rows().empty()) && t.elapsed() < 60000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        };
-        settle();
+        auto busy = [&] { return w.busy() || w.savePending(); };
+        settleWindow([&] { return busy() || w.rows().empty(); });
         // The power changes no curve of the chart; C max changes them all.
         QLineEdit* field = st.range(0) == 0 ? w.powerEdit : w.cMaxEdit;
         field->setFocus();
         field->end(false);
-        // Each iteration: a key, then the events it leads to until the window
-        // is idle; the longest time the event loop was held is the freeze.
         double longest = 0;
-        for (auto _ : st) {
-            for (const Qt::Key key : { Qt::Key_0, Qt::Key_Backspace }) {
-                QElapsedTimer held;
-                held.start();
-                QTest::keyClick(field, key);
-                longest = std::max(longest, held.nsecsElapsed() / 1e6);
-                QElapsedTimer t;
-                t.start();
-                do {
-                    held.restart();
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                    longest = std::max(longest, held.nsecsElapsed() / 1e6);
-                } while ((w.busy() || w.savePending()) && t.elapsed() < 60000);
-            }
-        }
+        for (auto _ : st)
+            longest = std::max(longest, keyFreezeMs(field, busy));
         st.counters["longest_freeze_ms"] = longest;
-        settle();
+        settleWindow(busy);
     }
 }
 BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
