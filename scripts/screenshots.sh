@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every window, in French and in English, drawn by the program
-# itself without a display: the plot by `quor trace`, the windows by
+# itself: the plot by `quor trace` without a display, the windows by
 # build/tests/window_shots (which opens each one as the user does, after the
-# default run, and waits for NEC-2). They go to docs/guide/img/, where the user
+# default run, and waits for NEC-2) on a virtual 1366 x 768 screen. They go to docs/guide/img/, where the user
 # guide and the README show them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,9 +16,19 @@ trap 'rm -rf "$work"' EXIT
 # The default run's plot, headless, from the delivered band file.
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/quor" trace --png plot.png 2>/dev/null)
 cp "$work/plot.png" "$img/plot.png"
+# The windows on a laptop's screen, 1366 x 768, under Xvfb (installed when
+# missing); each picture is the window as it opens there.
+if ! command -v Xvfb >/dev/null; then
+  apt-get install -y xvfb >/dev/null
+fi
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
 for lang in fr en; do
   for window in main lobes bands about impedances finder radiation tuner shape measure notuner; do
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' \
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false' \
       build/tests/window_shots "$lang" "$window" "$img/$lang/$window.png"
   done
 done
