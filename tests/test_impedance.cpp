@@ -205,6 +205,44 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
     EXPECT_FALSE(out.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << out.toStdString();
 }
 
+// The deck of quor nec, run through nec2c here, gives the impedance quor
+// impedances shows; its comment names the antenna, on cards an engine reads whole.
+TEST_F(CommandLine, NecDeckGivesTheImpedanceShown)
+{
+    const QList<QStringList> antennas = {
+        { QStringLiteral("--hauteur"), QStringLiteral("9") },
+        { QStringLiteral("--hauteur"), QStringLiteral("11"), QStringLiteral("--hauteur-bouts"), QStringLiteral("7"),
+            QStringLiteral("--angle-plan"), QStringLiteral("120"), QStringLiteral("--sol"), QStringLiteral("bon") },
+    };
+    for (const QStringList& antenna : antennas) {
+        QString deck, table, err;
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("nec"), QStringLiteral("--frequence"), QStringLiteral("14150") }
+                          + antenna,
+                      deck, err),
+            ExitOk)
+            << err.toStdString();
+        EXPECT_TRUE(deck.startsWith(QStringLiteral("CM Quor : doublet alimente au centre, branches de 20,6 m")))
+            << deck.toStdString();
+        for (const QString& line : deck.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^CM"))))
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        EXPECT_EQ(deck.count(QStringLiteral("\nFR ")), 1) << "one structure";
+        const NecReport report = parseNecReport(handDeckReport(deck.toLatin1().constData()));
+        ASSERT_EQ(report.points.size(), 1u) << report.error.toStdString();
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }
+                          + antenna,
+                      table, err),
+            ExitOk);
+        const QString row = table.split(QLatin1Char('\n')).filter(QStringLiteral(",ref,14150,")).value(0);
+        const QStringList cells = row.split(QLatin1Char(','));
+        ASSERT_GE(cells.size(), 5) << table.toStdString();
+        EXPECT_NEAR(cells[3].toDouble(), report.points[0].z.real(), 0.006) << antenna.join(' ').toStdString();
+        EXPECT_NEAR(cells[4].toDouble(), report.points[0].z.imag(), 0.006) << antenna.join(' ').toStdString();
+    }
+    QString out, err;
+    EXPECT_EQ(runQuor({ QStringLiteral("nec") }, out, err), ExitBadInput);
+    EXPECT_TRUE(err.contains(QStringLiteral("--frequence"))) << err.toStdString();
+}
+
 TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
 {
     // nec2c's Sommerfeld ground gives R = -218 ohms on 20 m for this low wire;

@@ -6,6 +6,7 @@
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "nec/deck.h"
+#include "nec/disk_cache.h"
 #include "nec/engine.h"
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
@@ -14,9 +15,14 @@
 
 #include "hand_deck.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <numeric>
+#include <set>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -434,6 +440,116 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
     slow.program = fakeEngine(dir, "sleep 30\n");
     std::atomic<bool> cancel = true;
     EXPECT_THROW(feedImpedances(a, { 7.05 }, slow, &cancel), EngineError);
+}
+
+// Results kept on disk: a new process (the memory cache emptied) gets them
+// without running the engine; a damaged one is computed again and said; an
+// engine that changed starts afresh; writers at once leave whole files; the
+// oldest go first when the folder is full.
+TEST(DiskCache, KeptAcrossRunsDamageAndLimits)
+{
+    clearEngineCache();
+    QTemporaryDir dir;
+    const QString runs = dir.filePath(QStringLiteral("runs"));
+    EngineOptions counting;
+    counting.program = fakeEngine(dir, QStringLiteral("echo run >> %1\nexec nec2c \"$@\"\n").arg(runs).toUtf8());
+    auto runCount = [&] {
+        QFile f(runs);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+    };
+    const Antenna a = defaultAntenna(GroundKind::FreeSpace);
+    const std::vector<double> mhz = { 7.05, 14.15 };
+    const std::vector<FeedPoint> first = feedImpedances(a, mhz, counting);
+    const qsizetype afterFirst = runCount();
+    ASSERT_GE(afterFirst, 1);
+    const std::vector<PatternGrid> pattern = radiationPatterns(a, { 14.15 }, 10, counting);
+    const qsizetype afterPattern = runCount();
+
+    clearEngineMemoryCache(); // as a second start of the program
+    const std::vector<FeedPoint> again = feedImpedances(a, mhz, counting);
+    const std::vector<PatternGrid> patternAgain = radiationPatterns(a, { 14.15 }, 10, counting);
+    EXPECT_EQ(runCount(), afterPattern) << "answered from the disk";
+    for (size_t i = 0; i < mhz.size(); ++i) {
+        EXPECT_EQ(again[i].z, first[i].z);
+        EXPECT_EQ(again[i].status, first[i].status);
+    }
+    ASSERT_EQ(patternAgain.size(), 1u);
+    EXPECT_EQ(patternAgain[0].gain, pattern[0].gain);
+    EXPECT_EQ(patternAgain[0].power, pattern[0].power);
+    EXPECT_EQ(patternAgain[0].phiCount, pattern[0].phiCount);
+    EXPECT_TRUE(takeDiskCacheNotices().isEmpty());
+
+    // Every entry damaged: each is recomputed, and said.
+    QDirIterator it(diskCacheFolder(), { QStringLiteral("*.txt") }, QDir::Files, QDirIterator::Subdirectories);
+    int damaged = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray text = f.readAll();
+        f.seek(text.size() / 2);
+        f.write("#");
+        ++damaged;
+    }
+    EXPECT_EQ(damaged, 3);
+    clearEngineMemoryCache();
+    const std::vector<FeedPoint> recomputed = feedImpedances(a, mhz, counting);
+    EXPECT_GT(runCount(), afterPattern);
+    EXPECT_EQ(recomputed[1].z, first[1].z);
+    const QStringList notices = takeDiskCacheNotices();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("abîmé"))) << notices.first().toStdString();
+
+    // Another engine (here the same script, changed): its own results.
+    QFile script(counting.program);
+    ASSERT_TRUE(script.open(QIODevice::Append));
+    script.write("# upgraded\n");
+    script.close();
+    clearEngineMemoryCache();
+    const qsizetype beforeUpgrade = runCount();
+    feedImpedances(a, mhz, counting);
+    EXPECT_GT(runCount(), beforeUpgrade);
+
+    // Writers at once, on the same keys: every entry read back whole.
+    FeedPoint p { 14.15, { 73.1, 42.5 }, 98.7, ResultStatus::Exact };
+    std::vector<int> keys(40);
+    std::iota(keys.begin(), keys.end(), 0);
+    QtConcurrent::blockingMap(keys, [&](int k) {
+        for (int n = 0; n < 5; ++n)
+            keepFeed(QStringLiteral("same key %1").arg(k % 4), p);
+    });
+    for (int k = 0; k < 4; ++k) {
+        const std::optional<FeedPoint> back = cachedFeed(QStringLiteral("same key %1").arg(k));
+        ASSERT_TRUE(back.has_value()) << k;
+        EXPECT_EQ(back->z, p.z);
+        EXPECT_EQ(back->efficiencyPct, p.efficiencyPct);
+    }
+    EXPECT_TRUE(takeDiskCacheNotices().isEmpty());
+
+    // Full: the oldest go first.
+    clearDiskCache();
+    std::set<QString> seen;
+    qint64 entryBytes = 0;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (int k = 0; k < 20; ++k) {
+        keepFeed(QStringLiteral("entry %1").arg(k), p);
+        QDirIterator files(diskCacheFolder(), { QStringLiteral("*.txt") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (seen.insert(path).second) {
+                QFile f(path);
+                entryBytes = f.size();
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(start.addSecs(k), QFileDevice::FileModificationTime));
+            }
+        }
+    }
+    ASSERT_EQ(seen.size(), 20u);
+    trimDiskCache(10 * entryBytes);
+    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 0")).has_value());
+    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 12")).has_value());
+    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 13")).has_value()) << "three quarters kept, the newest";
+    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 19")).has_value());
+    clearEngineCache();
 }
 
 TEST(BandEdges, TableFileAndFrequencies)

@@ -2212,30 +2212,6 @@ The previous file is unchanged.</translation>
         <translation>“[Number of Frequencies]” must be a positive whole number.</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>--coax : « %1 » n&apos;est pas connu ; choisissez %2.</source>
         <translation>--coax: “%1” is unknown; choose %2.</translation>
     </message>
@@ -3012,6 +2988,68 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>antenne (B), coef. × %1</source>
         <translation>antenna (B), VF × %1</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>fréquence du modèle, en kHz</source>
+        <translation>frequency of the model, in kHz</translation>
+    </message>
+    <message>
+        <source>Le modèle NEC-2 que Quor calcule à une fréquence : nec2c -i FICHIER -o RAPPORT en donne l&apos;impédance au point d&apos;alimentation.</source>
+        <translation>The NEC-2 model Quor computes at one frequency: nec2c -i FILE -o REPORT gives its impedance at the feed point.</translation>
+    </message>
+    <message>
+        <source>--frequence : donnez la fréquence en kHz.</source>
+        <translation>--frequence: give the frequency in kHz.</translation>
+    </message>
+    <message>
+        <source>--frequence : de 100 à 1000000 kHz.</source>
+        <translation>--frequence: from 100 to 1000000 kHz.</translation>
+    </message>
+    <message>
+        <source>à %1 m au-dessus : %2</source>
+        <translation>%1 m above %2</translation>
+    </message>
+    <message>
+        <source>doublet alimenté au centre, branches de %1 m, fil de %2 de %3 mm, %4</source>
+        <translation>centre-fed doublet, legs of %1 m, %2 wire of %3 mm, %4</translation>
+    </message>
+    <message>
+        <source>Un résultat NEC-2 gardé sur le disque était abîmé (%1) : il est recalculé.</source>
+        <translation>A NEC-2 result kept on disk was damaged (%1): it is computed again.</translation>
+    </message>
+    <message>
+        <source>Le dossier des résultats NEC-2 (%1) ne peut pas être créé : rien n&apos;est gardé sur le disque.</source>
+        <translation>The folder of NEC-2 results (%1) cannot be made: nothing is kept on disk.</translation>
+    </message>
+    <message>
+        <source>Les résultats NEC-2 ne peuvent pas être gardés dans %1 : %2</source>
+        <translation>NEC-2 results cannot be kept in %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "nec/disk_cache.h"
 #include "toolkit/language.h"
 
 #include "app/command_support.h"
@@ -19,6 +20,7 @@ QString usage()
                     "              quor trace --png FICHIER [options]   (quor trace --help)\n"
                     "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
                     "              quor sans-boite [options]   (quor sans-boite --help)\n"
+                    "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
@@ -33,7 +35,9 @@ void addCommandOptions(QCommandLineParser& p, std::initializer_list<CommandOptio
 
 bool isCommandLine(const QStringList& args) { return !args.isEmpty(); }
 
-int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
+namespace {
+
+int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString first = args.value(0);
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
@@ -56,6 +60,19 @@ int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         return measureCommand(args.mid(1), out, err);
     if (first == QLatin1String("sans-boite"))
         return noTunerCommand(args.mid(1), out, err);
+    if (first == QLatin1String("nec"))
+        return necDeckCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
+}
+
+} // namespace
+
+int runCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const int code = dispatch(args, out, err);
+    // A damaged result kept on disk was computed again: said, not an error.
+    for (const QString& notice : takeDiskCacheNotices())
+        err << notice << '\n';
+    return code;
 }

@@ -65,3 +65,4 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);

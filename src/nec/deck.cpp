@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "nec/line_math.h"
+#include "nec/shape.h"
 #include "toolkit/errors.h"
 
 #include <algorithm>
@@ -192,4 +193,56 @@ QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, doubl
     const int phis = doubletShape(a).quarterSymmetric ? quarter + 1 : 4 * quarter;
     const QString request = QStringLiteral("RP 0 %1 %2 1000 0 0 %3 %3\n").arg(thetas).arg(phis).arg(num(stepDeg));
     return chained(a, freqsMHz, segmentsPerWavelength, ground, [&] { return request; });
+}
+
+QString antennaInWords(const Antenna& a)
+{
+    QString ground;
+    int count = 0;
+    const GroundPreset* presets = groundPresets(count);
+    for (int i = 0; i < count; ++i)
+        if (presets[i].ground.kind == a.ground.kind
+            && (a.ground.kind != GroundKind::Real
+                || (presets[i].ground.epsr == a.ground.epsr && presets[i].ground.sigma == a.ground.sigma)))
+            ground = Quor::tr(presets[i].label);
+    if (ground.isEmpty())
+        ground = Quor::tr("sol εr %1, σ %2 S/m").arg(numberText(a.ground.epsr), numberText(a.ground.sigma));
+    const QString wire = a.material == WireMaterial::Copper ? Quor::tr("cuivre")
+        : a.material == WireMaterial::Aluminium             ? Quor::tr("aluminium")
+                                                            : Quor::tr("conducteur parfait");
+    const QString where = a.ground.kind == GroundKind::FreeSpace
+        ? ground
+        : Quor::tr("à %1 m au-dessus : %2").arg(numberText(a.heightM), ground);
+    return Quor::tr("doublet alimenté au centre, branches de %1 m, fil de %2 de %3 mm, %4")
+               .arg(numberText(a.branchM), wire, numberText(a.diameterMm), where)
+        + shapeDescription(a);
+}
+
+QString readableImpedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz)
+{
+    // In plain ASCII, which every engine and every file encoding reads: the
+    // Greek letters and signs spelt out, the accents dropped.
+    QString words = antennaInWords(a);
+    for (const auto& [from, to] : { std::pair { u"εr", "er" }, std::pair { u"σ", "sigma" }, std::pair { u"°", " deg" },
+             std::pair { u"−", "-" }, std::pair { u"\u202f", " " }, std::pair { u"\u00a0", " " } })
+        words.replace(QString::fromUtf16(from), QLatin1String(to));
+    words = words.normalized(QString::NormalizationForm_D);
+    words.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    for (QChar& c : words)
+        if (c.unicode() > 0x7E)
+            c = QLatin1Char('?');
+    // Comment cards of at most 72 characters: an engine reads a card's first 80 or so.
+    QString cards;
+    QString line = QStringLiteral("CM Quor :");
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (line.size() + 1 + word.size() > 72) {
+            cards += line + QLatin1Char('\n');
+            line = QStringLiteral("CM");
+        }
+        line += QLatin1Char(' ') + word;
+    }
+    cards += line + QLatin1Char('\n');
+    QString deck = impedanceDeck(a, freqsMHz);
+    deck.replace(QStringLiteral("CM Quor: centre-fed doublet\n"), cards);
+    return deck;
 }

@@ -82,3 +82,12 @@ QString impedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz,
 // or the whole circle for a shape without both mirror planes.
 QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, double stepDeg,
     int segmentsPerWavelength = DefaultSegmentsPerWavelength, GroundModel ground = GroundModel::Sommerfeld);
+
+// The antenna in words, for the comment of a deck a person reads: "doublet
+// alimenté au centre, branches de 20,6 m, fil de cuivre de 2 mm, à 10 m au-dessus
+// du sol moyen (εr 13, σ 0,005)" and its shape.
+QString antennaInWords(const Antenna& a);
+
+// The impedance deck as Quor runs it (over the exact ground), its comment
+// card naming the antenna in words, in characters every engine reads.
+QString readableImpedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz);

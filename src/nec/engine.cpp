@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "nec/deck.h"
+#include "nec/disk_cache.h"
 #include "nec/nec_report.h"
 #include "nec/patterns.h"
 
@@ -238,6 +239,11 @@ std::vector<Result> computed(const std::vector<double>& freqsMHz, const std::vec
     return out;
 }
 
+std::optional<FeedPoint> fromDisk(const QString& key, const FeedPoint*) { return cachedFeed(key); }
+std::optional<PatternGrid> fromDisk(const QString& key, const PatternGrid*) { return cachedPattern(key); }
+void toDisk(const QString& key, const FeedPoint& p) { keepFeed(key, p); }
+void toDisk(const QString& key, const PatternGrid& g) { keepPattern(key, g); }
+
 // Computes what the cache lacks, checks every result (computing the
 // impossible ones again over the approximate ground), and keeps each
 // frequency's result under the text of its own one-frequency deck.
@@ -267,6 +273,24 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
     }
     if (missing.empty())
         return out;
+    // Kept on disk by an earlier run of the same engine.
+    const QString program = programPath(options);
+    const QString identity = program.isEmpty() ? QString() : engineIdentity(program) + QLatin1Char('\n');
+    if (!identity.isEmpty()) {
+        std::vector<size_t> stillMissing;
+        for (size_t i : missing) {
+            if (std::optional<Result> kept = fromDisk(identity + keys[i], static_cast<const Result*>(nullptr))) {
+                out[i] = std::move(*kept);
+                std::lock_guard lock(cacheMutex);
+                store.insert(keys[i], out[i]);
+            } else {
+                stillMissing.push_back(i);
+            }
+        }
+        missing.swap(stillMissing);
+        if (missing.empty())
+            return out;
+    }
 
     std::vector<Result> fresh
         = computed<Result>(freqsMHz, missing, GroundModel::Sommerfeld, options, cancel, deckOf, parse);
@@ -293,11 +317,16 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
             }
         }
     }
-    std::lock_guard lock(cacheMutex);
-    for (size_t k = 0; k < missing.size(); ++k) {
-        out[missing[k]] = fresh[k];
-        store.insert(keys[missing[k]], fresh[k]);
+    {
+        std::lock_guard lock(cacheMutex);
+        for (size_t k = 0; k < missing.size(); ++k) {
+            out[missing[k]] = fresh[k];
+            store.insert(keys[missing[k]], fresh[k]);
+        }
     }
+    if (!identity.isEmpty())
+        for (size_t k = 0; k < missing.size(); ++k)
+            toDisk(identity + keys[missing[k]], fresh[k]);
     return out;
 }
 
@@ -375,9 +404,17 @@ std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<d
     return grids;
 }
 
+void clearEngineMemoryCache()
+{
+    std::lock_guard lock(cacheMutex);
+    cache().clear();
+    patternCache().clear();
+}
+
 void clearEngineCache()
 {
     std::lock_guard lock(cacheMutex);
     cache().clear();
     patternCache().clear();
+    clearDiskCache();
 }

@@ -111,5 +111,7 @@ template <class T, class Work> EngineRun<T> runEngine(Work&& work)
     return r;
 }
 
-// Forgets every cached result (for tests and benchmarks).
+// Forgets every cached result, in memory and on disk (for tests and benchmarks).
 void clearEngineCache();
+// Forgets those in memory alone, as a new process would start (the same).
+void clearEngineMemoryCache();

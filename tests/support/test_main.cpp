@@ -5,12 +5,16 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    // NEC-2's results kept on disk go to a folder of this run's own.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     setUpApplication(app, Language::French);
