@@ -61,6 +61,26 @@ BENCHMARK(BM_NecSommerfeld)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void BM_NecFreeSpace(benchmark::State& st) { engine(st, GroundKind::FreeSpace); }
 BENCHMARK(BM_NecFreeSpace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// A second start of the program on the same antenna over Sommerfeld ground:
+// the memory cache empty, the results read from the disk (0: cold, nothing
+// kept; 1: warm).
+void BM_SecondStartFromDisk(benchmark::State& st)
+{
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    const std::vector<double> f = samplesMHz(m);
+    clearEngineCache();
+    feedImpedances(m.antenna, f);
+    for (auto _ : st) {
+        if (st.range(0) == 0)
+            clearEngineCache();
+        else
+            clearEngineMemoryCache();
+        benchmark::DoNotOptimize(feedImpedances(m.antenna, f));
+    }
+    st.counters["frequencies"] = double(f.size());
+}
+BENCHMARK(BM_SecondStartFromDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // 8 bands at their reference frequency, 2-degree grid over one quadrant.
 void BM_PatternsSommerfeld2Degrees(benchmark::State& st)
 {
