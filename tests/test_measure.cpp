@@ -8,6 +8,7 @@
 #include "measure/line_fit.h"
 #include "measure/measure_table.h"
 #include "measure/measure_window.h"
+#include "measure/model_sweep.h"
 #include "measure/touchstone.h"
 #include "nec/engine.h"
 #include "nec/nec_report.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QtCharts/QChart>
@@ -346,6 +348,107 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     QDir::setCurrent(before);
 }
 
+// The model as a continuous sweep: at the band points it is what quor
+// impedances gives; between NEC-2's points it is read off a parabola within
+// the whole-band sampling's error; its Touchstone file reads back, by Quor's
+// reader and by the few lines below.
+TEST(SweepCommand, AgreesWithTheTableAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QStringList antenna = { QStringLiteral("--sol"), QStringLiteral("libre") };
+    QString table, csv, ts, err;
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }
+                      + antenna,
+                  table, err),
+        ExitOk);
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("balayage"), QStringLiteral("--de"), QStringLiteral("14000"),
+                          QStringLiteral("--a"), QStringLiteral("14350"), QStringLiteral("--pas"), QStringLiteral("5") }
+                      + antenna,
+                  csv, err),
+        ExitOk)
+        << err.toStdString();
+    const QStringList rows = csv.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 1 + 71);
+    EXPECT_EQ(rows[0], QStringLiteral("frequence_khz,r,x,ros,nec"));
+    auto sweepAt = [&](const QString& kHz) {
+        const QStringList c = rows.filter(QRegularExpression(QStringLiteral("^%1,").arg(kHz))).value(0).split(',');
+        return std::complex<double>(c.value(1).toDouble(), c.value(2).toDouble());
+    };
+    auto tableAt = [&](const QString& kHz) {
+        const QStringList c = table.split(QLatin1Char('\n')).filter(QStringLiteral(",%1,").arg(kHz)).value(0).split(',');
+        return std::complex<double>(c.value(5).toDouble(), c.value(6).toDouble()); // Z_C
+    };
+    // The band's edges are NEC-2 points of the sweep: the same figures; its
+    // reference lies between, read off the parabola.
+    // (the table has two decimals, the sweep three).
+    for (const char* f : { "14000", "14350" })
+        EXPECT_LE(std::abs(sweepAt(QLatin1String(f)) - tableAt(QLatin1String(f))), 0.008) << f;
+    EXPECT_LE(std::abs(sweepAt(QStringLiteral("14150")) - tableAt(QStringLiteral("14150"))),
+        0.005 * std::abs(tableAt(QStringLiteral("14150"))));
+    // The SWR column against the reference of 50 ohms, worked out here.
+    const QStringList at14000 = rows[1].split(',');
+    const std::complex<double> z(at14000[1].toDouble(), at14000[2].toDouble());
+    const double g = std::abs((z - 50.0) / (z + 50.0));
+    EXPECT_NEAR(at14000[3].toDouble(), (1 + g) / (1 - g), 0.002);
+
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("balayage"), QStringLiteral("--de"), QStringLiteral("14000"),
+                          QStringLiteral("--a"), QStringLiteral("14350"), QStringLiteral("--pas"), QStringLiteral("5"),
+                          QStringLiteral("--format"), QStringLiteral("touchstone"), QStringLiteral("--reference"),
+                          QStringLiteral("75") }
+                      + antenna,
+                  ts, err),
+        ExitOk);
+    EXPECT_TRUE(ts.startsWith(QStringLiteral("! Quor"))) << ts.toStdString();
+    const Sweep back = readTouchstone(ts.toUtf8());
+    ASSERT_EQ(back.points.size(), 71u);
+    EXPECT_EQ(back.referenceOhms, 75);
+    // A reader of its own: "# MHz S RI R 75", then frequency, Re S11, Im S11.
+    int read = 0;
+    for (const QString& line : ts.split(QLatin1Char('\n'))) {
+        if (line.startsWith('!') || line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith('#')) {
+            EXPECT_EQ(line.simplified(), QStringLiteral("# MHz S RI R 75"));
+            continue;
+        }
+        const QStringList v = line.simplified().split(' ');
+        ASSERT_EQ(v.size(), 3) << line.toStdString();
+        const std::complex<double> s11(v[1].toDouble(), v[2].toDouble());
+        const std::complex<double> zc = 75.0 * (1.0 + s11) / (1.0 - s11);
+        const QStringList c = rows[1 + read].split(',');
+        EXPECT_NEAR(v[0].toDouble() * 1000, c[0].toDouble(), 1e-6);
+        EXPECT_NEAR(zc.real(), c[1].toDouble(), 0.002 + 1e-6 * std::abs(zc));
+        EXPECT_NEAR(zc.imag(), c[2].toDouble(), 0.002 + 1e-6 * std::abs(zc));
+        EXPECT_LE(std::abs(back.points[size_t(read)].z - zc), 1e-9 * std::abs(zc));
+        ++read;
+    }
+    EXPECT_EQ(read, 71);
+
+    // Bad input: the option named, nothing written.
+    const struct {
+        QStringList args;
+        const char* named;
+    } bad[] = {
+        { { "--a", "14350", "--pas", "5" }, "--de" },
+        { { "--de", "14000", "--a", "14350", "--pas", "0" }, "--pas" },
+        { { "--de", "14000", "--a", "13000", "--pas", "5" }, "--a" },
+        { { "--de", "1", "--a", "300000", "--pas", "1" }, "--pas" },
+        { { "--de", "14000", "--a", "14350", "--pas", "5", "--point", "x" }, "--point" },
+        { { "--de", "14000", "--a", "14350", "--pas", "5", "--format", "texte" }, "--format" },
+        { { "--de", "14000", "--a", "14350", "--pas", "5", "--reference", "0" }, "--reference" },
+    };
+    for (const auto& b : bad) {
+        QString out;
+        EXPECT_EQ(runQuor(QStringList { QStringLiteral("balayage") } + b.args + antenna, out, err), ExitBadInput)
+            << b.named;
+        EXPECT_TRUE(err.contains(QLatin1String(b.named))) << b.named << ": " << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << b.named;
+    }
+    QDir::setCurrent(before);
+}
+
 class MeasureWindowTest : public WindowTest { };
 
 TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
@@ -384,6 +487,16 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     ASSERT_EQ(w.table->rowCount(), 1) << "20 m, its reference inside the sweep";
     EXPECT_EQ(w.table->item(0, 1)->text(), QStringLiteral("14150"));
     EXPECT_TRUE(w.exportButton->isEnabled());
+    // The model where the sweep was taken, as a Touchstone file: the engine's
+    // impedances carried through the textbook line.
+    ASSERT_TRUE(w.touchstoneButton->isEnabled());
+    w.exportModelTouchstone(dir.filePath(QStringLiteral("model.s1p")));
+    const Sweep exported = readTouchstoneFile(dir.filePath(QStringLiteral("model.s1p")));
+    ASSERT_EQ(exported.points.size(), mhz.size());
+    for (size_t i = 0; i < mhz.size(); ++i) {
+        const Z want = textbookInput(engine[i].z, 450, 0.92, 18, 0.55, mhz[i] * 1e6);
+        EXPECT_LE(std::abs(exported.points[i].z - want), 1e-6 * std::abs(want)) << i;
+    }
     const QString csv = dir.filePath(QStringLiteral("m.csv"));
     w.exportCsv(csv);
     QFile written(csv);
@@ -463,6 +576,17 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     f.impedancesAction->trigger();
     ImpedanceWindow& impedances = *f.impedanceWindow;
     QTRY_VERIFY_WITH_TIMEOUT(!impedances.busy(), 30000);
+    {
+        // Its NEC-2 deck, run through nec2c here: the feed impedances the window shows.
+        ASSERT_TRUE(impedances.necDeckButton->isEnabled());
+        impedances.saveNecDeck(dir.filePath(QStringLiteral("model.nec")));
+        QFile deck(dir.filePath(QStringLiteral("model.nec")));
+        ASSERT_TRUE(deck.open(QIODevice::ReadOnly));
+        const NecReport report = parseNecReport(handDeckReport(deck.readAll().constData()));
+        ASSERT_EQ(report.points.size(), impedances.points().size()) << report.error.toStdString();
+        for (size_t i = 0; i < report.points.size(); ++i)
+            EXPECT_LE(std::abs(report.points[i].z - impedances.points()[i].zb), 1e-9 * std::abs(report.points[i].z)) << i;
+    }
     QTest::mouseClick(w.applyFitButton, Qt::LeftButton);
     auto saved = [] {
         QFile settings(QStringLiteral("Quor-antenne.ini"));

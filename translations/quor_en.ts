@@ -2990,32 +2990,6 @@ The previous file is unchanged.</translation>
         <translation>antenna (B), VF × %1</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>fréquence du modèle, en kHz</source>
         <translation>frequency of the model, in kHz</translation>
     </message>
@@ -3050,6 +3024,138 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Les résultats NEC-2 ne peuvent pas être gardés dans %1 : %2</source>
         <translation>NEC-2 results cannot be kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>Quor, modèle NEC-2 : %1</source>
+        <translation>Quor, NEC-2 model: %1</translation>
+    </message>
+    <message>
+        <source>au bout de la ligne (C) : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz</source>
+        <translation>at the end of the line (C): Z0 %1 Ω, velocity factor %2, %3 m, loss %4 dB/100 m at 10 MHz</translation>
+    </message>
+    <message>
+        <source>première fréquence, en kHz</source>
+        <translation>first frequency, in kHz</translation>
+    </message>
+    <message>
+        <source>dernière fréquence, en kHz</source>
+        <translation>last frequency, in kHz</translation>
+    </message>
+    <message>
+        <source>pas, en kHz</source>
+        <translation>step, in kHz</translation>
+    </message>
+    <message>
+        <source>au point d&apos;alimentation (b) ou au bout de la ligne (c, par défaut)</source>
+        <translation>at the feed point (b) or at the end of the line (c, the default)</translation>
+    </message>
+    <message>
+        <source>impédance de référence du ROS et du fichier Touchstone (50)</source>
+        <translation>reference impedance of the SWR and of the Touchstone file (50)</translation>
+    </message>
+    <message>
+        <source>Le modèle à chaque pas d&apos;une plage de fréquences, en B ou en C : CSV (--format csv) ou fichier Touchstone (--format touchstone).</source>
+        <translation>The model at every step of a frequency range, at B or at C: CSV (--format csv) or a Touchstone file (--format touchstone).</translation>
+    </message>
+    <message>
+        <source>--format : choisissez csv ou touchstone.</source>
+        <translation>--format: choose csv or touchstone.</translation>
+    </message>
+    <message>
+        <source>--point : choisissez b ou c.</source>
+        <translation>--point: choose b or c.</translation>
+    </message>
+    <message>
+        <source>--%1 : donnez-le, en kHz.</source>
+        <translation>--%1: give it, in kHz.</translation>
+    </message>
+    <message>
+        <source>--reference : de 1 à 10000 Ω.</source>
+        <translation>--reference: from 1 to 10000 Ω.</translation>
+    </message>
+    <message>
+        <source>--de : une fréquence de plus de 0 à %1 kHz.</source>
+        <translation>--de: a frequency above 0, up to %1 kHz.</translation>
+    </message>
+    <message>
+        <source>--a : une fréquence de --de à %1 kHz.</source>
+        <translation>--a: a frequency from --de up to %1 kHz.</translation>
+    </message>
+    <message>
+        <source>--pas : un pas de plus de 0 kHz.</source>
+        <translation>--pas: a step above 0 kHz.</translation>
+    </message>
+    <message>
+        <source>--pas : %1 fréquences, c&apos;est plus que les %2 d&apos;un balayage : augmentez le pas.</source>
+        <translation>--pas: %1 frequencies, more than the %2 of a sweep: make the step larger.</translation>
+    </message>
+    <message>
+        <source>%1 fréquence(s) sans résultat possible de NEC-2 laissée(s) de côté.</source>
+        <translation>%1 frequency(ies) without a possible NEC-2 result left out.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le modèle NEC-2…</source>
+        <translation>Save the NEC-2 model…</translation>
+    </message>
+    <message>
+        <source>Le fichier que Quor donne à NEC-2 pour ces fréquences, à relire ou à calculer avec un autre programme</source>
+        <translation>The file Quor gives NEC-2 for these frequencies, to read or to compute with another program</translation>
+    </message>
+    <message>
+        <source>Enregistrer le modèle NEC-2</source>
+        <translation>Save the NEC-2 model</translation>
+    </message>
+    <message>
+        <source>Modèle NEC-2 (*.nec)</source>
+        <translation>NEC-2 model (*.nec)</translation>
+    </message>
+    <message>
+        <source>Exporter Touchstone…</source>
+        <translation>Export Touchstone…</translation>
+    </message>
+    <message>
+        <source>Le modèle au point mesuré, aux fréquences où il est calculé, en fichier Touchstone que d&apos;autres programmes lisent</source>
+        <translation>The model at the measured point, at the frequencies where it is computed, as a Touchstone file other programs read</translation>
+    </message>
+    <message>
+        <source>Exporter Touchstone</source>
+        <translation>Export Touchstone</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)</source>
+        <translation>Touchstone (*.s1p)</translation>
+    </message>
+    <message>
+        <source>Pas encore de modèle à exporter.</source>
+        <translation>No model to export yet.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ QString usage()
                     "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
                     "              quor sans-boite [options]   (quor sans-boite --help)\n"
                     "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
+                    "              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
@@ -62,6 +63,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return noTunerCommand(args.mid(1), out, err);
     if (first == QLatin1String("nec"))
         return necDeckCommand(args.mid(1), out, err);
+    if (first == QLatin1String("balayage"))
+        return sweepCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

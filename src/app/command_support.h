@@ -66,3 +66,4 @@ int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -101,7 +101,10 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     cancelButton = status.cancel;
     exportButton = status.action;
     closeButton = status.close;
-    exportButton->setEnabled(false);
+    necDeckButton = status.addButton(Quor::tr("Enregistrer le modèle NEC-2…"), "necDeckButton");
+    necDeckButton->setToolTip(Quor::tr("Le fichier que Quor donne à NEC-2 pour ces fréquences, à relire ou à "
+                                       "calculer avec un autre programme"));
+    setExportsEnabled(false);
     resize(1366, 720);
 
     addChartActions(smith, boxes,
@@ -127,6 +130,14 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
                 { QStringLiteral("CSV (*.csv)") });
             if (!path.isEmpty())
                 exportCsv(path);
+        });
+    });
+    connect(necDeckButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            const QString path = askSavePath(this, Quor::tr("Enregistrer le modèle NEC-2"), QStringLiteral("quor.nec"),
+                { Quor::tr("Modèle NEC-2 (*.nec)") });
+            if (!path.isEmpty())
+                saveNecDeck(path);
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -208,7 +219,7 @@ void ImpedanceWindow::recompute(bool fromSettings)
         return;
     }
     // What is shown no longer matches the fields until NEC-2 has answered.
-    exportButton->setEnabled(false);
+    setExportsEnabled(false);
     table->setEnabled(false);
     pendingKey = key;
     debounce.start();
@@ -304,7 +315,7 @@ void ImpedanceWindow::refreshLine()
     else
         status.showDone(text);
     table->setEnabled(true);
-    exportButton->setEnabled(!shown.empty());
+    setExportsEnabled(!shown.empty());
     showTable();
 }
 
@@ -419,7 +430,7 @@ void ImpedanceWindow::showError(const QString& text)
     table->setEnabled(true);
     smith->setTraces(model.line.z0, {});
     lengthChart->clearCurves();
-    exportButton->setEnabled(false);
+    setExportsEnabled(false);
 }
 
 bool ImpedanceWindow::busy() const { return job.running() || debounce.isActive() || gridJob.running(); }
@@ -484,7 +495,7 @@ void ImpedanceWindow::followDraggedBranch(qint32 cm)
         return;
     } else {
         table->setEnabled(false);
-        exportButton->setEnabled(false);
+        setExportsEnabled(false);
         status.showBusy(Quor::tr("Longueurs de branche calculées d'avance pour suivre le pointeur : %1 sur %2…")
                             .arg(grid.computedCount())
                             .arg(grid.computedCount() + int(grid.pending(cm).size())));

@@ -62,6 +62,7 @@ public:
     SmithView* smith;
     LengthChart* lengthChart;
     QPushButton* exportButton;
+    QPushButton* necDeckButton;
     QPushButton* closeButton;
 
     // The last table computed, empty while none is.
@@ -72,6 +73,9 @@ public:
     bool savePending() const { return saveTimer.isActive(); }
     // The export, given a file name (the button asks for one).
     void exportCsv(const QString& path);
+    // The deck NEC-2 is given for the window's frequencies (each its own
+    // structure, its comment naming the antenna). Throws a QuorError.
+    void saveNecDeck(const QString& path);
     // Another window wrote the settings file: the fields show it, and an
     // edit still waiting to be written is dropped rather than written over it.
     void settingsChangedElsewhere();
@@ -86,6 +90,7 @@ protected:
 private:
     using EngineResult = EngineRun<std::vector<FeedPoint>>;
 
+    void setExportsEnabled(bool on);
     void buildSettings();
     void loadSettings();
     void settingsEdited();

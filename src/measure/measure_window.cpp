@@ -3,6 +3,7 @@
 
 #include "core/colours.h"
 #include "measure/measure_chart.h"
+#include "measure/model_sweep.h"
 #include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
@@ -140,6 +141,10 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     statusLabel = status.status;
     exportButton = status.action;
     exportButton->setEnabled(false);
+    touchstoneButton = status.addButton(Quor::tr("Exporter Touchstone…"), "touchstoneButton");
+    touchstoneButton->setToolTip(Quor::tr("Le modèle au point mesuré, aux fréquences où il est calculé, en fichier "
+                                          "Touchstone que d'autres programmes lisent"));
+    touchstoneButton->setEnabled(false);
     resize(1100, 700);
 
     auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
@@ -172,6 +177,12 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
         job.cancel();
         status.showError(Quor::tr("Calcul NEC-2 annulé."));
     });
+    connect(touchstoneButton, &QPushButton::clicked, this, guarded([this] {
+        const QString path = askSavePath(
+            this, Quor::tr("Exporter Touchstone"), QStringLiteral("modele.s1p"), { Quor::tr("Touchstone (*.s1p)") });
+        if (!path.isEmpty())
+            exportModelTouchstone(path);
+    }));
     connect(exportButton, &QPushButton::clicked, this, guarded([this] {
         const QString path
             = askSavePath(this, Quor::tr("Exporter CSV"), QStringLiteral("mesure.csv"), { Quor::tr("CSV (*.csv)") });
@@ -389,6 +400,7 @@ void MeasureWindow::showRows()
                     : QString()));
     }
     exportButton->setEnabled(!shown.empty());
+    touchstoneButton->setEnabled(std::any_of(shown.begin(), shown.end(), [](const MeasureRow& r) { return r.model; }));
     drawChart();
 }
 
@@ -471,6 +483,28 @@ void MeasureWindow::exportCsv(const QString& path)
         throw QuorError(Quor::tr("Aucune mesure à exporter."));
     QSaveFile f(path);
     const QByteArray bytes = measureCsv(shown).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
+}
+
+void MeasureWindow::exportModelTouchstone(const QString& path)
+{
+    // The model where the sweep was taken, at the frequencies it was computed.
+    const bool atC = pointBox->currentIndex() == 0;
+    std::vector<ModelSweepPoint> points;
+    for (const MeasureRow& r : shown)
+        if (r.model) {
+            ModelSweepPoint p;
+            p.kHz = r.hz / 1000;
+            p.z = atC ? atTunerEnd(model.line, *r.model, r.hz / 1e6) : *r.model;
+            p.computed = true;
+            points.push_back(p);
+        }
+    if (points.empty())
+        throw QuorError(Quor::tr("Pas encore de modèle à exporter."));
+    const QByteArray bytes
+        = modelSweepTouchstone(points, sweep.referenceOhms, modelSweepComment(model.antenna, model.line, atC));
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
 }

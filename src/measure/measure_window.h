@@ -43,6 +43,9 @@ public:
     // naming a file that cannot be read, and then keeps the ones before.
     void fitLineFiles(const QString& openPath, const QString& shortPath);
     void exportCsv(const QString& path);
+    // The model at the measured point (B or C) at the frequencies where it
+    // was computed, as a Touchstone file. Throws a QuorError.
+    void exportModelTouchstone(const QString& path);
     // The antenna, the line or the bands changed elsewhere: the model follows.
     void inputsChanged();
     bool busy() const { return job.running(); }
@@ -64,6 +67,7 @@ public:
     QPushButton* applyFitButton;
     QLabel* statusLabel;
     QPushButton* exportButton;
+    QPushButton* touchstoneButton;
 
 signals:
     // "Appliquer à la ligne" wrote Z0 and the loss into the antenna settings.

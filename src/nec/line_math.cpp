@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -47,4 +48,41 @@ LineEnd lineEnd(const Line& line, Complex zb, double freqMHz)
     const double pc = (vc * std::conj(ic)).real();
     end.lossDb = pb > 0 ? 10 * std::log10(pc / pb) : std::numeric_limits<double>::infinity();
     return end;
+}
+
+Complex feedBetween(const std::vector<std::pair<double, Complex>>& points, double kHz)
+{
+    const size_t n = points.size();
+    // Outside the points: the nearest one, never an extrapolation.
+    if (kHz <= points.front().first)
+        return points.front().second;
+    if (kHz >= points.back().first)
+        return points.back().second;
+    const size_t above
+        = size_t(std::lower_bound(points.begin(), points.end(), kHz, [](const std::pair<double, Complex>& p, double f) {
+              return p.first < f;
+          }) - points.begin());
+    if (points[above].first == kHz)
+        return points[above].second;
+    // The two points around kHz, and the nearer of their neighbours.
+    size_t lo = above - 1, hi = above;
+    if (n >= 3) {
+        if (lo == 0)
+            ++hi;
+        else if (hi == n - 1)
+            --lo;
+        else if (kHz - points[lo - 1].first <= points[hi + 1].first - kHz)
+            --lo;
+        else
+            ++hi;
+    }
+    Complex z = 0;
+    for (size_t i = lo; i <= hi; ++i) {
+        double w = 1;
+        for (size_t j = lo; j <= hi; ++j)
+            if (j != i)
+                w *= (kHz - points[j].first) / (points[i].first - points[j].first);
+        z += w * points[i].second;
+    }
+    return z;
 }

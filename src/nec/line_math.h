@@ -8,6 +8,8 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 using Complex = std::complex<double>;
 
@@ -56,3 +58,8 @@ void forEachLineLength(
         er = nr;
     }
 }
+
+// The feedpoint impedance at kHz from NEC-2's points around it (kHz order):
+// the point itself, the parabola through the three nearest (the line between
+// two when there are only two), the nearest one outside them.
+Complex feedBetween(const std::vector<std::pair<double, Complex>>& points, double kHz);

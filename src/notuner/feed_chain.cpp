@@ -169,43 +169,6 @@ std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const 
     return out;
 }
 
-Complex feedBetween(const std::vector<std::pair<double, Complex>>& band, double kHz)
-{
-    const size_t n = band.size();
-    // Outside the points: the nearest one, never an extrapolation.
-    if (kHz <= band.front().first)
-        return band.front().second;
-    if (kHz >= band.back().first)
-        return band.back().second;
-    const size_t above
-        = size_t(std::lower_bound(band.begin(), band.end(), kHz, [](const std::pair<double, Complex>& p, double f) {
-              return p.first < f;
-          }) - band.begin());
-    if (band[above].first == kHz)
-        return band[above].second;
-    // The two points around kHz, and the nearer of their neighbours.
-    size_t lo = above - 1, hi = above;
-    if (n >= 3) {
-        if (lo == 0)
-            ++hi;
-        else if (hi == n - 1)
-            --lo;
-        else if (kHz - band[lo - 1].first <= band[hi + 1].first - kHz)
-            --lo;
-        else
-            ++hi;
-    }
-    Complex z = 0;
-    for (size_t i = lo; i <= hi; ++i) {
-        double w = 1;
-        for (size_t j = lo; j <= hi; ++j)
-            if (j != i)
-                w *= (kHz - band[j].first) / (band[i].first - band[j].first);
-        z += w * band[i].second;
-    }
-    return z;
-}
-
 std::vector<ChainRow> chainRows(const FeedChain& c, const BandRows& Val_Freq, const std::vector<ChainSample>& nec,
     const std::vector<FeedPoint>& zb, const std::vector<ChainSample>& scan)
 {

@@ -84,11 +84,6 @@ std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const 
 // Electrical length of the section and coax, m (section.vf and coax.vf applied).
 double electricalLengthM(const FeedChain& c);
 
-// The feedpoint impedance at kHz from one band's NEC-2 points (kHz order):
-// the point itself, the parabola through the three nearest (the line between
-// two when the band has only two), the nearest one outside them.
-Complex feedBetween(const std::vector<std::pair<double, Complex>>& band, double kHz);
-
 struct ChainRow {
     ChainSample sample;
     qint32 metres = 0;

@@ -75,6 +75,7 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
 {
     auto* row = new QHBoxLayout;
     StatusRow r;
+    r.row = row;
     r.status = new QLabel(window);
     r.status->setObjectName(QStringLiteral("statusLabel"));
     r.status->setWordWrap(true);
@@ -122,6 +123,14 @@ void StatusRow::setBusy(bool busy) const
     cancel->setVisible(busy);
     if (busy)
         retry->hide();
+}
+
+QPushButton* StatusRow::addButton(const QString& caption, const char* name) const
+{
+    auto* b = new QPushButton(caption, close->parentWidget());
+    b->setObjectName(QString::fromLatin1(name));
+    row->insertWidget(row->indexOf(action ? action : close), b);
+    return b;
 }
 
 void StatusRow::offerRetry() const

@@ -34,6 +34,7 @@ inline QPoint clientOrigin(int outerHeight, int clientHeight) { return QPoint(2,
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
 
 class QBoxLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -51,6 +52,10 @@ struct StatusRow {
     QPushButton* action = nullptr;
     QPushButton* close = nullptr;
     QPushButton* retry = nullptr; // "Relancer", shown after a time-out
+    QHBoxLayout* row = nullptr;
+
+    // Another button beside the action's, before it.
+    QPushButton* addButton(const QString& caption, const char* name) const;
 
     void showBusy(const QString& text) const;
     void showDone(const QString& text) const;
