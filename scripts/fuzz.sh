@@ -13,7 +13,7 @@ source scripts/lib.sh
 seconds=${1:-600}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking nec_report touchstone)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(band_file numbers thresholds run tracking nec_report touchstone project)
 
 scripts/setup.sh >/dev/null
 install_missing clang

@@ -3026,34 +3026,6 @@ The previous file is unchanged.</translation>
         <translation>NEC-2 results cannot be kept in %1: %2</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>Quor, modèle NEC-2 : %1</source>
         <translation>Quor, NEC-2 model: %1</translation>
     </message>
@@ -3156,6 +3128,148 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Pas encore de modèle à exporter.</source>
         <translation>No model to export yet.</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>un projet .quor : ses réglages, remplacés par les options qui le suivent</source>
+        <translation>a .quor project: its settings, replaced by the options that follow it</translation>
+    </message>
+    <message>
+        <source>--projet : donnez le fichier du projet.</source>
+        <translation>--projet: give the project file.</translation>
+    </message>
+    <message>
+        <source>le projet à écrire (.quor)</source>
+        <translation>the project to write (.quor)</translation>
+    </message>
+    <message>
+        <source>coaxial de la chaîne sans boîte (rg213)</source>
+        <translation>coax of the chain without a tuner (rg213)</translation>
+    </message>
+    <message>
+        <source>longueur du coaxial, en m (0)</source>
+        <translation>length of the coax, in m (0)</translation>
+    </message>
+    <message>
+        <source>pertes du coaxial, dB/100 m à 10 MHz (celles du type)</source>
+        <translation>loss of the coax, dB/100 m at 10 MHz (that of the type)</translation>
+    </message>
+    <message>
+        <source>pertes de la section, dB/100 m à 10 MHz (--pertes)</source>
+        <translation>loss of the section, dB/100 m at 10 MHz (--pertes)</translation>
+    </message>
+    <message>
+        <source>chaîne sans boîte : chaque bande sur toute sa largeur</source>
+        <translation>chain without a tuner: every band over its whole width</translation>
+    </message>
+    <message>
+        <source>chaîne sans boîte : pas de self de choc à la jonction</source>
+        <translation>chain without a tuner: no choke at the junction</translation>
+    </message>
+    <message>
+        <source>Écrit un projet (.quor) : la fenêtre principale, les bandes, l&apos;antenne, la boîte d&apos;accord et la chaîne sans boîte, tels que les options les donnent.</source>
+        <translation>Writes a project (.quor): the main window, the bands, the antenna, the tuner and the chain without a tuner, as the options give them.</translation>
+    </message>
+    <message>
+        <source>--enregistrer : donnez le fichier du projet à écrire.</source>
+        <translation>--enregistrer: give the project file to write.</translation>
+    </message>
+    <message>
+        <source>--coax : « %1 » n&apos;est pas connu.</source>
+        <translation>--coax: &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>Projet, ligne %1 : %2</source>
+        <translation>Project, line %1: %2</translation>
+    </message>
+    <message>
+        <source>Projet trop long : plus de %1 octets.</source>
+        <translation>Project too long: more than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>« %1 » : une section s&apos;écrit [nom].</source>
+        <translation>&quot;%1&quot;: a section is written [name].</translation>
+    </message>
+    <message>
+        <source>la section [%1] est déjà plus haut (ligne %2).</source>
+        <translation>the section [%1] is already above (line %2).</translation>
+    </message>
+    <message>
+        <source>section [%1] inconnue ; les sections sont [%2].</source>
+        <translation>unknown section [%1]; the sections are [%2].</translation>
+    </message>
+    <message>
+        <source>« %1 » avant toute section.</source>
+        <translation>&quot;%1&quot; before any section.</translation>
+    </message>
+    <message>
+        <source>caractères illisibles.</source>
+        <translation>unreadable characters.</translation>
+    </message>
+    <message>
+        <source>Projet vide : aucune section [fenetre], [Quor.ini]…</source>
+        <translation>Empty project: no section [fenetre], [Quor.ini]…</translation>
+    </message>
+    <message>
+        <source>[%1] : %2 lignes de bandes au lieu de %3.</source>
+        <translation>[%1]: %2 band lines instead of %3.</translation>
+    </message>
+    <message>
+        <source>[%1] : bande %2 m à %3 kHz hors des limites du fichier des bandes.</source>
+        <translation>[%1]: band %2 m at %3 kHz outside the band file&apos;s limits.</translation>
+    </message>
+    <message>
+        <source>%1 : une longueur en cm entiers, de 1 à 2147483647.</source>
+        <translation>%1: a length in whole cm, from 1 to 2147483647.</translation>
+    </message>
+    <message>
+        <source>%1 : un coefficient de vélocité de plus de 0 à 1.</source>
+        <translation>%1: a velocity factor above 0, up to 1.</translation>
+    </message>
+    <message>
+        <source>accord : bas, moyen ou parallele.</source>
+        <translation>accord: bas, moyen or parallele.</translation>
+    </message>
+    <message>
+        <source>bandes : la bande %1 m n&apos;est pas dans la table des bandes.</source>
+        <translation>bandes: the %1 m band is not in the band table.</translation>
+    </message>
+    <message>
+        <source>[fenetre] « %1 » : les clés sont branche, ligne, coef_branche, coef_ligne, accord et bandes.</source>
+        <translation>[fenetre] &quot;%1&quot;: the keys are branche, ligne, coef_branche, coef_ligne, accord and bandes.</translation>
+    </message>
+    <message>
+        <source>%1 : plus de %2 octets, ce n&apos;est pas un projet.</source>
+        <translation>%1: more than %2 bytes, this is not a project.</translation>
     </message>
 </context>
 </TS>

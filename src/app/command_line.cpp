@@ -7,6 +7,8 @@
 #include "core/version.h"
 
 #include <QCommandLineParser>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -22,17 +24,35 @@ QString usage()
                     "              quor sans-boite [options]   (quor sans-boite --help)\n"
                     "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
                     "              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)\n"
+                    "              quor projet --enregistrer FICHIER [options]   (quor projet --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
 
 } // namespace
 
+namespace {
+
+// The options each parser was given, for a project to set only those.
+QHash<const QCommandLineParser*, QSet<QString>>& knownOptions()
+{
+    static QHash<const QCommandLineParser*, QSet<QString>> known;
+    return known;
+}
+
+} // namespace
+
 void addCommandOptions(QCommandLineParser& p, std::initializer_list<CommandOption> options)
 {
-    for (const CommandOption& o : options)
+    for (const CommandOption& o : options) {
         p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
+        knownOptions()[&p].insert(QString::fromLatin1(o.name));
+    }
 }
+
+bool knowsOption(const QCommandLineParser& p, const QString& name) { return knownOptions().value(&p).contains(name); }
+
+void forgetOptions(const QCommandLineParser& p) { knownOptions().remove(&p); }
 
 bool isCommandLine(const QStringList& args) { return !args.isEmpty(); }
 
@@ -65,6 +85,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return necDeckCommand(args.mid(1), out, err);
     if (first == QLatin1String("balayage"))
         return sweepCommand(args.mid(1), out, err);
+    if (first == QLatin1String("projet"))
+        return projectCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();
     return ExitBadInput;
 }

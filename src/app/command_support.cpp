@@ -71,12 +71,16 @@ namespace {
                 { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
                 { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
                 { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
+                { "projet", "FICHIER",
+                    QT_TRANSLATE_NOOP("Quor", "un projet .quor : ses réglages, remplacés par les options qui le suivent") },
             });
     }
 
     // The band table of the current folder, or the delivered one.
     BandRows bandTable(QTextStream& err)
     {
+        if (const std::optional<BandRows> fromProject = projectBands())
+            return *fromProject;
         const QString path = QString::fromLatin1(BandFileName);
         BandRows rows {};
         const BandFileStatus status = loadBandFile(path, rows);
@@ -195,7 +199,16 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
     p.setApplicationDescription(description);
     p.addHelpOption();
     addOptions(p);
-    if (!p.parse(QStringList { QStringLiteral("quor ") + command } + args)) {
+    QStringList expanded;
+    try {
+        expanded = expandProjects(args, p);
+    } catch (const BadInput& e) {
+        forgetOptions(p);
+        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        return ExitBadInput;
+    }
+    forgetOptions(p);
+    if (!p.parse(QStringList { QStringLiteral("quor ") + command } + expanded)) {
         err << QStringLiteral("quor %1 : %2\n").arg(command, p.errorText());
         return ExitBadInput;
     }

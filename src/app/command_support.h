@@ -53,6 +53,13 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p);
 // approximate ground; returns how many were impossible.
 int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err);
 
+// The arguments with each "--projet FICHIER" replaced by the options the
+// project stands for (those p knows; the options after it replace them);
+// the project's band table is then the one setupOf reads. Throws a BadInput
+// naming the file and its line when the project cannot be read.
+QStringList expandProjects(const QStringList& args, const QCommandLineParser& p);
+std::optional<BandRows> projectBands();
+
 // Runs body, turning its errors into a message and an exit code.
 int reported(const QString& command, QTextStream& err, const std::function<void()>& body);
 
@@ -67,3 +74,4 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err);

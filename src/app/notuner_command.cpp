@@ -89,9 +89,11 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             { "z0-sections", "300,450,...",
                 QT_TRANSLATE_NOOP("Quor", "--optimiser : Z0 des sections essayées (--z0-section)") },
         });
-    p.addOption({ QStringLiteral("toute-la-bande"),
-        Quor::tr("calcule chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") });
-    p.addOption({ QStringLiteral("sans-self"), Quor::tr("pas de self de choc à la jonction (noté seulement)") });
+    addCommandOptions(p,
+        { { "toute-la-bande", "",
+              QT_TRANSLATE_NOOP(
+                  "Quor", "calcule chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") },
+            { "sans-self", "", QT_TRANSLATE_NOOP("Quor", "pas de self de choc à la jonction (noté seulement)") } });
     if (auto done = parse(p, Command,
             Quor::tr("Le ROS à l'émetteur d'un doublet alimenté par une section de ligne bifilaire puis du coaxial, "
                      "sans boîte d'accord ; ou, avec --optimiser, les branches et sections qui en demandent le moins."),

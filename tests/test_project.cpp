@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Project files: written from the options and read back by every command as
+// the same options would be; a damaged project is refused by its line and
+// changes nothing.
+
+#include "app/command_line.h"
+#include "project/project_file.h"
+#include "toolkit/errors.h"
+
+#include "run_quor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+class ProjectTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString before = QDir::currentPath();
+    void SetUp() override { QDir::setCurrent(dir.path()); }
+    void TearDown() override { QDir::setCurrent(before); }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+// The options, a project written from them, and the project given back:
+// byte-identical output, and options after --projet replace its values.
+TEST_F(ProjectTest, OptionsProjectAndBackGiveTheSameOutput)
+{
+    const QStringList common = { QStringLiteral("--hauteur"), QStringLiteral("12"), QStringLiteral("--sol"),
+        QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("40,20"), QStringLiteral("--ligne"),
+        QStringLiteral("1500"), QStringLiteral("--hauteur-bouts"), QStringLiteral("8") };
+    const struct {
+        const char* command;
+        QStringList own;
+    } commands[] = {
+        { "impedances", {} },
+        { "accord", { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--puissance"), QStringLiteral("400") } },
+        { "sans-boite", { QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"),
+                            QStringLiteral("15"), QStringLiteral("--ros-cible"), QStringLiteral("1.8") } },
+    };
+    for (const auto& c : commands) {
+        QString direct, fromProject, out, err;
+        const QStringList options = common + c.own;
+        ASSERT_EQ(runQuor(QStringList { QString::fromLatin1(c.command) } + options, direct, err), ExitOk)
+            << c.command << err.toStdString();
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("projet"), QStringLiteral("--enregistrer"),
+                              QStringLiteral("p.quor") }
+                          + options,
+                      out, err),
+            ExitOk)
+            << c.command << err.toStdString();
+        ASSERT_EQ(runQuor({ QString::fromLatin1(c.command), QStringLiteral("--projet"), QStringLiteral("p.quor") },
+                      fromProject, err),
+            ExitOk)
+            << c.command << err.toStdString();
+        EXPECT_EQ(fromProject, direct) << c.command;
+    }
+    // An option after the project replaces its value; one before it does not.
+    QString after, byOptions, ignored, out, err;
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("p.quor"),
+                          QStringLiteral("--hauteur"), QStringLiteral("9") },
+                  after, err),
+        ExitOk);
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + common
+                          + QStringList { QStringLiteral("--hauteur"), QStringLiteral("9") },
+                  byOptions, err),
+        ExitOk);
+    EXPECT_EQ(after, byOptions);
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--hauteur"), QStringLiteral("9"),
+                          QStringLiteral("--projet"), QStringLiteral("p.quor") },
+                  ignored, err),
+        ExitOk);
+    EXPECT_NE(ignored, byOptions);
+    // The project's band table is the one used, not the folder's.
+    const QByteArray bands = "80 3700\r\n40 7100\r\n30 10120\r\n20 14200\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n";
+    QFile table(QStringLiteral("Quor.ini"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(bands);
+    table.close();
+    QString fromFolder;
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }, fromFolder, err), ExitOk);
+    EXPECT_TRUE(fromFolder.contains(QStringLiteral(",ref,14200,")));
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("p.quor") }, out, err), ExitOk);
+    EXPECT_TRUE(out.contains(QStringLiteral(",ref,14150,"))) << out.toStdString();
+}
+
+// Each tuner preset and every settings file read back as written.
+TEST_F(ProjectTest, FormatReadsBackForEveryPreset)
+{
+    for (const char* preset : { "t", "l", "ros3", "ros10", "perso" }) {
+        Project p;
+        ASSERT_TRUE(presetSettings(QString::fromLatin1(preset), p.tuner));
+        p.antenna.heightM = 7.5;
+        p.antenna.endHeightM[0] = 4;
+        p.noTuner.coaxKey = QStringLiteral("perso");
+        p.noTuner.coax = { 75, 0.8, 12, 3 };
+        p.window.selected[2] = true;
+        p.window.tuning = QStringLiteral("parallele");
+        const QByteArray text = formatProject(p);
+        Project back;
+        try {
+            back = readProject(text);
+        } catch (const QuorError& e) {
+            FAIL() << preset << ": " << e.text.toStdString();
+        }
+        EXPECT_EQ(formatProject(back).toStdString(), text.toStdString()) << preset;
+    }
+}
+
+// Damaged projects: refused with the line named, nothing written anywhere.
+TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
+{
+    Project good;
+    good.window.selected.fill(true);
+    const QByteArray text = formatProject(good);
+    std::mt19937 random(7);
+    QByteArray noise(600, '\0');
+    for (char& c : noise)
+        c = char(random());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* named; // in the message
+    } cases[] = {
+        { "cut in the band table", text.left(text.indexOf("40 7050")), "[Quor.ini]" },
+        { "random bytes", noise, "ligne 1" },
+        { "huge height", QByteArray(text).replace("hauteur=10", "hauteur=1e300"), "hauteur" },
+        { "unknown section", text + "[Quor-radio.ini]\nx=1\n", "[Quor-radio.ini]" },
+        { "section twice", text + "[fenetre]\n", "déjà" },
+        { "bad window key", QByteArray(text).replace("accord=moyen", "accord=serie"), "accord" },
+        { "band not in the table", QByteArray(text).replace("bandes=80", "bandes=6"), "6 m" },
+        { "unknown key", QByteArray(text).replace("[Quor-antenne.ini]\n", "[Quor-antenne.ini]\ncouleur=rouge\n"), "couleur" },
+        { "too long", QByteArray(MaxProjectFileBytes + 1, '#'), "octets" },
+        { "empty", QByteArray(), "vide" },
+    };
+    for (const auto& c : cases) {
+        try {
+            readProject(c.bytes);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.named))) << c.what << ": " << e.text.toStdString();
+            if (QByteArray(c.what) != "too long" && QByteArray(c.what) != "empty" && QByteArray(c.what) != "cut in the band table")
+                EXPECT_TRUE(e.text.contains(QStringLiteral("ligne "))) << c.what << ": " << e.text.toStdString();
+        }
+        QFile f(QStringLiteral("bad.quor"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        QString out, err;
+        EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
+            ExitBadInput)
+            << c.what;
+        EXPECT_TRUE(out.isEmpty()) << c.what;
+        EXPECT_TRUE(err.contains(QStringLiteral("bad.quor"))) << c.what << ": " << err.toStdString();
+    }
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList { QStringLiteral("bad.quor") }) << "nothing else written";
+    // --enregistrer with a bad option writes nothing either.
+    QString out, err;
+    EXPECT_EQ(runQuor({ QStringLiteral("projet"), QStringLiteral("--enregistrer"), QStringLiteral("p.quor"),
+                          QStringLiteral("--hauteur"), QStringLiteral("-3") },
+                  out, err),
+        ExitBadInput);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("p.quor")));
+    EXPECT_EQ(runQuor({ QStringLiteral("projet") }, out, err), ExitBadInput);
+    EXPECT_TRUE(err.contains(QStringLiteral("--enregistrer"))) << err.toStdString();
+}
