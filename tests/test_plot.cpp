@@ -689,8 +689,9 @@ TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
 {
     TForm1& w = open();
     const QList<QAction*> menus = w.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[3]->text(), QStringLiteral("Image")) << "after the documented menus";
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("Projet"));
     EXPECT_EQ(w.Image1->actions().size(), 3) << "the same commands on the picture";
 
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);

@@ -4,10 +4,22 @@
 // changes nothing.
 
 #include "app/command_line.h"
+#include "app/tform1.h"
+#include "bands/delivered_bands.h"
+#include "impedance/impedance_window.h"
 #include "project/project_file.h"
 #include "toolkit/errors.h"
+#include "tuner/tuner_table.h"
+#include "tunerwindow/tuner_window.h"
 
 #include "run_quor.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -173,4 +185,93 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
     EXPECT_FALSE(QFile::exists(QStringLiteral("p.quor")));
     EXPECT_EQ(runQuor({ QStringLiteral("projet") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QStringLiteral("--enregistrer"))) << err.toStdString();
+}
+
+namespace {
+
+class ProjectWindowTest : public WindowTest { };
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A project saved by the window and opened in a fresh working folder: the
+// same numbers in every window; a damaged one changes nothing.
+TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n"); // quick NEC-2 runs
+    antenna.close();
+    TForm1& f = open();
+    f.LongDip->selectAll();
+    QTest::keyClicks(f.LongDip, QStringLiteral("1500"));
+    QTest::mouseClick(f.bandBoxes[1], Qt::LeftButton); // 80 m off
+    QTest::mouseClick(f.ChSerie_bas, Qt::LeftButton);
+    f.impedancesAction->trigger();
+    ImpedanceWindow& iw = *f.impedanceWindow;
+    iw.heightEdit->selectAll();
+    QTest::keyClicks(iw.heightEdit, QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!iw.busy() && !iw.savePending(), 30000);
+    f.tunerAction->trigger();
+    TunerWindow& tw = *f.tunerWindow;
+    tw.presetBox->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!tw.busy() && !tw.savePending() && !tw.rows().empty(), 30000);
+    std::vector<std::complex<double>> zc;
+    for (const ImpedancePoint& p : iw.points())
+        zc.push_back(p.end.zc);
+    const QString tunerTable = tunerCsv(tw.rows());
+    const QString path = dir.filePath(QStringLiteral("doublet.quor"));
+    f.saveProjectTo(path);
+
+    // A fresh folder with its own start-up band file; the two windows open.
+    form.reset();
+    QTemporaryDir fresh;
+    QDir::setCurrent(fresh.path());
+    QFile bands(QStringLiteral("Quor.ini"));
+    ASSERT_TRUE(bands.open(QIODevice::WriteOnly));
+    bands.write(deliveredBandFile());
+    bands.close();
+    form = std::make_unique<TForm1>(boxes);
+    form->show();
+    QCoreApplication::processEvents();
+    TForm1& g = *form;
+    g.impedancesAction->trigger();
+    g.tunerAction->trigger();
+    g.openProjectFrom(path);
+    EXPECT_EQ(g.LongDip->text(), QStringLiteral("1500"));
+    EXPECT_FALSE(g.bandBoxes[1]->isChecked());
+    EXPECT_TRUE(g.ChSerie_bas->isChecked());
+    ASSERT_TRUE(g.impedanceWindow && g.impedanceWindow->isVisible()) << "open windows come back";
+    ASSERT_TRUE(g.tunerWindow && g.tunerWindow->isVisible());
+    EXPECT_EQ(g.impedanceWindow->heightEdit->text(), QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.impedanceWindow->busy() && !g.tunerWindow->busy() && !g.tunerWindow->rows().empty(), 30000);
+    ASSERT_EQ(g.impedanceWindow->points().size(), zc.size());
+    for (size_t i = 0; i < zc.size(); ++i)
+        EXPECT_EQ(g.impedanceWindow->points()[i].end.zc, zc[i]) << i;
+    EXPECT_EQ(tunerCsv(g.tunerWindow->rows()), tunerTable);
+
+    // Damaged: refused with its line, nothing changed.
+    const QByteArray settingsBefore = bytesOf(QStringLiteral("Quor-antenne.ini"));
+    QFile bad(fresh.filePath(QStringLiteral("bad.quor")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(bytesOf(path).replace("hauteur=12", "hauteur=-4"));
+    bad.close();
+    try {
+        g.openProjectFrom(bad.fileName());
+        ADD_FAILURE() << "a damaged project was opened";
+    } catch (const QuorError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("ligne"))) << e.text.toStdString();
+    }
+    EXPECT_EQ(bytesOf(QStringLiteral("Quor-antenne.ini")), settingsBefore);
+    EXPECT_EQ(g.impedanceWindow->heightEdit->text(), QStringLiteral("12"));
+    EXPECT_EQ(g.LongDip->text(), QStringLiteral("1500"));
+    g.impedanceWindow->close();
+    g.tunerWindow->close();
+    form.reset();
+    QDir::setCurrent(dir.path());
 }

@@ -3271,5 +3271,41 @@ Without arguments, quor opens its window in the current folder.
         <source>%1 : plus de %2 octets, ce n&apos;est pas un projet.</source>
         <translation>%1: more than %2 bytes, this is not a project.</translation>
     </message>
+    <message>
+        <source>Projet</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Ouvrir un projet…</source>
+        <translation>Open a project…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le projet…</source>
+        <translation>Save the project…</translation>
+    </message>
+    <message>
+        <source>Projets récents</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Projet Quor (*.quor)</source>
+        <translation>Quor project (*.quor)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le projet</source>
+        <translation>Save the project</translation>
+    </message>
+    <message>
+        <source>Ouvrir un projet</source>
+        <translation>Open a project</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>(aucun)</source>
+        <translation>(none)</translation>
+    </message>
 </context>
 </TS>

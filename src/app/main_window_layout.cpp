@@ -301,6 +301,12 @@ void TForm1::buildMenu()
     saveImageAction = action(imageMenu, "saveImageAction", Quor::tr("Enregistrer l'image…"));
     copyImageAction = action(imageMenu, "copyImageAction", Quor::tr("Copier l'image"));
     printImageAction = action(imageMenu, "printImageAction", Quor::tr("Imprimer…"));
+    projectMenu = menuBar()->addMenu(Quor::tr("Projet"));
+    projectMenu->setObjectName(QStringLiteral("projectMenu"));
+    openProjectAction = action(projectMenu, "openProjectAction", Quor::tr("Ouvrir un projet…"));
+    saveProjectAction = action(projectMenu, "saveProjectAction", Quor::tr("Enregistrer le projet…"));
+    recentProjectsMenu = projectMenu->addMenu(Quor::tr("Projets récents"));
+    recentProjectsMenu->setObjectName(QStringLiteral("recentProjectsMenu"));
 }
 
 void TForm1::setTabOrders()

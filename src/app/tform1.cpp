@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -75,6 +76,10 @@ void TForm1::wireEvents()
     on(measureAction, &QAction::triggered, [this] { measureClick(measureAction); });
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
+    on(openProjectAction, &QAction::triggered, [this] { openProjectClick(openProjectAction); });
+    on(saveProjectAction, &QAction::triggered, [this] { saveProjectClick(saveProjectAction); });
+    connect(recentProjectsMenu, &QMenu::aboutToShow, this, [this] { showRecentProjects(); });
+    setAcceptDrops(true);
     on(saveImageAction, &QAction::triggered, [this] { saveImageClick(saveImageAction); });
     on(copyImageAction, &QAction::triggered, [this] { copyImageClick(copyImageAction); });
     on(printImageAction, &QAction::triggered, [this] { printImageClick(printImageAction); });

@@ -94,6 +94,17 @@ public:
     void copyImageClick(QObject* Sender);
     void printImageClick(QObject* Sender);
 
+    // project_handlers.cpp: a project (.quor) saved from the main window and
+    // the settings files, or opened: every settings file written, the main
+    // window set, the open windows made again from it. Both throw a
+    // QuorError naming the file and, for a damaged project, its line; a
+    // project refused changes nothing.
+    void saveProjectTo(const QString& path);
+    void openProjectFrom(const QString& path);
+    void saveProjectClick(QObject* Sender);
+    void openProjectClick(QObject* Sender);
+    void showRecentProjects();
+
     // The four inputs as their boxes hold them now (run_command.cpp).
     RunInputs runInputs() const;
     // The checked tuning radio button (run_command.cpp).
@@ -178,6 +189,10 @@ public:
     QAction* measureAction;
     QAction* tunerAction;
     QAction* noTunerAction;
+    QMenu* projectMenu;
+    QAction* openProjectAction;
+    QAction* saveProjectAction;
+    QMenu* recentProjectsMenu;
     QMenu* imageMenu;
     QAction* saveImageAction;
     QAction* copyImageAction;
@@ -207,6 +222,9 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A .quor dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // main_window_layout.cpp

@@ -15,6 +15,9 @@ int main(int argc, char** argv)
     // NEC-2's results kept on disk go to a folder of this run's own.
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // And the recent projects, to a folder of its own too.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     setUpApplication(app, Language::French);

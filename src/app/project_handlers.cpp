@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's projects: saved, opened, the recent ones, dropped on it.
+
+#include "app/tform1.h"
+#include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
+#include "project/project_file.h"
+#include "radiation/radiation_window.h"
+#include "toolkit/errors.h"
+#include "toolkit/guard.h"
+#include "toolkit/language.h"
+#include "toolkit/widgets.h"
+#include "tunerwindow/tuner_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int RecentCount = 6;
+
+QSettings recentStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quor"), QStringLiteral("Quor"));
+}
+
+QStringList recentProjects() { return recentStore().value(QStringLiteral("projets_recents")).toStringList(); }
+
+void remember(const QString& path)
+{
+    QStringList list = recentProjects();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    list.removeAll(full);
+    list.prepend(full);
+    while (list.size() > RecentCount)
+        list.removeLast();
+    QSettings store = recentStore();
+    store.setValue(QStringLiteral("projets_recents"), list);
+}
+
+QString projectFilter() { return Quor::tr("Projet Quor (*.quor)"); }
+
+} // namespace
+
+void TForm1::saveProjectTo(const QString& path)
+{
+    Project p;
+    const RunInputs in = runInputs();
+    const Tuning t = tuningOf();
+    p.window = { in.branch, in.line, in.branchFactor, in.lineFactor,
+        t.serieBas       ? QStringLiteral("bas")
+            : t.serieMoy ? QStringLiteral("moyen")
+                         : QStringLiteral("parallele"),
+        state.Tab_Freq };
+    p.bands = state.Val_Freq;
+    QString notice;
+    p.antenna = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    p.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
+    p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
+    // Saved only if it reads back: a field the main window would refuse is said now.
+    readProject(formatProject(p));
+    saveProjectFile(path, p);
+    remember(path);
+}
+
+void TForm1::openProjectFrom(const QString& path)
+{
+    const Project p = loadProjectFile(path); // a damaged project throws here, before anything changes
+    // The windows made from the settings go; those open come back from the project.
+    struct Open {
+        QWidget** window;
+        QAction* action;
+        bool visible = false;
+    };
+    Open open[] = { { reinterpret_cast<QWidget**>(&impedanceWindow), impedancesAction },
+        { reinterpret_cast<QWidget**>(&radiationWindow), radiationAction },
+        { reinterpret_cast<QWidget**>(&tunerWindow), tunerAction },
+        { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },
+        { reinterpret_cast<QWidget**>(&measureWindow), measureAction } };
+    for (Open& o : open) {
+        o.visible = *o.window && (*o.window)->isVisible();
+        delete *o.window; // unsaved edits there are the old design's
+        *o.window = nullptr;
+    }
+    writeProjectSettings(p, QDir::currentPath());
+    state.Val_Freq = p.bands;
+    for (int k = 1; k <= BandCount; ++k) {
+        state.Tab_Freq[k] = p.window.selected[size_t(k)];
+        const QSignalBlocker quiet(bandBoxes[k]);
+        bandBoxes[k]->setChecked(p.window.selected[size_t(k)]);
+    }
+    MetAJourGBox1(this);
+    LongDip->setText(p.window.branch);
+    LongEch->setText(p.window.line);
+    CoefDip->setText(p.window.branchFactor);
+    CbCoefEch->setEditText(p.window.lineFactor);
+    (p.window.tuning == QLatin1String("bas")       ? ChSerie_bas
+            : p.window.tuning == QLatin1String("moyen") ? ChSerie_moy
+                                                        : ChPara)
+        ->setChecked(true);
+    // A new design: the plot is drawn again with "Lancer".
+    ClicAB->setEnabled(false);
+    ClicBC->setEnabled(false);
+    ClicBbouge->setEnabled(false);
+    LobesRayon->setEnabled(false);
+    remember(path);
+    for (const Open& o : open)
+        if (o.visible)
+            o.action->trigger();
+}
+
+void TForm1::saveProjectClick(QObject*)
+{
+    const QString path = askSavePath(this, Quor::tr("Enregistrer le projet"), QStringLiteral("doublet.quor"),
+        { projectFilter() });
+    if (!path.isEmpty())
+        saveProjectTo(path);
+}
+
+void TForm1::openProjectClick(QObject*)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, Quor::tr("Ouvrir un projet"), QString(), projectFilter() + QStringLiteral(";;") + Quor::tr("Tous les fichiers (*)"));
+    if (!path.isEmpty())
+        openProjectFrom(path);
+}
+
+void TForm1::showRecentProjects()
+{
+    recentProjectsMenu->clear();
+    const QStringList list = recentProjects();
+    for (const QString& path : list) {
+        QAction* a = recentProjectsMenu->addAction(QFileInfo(path).fileName());
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { runGuarded(boxes, [this, path] { openProjectFrom(path); }); });
+    }
+    if (list.isEmpty())
+        recentProjectsMenu->addAction(Quor::tr("(aucun)"))->setEnabled(false);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls[0].isLocalFile() && urls[0].toLocalFile().endsWith(QLatin1String(".quor")))
+        e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls[0].isLocalFile())
+        runGuarded(boxes, [this, path = urls[0].toLocalFile()] { openProjectFrom(path); });
+}
