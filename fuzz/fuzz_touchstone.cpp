@@ -4,7 +4,7 @@
 // same once written; anything else is a QuorError.
 
 #include "fuzz_support.h"
-#include "measure/touchstone.h"
+#include "nec/touchstone.h"
 #include "toolkit/errors.h"
 
 #include <cmath>

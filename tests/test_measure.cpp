@@ -9,7 +9,7 @@
 #include "measure/measure_table.h"
 #include "measure/measure_window.h"
 #include "measure/model_sweep.h"
-#include "measure/touchstone.h"
+#include "nec/touchstone.h"
 #include "nec/engine.h"
 #include "nec/nec_report.h"
 #include "toolkit/errors.h"
@@ -586,6 +586,14 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
         ASSERT_EQ(report.points.size(), impedances.points().size()) << report.error.toStdString();
         for (size_t i = 0; i < report.points.size(); ++i)
             EXPECT_LE(std::abs(report.points[i].z - impedances.points()[i].zb), 1e-9 * std::abs(report.points[i].z)) << i;
+        // Its Z_C as a Touchstone file, read back by the program's reader.
+        impedances.exportTouchstone(dir.filePath(QStringLiteral("table.s1p")));
+        const Sweep table = readTouchstoneFile(dir.filePath(QStringLiteral("table.s1p")));
+        ASSERT_EQ(table.points.size(), impedances.points().size());
+        for (size_t i = 0; i < table.points.size(); ++i) {
+            EXPECT_EQ(table.points[i].hz, impedances.points()[i].sample.kHz * 1000) << i;
+            EXPECT_LE(std::abs(table.points[i].z - impedances.points()[i].end.zc), 1e-6 * std::abs(table.points[i].z)) << i;
+        }
     }
     QTest::mouseClick(w.applyFitButton, Qt::LeftButton);
     auto saved = [] {

@@ -3307,5 +3307,13 @@ Without arguments, quor opens its window in the current folder.
         <source>(aucun)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>Z_C du tableau en fichier Touchstone (S contre 50 Ω) que d&apos;autres programmes lisent</source>
+        <translation>Z_C of the table as a Touchstone file (S against 50 Ω) other programs read</translation>
+    </message>
+    <message>
+        <source>aux bords et à la référence de chaque bande cochée ; quor balayage donne toute une plage.</source>
+        <translation>at the edges and reference of every ticked band; quor balayage gives a whole range.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "toolkit/language.h"
 
 #include "measure/model_sweep.h"
+#include "nec/deck.h"
 #include "nec/engine.h"
 
 using namespace cli;

@@ -104,6 +104,9 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     necDeckButton = status.addButton(Quor::tr("Enregistrer le modèle NEC-2…"), "necDeckButton");
     necDeckButton->setToolTip(Quor::tr("Le fichier que Quor donne à NEC-2 pour ces fréquences, à relire ou à "
                                        "calculer avec un autre programme"));
+    touchstoneButton = status.addButton(Quor::tr("Exporter Touchstone…"), "touchstoneButton");
+    touchstoneButton->setToolTip(Quor::tr("Z_C du tableau en fichier Touchstone (S contre 50 Ω) que d'autres "
+                                          "programmes lisent"));
     setExportsEnabled(false);
     resize(1366, 720);
 
@@ -130,6 +133,14 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
                 { QStringLiteral("CSV (*.csv)") });
             if (!path.isEmpty())
                 exportCsv(path);
+        });
+    });
+    connect(touchstoneButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            const QString path = askSavePath(
+                this, Quor::tr("Exporter Touchstone"), QStringLiteral("modele.s1p"), { Quor::tr("Touchstone (*.s1p)") });
+            if (!path.isEmpty())
+                exportTouchstone(path);
         });
     });
     connect(necDeckButton, &QPushButton::clicked, this, [this, guard] {

@@ -63,6 +63,7 @@ public:
     LengthChart* lengthChart;
     QPushButton* exportButton;
     QPushButton* necDeckButton;
+    QPushButton* touchstoneButton;
     QPushButton* closeButton;
 
     // The last table computed, empty while none is.
@@ -76,6 +77,8 @@ public:
     // The deck NEC-2 is given for the window's frequencies (each its own
     // structure, its comment naming the antenna). Throws a QuorError.
     void saveNecDeck(const QString& path);
+    // The impedances at C of the table, as a Touchstone file against 50 ohms.
+    void exportTouchstone(const QString& path);
     // Another window wrote the settings file: the fields show it, and an
     // edit still waiting to be written is dropped rather than written over it.
     void settingsChangedElsewhere();

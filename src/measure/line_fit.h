@@ -5,7 +5,7 @@
 // the line itself fitted from two sweeps of it alone, far end open and far
 // end shorted.
 
-#include "measure/touchstone.h"
+#include "nec/touchstone.h"
 #include "nec/line_math.h"
 
 // The impedance at the feed point B behind an impedance measured at the

@@ -4,6 +4,7 @@
 #include "core/colours.h"
 #include "measure/measure_chart.h"
 #include "measure/model_sweep.h"
+#include "nec/deck.h"
 #include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"

@@ -117,13 +117,3 @@ QByteArray modelSweepTouchstone(
             + '\n';
     return head + writeTouchstone(sweep, form);
 }
-
-QStringList modelSweepComment(const Antenna& a, const Line& line, bool atLineEnd)
-{
-    QStringList c { Quor::tr("Quor, modèle NEC-2 : %1").arg(antennaInWords(a)) };
-    c << (atLineEnd ? Quor::tr("au bout de la ligne (C) : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz")
-                          .arg(numberText(line.z0), numberText(line.vf), numberText(line.lengthM),
-                              numberText(line.lossDb100m))
-                    : Quor::tr("au point d'alimentation (B)"));
-    return c;
-}

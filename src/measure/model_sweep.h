@@ -9,7 +9,7 @@
 // between read off the parabola through the three nearest (feedBetween);
 // the line is exact at every step.
 
-#include "measure/touchstone.h"
+#include "nec/touchstone.h"
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
 
@@ -52,7 +52,3 @@ QString modelSweepCsv(const std::vector<ModelSweepPoint>& points, double referen
 // comment). Read back by readTouchstone.
 QByteArray modelSweepTouchstone(
     const std::vector<ModelSweepPoint>& points, double referenceOhms, const QStringList& comment);
-
-// The comment of a model's Touchstone file: the antenna in words and where
-// the sweep is (at C, with the line).
-QStringList modelSweepComment(const Antenna& a, const Line& line, bool atLineEnd);

@@ -9,9 +9,11 @@
 // written in the C locale; the deck ends with EN.
 
 #include "nec/antenna.h"
+#include "nec/line_math.h"
 #include "nec/shape.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Segments per wavelength at the frequency computed. Measured against runs
@@ -91,3 +93,7 @@ QString antennaInWords(const Antenna& a);
 // The impedance deck as Quor runs it (over the exact ground), its comment
 // card naming the antenna in words, in characters every engine reads.
 QString readableImpedanceDeck(const Antenna& a, const std::vector<double>& freqsMHz);
+
+// The comment of a model's Touchstone file: the antenna in words and where
+// the sweep is (at C, with the line).
+QStringList modelSweepComment(const Antenna& a, const Line& line, bool atLineEnd);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "touchstone.h"
+#include "nec/touchstone.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/language.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a notice says of the points of a sweep that no passive antenna gives.
-#include "touchstone.h"
+#include "nec/touchstone.h"
 #include "toolkit/language.h"
 
 #include <QStringList>
