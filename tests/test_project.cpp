@@ -19,7 +19,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include <QDir>
 #include <QFile>
@@ -254,6 +259,23 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     for (size_t i = 0; i < zc.size(); ++i)
         EXPECT_EQ(g.impedanceWindow->points()[i].end.zc, zc[i]) << i;
     EXPECT_EQ(tunerCsv(g.tunerWindow->rows()), tunerTable);
+
+    // The recent projects list it; a project dropped on the window opens.
+    g.recentProjectsMenu->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(g.recentProjectsMenu->actions().isEmpty());
+    EXPECT_EQ(g.recentProjectsMenu->actions().first()->text(), QStringLiteral("doublet.quor"));
+    g.recentProjectsMenu->hide();
+    g.LongDip->setText(QStringLiteral("2222"));
+    QMimeData dropped;
+    dropped.setUrls({ QUrl::fromLocalFile(path) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &drop);
+    EXPECT_EQ(g.LongDip->text(), QStringLiteral("1500"));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.impedanceWindow->busy() && !g.tunerWindow->busy(), 30000);
 
     // Damaged: refused with its line, nothing changed.
     const QByteArray settingsBefore = bytesOf(QStringLiteral("Quor-antenne.ini"));
