@@ -12,6 +12,8 @@
 #include "impedance/smith_chart.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
+#include "nec/disk_cache.h"
+#include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
@@ -21,6 +23,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,4 +612,41 @@ TEST_F(NecWindows, DraggingBFollowsThePointerWithRealOhms)
     QCoreApplication::processEvents();
     settle(w);
     EXPECT_FALSE(w.showsInterpolated());
+}
+
+// A NEC-2 result kept on disk that was damaged is computed again, and the
+// window says so.
+TEST_F(NecWindows, DamagedDiskResultIsSaid)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n");
+    antenna.close();
+    clearEngineCache();
+    TForm1& w = openWithBand();
+    w.impedancesAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.impedanceWindow->busy() && !w.impedanceWindow->points().empty(), 30000);
+    const std::vector<ImpedancePoint> first = w.impedanceWindow->points();
+    // Every entry damaged; the window made anew with the memory cache empty, as at a new start.
+    delete w.impedanceWindow;
+    w.impedanceWindow = nullptr;
+    QDirIterator it(diskCacheFolder(), { QStringLiteral("*.txt") }, QDir::Files, QDirIterator::Subdirectories);
+    int damaged = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("garbage");
+        ++damaged;
+    }
+    EXPECT_EQ(damaged, 3);
+    clearEngineMemoryCache();
+    w.impedancesAction->trigger();
+    ImpedanceWindow& iw = *w.impedanceWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!iw.busy() && !iw.points().empty(), 30000);
+    EXPECT_TRUE(iw.statusLabel->text().contains(QStringLiteral("abîmé"))) << iw.statusLabel->text().toStdString();
+    ASSERT_EQ(iw.points().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(iw.points()[i].zb, first[i].zb) << i;
+    iw.close();
+    clearEngineCache();
 }

@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "core/colours.h"
+#include "nec/disk_cache.h"
 #include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
@@ -321,6 +322,9 @@ void ImpedanceWindow::refreshLine()
               .arg(DefaultSegmentsPerWavelength * (doubletShape(model.antenna).straight ? 1 : BentSegmentFactor));
     if (approximate > 0)
         text += QLatin1Char(' ') + approximateGroundCount(approximate);
+    // A damaged result kept on disk was computed again: said.
+    for (const QString& notice : takeDiskCacheNotices())
+        text += QLatin1Char('\n') + notice;
     if (!impossible.isEmpty())
         status.showError(impossible.join(QLatin1Char('\n')));
     else
