@@ -81,14 +81,7 @@ void BM_TunerWindowKey(benchmark::State& st)
         auto busy = [&] { return w.busy() || w.savePending(); };
         settleWindow([&] { return busy() || w.rows().empty(); });
         // The power changes no curve of the chart; C max changes them all.
-        QLineEdit* field = st.range(0) == 0 ? w.powerEdit : w.cMaxEdit;
-        field->setFocus();
-        field->end(false);
-        double longest = 0;
-        for (auto _ : st)
-            longest = std::max(longest, keyFreezeMs(field, busy));
-        st.counters["longest_freeze_ms"] = longest;
-        settleWindow(busy);
+        typeInField(st, st.range(0) == 0 ? w.powerEdit : w.cMaxEdit, busy);
     }
 }
 BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

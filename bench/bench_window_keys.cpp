@@ -40,16 +40,7 @@ void BM_NoTunerWindowKey(benchmark::State& st)
     // Each key gives a value of its own: 2 and 20 m of coax, SWR 2 and 20, 1200 and 12000 cm.
     QLineEdit* fields[] = { w.coaxLengthEdit, w.targetEdit, w.branchFromEdit };
     const char* starts[] = { "2", "2", "1200" };
-    QLineEdit* field = fields[st.range(0)];
-    field->setText(QString::fromLatin1(starts[st.range(0)]));
-    settleWindow(busy);
-    field->setFocus();
-    field->end(false);
-    double longest = 0;
-    for (auto _ : st)
-        longest = std::max(longest, keyFreezeMs(field, busy));
-    st.counters["longest_freeze_ms"] = longest;
-    settleWindow(busy);
+    typeInField(st, fields[st.range(0)], busy, QString::fromLatin1(starts[st.range(0)]));
 }
 BENCHMARK(BM_NoTunerWindowKey)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -66,16 +57,8 @@ void BM_ShapeGroupKey(benchmark::State& st)
     ImpedanceWindow& w = *form.impedanceWindow;
     auto busy = [&] { return w.busy() || w.savePending(); };
     settleWindow(busy);
-    QLineEdit* field = st.range(0) == 0 ? w.planEdit : w.tailEdit;
-    field->setText(st.range(0) == 0 ? QStringLiteral("17") : QStringLiteral("0."));
-    settleWindow(busy);
-    field->setFocus();
-    field->end(false);
-    double longest = 0;
-    for (auto _ : st)
-        longest = std::max(longest, keyFreezeMs(field, busy, Qt::Key_5));
-    st.counters["longest_freeze_ms"] = longest;
-    settleWindow(busy);
+    typeInField(st, st.range(0) == 0 ? w.planEdit : w.tailEdit, busy,
+        st.range(0) == 0 ? QStringLiteral("17") : QStringLiteral("0."), Qt::Key_5);
 }
 BENCHMARK(BM_ShapeGroupKey)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,6 +5,7 @@
 // user typing the next key waits for.
 
 #include <QCoreApplication>
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -39,4 +40,22 @@ inline double keyFreezeMs(QLineEdit* field, const std::function<bool()>& busy, Q
         } while (busy() && t.elapsed() < 60000);
     }
     return longest;
+}
+
+// The benchmark's loop: field set to start (when given) and focused at its
+// end, then a digit typed and removed per iteration, the longest freeze
+// kept as longest_freeze_ms.
+inline void typeInField(benchmark::State& st, QLineEdit* field, const std::function<bool()>& busy,
+    const QString& start = QString(), Qt::Key digit = Qt::Key_0)
+{
+    if (!start.isNull())
+        field->setText(start);
+    settleWindow(busy);
+    field->setFocus();
+    field->end(false);
+    double longest = 0;
+    for (auto _ : st)
+        longest = std::max(longest, keyFreezeMs(field, busy, digit));
+    st.counters["longest_freeze_ms"] = longest;
+    settleWindow(busy);
 }

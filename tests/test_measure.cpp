@@ -449,7 +449,35 @@ TEST(SweepCommand, AgreesWithTheTableAndReadsBack)
     QDir::setCurrent(before);
 }
 
-class MeasureWindowTest : public WindowTest { };
+class MeasureWindowTest : public WindowTest {
+protected:
+    // The main window with 20 m alone ticked, and its measurement window open.
+    MeasureWindow& measureOn20m()
+    {
+        TForm1& f = open();
+        for (int k = 1; k <= BandCount; ++k)
+            if (f.bandBoxes[k]->isChecked() != (k == 4))
+                QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+        f.measureAction->trigger();
+        return *f.measureWindow;
+    }
+    // A sweep written as a file of the working folder; its name.
+    static QString sweepFile(const QString& name, const Sweep& s)
+    {
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(writeTouchstone(s, {}));
+        return name;
+    }
+    // 14.0 to 14.3 MHz by 100 kHz, the same impedance everywhere.
+    static Sweep flatSweep(std::complex<double> z)
+    {
+        Sweep s;
+        for (double m = 14.0; m <= 14.3001; m += 0.1)
+            s.points.push_back({ m * 1e6, z });
+        return s;
+    }
+};
 
 TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
 {
@@ -626,20 +654,11 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
 // sweep of one frequency is read, but no line is drawn from it.
 TEST_F(MeasureWindowTest, ChartNamesItsCurvesAndOnePointProposesNothing)
 {
-    TForm1& f = open();
-    for (int k = 1; k <= BandCount; ++k)
-        if (f.bandBoxes[k]->isChecked() != (k == 4))
-            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
-    f.measureAction->trigger();
-    MeasureWindow& w = *f.measureWindow;
-    Sweep s;
-    for (double m = 14.0; m <= 14.3001; m += 0.1)
-        s.points.push_back({ m * 1e6, Z(60 + 10 * m, 30) });
-    QFile file(QStringLiteral("c.s1p"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeTouchstone(s, {}));
-    file.close();
-    w.openSweep(file.fileName());
+    MeasureWindow& w = measureOn20m();
+    Sweep s = flatSweep(Z(0, 30));
+    for (SweepPoint& p : s.points)
+        p.z += 60 + 10 * p.hz / 1e6;
+    w.openSweep(sweepFile(QStringLiteral("c.s1p"), s));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     w.quantityBox->setCurrentIndex(3); // SWR
     auto names = [&w] {
@@ -674,11 +693,8 @@ TEST_F(MeasureWindowTest, ChartNamesItsCurvesAndOnePointProposesNothing)
     w.pointBox->setCurrentIndex(0);
     Sweep one;
     one.points.push_back({ 14.1e6, Z(70, 20) });
-    QFile single(QStringLiteral("one.s1p"));
-    ASSERT_TRUE(single.open(QIODevice::WriteOnly));
-    single.write(writeTouchstone(one, {}));
-    single.close();
-    w.openSweep(single.fileName());
+    const QString single = sweepFile(QStringLiteral("one.s1p"), one);
+    w.openSweep(single);
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     ASSERT_EQ(w.rows().size(), 1u);
     EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("Une seule fréquence mesurée")))
@@ -686,7 +702,7 @@ TEST_F(MeasureWindowTest, ChartNamesItsCurvesAndOnePointProposesNothing)
     EXPECT_EQ(w.wholeFit().velocityFactor, 0);
     // The line alone from one frequency: not fitted, and said.
     w.fitLengthEdit->setText(QStringLiteral("15"));
-    w.fitLineFiles(single.fileName(), single.fileName());
+    w.fitLineFiles(single, single);
     EXPECT_TRUE(w.fitLabel->text().contains(QStringLiteral("Une seule fréquence"))) << w.fitLabel->text().toStdString();
     EXPECT_FALSE(w.applyFitButton->isEnabled());
     w.close();
@@ -721,20 +737,8 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
     EngineOptions::standardTimeoutMs = 1500;
     clearEngineCache();
 
-    TForm1& f = open();
-    for (int k = 1; k <= BandCount; ++k)
-        if (f.bandBoxes[k]->isChecked() != (k == 4))
-            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
-    f.measureAction->trigger();
-    MeasureWindow& w = *f.measureWindow;
-    Sweep s;
-    for (double m = 14.0; m <= 14.3001; m += 0.1)
-        s.points.push_back({ m * 1e6, Z(50, 10) });
-    QFile file(QStringLiteral("flat.s1p"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeTouchstone(s, {}));
-    file.close();
-    w.openSweep(file.fileName());
+    MeasureWindow& w = measureOn20m();
+    w.openSweep(sweepFile(QStringLiteral("flat.s1p"), flatSweep(Z(50, 10))));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     auto* retry = w.findChild<QPushButton*>(QStringLiteral("retryButton"));
     ASSERT_TRUE(retry);
@@ -754,24 +758,12 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
 // new model without opening the file again.
 TEST_F(MeasureWindowTest, ModelFollowsTheMainWindow)
 {
-    TForm1& f = open();
-    for (int k = 1; k <= BandCount; ++k)
-        if (f.bandBoxes[k]->isChecked() != (k == 4))
-            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
-    f.measureAction->trigger();
-    MeasureWindow& w = *f.measureWindow;
-    Sweep s;
-    for (double m = 14.0; m <= 14.3001; m += 0.1)
-        s.points.push_back({ m * 1e6, Z(50, 10) });
-    QFile file(QStringLiteral("flat.s1p"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeTouchstone(s, {}));
-    file.close();
-    w.openSweep(file.fileName());
+    MeasureWindow& w = measureOn20m();
+    w.openSweep(sweepFile(QStringLiteral("flat.s1p"), flatSweep(Z(50, 10))));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     ASSERT_TRUE(w.rows().at(1).model.has_value());
     const Z before = *w.rows().at(1).model;
-    f.LongDip->setText(QStringLiteral("1500"));
+    form->LongDip->setText(QStringLiteral("1500"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && w.rows().at(1).model && std::abs(*w.rows().at(1).model - before) > 1, 30000);
     // The engine's own figure for a 15 m branch at 14.1 MHz, from the program's engine with the same antenna.
     Antenna a;
