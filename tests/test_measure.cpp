@@ -458,6 +458,7 @@ protected:
         for (int k = 1; k <= BandCount; ++k)
             if (f.bandBoxes[k]->isChecked() != (k == 4))
                 QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+        QCoreApplication::processEvents(); // the clicks' queued notices, before the window exists
         f.measureAction->trigger();
         return *f.measureWindow;
     }
@@ -715,11 +716,12 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
     const QString realEngine = QStandardPaths::findExecutable(QStringLiteral("nec2c"));
     ASSERT_FALSE(realEngine.isEmpty());
     QTemporaryDir bin;
-    // Silent on its second run (the sweep's, after the bands' references), the real engine otherwise.
+    // Silent the first time it is given the sweep's frequencies (not the
+    // band's reference, 14.15 MHz), the real engine otherwise.
     QFile script(bin.filePath(QStringLiteral("nec2c")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nn=$(ls %1/ran* 2>/dev/null | wc -l)\ntouch %1/ran$n\n"
-                                "if [ \"$n\" = 1 ]; then exec sleep 30; fi\nexec %2 \"$@\"\n")
+    script.write(QStringLiteral("#!/bin/sh\nif [ ! -e %1/silenced ] && ! grep -q ' 14.15 ' \"$2\"; then\n"
+                                "  touch %1/silenced; exec sleep 30\nfi\nexec %2 \"$@\"\n")
                      .arg(bin.path(), realEngine)
                      .toUtf8());
     script.close();
