@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_support.h"
+#include "station/feeders.h"
 #include "toolkit/language.h"
 
 #include "bands/band_file.h"
@@ -325,6 +326,20 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p)
     s.powerW = number(p, QStringLiteral("puissance"), s.powerW);
     asBadInput([&] { checkTunerSetup(s); });
     return s;
+}
+
+Line coaxOf(const QCommandLineParser& p)
+{
+    const QString key = text(p, QStringLiteral("coax"), QStringLiteral("rg213"));
+    Line coax;
+    if (!coaxOfKey(key, coax))
+        throw BadInput {
+            Quor::tr("--coax : « %1 » n'est pas connu ; choisissez %2.").arg(key, coaxKeys().join(QStringLiteral(", ")))
+        };
+    coax.vf = number(p, QStringLiteral("coef-coax"), coax.vf);
+    coax.lossDb100m = number(p, QStringLiteral("pertes-coax"), coax.lossDb100m);
+    coax.lengthM = number(p, QStringLiteral("longueur-coax"), 0);
+    return coax;
 }
 
 } // namespace cli

@@ -49,6 +49,10 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
 void addTunerOptions(QCommandLineParser& p);
 TunerSetup tunerSetupOf(const QCommandLineParser& p);
 
+// The coax of --coax (a preset, or 50 / 75 ohms), edited by --coef-coax,
+// --pertes-coax and --longueur-coax (0 when not given).
+Line coaxOf(const QCommandLineParser& p);
+
 // Says on err which results were impossible and which were computed over the
 // approximate ground; returns how many were impossible.
 int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err);

@@ -28,29 +28,6 @@ qint32 centimetres(const QCommandLineParser& p, const QString& name, qint32 fall
     return v;
 }
 
-// The coax of the options: a preset or 50 / 75 ohms, edited by the options given.
-Line coaxOf(const QCommandLineParser& p)
-{
-    const QString key = text(p, QStringLiteral("coax"), QStringLiteral("rg213"));
-    Line coax;
-    if (const CoaxPreset* preset = coaxPreset(key))
-        coax = { preset->z0, preset->vf, 0, preset->lossDb100m };
-    else if (key == QLatin1String("50") || key == QLatin1String("75"))
-        coax = { key.toDouble(), 0.66, 0, 2.0 };
-    else {
-        QStringList keys = { QStringLiteral("50"), QStringLiteral("75") };
-        for (const CoaxPreset& c : coaxPresets())
-            keys << QLatin1String(c.key);
-        throw BadInput {
-            Quor::tr("--coax : « %1 » n'est pas connu ; choisissez %2.").arg(key, keys.join(QStringLiteral(", ")))
-        };
-    }
-    coax.vf = number(p, QStringLiteral("coef-coax"), coax.vf);
-    coax.lossDb100m = number(p, QStringLiteral("pertes-coax"), coax.lossDb100m);
-    coax.lengthM = number(p, QStringLiteral("longueur-coax"), 0);
-    return coax;
-}
-
 } // namespace
 
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -161,16 +161,9 @@ int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         pr.tuner.setup = tunerSetupOf(p);
         NoTunerSettings& n = pr.noTuner;
         n.coaxKey = text(p, QStringLiteral("coax"), QStringLiteral("rg213"));
-        if (const CoaxPreset* preset = coaxPreset(n.coaxKey))
-            n.coax = { preset->z0, preset->vf, 0, preset->lossDb100m };
-        else if (n.coaxKey == QLatin1String("50") || n.coaxKey == QLatin1String("75")) {
-            n.coax = { n.coaxKey.toDouble(), 0.66, 0, 2.0 };
-            n.coaxKey = QStringLiteral("perso");
-        } else
-            throw BadInput { Quor::tr("--coax : « %1 » n'est pas connu.").arg(n.coaxKey) };
-        n.coax.vf = number(p, QStringLiteral("coef-coax"), n.coax.vf);
-        n.coax.lossDb100m = number(p, QStringLiteral("pertes-coax"), n.coax.lossDb100m);
-        n.coax.lengthM = number(p, QStringLiteral("longueur-coax"), 0);
+        n.coax = coaxOf(p);
+        if (!coaxPreset(n.coaxKey))
+            n.coaxKey = QStringLiteral("perso"); // 50 or 75 ohms, to be set
         n.sectionZ0 = number(p, QStringLiteral("z0-section"), setup.settings.z0);
         n.sectionLossDb100m = number(p, QStringLiteral("pertes-section"), setup.settings.lossDb100m);
         n.targetSwr = number(p, QStringLiteral("ros-cible"), DefaultTargetSwr);

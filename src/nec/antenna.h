@@ -53,6 +53,9 @@ struct Line {
     double vf = 0.92; // velocity factor
     double lengthM = 18; // physical length, m
     double lossDb100m = 0.55; // matched loss per 100 m at 10 MHz, dB
+    // The part of that loss in the dielectric, which grows as the frequency;
+    // the rest is in the conductors and grows as its square root.
+    double dielectricShare = 0;
 };
 
 // Conductivity of the wire in S/m; 0 for a perfect conductor.

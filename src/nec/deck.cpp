@@ -191,7 +191,7 @@ QString patternDeck(const Antenna& a, const std::vector<double>& freqsMHz, doubl
     const int quarter = int(std::lround(90 / stepDeg));
     const int thetas = (a.ground.kind == GroundKind::FreeSpace ? 2 : 1) * quarter + 1;
     const int phis = doubletShape(a).quarterSymmetric ? quarter + 1 : 4 * quarter;
-    const QString request = QStringLiteral("RP 0 %1 %2 1000 0 0 %3 %3\n").arg(thetas).arg(phis).arg(num(stepDeg));
+    const QString request = QStringLiteral("RP 0 %1 %2 1001 0 0 %3 %3\n").arg(thetas).arg(phis).arg(num(stepDeg));
     return chained(a, freqsMHz, segmentsPerWavelength, ground, [&] { return request; });
 }
 

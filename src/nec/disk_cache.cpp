@@ -187,9 +187,10 @@ std::optional<PatternGrid> cachedPattern(const QString& key)
     PatternGrid g;
     double freeSpace = 0, thetaCount = 0, fullCircle = 0, phiCount = 0;
     std::optional<ResultStatus> status;
-    if (h.size() != 9 || h[0] != "pattern" || !toDouble(h[1], g.freqMHz) || !toDouble(h[2], g.stepDeg)
+    if (h.size() != 12 || h[0] != "pattern" || !toDouble(h[1], g.freqMHz) || !toDouble(h[2], g.stepDeg)
         || !toDouble(h[3], freeSpace) || !toDouble(h[4], thetaCount) || !toDouble(h[5], fullCircle)
-        || !toDouble(h[6], phiCount) || !toDouble(h[7], g.feedR) || !(status = statusOf(h[8])))
+        || !toDouble(h[6], phiCount) || !toDouble(h[7], g.feedR) || !(status = statusOf(h[8])) || !toDouble(h[9], g.feedX)
+        || !toDouble(h[10], g.averageGain) || !toDouble(h[11], g.budgetEfficiencyPct))
         return std::nullopt;
     if (!(thetaCount >= 0 && thetaCount <= 1000 && phiCount >= 0 && phiCount <= 1000))
         return std::nullopt;
@@ -217,7 +218,8 @@ void keepPattern(const QString& key, const PatternGrid& g)
 {
     QByteArray body = "pattern " + number(g.freqMHz) + ' ' + number(g.stepDeg) + ' ' + (g.freeSpace ? "1" : "0")
         + ' ' + QByteArray::number(g.thetaCount) + ' ' + (g.fullCircle ? "1" : "0") + ' '
-        + QByteArray::number(g.phiCount) + ' ' + number(g.feedR) + ' ' + statusKey(g.status) + '\n';
+        + QByteArray::number(g.phiCount) + ' ' + number(g.feedR) + ' ' + statusKey(g.status) + ' ' + number(g.feedX)
+        + ' ' + number(g.averageGain) + ' ' + number(g.budgetEfficiencyPct) + '\n';
     for (const std::vector<double>* values : { &g.gain, &g.power }) {
         QByteArrayList t;
         t.reserve(qsizetype(values->size()));

@@ -204,7 +204,8 @@ bool possibleFeed(std::complex<double> z, double efficiencyPct)
 bool isPossible(const FeedPoint& p) { return possibleFeed(p.z, p.efficiencyPct); }
 bool isPossible(const PatternGrid& g)
 {
-    if (!g.possible() || !(g.feedR > 0))
+    if (!g.possible() || !possibleFeed({ g.feedR, std::isnan(g.feedX) ? 0.0 : g.feedX }, g.budgetEfficiencyPct)
+        || g.averageGain < 0)
         return false;
     return std::any_of(g.gain.begin(), g.gain.end(), [](double v) { return v > NoGain; });
 }
@@ -394,6 +395,8 @@ std::vector<PatternGrid> radiationPatterns(const Antenna& a, const std::vector<d
                 unreadable(grids.size(), expected, report.error);
             for (size_t i = 0; i < expected; ++i) {
                 grids[i].feedR = report.points[i].z.real();
+                grids[i].feedX = report.points[i].z.imag();
+                grids[i].budgetEfficiencyPct = report.points[i].efficiencyPct;
                 if (!isPossible(report.points[i]))
                     grids[i].status = ResultStatus::Impossible;
             }

@@ -15,7 +15,9 @@ constexpr double NepersPerDb = 0.11512925464970229;
 
 double matchedLossDb(const Line& line, double freqMHz)
 {
-    return line.lossDb100m * std::sqrt(freqMHz / 10.0) * line.lengthM / 100.0;
+    const double ratio = freqMHz / 10.0;
+    const double growth = (1 - line.dielectricShare) * std::sqrt(ratio) + line.dielectricShare * ratio;
+    return line.lossDb100m * growth * line.lengthM / 100.0;
 }
 
 Complex gammaLength(const Line& line, double freqMHz)

@@ -17,7 +17,8 @@ using Complex = std::complex<double>;
 constexpr double LightSpeed = 299792458.0;
 
 // Matched loss of the line at a frequency, in dB: the loss per 100 m at
-// 10 MHz scaled with the square root of the frequency.
+// 10 MHz, its conductor part scaled with the square root of the frequency,
+// its dielectric part with the frequency.
 double matchedLossDb(const Line& line, double freqMHz);
 
 // What the tuner sees at C for a feedpoint impedance Z_B.

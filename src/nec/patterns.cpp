@@ -142,6 +142,12 @@ std::vector<double> elevationCut(const PatternGrid& g, double azimuthDeg)
     return cut;
 }
 
+double radiatedShare(const PatternGrid& g)
+{
+    // Over a ground the grid spans the upper half-space, 2 pi of the 4 pi.
+    return g.averageGain * (g.freeSpace ? 1.0 : 0.5);
+}
+
 std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg, bool freeSpace, bool fullCircle)
 {
     std::vector<PatternGrid> grids;
@@ -192,6 +198,20 @@ std::vector<PatternGrid> parsePatterns(const QByteArray& report, double stepDeg,
         }
         if (filled != g.gain.size())
             break;
+        // "AVERAGE POWER GAIN: 1.1484E+00 - SOLID ANGLE ..." follows the table.
+        for (qsizetype k = j; k < lines.size(); ++k) {
+            const QByteArray after = lines[k].trimmed();
+            if (after.startsWith("FREQUENCY :") || after.contains("RADIATION PATTERNS"))
+                break;
+            if (after.startsWith("AVERAGE POWER GAIN:")) {
+                const QList<QByteArray> f = after.mid(19).simplified().split(' ');
+                double average = 0;
+                if (!f.isEmpty() && number(f[0], average))
+                    g.averageGain = average;
+                j = k + 1;
+                break;
+            }
+        }
         grids.push_back(std::move(g));
         i = j - 1;
     }

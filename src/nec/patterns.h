@@ -24,8 +24,14 @@ struct PatternGrid {
     // |E_theta|^2 + |E_phi|^2 at the same points: four significant digits
     // where the gain has two decimals, to tell a broad maximum's top apart.
     std::vector<double> power;
-    // The engine's feed resistance and whether the result can be shown.
-    double feedR = NAN;
+    // The engine's feed impedance and whether the result can be shown.
+    double feedR = NAN, feedX = NAN;
+    // NEC-2's average power gain over the grid (the power radiated into it
+    // over the power fed, per solid angle over 4 pi), and the efficiency of
+    // its power budget (power fed less the wire's loss), percent; NaN when
+    // the report lacks them.
+    double averageGain = NAN;
+    double budgetEfficiencyPct = NAN;
     ResultStatus status = ResultStatus::Exact;
     bool possible() const { return status != ResultStatus::Impossible; }
 
@@ -34,6 +40,12 @@ struct PatternGrid {
     // computed quadrant) and a zenith angle index.
     double atAzimuth(int theta, double azimuthDeg) const;
 };
+
+// The share of the power fed that leaves as radiation, by the average-gain
+// method: the average over the grid times its solid angle over 4 pi (the
+// upper half-space over a ground, the whole sphere in free space; one
+// quadrant stands for the four). NaN without an average.
+double radiatedShare(const PatternGrid& g);
 
 struct PatternPeak {
     double gainDbi = NoGain;

@@ -14,67 +14,13 @@
 namespace {
 
 // Whole bands: the chain may turn by this fraction of a wavelength from one
-// point to the next; at least MinScanPoints a band, at most MaxScanPoints.
+// point to the next; at least MinScanPoints a band, at most MaxBandSamples.
 constexpr double TurnPerStep = 1.0 / 40;
 constexpr int MinScanPoints = 9;
-constexpr int MaxScanPoints = 400;
-
-std::vector<double> evenlySpread(double low, double high, int count)
-{
-    std::vector<double> f;
-    for (int i = 0; i < count; ++i)
-        f.push_back(low + (high - low) * i / (count - 1));
-    return f;
-}
-
-// The samples of one band at the given frequencies between its edges, with
-// its edges and reference, in frequency order.
-void addBand(std::vector<ChainSample>& out, int band, double reference, const std::optional<BandEdges>& edges,
-    const std::vector<double>& between)
-{
-    std::vector<ChainSample> s;
-    s.push_back({ band, BandPoint::Reference, false, reference });
-    if (edges) {
-        s.push_back({ band, BandPoint::Low, false, edges->lowKHz });
-        s.push_back({ band, BandPoint::High, false, edges->highKHz });
-        for (double f : between)
-            if (f > edges->lowKHz && f < edges->highKHz && f != reference)
-                s.push_back({ band, BandPoint::Reference, true, f });
-    }
-    std::stable_sort(s.begin(), s.end(), [](const ChainSample& a, const ChainSample& b) { return a.kHz < b.kHz; });
-    // A reference on an edge is the same frequency: computed once, as the edge.
-    s.erase(std::unique(s.begin(), s.end(), [](const ChainSample& a, const ChainSample& b) { return a.kHz == b.kHz; }),
-        s.end());
-    out.insert(out.end(), s.begin(), s.end());
-}
 
 QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
 } // namespace
-
-const std::vector<CoaxPreset>& coaxPresets()
-{
-    // Typical published figures of each type (solid or foam dielectric as the
-    // type usually comes), loss per 100 m at 10 MHz.
-    static const std::vector<CoaxPreset> presets = {
-        { "rg58", QT_TRANSLATE_NOOP("Quor", "RG-58 (50 Ω)"), 50, 0.66, 4.6 },
-        { "rg8x", QT_TRANSLATE_NOOP("Quor", "RG-8X (50 Ω)"), 50, 0.78, 3.3 },
-        { "rg213", QT_TRANSLATE_NOOP("Quor", "RG-213 (50 Ω)"), 50, 0.66, 2.0 },
-        { "7mm", QT_TRANSLATE_NOOP("Quor", "7 mm faibles pertes (50 Ω)"), 50, 0.83, 2.1 },
-        { "10mm", QT_TRANSLATE_NOOP("Quor", "10 mm faibles pertes (50 Ω)"), 50, 0.85, 1.3 },
-        { "rg59", QT_TRANSLATE_NOOP("Quor", "RG-59 (75 Ω)"), 75, 0.66, 3.6 },
-        { "rg11", QT_TRANSLATE_NOOP("Quor", "RG-11 (75 Ω)"), 75, 0.66, 2.2 },
-    };
-    return presets;
-}
-
-const CoaxPreset* coaxPreset(const QString& key)
-{
-    for (const CoaxPreset& p : coaxPresets())
-        if (key == QLatin1String(p.key))
-            return &p;
-    return nullptr;
-}
 
 void checkFeedChain(const FeedChain& c)
 {
@@ -120,30 +66,6 @@ ChainPoint chainPoint(const FeedChain& c, Complex zb, double freqMHz)
     return p;
 }
 
-QString sampleKey(const ChainSample& s)
-{
-    return s.between ? QStringLiteral("entre") : QLatin1String(bandPointKey(s.point));
-}
-
-std::vector<ChainSample> necSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-    const std::vector<BandEdges>& edges, bool wholeBand, double branchM)
-{
-    std::vector<ChainSample> out;
-    for (int k = 1; k <= BandCount; ++k) {
-        if (!selected[k])
-            continue;
-        const auto e = edgesOf(edges, Val_Freq[k][BandMetres]);
-        std::vector<double> between;
-        if (wholeBand && e) {
-            const double turns = (e->highKHz - e->lowKHz) * 1000 * 2 * branchM / LightSpeed;
-            const int steps = std::clamp(int(std::ceil(turns / NecTurnPerStep)), 2, MaxScanPoints);
-            between = evenlySpread(e->lowKHz, e->highKHz, steps + 1);
-        }
-        addBand(out, k, Val_Freq[k][BandFrequency], e, between);
-    }
-    return out;
-}
-
 double electricalLengthM(const FeedChain& c) { return c.section.lengthM / c.section.vf + c.coax.lengthM / c.coax.vf; }
 
 std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const std::vector<BandEdges>& edges,
@@ -160,11 +82,11 @@ std::vector<ChainSample> scanSamples(const std::vector<ChainSample>& nec, const 
         const auto e = edgesOf(edges, Val_Freq[k][BandMetres]);
         if (e) {
             const double turns = (e->highKHz - e->lowKHz) * 1000 * electricalM / LightSpeed;
-            const int count = std::clamp(int(std::ceil(turns / TurnPerStep)) + 1, MinScanPoints, MaxScanPoints);
+            const int count = std::clamp(int(std::ceil(turns / TurnPerStep)) + 1, MinScanPoints, MaxBandSamples);
             const std::vector<double> even = evenlySpread(e->lowKHz, e->highKHz, count);
             between.insert(between.end(), even.begin(), even.end());
         }
-        addBand(out, k, Val_Freq[k][BandFrequency], e, between);
+        addBandSamples(out, k, Val_Freq[k][BandFrequency], e, between);
     }
     return out;
 }

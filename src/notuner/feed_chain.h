@@ -9,6 +9,9 @@
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
+#include "station/band_samples.h"
+#include "station/feeders.h"
+#include "station/station.h"
 
 #include <QString>
 #include <utility>
@@ -16,20 +19,7 @@
 
 // What the transceiver's SWR is taken against, ohms.
 constexpr double TransceiverOhms = 50;
-// A transceiver's built-in tuner matches up to this SWR.
-constexpr double BuiltInTunerSwr = 3;
 constexpr double DefaultTargetSwr = 2;
-
-// A coax by its generic name, with published figures: Z0, velocity factor,
-// matched loss per 100 m at 10 MHz.
-struct CoaxPreset {
-    const char* key; // as the command line and the settings file write it
-    const char* label; // as the window shows it
-    double z0, vf, lossDb100m;
-};
-const std::vector<CoaxPreset>& coaxPresets();
-// The preset of a key, or nullptr.
-const CoaxPreset* coaxPreset(const QString& key);
 
 struct FeedChain {
     Line section { 450, 0.92, 18, 0.55 }; // the ladder-line matching section
@@ -50,31 +40,6 @@ struct ChainPoint {
     double lossDb = 0; // in the section and the coax, with their mismatch
 };
 ChainPoint chainPoint(const FeedChain& c, Complex zb, double freqMHz);
-
-// A frequency of a band where the chain is computed: its edges and reference,
-// and over a whole band points between them.
-struct ChainSample {
-    int band = 0; // 1..8
-    BandPoint point = BandPoint::Reference;
-    bool between = false; // a point between the edges, not an edge or the reference
-    double kHz = 0;
-};
-// "bas", "ref", "haut" or "entre".
-QString sampleKey(const ChainSample& s);
-
-// Where NEC-2 computes the feedpoint impedance: each selected band's edges and
-// reference (its reference alone when the edge table lacks it) and, over
-// whole bands, points evenly between the edges, close enough that a wire of
-// branchM on each side turns by at most NecTurnPerStep of a wavelength from
-// one to the next (at least one point between). Band order.
-//
-// Measured on doublets of 2 x 13.6, 20.6 and 25 m over average ground, the
-// parabola between these points against NEC-2 itself at 30 scan points of 40
-// and 10 m: within 0.32 % of |Z_B|; with three points between the edges
-// whatever the wire, up to 5.2 %.
-constexpr double NecTurnPerStep = 0.03;
-std::vector<ChainSample> necSamples(const BandRows& Val_Freq, const std::array<bool, 9>& selected,
-    const std::vector<BandEdges>& edges, bool wholeBand, double branchM);
 
 // Where the chain is computed: the NEC-2 samples and, over whole bands,
 // evenly spread points close enough that the section and coax together turn

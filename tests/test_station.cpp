@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The station from the transceiver to the sky: the chain's coax, tuner,
+// balun and ladder line against the textbook line, the antenna's own losses
+// against NEC-2 run directly on decks written here, and the ledger adding up.
+
+#include "nec/engine.h"
+#include "nec/patterns.h"
+#include "station/feeders.h"
+#include "station/ledger.h"
+#include "station/station.h"
+#include "tuner/tuner_table.h"
+
+#include "hand_deck.h"
+#include "textbook_line.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Z = std::complex<double>;
+
+// Loss of a lossy line of matched loss mlDb for a load reflecting |gamma|:
+// 10 log((a^2 - |G|^2) / (a (1 - |G|^2))), a = 10^(mlDb / 10), |G| at the load.
+double textbookLossDb(double mlDb, Z zl, double z0)
+{
+    const double a = std::pow(10.0, mlDb / 10);
+    const double g2 = std::norm((zl - z0) / (zl + z0));
+    return 10 * std::log10((a * a - g2) / (a * (1 - g2)));
+}
+
+double rg213MatchedDb(double lengthM, double mhz) { return 2.0 * std::sqrt(mhz / 10) * lengthM / 100; }
+
+double sumDb(const LedgerPoint& p)
+{
+    double s = 0;
+    for (double d : p.db)
+        s += d;
+    return s;
+}
+double sumW(const LedgerPoint& p)
+{
+    double s = 0;
+    for (double w : p.watts)
+        s += w;
+    return s;
+}
+
+StationChain station(TunerPlace place, int balun, double coaxM)
+{
+    StationChain c;
+    c.ladder = { 450, 0.92, 18, 0.55 };
+    c.place = place;
+    c.balun = balun;
+    c.balunLossDb = 0.2;
+    Line coax;
+    EXPECT_TRUE(coaxOfKey(QStringLiteral("rg213"), coax));
+    coax.lengthM = coaxM;
+    c.coax = coax;
+    c.tuner = tunerPreset(QStringLiteral("t"))->parts;
+    c.powerW = 100;
+    return c;
+}
+
+AntennaLosses someAntenna()
+{
+    AntennaLosses a;
+    a.known = true;
+    a.wireShare = 0.03;
+    a.radiatedShare = 0.58;
+    a.groundShare = 0.39;
+    a.gainDbi = 6.1;
+    a.takeoffDeg = 90;
+    return a;
+}
+
+} // namespace
+
+// Ladder line, 4:1 balun, 20 m of RG-213, tuner in the shack: the coax is
+// loaded by the line's end through the balun, and loses what the textbook says.
+TEST(Station, CoaxBetweenBalunAndShackTunerIsTheTextbookLine)
+{
+    const Z zb { 60, 250 };
+    const double mhz = 7.1;
+    const StationChain c = station(TunerPlace::Transmitter, 4, 20);
+    const LedgerPoint p = stationPoint(c, zb, mhz, someAntenna());
+    ASSERT_TRUE(p.matched) << p.reason.toStdString();
+    const Z zc = textbookInput(zb, 450, 0.92, 18, 0.55, mhz * 1e6);
+    EXPECT_NEAR(p.loss(Stage::Coax), textbookLossDb(rg213MatchedDb(20, mhz), zc / 4.0, 50), 1e-9);
+    EXPECT_NEAR(p.loss(Stage::Balun), 0.2, 1e-12);
+    // The tuner is tuned for what the coax brings to the shack.
+    const Z atShack = textbookInput(zc / 4.0, 50, 0.66, 20, 2.0, mhz * 1e6);
+    const TunerMatch m = matchLoad(atShack, mhz, c.tuner);
+    EXPECT_NEAR(p.loss(Stage::Tuner), m.lossDb(), 1e-9);
+    EXPECT_NEAR(p.txSwr, swrAgainst50(m.setting.inputZ), 1e-9);
+}
+
+// An automatic tuner at the line end, 30 m of coax back to the shack: the coax
+// sees the tuner's input, whose SWR the tuner leaves (up to 1.5).
+TEST(Station, CoaxAfterLineEndTunerSeesTheTunersInputSwr)
+{
+    const Z zb { 2400, -900 };
+    const double mhz = 14.2;
+    StationChain c = station(TunerPlace::LineEnd, 1, 30);
+    c.tuner = tunerPreset(QStringLiteral("l"))->parts;
+    const LedgerPoint p = stationPoint(c, zb, mhz, someAntenna());
+    ASSERT_TRUE(p.matched) << p.reason.toStdString();
+    ASSERT_TRUE(p.match.hasSetting);
+    const Z zin = p.match.setting.inputZ;
+    EXPECT_NEAR(p.loss(Stage::Coax), textbookLossDb(rg213MatchedDb(30, mhz), zin, 50), 1e-9);
+    const Z zTx = textbookInput(zin, 50, 0.66, 30, 2.0, mhz * 1e6);
+    EXPECT_NEAR(p.txSwr, swrAgainst50(zTx), 1e-9);
+    // Without coax the tuner's loss is the tuner window's.
+    c.coax.lengthM = 0;
+    const Z zc = textbookInput(zb, 450, 0.92, 18, 0.55, mhz * 1e6);
+    const TunerRow row = tunerRow(c.ladder, zb, mhz, { c.tuner, 1, 100 });
+    const LedgerPoint bare = stationPoint(c, zb, mhz, someAntenna());
+    EXPECT_NEAR(bare.loss(Stage::Tuner), row.tunerLossDb(), 1e-9);
+    EXPECT_NEAR(bare.loss(Stage::Ladder), row.lineLossDb, 1e-12);
+    EXPECT_NEAR(std::abs(row.zc - zc), 0, 1e-6);
+}
+
+// Every place of the tuner: the stages add up to the whole, in dB and in W.
+TEST(Station, PartsAddUpInDbAndWatts)
+{
+    const struct {
+        TunerPlace place;
+        int balun;
+        Z zb;
+    } cases[] = {
+        { TunerPlace::LineEnd, 4, { 80, 120 } },
+        { TunerPlace::Transmitter, 4, { 80, 120 } },
+        { TunerPlace::None, 1, { 450, 0 } }, // matched to the ladder line: SWR 9 at the balun
+        { TunerPlace::None, 1, { 52, -5 } }, // through a few centimetres of line
+    };
+    for (const auto& k : cases) {
+        StationChain c = station(k.place, k.balun, 25);
+        if (k.place == TunerPlace::None)
+            c.ladder.lengthM = 0.05;
+        const LedgerPoint p = stationPoint(c, k.zb, 3.7, someAntenna());
+        SCOPED_TRACE(tunerPlaceKey(k.place));
+        if (k.place == TunerPlace::None && k.zb.real() > 100) {
+            EXPECT_FALSE(p.matched);
+            continue;
+        }
+        ASSERT_TRUE(p.matched) << p.reason.toStdString();
+        ASSERT_TRUE(p.radiates());
+        EXPECT_NEAR(sumDb(p), p.totalDb(), 1e-9);
+        EXPECT_NEAR(sumW(p) + p.radiatedW, 100, 1e-9);
+        EXPECT_NEAR(p.radiatedPct(), 100 * std::pow(10, -p.totalDb() / 10), 1e-9);
+        EXPECT_LT(p.radiatedW, 58);
+    }
+}
+
+// A tuner that cannot match leaves no radiated figure, and says why.
+TEST(Station, NoMatchLeavesNoRadiatedPower)
+{
+    StationChain c = station(TunerPlace::LineEnd, 1, 10);
+    c.tuner = tunerPreset(QStringLiteral("ros3"))->parts;
+    const LedgerPoint p = stationPoint(c, { 3000, 2000 }, 7.1, someAntenna());
+    EXPECT_FALSE(p.matched);
+    EXPECT_FALSE(p.reason.isEmpty());
+    EXPECT_FALSE(p.radiates());
+    EXPECT_TRUE(std::isnan(p.totalDb()));
+    EXPECT_TRUE(std::isnan(p.loss(Stage::Coax))); // the coax's SWR is the tuner's, unknown
+    EXPECT_FALSE(std::isnan(p.loss(Stage::Ladder)));
+    // No tuner: the transceiver's own takes up to 3.
+    c.place = TunerPlace::None;
+    const LedgerPoint none = stationPoint(c, { 3000, 2000 }, 7.1, someAntenna());
+    EXPECT_FALSE(none.matched);
+    EXPECT_TRUE(none.reason.contains(QStringLiteral("3,0")) || none.reason.contains(QStringLiteral("3.0")))
+        << none.reason.toStdString();
+}
+
+TEST(Station, ChainFieldsAreChecked)
+{
+    const struct {
+        const char* what;
+        void (*edit)(StationChain&);
+        const char* message;
+    } cases[] = {
+        { "balun 2", [](StationChain& c) { c.balun = 2; }, "Balun" },
+        { "balun loss", [](StationChain& c) { c.balunLossDb = 5; }, "Pertes du balun" },
+        { "coax length", [](StationChain& c) { c.coax.lengthM = -1; }, "Longueur du coaxial" },
+        { "coax factor", [](StationChain& c) { c.coax.vf = 1.2; }, "Coefficient de vélocité du coaxial" },
+        { "power", [](StationChain& c) { c.powerW = 0; }, "" },
+    };
+    for (const auto& k : cases) {
+        StationChain c = station(TunerPlace::LineEnd, 1, 10);
+        k.edit(c);
+        try {
+            checkStationChain(c);
+            ADD_FAILURE() << k.what;
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QString::fromUtf8(k.message))) << k.what << ": " << e.text.toStdString();
+        }
+    }
+}
+
+// The ladder presets grow with frequency as their conductor and dielectric do.
+TEST(Station, LadderPresetLossGrowth)
+{
+    const LadderPreset* ribbon = ladderPreset(QStringLiteral("ruban300"));
+    ASSERT_TRUE(ribbon);
+    const Line line = withLadder({ 450, 0.92, 100, 0.55 }, *ribbon);
+    EXPECT_NEAR(matchedLossDb(line, 10), ribbon->lossDb100m, 1e-12);
+    // 100 MHz: sqrt(10) for the wires, 10 times for the dielectric.
+    EXPECT_NEAR(matchedLossDb(line, 100), ribbon->lossDb100m * (0.94 * std::sqrt(10.0) + 0.06 * 10), 1e-12);
+    // About the catalogue's 1.1 dB per 100 ft there (3.6 dB per 100 m).
+    EXPECT_NEAR(matchedLossDb(line, 100), 3.6, 0.1);
+    EXPECT_EQ(line.lengthM, 100);
+}
+
+// Radiation efficiency by the average gain of a flat doublet (2 x 20.6 m of
+// 2 mm copper, 10 m up) against nec2c on a 1-degree grid, and its wire loss
+// against the power budget of the same deck.
+TEST(Station, EfficiencyAgainstNec2OnAFineGrid)
+{
+    ASSERT_TRUE(engineAvailable());
+    const struct {
+        const char* what;
+        double mhz;
+        int segments;
+        GroundKind kind;
+        double epsr, sigma;
+        const char* groundCards;
+    } cases[] = {
+        { "free space, 80 m", 3.6, 37, GroundKind::FreeSpace, 0, 0, "GE 0\n" },
+        { "average ground, 40 m", 7.1, 73, GroundKind::Real, 13, 0.005, "GE 1\nGN 2 0 0 0 13 0.005\n" },
+        { "poor ground, 20 m", 14.15, 147, GroundKind::Real, 5, 0.001, "GE 1\nGN 2 0 0 0 5 0.001\n" },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const bool free = k.kind == GroundKind::FreeSpace;
+        const QByteArray deck = QStringLiteral("CM flat doublet\nCE\nGW 1 %1 -20.6 0 10 20.6 0 10 0.001\n%2"
+                                               "LD 5 1 0 0 5.8e7\nEX 0 1 %3 0 1 0\nFR 0 1 0 0 %4 0\n"
+                                               "RP 0 %5 91 1001 0 0 1 1\nEN\n")
+                                    .arg(k.segments)
+                                    .arg(QLatin1String(k.groundCards))
+                                    .arg(k.segments / 2 + 1)
+                                    .arg(k.mhz)
+                                    .arg(free ? 181 : 91)
+                                    .toLatin1();
+        const QString report = QString::fromLatin1(handDeckReport(deck.constData()));
+        const auto average = QRegularExpression(QStringLiteral("AVERAGE POWER GAIN:\\s*(\\S+)")).match(report);
+        const auto input = QRegularExpression(QStringLiteral("INPUT POWER\\s*=\\s*(\\S+)")).match(report);
+        const auto structure = QRegularExpression(QStringLiteral("STRUCTURE LOSS\\s*=\\s*(\\S+)")).match(report);
+        ASSERT_TRUE(average.hasMatch() && input.hasMatch() && structure.hasMatch());
+        // The quadrant stands for the sphere in free space, the half-space over ground.
+        const double fineRadiated = average.captured(1).toDouble() * (free ? 1 : 0.5);
+        const double wire = structure.captured(1).toDouble() / input.captured(1).toDouble();
+
+        Antenna a;
+        a.ground.kind = k.kind;
+        a.ground.epsr = k.epsr;
+        a.ground.sigma = k.sigma;
+        const std::vector<PatternGrid> g = radiationPatterns(a, { k.mhz }, LedgerStepDeg);
+        ASSERT_EQ(g.size(), 1u);
+        const AntennaLosses losses = antennaLosses(g[0], k.kind);
+        ASSERT_TRUE(losses.known);
+        EXPECT_NEAR(losses.wireShare, wire, 0.001);
+        if (free) {
+            EXPECT_EQ(losses.groundShare, 0);
+            EXPECT_NEAR(losses.radiatedShare, 1 - wire, 0.001);
+            EXPECT_NEAR(radiatedShare(g[0]), fineRadiated, 0.005);
+        } else {
+            EXPECT_NEAR(losses.radiatedShare, fineRadiated, 0.005);
+            EXPECT_NEAR(losses.groundShare, 1 - wire - fineRadiated, 0.005);
+            EXPECT_GT(losses.groundShare, 0.1);
+        }
+    }
+}
+
+// The ledger over the bands of a real run: one row a point, its CSV columns.
+TEST(Station, LedgerCsvFromEngine)
+{
+    ASSERT_TRUE(engineAvailable());
+    Antenna a;
+    const std::vector<ChainSample> samples = { { 1, BandPoint::Reference, false, 3650 },
+        { 4, BandPoint::Reference, false, 14175 } };
+    BandRows bands {};
+    bands[1] = { 0, 3650, 80 };
+    bands[4] = { 0, 14175, 20 };
+    StationChain c = station(TunerPlace::LineEnd, 1, 0);
+    const std::vector<LedgerRow> rows = ledgerRows(c, bands, a.ground.kind, samples, ledgerPatterns(a, samples));
+    ASSERT_EQ(rows.size(), 2u);
+    const QStringList lines = ledgerCsv(rows).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0],
+        QStringLiteral("bande,point,frequence_khz,puissance_w,ros_emetteur,accorde,raison,pertes_coax_db,"
+                       "pertes_boite_db,pertes_balun_db,pertes_ligne_db,pertes_fil_db,pertes_sol_db,"
+                       "pertes_totales_db,puissance_rayonnee_w,rendement_pct,gain_dbi,angle_depart_deg,nec"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("80,ref,3650,100.0,"))) << lines[1].toStdString();
+    for (const LedgerRow& r : rows) {
+        ASSERT_TRUE(r.at.radiates());
+        EXPECT_NEAR(sumDb(r.at), r.at.totalDb(), 1e-9);
+        // Over average ground on 80 m at 10 m, a good part goes into the ground.
+        if (r.metres == 80)
+            EXPECT_GT(r.at.loss(Stage::Ground), 1.5);
+        EXPECT_GT(r.at.gainDbi, 0);
+    }
+}
