@@ -11,9 +11,12 @@
 #include "tuner/tuner_table.h"
 
 #include "hand_deck.h"
+#include "run_quor.h"
 #include "textbook_line.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -300,4 +303,123 @@ TEST(Station, LedgerCsvFromEngine)
             EXPECT_GT(r.at.loss(Stage::Ground), 1.5);
         EXPECT_GT(r.at.gainDbi, 0);
     }
+}
+
+namespace {
+
+// quor bilan in an empty folder: its CSV rows as maps from column to cell.
+struct Budget {
+    int code = 0;
+    QString out, err;
+    std::vector<std::map<QString, QString>> rows;
+};
+Budget bilan(const QStringList& args)
+{
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Budget b;
+    b.code = runQuor(QStringList { QStringLiteral("bilan") } + args, b.out, b.err);
+    QDir::setCurrent(here);
+    const QStringList lines = b.out.trimmed().split(QLatin1Char('\n'));
+    const QStringList header = lines.value(0).split(QLatin1Char(','));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QStringList cells { QString() };
+        bool quoted = false;
+        for (const QChar ch : lines[i]) {
+            if (ch == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (ch == QLatin1Char(',') && !quoted)
+                cells << QString();
+            else
+                cells.back() += ch;
+        }
+        std::map<QString, QString> row;
+        for (qsizetype c = 0; c < header.size() && c < cells.size(); ++c)
+            row[header[c]] = cells[c];
+        b.rows.push_back(row);
+    }
+    return b;
+}
+double at(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
+
+} // namespace
+
+// The two stations of the guide on 40 and 20 m: a 4:1 balun, 20 m of RG-58 and
+// the tuner in the shack against the tuner at the line end.
+TEST(BudgetCommand, ShackTunerAgainstLineEndTuner)
+{
+    const QStringList common = { QStringLiteral("--bandes"), QStringLiteral("40,20") };
+    const Budget shack = bilan(common
+        + QStringList { QStringLiteral("--position-boite"), QStringLiteral("emetteur"), QStringLiteral("--balun"),
+            QStringLiteral("4"), QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"),
+            QStringLiteral("20") });
+    const Budget lineEnd = bilan(common);
+    ASSERT_EQ(shack.code, 0) << shack.err.toStdString();
+    ASSERT_EQ(lineEnd.code, 0) << lineEnd.err.toStdString();
+    ASSERT_EQ(shack.rows.size(), 6u);
+    ASSERT_EQ(lineEnd.rows.size(), 6u);
+    for (size_t i = 0; i < shack.rows.size(); ++i) {
+        const auto& s = shack.rows[i];
+        const auto& l = lineEnd.rows[i];
+        ASSERT_EQ(s.at(QStringLiteral("accorde")), QStringLiteral("oui"));
+        double sum = 0;
+        for (const char* c : { "pertes_coax_db", "pertes_boite_db", "pertes_balun_db", "pertes_ligne_db",
+                 "pertes_fil_db", "pertes_sol_db" })
+            sum += at(s, c);
+        EXPECT_NEAR(sum, at(s, "pertes_totales_db"), 0.004);
+        EXPECT_NEAR(at(s, "puissance_rayonnee_w"), 100 * std::pow(10, -at(s, "pertes_totales_db") / 10), 0.02);
+        // The same antenna either way; the shack's coax costs.
+        EXPECT_EQ(s.at(QStringLiteral("pertes_sol_db")), l.at(QStringLiteral("pertes_sol_db")));
+        EXPECT_GT(at(s, "pertes_coax_db"), 0.3);
+        EXPECT_EQ(at(l, "pertes_coax_db"), 0);
+        EXPECT_LT(at(s, "puissance_rayonnee_w"), at(l, "puissance_rayonnee_w"));
+    }
+}
+
+TEST(BudgetCommand, BadInputNamesTheOptionAndWritesNothing)
+{
+    const struct {
+        QStringList args;
+        const char* option;
+    } cases[] = {
+        { { QStringLiteral("--position-boite"), QStringLiteral("cave") }, "--position-boite" },
+        { { QStringLiteral("--boite"), QStringLiteral("aucune"), QStringLiteral("--position-boite"),
+              QStringLiteral("ligne") },
+            "--position-boite" },
+        { { QStringLiteral("--boite"), QStringLiteral("x") }, "--boite" },
+        { { QStringLiteral("--balun"), QStringLiteral("2") }, "--balun" },
+        { { QStringLiteral("--pertes-balun"), QStringLiteral("-1") }, "--pertes-balun" },
+        { { QStringLiteral("--coax"), QStringLiteral("rg1") }, "--coax" },
+        { { QStringLiteral("--longueur-coax"), QStringLiteral("-3") }, "--longueur-coax" },
+        { { QStringLiteral("--coef-coax"), QStringLiteral("2") }, "--coef-coax" },
+        { { QStringLiteral("--pertes-coax"), QStringLiteral("abc") }, "--pertes-coax" },
+        { { QStringLiteral("--puissance"), QStringLiteral("0") }, "" },
+        { { QStringLiteral("--type-ligne"), QStringLiteral("coax") }, "--type-ligne" },
+    };
+    for (const auto& k : cases) {
+        const Budget b = bilan(k.args);
+        EXPECT_EQ(b.code, 2) << k.args.join(' ').toStdString();
+        EXPECT_TRUE(b.out.isEmpty()) << k.args.join(' ').toStdString();
+        EXPECT_TRUE(b.err.contains(QLatin1String(k.option))) << b.err.toStdString();
+    }
+}
+
+// No tuner and a line that brings no band near 50 ohms: no radiated figure.
+TEST(BudgetCommand, NoTunerSaysWhyAndLeavesRadiatedEmpty)
+{
+    const Budget b = bilan({ QStringLiteral("--boite"), QStringLiteral("aucune"), QStringLiteral("--bandes"),
+        QStringLiteral("80"), QStringLiteral("--format"), QStringLiteral("csv") });
+    ASSERT_EQ(b.code, 0) << b.err.toStdString();
+    ASSERT_FALSE(b.rows.empty());
+    int refused = 0;
+    for (const auto& r : b.rows) {
+        if (r.at(QStringLiteral("accorde")) == QLatin1String("oui"))
+            continue;
+        ++refused;
+        EXPECT_TRUE(r.at(QStringLiteral("puissance_rayonnee_w")).isEmpty());
+        EXPECT_TRUE(r.at(QStringLiteral("pertes_totales_db")).isEmpty());
+        EXPECT_FALSE(r.at(QStringLiteral("raison")).isEmpty());
+    }
+    EXPECT_GT(refused, 0);
 }

@@ -3130,36 +3130,6 @@ The previous file is unchanged.</translation>
         <translation>No model to export yet.</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-              quor projet --enregistrer FICHIER [options]   (quor projet --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-       quor projet --enregistrer FILE [options]   (quor projet --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>un projet .quor : ses réglages, remplacés par les options qui le suivent</source>
         <translation>a .quor project: its settings, replaced by the options that follow it</translation>
     </message>
@@ -3202,10 +3172,6 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>--enregistrer : donnez le fichier du projet à écrire.</source>
         <translation>--enregistrer: give the project file to write.</translation>
-    </message>
-    <message>
-        <source>--coax : « %1 » n&apos;est pas connu.</source>
-        <translation>--coax: &quot;%1&quot; is not known.</translation>
     </message>
     <message>
         <source>Projet, ligne %1 : %2</source>
@@ -3314,6 +3280,182 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>aux bords et à la référence de chaque bande cochée ; quor balayage donne toute une plage.</source>
         <translation>at the edges and reference of every ticked band; quor balayage gives a whole range.</translation>
+    </message>
+    <message>
+        <source>--type-ligne : « %1 » n&apos;est pas connu ; choisissez %2.</source>
+        <translation>--type-ligne: “%1” is not known; choose %2.</translation>
+    </message>
+    <message>
+        <source>--boite : choisissez t, l, ros3, ros10, perso ou aucune.</source>
+        <translation>--boite: choose t, l, ros3, ros10, perso or aucune.</translation>
+    </message>
+    <message>
+        <source>--position-boite : choisissez ligne ou emetteur.</source>
+        <translation>--position-boite: choose ligne or emetteur.</translation>
+    </message>
+    <message>
+        <source>--position-boite ne vaut pas avec --boite aucune.</source>
+        <translation>--position-boite does not apply with --boite aucune.</translation>
+    </message>
+    <message>
+        <source>--pertes-balun : de 0 à %1 dB.</source>
+        <translation>--pertes-balun: from 0 to %1 dB.</translation>
+    </message>
+    <message>
+        <source>--longueur-coax : de 0 à %1 m.</source>
+        <translation>--longueur-coax: from 0 to %1 m.</translation>
+    </message>
+    <message>
+        <source>--coef-coax : de 0,5 à 1.</source>
+        <translation>--coef-coax: from 0.5 to 1.</translation>
+    </message>
+    <message>
+        <source>--pertes-coax : de 0 à %1 dB/100 m.</source>
+        <translation>--pertes-coax: from 0 to %1 dB/100 m.</translation>
+    </message>
+    <message>
+        <source>ligne : la boîte au bout de la ligne, le coaxial vers l&apos;émetteur ; emetteur : ligne, balun, coaxial, boîte à l&apos;émetteur (ligne)</source>
+        <translation>ligne: the tuner at the end of the ladder line, the coax to the transceiver; emetteur: line, balun, coax, tuner at the transceiver (ligne)</translation>
+    </message>
+    <message>
+        <source>pertes du balun, en dB (0)</source>
+        <translation>balun loss, in dB (0)</translation>
+    </message>
+    <message>
+        <source>longueur du coaxial, en m (0 : pas de coaxial)</source>
+        <translation>coax length, in m (0: no coax)</translation>
+    </message>
+    <message>
+        <source>ligne bifilaire d&apos;un type mesuré : remplace son impédance, son coefficient et ses pertes</source>
+        <translation>ladder line of a measured type: replaces its impedance, velocity factor and loss</translation>
+    </message>
+    <message>
+        <source>Où vont les watts de l&apos;émetteur sur chaque bande : coaxial, boîte, balun, ligne, fil, sol, et ce qui est rayonné (--boite aucune : sans boîte d&apos;accord).</source>
+        <translation>Where the transceiver&apos;s watts go on every band: coax, tuner, balun, line, wire, ground, and what is radiated (--boite aucune: no tuner).</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor bilan [options]        (quor bilan --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor bilan [options]        (quor bilan --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>ruban 300 Ω</source>
+        <translation>300 Ω ribbon</translation>
+    </message>
+    <message>
+        <source>ligne à fenêtres 450 Ω</source>
+        <translation>450 Ω window line</translation>
+    </message>
+    <message>
+        <source>ligne ouverte 600 Ω</source>
+        <translation>600 Ω open wire</translation>
+    </message>
+    <message>
+        <source>Il manque des diagrammes de l&apos;antenne.</source>
+        <translation>Some of the antenna&apos;s patterns are missing.</translation>
+    </message>
+    <message>
+        <source>coaxial de %1 m (%2 Ω, %3 dB/100 m à 10 MHz)</source>
+        <translation>%1 m of coax (%2 Ω, %3 dB/100 m at 10 MHz)</translation>
+    </message>
+    <message>
+        <source>boîte d&apos;accord au bout de la ligne</source>
+        <translation>tuner at the end of the line</translation>
+    </message>
+    <message>
+        <source>puis %1 jusqu&apos;à l&apos;émetteur</source>
+        <translation>then %1 to the transceiver</translation>
+    </message>
+    <message>
+        <source>boîte d&apos;accord à l&apos;émetteur</source>
+        <translation>tuner at the transceiver</translation>
+    </message>
+    <message>
+        <source>%1 jusqu&apos;au balun</source>
+        <translation>%1 to the balun</translation>
+    </message>
+    <message>
+        <source>sans boîte d&apos;accord</source>
+        <translation>no tuner</translation>
+    </message>
+    <message>
+        <source>balun %1:1 (%2 dB)</source>
+        <translation>balun %1:1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>ligne de %1 m, %2 Ω</source>
+        <translation>line of %1 m, %2 Ω</translation>
+    </message>
+    <message>
+        <source>%1 W ; %2.
+
+</source>
+        <translation>%1 W; %2.
+
+</translation>
+    </message>
+    <message>
+        <source>ROS %1 ; coaxial %2, boîte %3, balun %4, ligne %5, fil %6, sol %7 dB</source>
+        <translation>SWR %1; coax %2, tuner %3, balun %4, line %5, wire %6, ground %7 dB</translation>
+    </message>
+    <message>
+        <source> ; total %1 dB, %2 W rayonnés (%3 %), gain %4 dBi à %5°</source>
+        <translation>; total %1 dB, %2 W radiated (%3 %), gain %4 dBi at %5°</translation>
+    </message>
+    <message>
+        <source>Balun : 1:1 ou 4:1 seulement.</source>
+        <translation>Balun: 1:1 or 4:1 only.</translation>
+    </message>
+    <message>
+        <source>Pertes du balun : %1 dB hors de 0 à %2 dB.</source>
+        <translation>Balun loss: %1 dB outside 0 to %2 dB.</translation>
+    </message>
+    <message>
+        <source>Longueur du coaxial : %1 m hors de 0 à %2 m.</source>
+        <translation>Coax length: %1 m outside 0 to %2 m.</translation>
+    </message>
+    <message>
+        <source>Impédance du coaxial : %1 Ω hors de 25 à 150 Ω.</source>
+        <translation>Coax impedance: %1 Ω outside 25 to 150 Ω.</translation>
+    </message>
+    <message>
+        <source>Coefficient de vélocité du coaxial : %1 hors de 0,5 à 1.</source>
+        <translation>Coax velocity factor: %1 outside 0.5 to 1.</translation>
+    </message>
+    <message>
+        <source>Pertes du coaxial : %1 dB/100 m hors de 0 à %2.</source>
+        <translation>Coax loss: %1 dB/100 m outside 0 to %2.</translation>
+    </message>
+    <message>
+        <source>ROS %1 à l&apos;émetteur : au-delà de %2, ce que l&apos;accord intégré d&apos;un émetteur rattrape.</source>
+        <translation>SWR %1 at the transceiver: beyond the %2 a transceiver&apos;s built-in tuner takes.</translation>
     </message>
 </context>
 </TS>

@@ -11,12 +11,14 @@
 #include <atomic>
 #include <vector>
 
-// The grid of the patterns the ledger asks for: the radiation window's, so
-// that one run serves both. Against a grid of 1 degree its average gain is
-// within 0.02 percentage point (flat doublet of 2 x 20.6 m at 10 m, free
-// space, average, poor and perfect ground, 3.6 to 28.5 MHz; 5 degrees: 0.09,
-// 10 degrees: 0.37).
-constexpr double LedgerStepDeg = 2;
+// The grid of the patterns the ledger asks for. Against a grid of 1 degree
+// the average gain is within 0.03 percentage point on 3 degrees (flat doublet
+// of 2 x 20.6 m at 10 m, free space, average, poor and perfect ground, 3.6 to
+// 28.5 MHz; 2 degrees: 0.02, 5: 0.09, 10: 0.37). One run a point gives the
+// feed impedance, the power budget, the average and the peak; 8 bands of 3
+// points take 1.1 s cold on 2 cores on 3 degrees, 1.5 s on the radiation
+// window's 2.
+constexpr double LedgerStepDeg = 3;
 
 struct LedgerRow {
     ChainSample sample;
