@@ -11,6 +11,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "budget/budget_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
 #include "toolkit/errors.h"
@@ -303,6 +304,21 @@ TEST_P(Captions, Tuner)
     }
     expectFitsAtMinimumSize(t);
     t->close();
+}
+
+TEST_P(Captions, Budget)
+{
+    TForm1& w = run();
+    w.budgetAction->trigger();
+    BudgetWindow* b = w.budgetWindow;
+    ASSERT_NE(b, nullptr);
+    b->compareBox->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!b->busy(), 60000);
+    ASSERT_GE(b->table->rowCount(), 8);
+    EXPECT_GE(expectCaptionsFit(b), 20);
+    expectTablesFit(b);
+    expectFitsAtMinimumSize(b);
+    b->close();
 }
 
 TEST_P(Captions, NoTuner)

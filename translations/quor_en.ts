@@ -3457,5 +3457,253 @@ Without arguments, quor opens its window in the current folder.
         <source>ROS %1 à l&apos;émetteur : au-delà de %2, ce que l&apos;accord intégré d&apos;un émetteur rattrape.</source>
         <translation>SWR %1 at the transceiver: beyond the %2 a transceiver&apos;s built-in tuner takes.</translation>
     </message>
+    <message>
+        <source>Bilan de puissance…</source>
+        <translation>Power budget…</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Barres à la fréquence de référence de chaque bande ; le tableau donne aussi les bords.</source>
+        <translation>Bars at each band&apos;s reference frequency; the table also gives the edges.</translation>
+    </message>
+    <message>
+        <source>Points sans accord : %1.</source>
+        <translation>Points without a match: %1.</translation>
+    </message>
+    <message>
+        <source>Bilan de puissance</source>
+        <translation>Power budget</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Station A</source>
+        <translation>Station A</translation>
+    </message>
+    <message>
+        <source>Station B</source>
+        <translation>Station B</translation>
+    </message>
+    <message>
+        <source>Comparer</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Une seconde station à côté de la première, et l&apos;écart en dB sur chaque bande</source>
+        <translation>A second station beside the first, and the difference in dB on each band</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>Coax</translation>
+    </message>
+    <message>
+        <source>Boîte</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>Balun</source>
+        <translation>Balun</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Fil</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>Rayonné (W)</source>
+        <translation>Radiated (W)</translation>
+    </message>
+    <message>
+        <source>Gain (dBi)</source>
+        <translation>Gain (dBi)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>B (W)</source>
+        <translation>B (W)</translation>
+    </message>
+    <message>
+        <source>B − A (dB)</source>
+        <translation>B − A (dB)</translation>
+    </message>
+    <message>
+        <source>Remarque</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>ROS vu par l&apos;émetteur</source>
+        <translation>SWR the transceiver sees</translation>
+    </message>
+    <message>
+        <source>Pertes de chaque étage, en dB</source>
+        <translation>Loss of each stage, in dB</translation>
+    </message>
+    <message>
+        <source>Hauteur du gain maximal au-dessus de l&apos;horizon</source>
+        <translation>Elevation of the maximum gain above the horizon</translation>
+    </message>
+    <message>
+        <source>Exporter le bilan</source>
+        <translation>Export the budget</translation>
+    </message>
+    <message>
+        <source>Écrit : %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins une bande dans la fenêtre principale.</source>
+        <translation>Choose at least one band in the main window.</translation>
+    </message>
+    <message>
+        <source>Boîte d&apos;accord :</source>
+        <translation>Tuner:</translation>
+    </message>
+    <message>
+        <source>Laquelle :</source>
+        <translation>Which:</translation>
+    </message>
+    <message>
+        <source>Pertes du balun (dB) :</source>
+        <translation>Balun loss (dB):</translation>
+    </message>
+    <message>
+        <source>Ligne bifilaire :</source>
+        <translation>Ladder line:</translation>
+    </message>
+    <message>
+        <source>au bout de la ligne</source>
+        <translation>at the line end</translation>
+    </message>
+    <message>
+        <source>à l&apos;émetteur</source>
+        <translation>at the transceiver</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Au bout de la ligne : le coaxial va de la boîte à l&apos;émetteur. À l&apos;émetteur : ligne, balun, coaxial, puis la boîte. Aucune : l&apos;accord intégré de l&apos;émetteur rattrape un ROS de 3 au plus.</source>
+        <translation>At the line end: the coax runs from the tuner to the transceiver. At the transceiver: line, balun, coax, then the tuner. None: the transceiver&apos;s built-in tuner takes an SWR of 3 at most.</translation>
+    </message>
+    <message>
+        <source>la mienne</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>Celle de la fenêtre Boîte d&apos;accord</source>
+        <translation>The one of the Tuner window</translation>
+    </message>
+    <message>
+        <source>Ce que le balun perd, en dB (0 à %1)</source>
+        <translation>What the balun loses, in dB (0 to %1)</translation>
+    </message>
+    <message>
+        <source>50 Ω</source>
+        <translation>50 Ω</translation>
+    </message>
+    <message>
+        <source>75 Ω</source>
+        <translation>75 Ω</translation>
+    </message>
+    <message>
+        <source>0 : pas de coaxial</source>
+        <translation>0: no coax</translation>
+    </message>
+    <message>
+        <source>celle des réglages</source>
+        <translation>the settings&apos; line</translation>
+    </message>
+    <message>
+        <source>Un type mesuré remplace l&apos;impédance, le coefficient et les pertes de la ligne ; sa longueur reste celle de la fenêtre principale.</source>
+        <translation>A measured type replaces the line&apos;s impedance, velocity factor and loss; its length stays the main window&apos;s.</translation>
+    </message>
+    <message>
+        <source>celle des réglages (%1 Ω)</source>
+        <translation>the settings&apos; (%1 Ω)</translation>
+    </message>
+    <message>
+        <source>pertes du balun</source>
+        <translation>balun loss</translation>
+    </message>
+    <message>
+        <source>%1 : le champ « %2 » n&apos;est pas un nombre.</source>
+        <translation>%1: the field “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>coaxial</source>
+        <translation>coax</translation>
+    </message>
+    <message>
+        <source>boîte</source>
+        <translation>tuner</translation>
+    </message>
+    <message>
+        <source>balun</source>
+        <translation>balun</translation>
+    </message>
+    <message>
+        <source>ligne</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>sol</source>
+        <translation>ground</translation>
+    </message>
+    <message>
+        <source>rayonné</source>
+        <translation>radiated</translation>
+    </message>
+    <message>
+        <source>pas de résultat de NEC-2</source>
+        <translation>no NEC-2 result</translation>
+    </message>
+    <message>
+        <source>%1 (%2 dB)</source>
+        <translation>%1 (%2 dB)</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;accord : %1</source>
+        <translation>No match: %1</translation>
+    </message>
+    <message>
+        <source>Émetteur : %1, ROS %2</source>
+        <translation>Transceiver: %1, SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2 dB%3</source>
+        <translation>%1: %2 dB%3</translation>
+    </message>
+    <message>
+        <source>Rayonné : %1 (%2 %), pertes %3 dB</source>
+        <translation>Radiated: %1 (%2 %), loss %3 dB</translation>
+    </message>
+    <message>
+        <source>Gain %1 dBi à %2° de hauteur</source>
+        <translation>Gain %1 dBi at %2° elevation</translation>
+    </message>
+    <message>
+        <source>Écart avec la station A : %1 dB</source>
+        <translation>Difference from station A: %1 dB</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "budget/budget_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -50,6 +51,8 @@ void TForm1::impedancesClick(QObject*)
                 runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
             if (measureWindow && measureWindow->isVisible())
                 runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
+            if (budgetWindow && budgetWindow->isVisible())
+                runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
         });
     } else {
         impedanceWindow->inputsChanged();
@@ -113,6 +116,23 @@ void TForm1::noTunerClick(QObject*)
     noTunerWindow->show();
     noTunerWindow->raise();
     noTunerWindow->activateWindow();
+}
+
+void TForm1::budgetClick(QObject*)
+{
+    if (!budgetWindow) {
+        budgetWindow = new BudgetWindow(this, boxes, [this] { return impedanceSetup(); });
+        // A drag of B or C follows live, as in the tuner window.
+        connect(this, &TForm1::inputsChanged, budgetWindow, [this] {
+            if (budgetWindow->isVisible())
+                runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
+        });
+    } else {
+        budgetWindow->inputsChanged();
+    }
+    budgetWindow->show();
+    budgetWindow->raise();
+    budgetWindow->activateWindow();
 }
 
 void TForm1::measureClick(QObject*)

@@ -295,6 +295,7 @@ void TForm1::buildMenu()
     radiationAction = action(MenuOutils, "radiationAction", Quor::tr("Diagrammes calculés (NEC-2)…"));
     tunerAction = action(MenuOutils, "tunerAction", Quor::tr("Boîte d'accord…"));
     noTunerAction = action(MenuOutils, "noTunerAction", Quor::tr("Doublet sans boîte d'accord…"));
+    budgetAction = action(MenuOutils, "budgetAction", Quor::tr("Bilan de puissance…"));
     measureAction = action(MenuOutils, "measureAction", Quor::tr("Mesures…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));

@@ -76,6 +76,7 @@ void TForm1::wireEvents()
     on(measureAction, &QAction::triggered, [this] { measureClick(measureAction); });
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
+    on(budgetAction, &QAction::triggered, [this] { budgetClick(budgetAction); });
     on(openProjectAction, &QAction::triggered, [this] { openProjectClick(openProjectAction); });
     on(saveProjectAction, &QAction::triggered, [this] { saveProjectClick(saveProjectAction); });
     connect(recentProjectsMenu, &QMenu::aboutToShow, this, [this] { showRecentProjects(); });

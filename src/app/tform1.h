@@ -32,6 +32,7 @@ class RadiationWindow;
 class MeasureWindow;
 class TunerWindow;
 class NoTunerWindow;
+class BudgetWindow;
 struct ImpedanceSetup;
 class TForm3;
 class QUrl;
@@ -81,6 +82,7 @@ public:
     void measureClick(QObject* Sender);
     void tunerClick(QObject* Sender);
     void noTunerClick(QObject* Sender);
+    void budgetClick(QObject* Sender);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -189,6 +191,7 @@ public:
     QAction* measureAction;
     QAction* tunerAction;
     QAction* noTunerAction;
+    QAction* budgetAction;
     QMenu* projectMenu;
     QAction* openProjectAction;
     QAction* saveProjectAction;
@@ -208,6 +211,7 @@ public:
     MeasureWindow* measureWindow = nullptr;
     TunerWindow* tunerWindow = nullptr;
     NoTunerWindow* noTunerWindow = nullptr;
+    BudgetWindow* budgetWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "budget_window.h"
+#include "toolkit/language.h"
+
+#include "budget/budget_bars_view.h"
+#include "budget/chain_editor.h"
+#include "core/colours.h"
+#include "nec/antenna_settings.h"
+#include "nec/deck.h"
+#include "toolkit/guard.h"
+#include "toolkit/message_boxes.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QSettings choiceStore()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quor"), QStringLiteral("Quor"));
+}
+
+// The second station at first: the tuner in the shack through 20 m of coax,
+// against the first's tuner at the end of the line.
+ChainChoice shackStation()
+{
+    ChainChoice c;
+    c.place = QStringLiteral("emetteur");
+    c.balun = 4;
+    c.coaxM = QStringLiteral("20");
+    return c;
+}
+
+} // namespace
+
+BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
+    : QDialog(owner)
+    , boxes(b)
+    , context(std::move(ctx))
+{
+    setObjectName(QStringLiteral("budgetWindow"));
+    setWindowTitle(Quor::tr("Bilan de puissance"));
+    setModal(false);
+    setWindowColour(this, colours::clGradientInactiveCaption);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* stations = new QGroupBox(Quor::tr("Stations"), this);
+    stations->setObjectName(QStringLiteral("stationsGroup"));
+    auto* grid = new QGridLayout(stations);
+    ChainEditor::labels(grid, stations);
+    first = new ChainEditor(Quor::tr("Station A"), QStringLiteral("first"), grid, 1, stations);
+    second = new ChainEditor(Quor::tr("Station B"), QStringLiteral("second"), grid, 2, stations);
+    compareBox = new QCheckBox(Quor::tr("Comparer"), stations);
+    compareBox->setObjectName(QStringLiteral("compareBox"));
+    compareBox->setToolTip(Quor::tr("Une seconde station à côté de la première, et l'écart en dB sur chaque bande"));
+    grid->addWidget(compareBox, 0, 0);
+    stations->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    top->addWidget(stations);
+    bars = new BudgetBarsView(this);
+    bars->setObjectName(QStringLiteral("bars"));
+    top->addWidget(bars, 1);
+    layout->addLayout(top, 3);
+
+    table = new QTableWidget(0, 19, this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"),
+        Quor::tr("ROS"), Quor::tr("Accord"), Quor::tr("Coaxial"), Quor::tr("Boîte"), Quor::tr("Balun"),
+        Quor::tr("Ligne"), Quor::tr("Fil"), Quor::tr("Sol"), Quor::tr("Total (dB)"), Quor::tr("Rayonné (W)"),
+        QStringLiteral("%"), Quor::tr("Gain (dBi)"), Quor::tr("Angle"), Quor::tr("B (W)"), Quor::tr("B − A (dB)"),
+        Quor::tr("Remarque") });
+    table->horizontalHeaderItem(3)->setToolTip(Quor::tr("ROS vu par l'émetteur"));
+    table->horizontalHeaderItem(5)->setToolTip(Quor::tr("Pertes de chaque étage, en dB"));
+    table->horizontalHeaderItem(15)->setToolTip(Quor::tr("Hauteur du gain maximal au-dessus de l'horizon"));
+    table->verticalHeader()->hide();
+    layout->addWidget(table, 2);
+
+    status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
+    exportButton = status.action;
+    exportButton->setEnabled(false);
+    connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { recompute(); }); });
+    connect(status.close, &QPushButton::clicked, this, &QDialog::close);
+    resize(1340, 700);
+
+    addChartActions(bars, boxes, [this](QPainter& p, const QRectF& area) { bars->render(p, area); });
+
+    debounce.setSingleShot(true);
+    debounce.setInterval(150);
+    typing.setSingleShot(true);
+    typing.setInterval(120);
+    auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
+    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
+    connect(&typing, &QTimer::timeout, this, [this, guard] { guard([this] { refresh(); }); });
+    connect(status.cancel, &QPushButton::clicked, this, [this, guard] {
+        guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            const QString path = askSavePath(
+                this, Quor::tr("Exporter le bilan"), QStringLiteral("bilan.csv"), { QStringLiteral("CSV (*.csv)") });
+            if (!path.isEmpty())
+                status.showDone(Quor::tr("Écrit : %1").arg(exportCsv(path).join(QStringLiteral(", "))));
+        });
+    });
+    for (ChainEditor* e : { first, second })
+        connect(e, &ChainEditor::edited, this, [this, guard] { guard([this] { edited(); }); });
+    connect(compareBox, &QCheckBox::toggled, this, [this, guard] {
+        second->setEnabled(compareBox->isChecked());
+        guard([this] { edited(); });
+    });
+
+    const QSettings store = choiceStore();
+    first->show(ChainChoice::fromText(store.value(QStringLiteral("bilan/a")).toString()));
+    const QString b2 = store.value(QStringLiteral("bilan/b")).toString();
+    second->show(b2.isEmpty() ? shackStation() : ChainChoice::fromText(b2));
+    compareBox->setChecked(store.value(QStringLiteral("bilan/comparer"), false).toBool());
+    second->setEnabled(compareBox->isChecked());
+    runGuarded(boxes, [this] { recompute(); });
+}
+
+BudgetWindow::~BudgetWindow() { job.cancel(); }
+
+void BudgetWindow::saveChoices() const
+{
+    QSettings store = choiceStore();
+    store.setValue(QStringLiteral("bilan/a"), first->choice().text());
+    store.setValue(QStringLiteral("bilan/b"), second->choice().text());
+    store.setValue(QStringLiteral("bilan/comparer"), compareBox->isChecked());
+}
+
+void BudgetWindow::edited()
+{
+    // The bars follow once the keys pause; every key shows at once.
+    typing.start();
+}
+
+void BudgetWindow::inputsChanged() { recompute(); }
+
+void BudgetWindow::recompute()
+{
+    ImpedanceSetup setup = context();
+    QString notice;
+    setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), notice);
+    mine = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
+    QString key;
+    try {
+        model = impedanceModel(setup);
+        samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, false, model.antenna.branchM);
+        std::vector<double> mhz;
+        for (const ChainSample& s : samples)
+            mhz.push_back(s.kHz / 1000);
+        key = patternDeck(model.antenna, mhz, LedgerStepDeg); // refuses a wire the engine cannot model
+    } catch (const QuorError& e) {
+        showError(e.text);
+        return;
+    }
+    first->setSettingsLine(model.line);
+    second->setSettingsLine(model.line);
+    if (samples.empty()) {
+        showError(Quor::tr("Choisissez au moins une bande dans la fenêtre principale."));
+        return;
+    }
+    if (key == computedKey && patterns.size() == samples.size()) {
+        refresh();
+        return;
+    }
+    pendingKey = key;
+    exportButton->setEnabled(false); // the rows shown are for the antenna before
+    debounce.start();
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(samples.size()));
+}
+
+void BudgetWindow::startEngine()
+{
+    if (!engineAvailable()) {
+        showError(engineMissingMessage());
+        return;
+    }
+    const Antenna antenna = model.antenna;
+    const std::vector<ChainSample> at = samples;
+    const QString key = pendingKey;
+    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(at.size()));
+    job.start(
+        [antenna, at](const std::atomic<bool>* cancelled) {
+            return runEngine<std::vector<PatternGrid>>([&] { return ledgerPatterns(antenna, at, {}, cancelled); });
+        },
+        [this, key](const EngineResult& r) {
+            status.setBusy(false);
+            if (r.cancelled)
+                return;
+            if (!r.error.isEmpty()) {
+                computedKey.clear();
+                patterns.clear();
+                showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
+                return;
+            }
+            computedKey = key;
+            patterns = r.value;
+            runGuarded(boxes, [this] { recompute(); });
+        });
+}
+
+void BudgetWindow::refresh()
+{
+    if (patterns.size() != samples.size())
+        return;
+    StationChain chains[2];
+    QString error;
+    if (!first->chain(model.line, mine, chains[0], error)
+        || (compareBox->isChecked() && !second->chain(model.line, mine, chains[1], error))) {
+        showError(error);
+        return;
+    }
+    saveChoices();
+    for (int k = 0; k < 2; ++k)
+        shown[k] = k == 0 || compareBox->isChecked()
+            ? ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns)
+            : std::vector<LedgerRow> {};
+    showRows();
+}
+
+void BudgetWindow::showError(const QString& text)
+{
+    // Nothing may stay on screen for fields that no longer hold it.
+    job.cancel();
+    debounce.stop();
+    typing.stop();
+    status.setBusy(false);
+    status.showError(text);
+    shown[0].clear();
+    shown[1].clear();
+    table->setRowCount(0);
+    table->clearSpans();
+    bars->setBars({});
+    exportButton->setEnabled(false);
+}
+
+QStringList BudgetWindow::exportCsv(const QString& path)
+{
+    QStringList written;
+    for (int k = 0; k < 2; ++k) {
+        if (shown[k].empty())
+            continue;
+        QString where = path;
+        if (k == 1) {
+            const QFileInfo info(path);
+            where = info.dir().filePath(info.completeBaseName() + QStringLiteral("-b.") + info.suffix());
+        }
+        QSaveFile f(where);
+        const QByteArray bytes = ledgerCsv(shown[k]).toUtf8();
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(where, f.errorString()));
+        written << where;
+    }
+    return written;
+}
+
+void BudgetWindow::closeEvent(QCloseEvent* e)
+{
+    job.cancel();
+    debounce.stop();
+    typing.stop();
+    QDialog::closeEvent(e);
+}

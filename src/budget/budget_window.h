@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The power budget window: where the transceiver's watts go on every band,
+// stage by stage from the coax to the ground, for one station or two side
+// by side. It follows the main window, the antenna settings and the tuner
+// window's tuner as the tuner window does.
+
+#include "impedance/impedance_table.h"
+#include "nec/engine.h"
+#include "station/ledger.h"
+#include "tuner/tuner_settings.h"
+
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class ChainEditor;
+class BudgetBarsView;
+class QCheckBox;
+class MessageBoxes;
+class QTableWidget;
+class QPushButton;
+
+class BudgetWindow : public QDialog {
+    Q_OBJECT
+public:
+    BudgetWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
+    ~BudgetWindow() override;
+
+    // The main window's inputs or the settings may have changed.
+    void inputsChanged();
+
+    ChainEditor* first;
+    ChainEditor* second;
+    QCheckBox* compareBox;
+    BudgetBarsView* bars;
+    QTableWidget* table;
+    QPushButton* exportButton;
+
+    const std::vector<LedgerRow>& rows() const { return shown[0]; }
+    const std::vector<LedgerRow>& comparedRows() const { return shown[1]; }
+    bool busy() const { return job.running() || debounce.isActive() || typing.isActive(); }
+    // Writes the first station's CSV to path and, when comparing, the second's beside it.
+    QStringList exportCsv(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    using EngineResult = EngineRun<std::vector<PatternGrid>>;
+
+    void recompute();
+    void startEngine();
+    void refresh();
+    void showRows();
+    void showError(const QString& text);
+    void edited();
+    void saveChoices() const;
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    ImpedanceModel model;
+    std::vector<ChainSample> samples;
+    TunerSettings mine;
+    QString computedKey, pendingKey;
+    std::vector<PatternGrid> patterns;
+    std::vector<LedgerRow> shown[2];
+    int fittedRows = -1;
+
+    StatusRow status;
+    QTimer debounce; // NEC-2 runs once the main window's text has stopped changing
+    QTimer typing; // the bars follow a typed field once the keys pause
+    BackgroundJob<EngineResult> job { this };
+};

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The ledger as a picture: one horizontal bar a band (two when two stations
+// are compared), from the transceiver's watts on the left, one coloured
+// segment a loss, and the watts radiated on the right.
+
+#include "station/station.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+struct BudgetBar {
+    QString label; // "80 m" or "80 m B"
+    QColor labelColour;
+    LedgerPoint at;
+    double deltaDb = NAN; // this station's radiated power against the first's, dB
+};
+
+// The colour and name of each stage, and of the radiated part.
+QColor stageColour(Stage s);
+QString stageName(Stage s);
+QColor radiatedColour();
+
+// Draws the bars into area, with a legend above them.
+void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar>& bars);
+// The bar under a point of area, or -1.
+int budgetBarAt(const QRectF& area, size_t count, QPointF at);
+// Every figure of a bar, a line each: its tooltip.
+QString budgetBarTip(const BudgetBar& bar);
