@@ -14,6 +14,7 @@
 #include "measure/line_fit.h"
 #include "measure/measure_window.h"
 #include "nec/engine.h"
+#include "station/ledger.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
 
@@ -95,6 +96,26 @@ void BM_PatternsSommerfeld2Degrees(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PatternsSommerfeld2Degrees)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The power budget of 8 bands x 3 points over average ground, cold: the
+// patterns with their average gain and power budget, then the ledger.
+void BM_LedgerCold(benchmark::State& st)
+{
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    std::array<bool, 9> all {};
+    all.fill(true);
+    const std::vector<ChainSample> samples
+        = necSamples(m.Val_Freq, all, deliveredBandEdges(), false, m.antenna.branchM);
+    StationChain chain;
+    chain.ladder = m.line;
+    for (auto _ : st) {
+        clearEngineCache();
+        benchmark::DoNotOptimize(
+            ledgerRows(chain, m.Val_Freq, GroundKind::Real, samples, ledgerPatterns(m.antenna, samples)));
+    }
+    st.counters["points"] = double(samples.size());
+}
+BENCHMARK(BM_LedgerCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_LineOnly2501Lengths24Frequencies(benchmark::State& st)
 {

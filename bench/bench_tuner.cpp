@@ -6,12 +6,15 @@
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "tunerwindow/tuner_window.h"
+#include "budget/budget_window.h"
+#include "budget/chain_editor.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_table.h"
 
 #include "bench_support.h"
 #include "window_keys.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -85,5 +88,25 @@ void BM_TunerWindowKey(benchmark::State& st)
     }
 }
 BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key in a chain field of the power budget window (the coax's length of
+// the second station, compared with the first): the ledger and its bars and
+// table redrawn from NEC-2's results at hand; longest_freeze_ms is that redraw.
+void BM_BudgetWindowChainField(benchmark::State& st)
+{
+    BandFileFolder folder;
+    SilentBoxes boxes;
+    {
+        TForm1 form(boxes);
+        form.show();
+        form.budgetAction->trigger();
+        BudgetWindow& w = *form.budgetWindow;
+        w.compareBox->setChecked(true);
+        auto busy = [&] { return w.busy(); };
+        settleWindow([&] { return busy() || w.rows().empty(); });
+        typeInField(st, w.second->coaxLengthEdit, busy, QStringLiteral("2"));
+    }
+}
+BENCHMARK(BM_BudgetWindowChainField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
