@@ -52,16 +52,17 @@ double swrAgainst(Complex z, double ref)
 
 ChainPoint chainPoint(const FeedChain& c, Complex zb, double freqMHz)
 {
+    // The station's feeders with no tuner: the section as its ladder line, an
+    // ideal 1:1 choke as its balun, the coax.
+    StationChain s;
+    s.ladder = c.section;
+    s.coax = c.coax;
+    s.place = TunerPlace::None;
+    const FeederEnd e = throughFeeders(s, zb, freqMHz);
     ChainPoint p;
-    const LineEnd section = lineEnd(c.section, zb, freqMHz);
-    p.zj = section.zc;
-    p.lossDb = section.lossDb;
-    p.ztx = p.zj;
-    if (c.coax.lengthM > 0) {
-        const LineEnd coax = lineEnd(c.coax, p.zj, freqMHz);
-        p.ztx = coax.zc;
-        p.lossDb += coax.lossDb;
-    }
+    p.zj = e.afterBalun;
+    p.ztx = e.atTransmitter;
+    p.lossDb = e.ladderDb + e.coaxDb;
     p.swr = swrAgainst(p.ztx);
     return p;
 }

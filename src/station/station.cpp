@@ -116,6 +116,21 @@ QString builtInReason(double swr)
 
 } // namespace
 
+FeederEnd throughFeeders(const StationChain& c, Complex zb, double freqMHz)
+{
+    FeederEnd e;
+    const LineEnd ladder = lineEnd(c.ladder, zb, freqMHz);
+    e.ladderDb = ladder.lossDb;
+    e.afterBalun = throughBalun(ladder.zc, c.balun);
+    e.atTransmitter = e.afterBalun;
+    if (c.coax.lengthM > 0) {
+        const LineEnd coax = lineEnd(c.coax, e.afterBalun, freqMHz);
+        e.atTransmitter = coax.zc;
+        e.coaxDb = coax.lossDb;
+    }
+    return e;
+}
+
 LedgerPoint stationPoint(const StationChain& c, Complex zb, double freqMHz, const AntennaLosses& antenna)
 {
     LedgerPoint p;
@@ -165,12 +180,9 @@ LedgerPoint stationPoint(const StationChain& c, Complex zb, double freqMHz, cons
         break;
     }
     case TunerPlace::None: {
-        p.zTx = afterBalun;
-        if (hasCoax) {
-            const LineEnd coax = lineEnd(c.coax, afterBalun, freqMHz);
-            p.zTx = coax.zc;
-            coaxDb = coax.lossDb;
-        }
+        const FeederEnd e = throughFeeders(c, zb, freqMHz);
+        p.zTx = e.atTransmitter;
+        coaxDb = e.coaxDb;
         break;
     }
     }

@@ -79,5 +79,14 @@ struct LedgerPoint {
     double radiatedPct() const; // of the transceiver's power
 };
 
+// The feeders from the feed point to the transceiver, without a tuner: the
+// ladder line, the balun's ratio, the coax (when it has a length).
+struct FeederEnd {
+    Complex afterBalun; // what the coax (or the transceiver) is loaded with
+    Complex atTransmitter;
+    double ladderDb = 0, coaxDb = 0; // each line's loss, mismatch included
+};
+FeederEnd throughFeeders(const StationChain& c, Complex zb, double freqMHz);
+
 // The station at one frequency for the feed-point impedance zb.
 LedgerPoint stationPoint(const StationChain& c, Complex zb, double freqMHz, const AntennaLosses& antenna);
