@@ -27,9 +27,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 for lang in fr en; do
-  for window in main lobes bands about impedances finder radiation tuner shape measure notuner; do
+  for window in main lobes bands about impedances finder radiation tuner shape measure notuner budget; do
     DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false' \
       build/tests/window_shots "$lang" "$window" "$img/$lang/$window.png"
   done
 done
-echo "saved $img/plot.png and, in $img/fr and $img/en: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner"
+echo "saved $img/plot.png and, in $img/fr and $img/en: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner, budget"
