@@ -3,6 +3,7 @@
 #include "toolkit/language.h"
 
 #include "toolkit/errors.h"
+#include "tuner/network.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,9 @@
 #include <limits>
 #include <numbers>
 
-namespace {
+using namespace tunernet;
 
-using Z = std::complex<double>;
+namespace {
 
 // An automatic tuner stops searching once its input is below about this SWR.
 constexpr double AutomaticTunerSwr = 1.5;
@@ -32,8 +33,6 @@ const std::vector<TunerPreset>& presetTable()
     };
     return table;
 }
-
-double omega(double freqMHz) { return 2 * std::numbers::pi * freqMHz * 1e6; }
 
 // The real roots of a x^2 + b x + c.
 struct Roots {
@@ -60,65 +59,6 @@ Roots roots(double a, double b, double c)
         r.v[r.n++] = c / q;
     r.v[r.n++] = q / a;
     return r;
-}
-
-// A capacitor of reactance x (ohms) with its loss: x (1/Qc - j).
-Z capacitor(double x, double capQ) { return { x / capQ, -x }; }
-// A coil of reactance x with its loss: x (1/Q + j).
-Z coil(double x, double coilQ) { return { x / coilQ, x }; }
-
-bool within(double v, double lo, double hi) { return v >= lo * (1 - 1e-9) && v <= hi * (1 + 1e-9); }
-
-// How far outside [lo, hi] a value is, as a ratio (1 inside).
-double excess(double v, double lo, double hi)
-{
-    if (v < lo)
-        return v > 0 ? lo / v : std::numeric_limits<double>::infinity();
-    if (v > hi)
-        return v / hi;
-    return 1;
-}
-
-// Why a setting is out of the parts' limits: its worst component, kept as
-// numbers and worded once at the end.
-struct Shortfall {
-    double ratio = std::numeric_limits<double>::infinity();
-    double value = 0, lo = 0, hi = 0;
-    bool coil = false;
-    const char* name = "";
-    QString text() const
-    {
-        if (!std::isfinite(ratio))
-            return {};
-        if (coil)
-            return Quor::tr("il faudrait %1 µH, la bobine va de %2 à %3 µH")
-                .arg(decimalText(value, 2), decimalText(lo, 2), decimalText(hi, 2));
-        return Quor::tr("il faudrait %1 pF pour %2, le condensateur va de %3 à %4 pF")
-            .arg(decimalText(value, 0), QLatin1String(name), decimalText(lo, 0), decimalText(hi, 0));
-    }
-};
-void consider(Shortfall& worstOfBest, const TunerSetting& s, const TunerParts& p, bool hasC2)
-{
-    struct Part {
-        double value, lo, hi;
-        bool coil;
-        const char* name;
-    };
-    const Part parts[] = { { s.lUh, p.lMinUh, p.lMaxUh, true, "L" },
-        { s.c1Pf, p.cMinPf, p.cMaxPf, false, p.kind == TunerKind::L ? "C" : "C1" },
-        { hasC2 ? s.c2Pf : p.cMinPf, p.cMinPf, p.cMaxPf, false, "C2" } };
-    double worst = 1;
-    const Part* culprit = nullptr;
-    for (const Part& part : parts) {
-        const double e = excess(part.value, part.lo, part.hi);
-        if (e > worst) {
-            worst = e;
-            culprit = &part;
-        }
-    }
-    if (!culprit || worst >= worstOfBest.ratio)
-        return;
-    worstOfBest = { worst, culprit->value, culprit->lo, culprit->hi, culprit->coil, culprit->name };
 }
 
 } // namespace
@@ -191,10 +131,8 @@ double TunerMatch::lossDb() const
     return hasSetting && setting.efficiency > 0 ? -10 * std::log10(setting.efficiency) : 0;
 }
 
-namespace {
-
 // The T settings at one C2 into out (two at most); returns how many.
-int tSettingsInto(Z load, double w, double c2Pf, const TunerParts& p, TunerSetting out[2])
+int tunernet::tSettingsInto(Z load, double w, double c2Pf, const TunerParts& p, TunerSetting out[2])
 {
     if (!(load.real() > 0) || !(c2Pf > 0))
         return 0;
@@ -229,7 +167,6 @@ int tSettingsInto(Z load, double w, double c2Pf, const TunerParts& p, TunerSetti
     return n;
 }
 
-} // namespace
 
 std::vector<TunerSetting> tSettingsAt(std::complex<double> load, double freqMHz, double c2Pf, const TunerParts& p)
 {
@@ -304,153 +241,6 @@ std::vector<TunerSetting> lSettings(std::complex<double> load, double freqMHz, c
     return out;
 }
 
-namespace {
-
-double reflection(Z zin)
-{
-    if (!(zin.real() > 0) || !std::isfinite(zin.real()) || !std::isfinite(zin.imag()))
-        return 1;
-    return std::min(1.0, std::abs((zin - TransmitterOhms) / (zin + TransmitterOhms)));
-}
-
-// Where a part's value lies in its range, as u from 0 to 1: logarithmic from
-// a positive minimum, cubic from 0 (fine near 0, where small values matter).
-double valueAt(double lo, double hi, double u)
-{
-    u = std::clamp(u, 0.0, 1.0);
-    return lo > 0 ? lo * std::pow(hi / lo, u) : hi * u * u * u;
-}
-
-// The lowest |Gamma| at the input near u by a compass search over the box,
-// the step halved until it is below finest.
-double descend(const std::function<double(const double*)>& gammaAt, double* u, int dims, double step, double finest)
-{
-    double best = gammaAt(u);
-    while (step > finest) {
-        bool moved = false;
-        for (int d = 0; d < dims; ++d) {
-            for (const double sign : { 1.0, -1.0 }) {
-                const double before = u[d];
-                u[d] = std::clamp(before + sign * step, 0.0, 1.0);
-                const double g = u[d] == before ? best : gammaAt(u);
-                if (g < best) {
-                    best = g;
-                    moved = true;
-                    break;
-                }
-                u[d] = before;
-            }
-        }
-        if (!moved)
-            step /= 2;
-    }
-    return best;
-}
-
-} // namespace
-
-TunerSetting settingAt(
-    std::complex<double> load, double freqMHz, double c1Pf, double lUh, double c2Pf, bool side, const TunerParts& p)
-{
-    const double w = omega(freqMHz);
-    TunerSetting s;
-    s.c1Pf = c1Pf;
-    s.lUh = lUh;
-    s.c2Pf = p.kind == TunerKind::T ? c2Pf : 0;
-    s.capOnLoadSide = side;
-    const Z zl = coil(w * lUh * 1e-6, p.coilQ);
-    double intoLoad = 0; // per ampere rms at the input
-    if (p.kind == TunerKind::T) {
-        const Z zc2 = capacitor(1 / (w * c2Pf * 1e-12), p.capQ) + load;
-        const Z node = zl * zc2 / (zl + zc2);
-        s.inputZ = capacitor(1 / (w * c1Pf * 1e-12), p.capQ) + node;
-        const Z i2 = node / zc2, il = node / zl;
-        intoLoad = std::norm(i2) * load.real();
-        s.c1Amps = 1;
-        s.c2Amps = std::abs(i2);
-        s.coilAmps = std::abs(il);
-    } else {
-        const Z yc = c1Pf > 0 ? 1.0 / capacitor(1 / (w * c1Pf * 1e-12), p.capQ) : Z {};
-        if (side) {
-            const Z z1 = 1.0 / (1.0 / load + yc);
-            s.inputZ = zl + z1;
-            intoLoad = std::norm(z1 / load) * load.real();
-            s.coilAmps = 1;
-            s.c1Amps = std::abs(z1 * yc);
-        } else {
-            s.inputZ = 1.0 / (1.0 / (load + zl) + yc);
-            const Z icoil = s.inputZ / (load + zl);
-            intoLoad = std::norm(icoil) * load.real();
-            s.coilAmps = std::abs(icoil);
-            s.c1Amps = std::abs(s.inputZ * yc);
-        }
-    }
-    const double g = reflection(s.inputZ);
-    s.efficiency = s.inputZ.real() > 0 ? intoLoad / s.inputZ.real() * (1 - g * g) : 0;
-    return s;
-}
-
-TunerSetting closestSetting(std::complex<double> load, double freqMHz, const TunerParts& p, bool quick)
-{
-    const bool isT = p.kind == TunerKind::T;
-    const int dims = isT ? 3 : 2;
-    TunerSetting best;
-    double bestGamma = 2;
-    for (const bool side : isT ? std::vector<bool> { false } : std::vector<bool> { false, true }) {
-        auto at = [&](const double* u) {
-            return settingAt(load, freqMHz, valueAt(p.cMinPf, p.cMaxPf, u[0]), valueAt(p.lMinUh, p.lMaxUh, u[1]),
-                isT ? valueAt(p.cMinPf, p.cMaxPf, u[2]) : 0, side, p);
-        };
-        auto gammaAt = [&](const double* u) { return reflection(at(u).inputZ); };
-        // A coarse grid over the box, then a descent from its three best points.
-        const int N = quick ? 8 : 12;
-        struct Start {
-            double g;
-            double u[3];
-        };
-        std::vector<Start> starts;
-        const int count = isT ? N * N * N : N * N;
-        for (int i = 0; i < count; ++i) {
-            Start st { 0, { (i % N + 0.5) / N, (i / N % N + 0.5) / N, (i / (N * N) + 0.5) / N } };
-            st.g = gammaAt(st.u);
-            starts.push_back(st);
-        }
-        const int tries = quick ? 1 : 3;
-        std::partial_sort(starts.begin(), starts.begin() + tries, starts.end(),
-            [](const Start& a, const Start& b) { return a.g < b.g; });
-        for (int k = 0; k < tries; ++k) {
-            double u[3] = { starts[size_t(k)].u[0], starts[size_t(k)].u[1], starts[size_t(k)].u[2] };
-            const double g = descend(gammaAt, u, dims, 0.5 / N, quick ? 1e-4 : 1e-7);
-            if (g < bestGamma) {
-                bestGamma = g;
-                best = at(u);
-            }
-        }
-    }
-    return best;
-}
-
-SettingDigits settingDigits(
-    const TunerSetting& s, std::complex<double> load, double freqMHz, const TunerParts& p, SettingDigits atLeast)
-{
-    const double own = swrAgainst50(s.inputZ);
-    const double allowed = std::max(1.05, own * 1.01);
-    auto rounded = [](double v, int decimals) {
-        const double scale = std::pow(10.0, decimals);
-        return std::round(v * scale) / scale;
-    };
-    SettingDigits d = atLeast;
-    for (int extra = 0; extra <= 4; ++extra) {
-        const TunerSetting typed = settingAt(load, freqMHz, rounded(s.c1Pf, d.pf), rounded(s.lUh, d.uh),
-            rounded(s.c2Pf, d.pf), s.capOnLoadSide, p);
-        if (swrAgainst50(typed.inputZ) <= allowed)
-            return d;
-        ++d.pf;
-        ++d.uh;
-    }
-    return d;
-}
-
 QString settingText(const TunerSetting& s, SettingDigits d)
 {
     if (s.c2Pf > 0)
@@ -469,133 +259,4 @@ std::pair<QString, QString> swrTexts(double swr, double limit, int atLeast)
     while (decimals < 4 && decimalText(swr, decimals) == decimalText(limit, decimals))
         ++decimals;
     return { decimalText(swr, decimals), decimalText(limit, decimals) };
-}
-
-TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts& p, MatchDetail detail)
-{
-    const bool full = detail == MatchDetail::WithReason;
-    TunerMatch m;
-    m.inputSwr = swrAgainst50(load);
-    if (p.kind == TunerKind::SwrLimit) {
-        m.matched = m.inputSwr <= p.swrMax * (1 + 1e-12);
-        if (!m.matched && full) {
-            const auto [seen, limit] = swrTexts(m.inputSwr, p.swrMax);
-            m.reason = Quor::tr("ROS %1 à l'entrée de la boîte, elle accorde jusqu'à %2").arg(seen, limit);
-        }
-        return m;
-    }
-    if (!(load.real() > 0) || !std::isfinite(load.real()) || !std::isfinite(load.imag())) {
-        m.reason = Quor::tr("la charge n'a pas de résistance positive");
-        return m;
-    }
-    Shortfall shortfall;
-    bool found = false;
-    auto keep = [&](const TunerSetting& s) {
-        const bool inside = within(s.lUh, p.lMinUh, p.lMaxUh) && within(s.c1Pf, p.cMinPf, p.cMaxPf)
-            && (p.kind != TunerKind::T || within(s.c2Pf, p.cMinPf, p.cMaxPf));
-        if (!inside) {
-            if (full)
-                consider(shortfall, s, p, p.kind == TunerKind::T);
-            return false;
-        }
-        if (!found || s.efficiency > m.setting.efficiency) {
-            m.setting = s;
-            found = true;
-        }
-        return true;
-    };
-    if (p.kind == TunerKind::L) {
-        for (const TunerSetting& s : lSettings(load, freqMHz, p))
-            keep(s);
-    } else {
-        // C2 over its range on a logarithmic grid, then a golden-section
-        // search for the lowest loss between the best point's neighbours.
-        constexpr int Coarse = 24, Refine = 14;
-        const double w = omega(freqMHz);
-        const double logLo = std::log(p.cMinPf), logHi = std::log(p.cMaxPf);
-        auto at = [&](double x) { // x: log C2; the best efficiency kept there, -1 for none
-            TunerSetting s[2];
-            const int n = tSettingsInto(load, w, std::exp(x), p, s);
-            double best = -1;
-            for (int i = 0; i < n; ++i)
-                if (keep(s[i]))
-                    best = std::max(best, s[i].efficiency);
-            return best;
-        };
-        int bestIndex = -1;
-        double bestValue = -1;
-        for (int i = 0; i < Coarse; ++i) {
-            const double v = at(logLo + (logHi - logLo) * i / (Coarse - 1));
-            if (v > bestValue) {
-                bestValue = v;
-                bestIndex = i;
-            }
-        }
-        if (bestIndex >= 0 && bestValue > 0) {
-            const double step = (logHi - logLo) / (Coarse - 1);
-            double a = logLo + step * std::max(0, bestIndex - 1),
-                   b = logLo + step * std::min(Coarse - 1, bestIndex + 1);
-            constexpr double Golden = 0.6180339887498949;
-            double x1 = b - Golden * (b - a), x2 = a + Golden * (b - a);
-            double f1 = at(x1), f2 = at(x2);
-            for (int i = 0; i < Refine; ++i) {
-                if (f1 < f2) {
-                    a = x1;
-                    x1 = x2;
-                    f1 = f2;
-                    x2 = a + Golden * (b - a);
-                    f2 = at(x2);
-                } else {
-                    b = x2;
-                    x2 = x1;
-                    f2 = f1;
-                    x1 = b - Golden * (b - a);
-                    f1 = at(x1);
-                }
-            }
-        }
-    }
-    m.matched = found;
-    m.hasSetting = found;
-    // No exact setting within the limits: the closest one, taken when the
-    // tuner accepts its SWR. A manual tuner needs no search in a quick pass.
-    if (!found && (full || p.acceptSwr > 1 + 1e-9)) {
-        const TunerSetting closest = closestSetting(load, freqMHz, p, !full);
-        const double swr = swrAgainst50(closest.inputZ);
-        if (swr <= p.acceptSwr * (1 + 1e-9)) {
-            m.matched = m.hasSetting = true;
-            m.setting = closest;
-            m.tunedSwr = swr;
-        } else if (full) {
-            m.digits = settingDigits(closest, load, freqMHz, p);
-            const QString best = Quor::tr("au mieux ROS %1 (%2)")
-                                     .arg(swrTexts(swr, p.acceptSwr, 2).first, settingText(closest, m.digits));
-            const QString why = shortfall.text();
-            m.reason = why.isEmpty() ? Quor::tr("aucun réglage n'accorde cette charge ; %1").arg(best)
-                                     : Quor::tr("%1 ; %2").arg(why, best);
-        }
-    }
-    if (m.hasSetting && full)
-        m.digits = settingDigits(m.setting, load, freqMHz, p);
-    return m;
-}
-
-TunerStress tunerStress(const TunerMatch& m, double freqMHz, const TunerParts& p, double powerW)
-{
-    TunerStress st;
-    if (!m.hasSetting)
-        return st;
-    const double w = omega(freqMHz);
-    // rms amperes into the input: what it takes of the offered power, through its own resistance
-    const double g = reflection(m.setting.inputZ);
-    const double in = std::sqrt(powerW * (1 - g * g) / m.setting.inputZ.real());
-    auto peakKv = [&](double amps, double pf) {
-        return pf > 0 ? std::sqrt(2.0) * amps * in * std::abs(capacitor(1 / (w * pf * 1e-12), p.capQ)) / 1000 : 0;
-    };
-    st.c1PeakKv = peakKv(m.setting.c1Amps, m.setting.c1Pf);
-    st.c2PeakKv = p.kind == TunerKind::T ? peakKv(m.setting.c2Amps, m.setting.c2Pf) : 0;
-    st.coilAmps = m.setting.coilAmps * in;
-    st.coilWatts = st.coilAmps * st.coilAmps * w * m.setting.lUh * 1e-6 / p.coilQ;
-    st.overRating = p.ratingKv > 0 && std::max(st.c1PeakKv, st.c2PeakKv) > p.ratingKv;
-    return st;
 }
