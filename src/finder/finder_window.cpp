@@ -23,27 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FinderPictureView::FinderPictureView(QWidget* parent)
-    : QWidget(parent)
-{
-    setMinimumHeight(150);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void FinderPictureView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    drawFinderPicture(p, QRectF(rect()), picture);
-}
-
-void FinderPictureView::mousePressEvent(QMouseEvent* e)
-{
-    const qint32 length = lengthAt(picture, QRectF(rect()), e->position().x());
-    const int index = length < 0 ? -1 : intervalAt(picture, length);
-    if (index >= 0)
-        emit intervalClicked(index);
-}
-
 FinderWindow::FinderWindow(
     QWidget* owner, const FinderInput& in, qint32 currentLength, MessageBoxes& b, std::function<void(qint32)> onApply)
     : QDialog(owner)
@@ -281,41 +260,6 @@ void FinderWindow::search()
         return;
     }
     showResult();
-}
-
-void FinderWindow::showResult()
-{
-    QStringList messages;
-    if (found.everyLengthPasses) {
-        messageLabel->setText(Quor::tr("En accord parallèle avec une limite de 1 ou plus, aucune barre n'est "
-                                       "jamais tracée : toutes les longueurs conviennent, aucune n'est à "
-                                       "conseiller plutôt qu'une autre."));
-        return;
-    }
-    if (input.wholeBand)
-        messages << Quor::tr("Jusqu'à %1 fréquences par bande vérifiées.").arg(found.frequenciesPerBand);
-    const auto& listed = found.intervals.empty() ? found.compromises : found.intervals;
-    pictureView->picture.listed = listed;
-    if (listed.empty()) {
-        lengthList->addItem(Quor::tr("Aucune longueur ne convient entre %1 et %2 cm.").arg(input.from).arg(input.to));
-        lengthList->item(0)->setFlags(Qt::ItemIsEnabled);
-    } else {
-        if (found.intervals.empty())
-            messages << Quor::tr("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
-        for (const LineInterval& interval : listed)
-            lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
-        lengthList->setCurrentRow(0);
-    }
-    // Bands checked at their reference alone, said at the end of the list.
-    for (const QString& note : found.notes) {
-        lengthList->addItem(note);
-        lengthList->item(lengthList->count() - 1)->setFlags(Qt::ItemIsEnabled);
-    }
-    // A long line is cut at the window's edge: the whole of it on hover.
-    for (int i = 0; i < lengthList->count(); ++i)
-        lengthList->item(i)->setToolTip(lengthList->item(i)->text());
-    messageLabel->setText(messages.join(QLatin1Char(' ')));
-    pictureView->update();
 }
 
 void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
