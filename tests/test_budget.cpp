@@ -8,6 +8,7 @@
 #include "budget/chain_editor.h"
 #include "nec/engine.h"
 #include "station/ledger.h"
+#include "tunerwindow/tuner_window.h"
 
 #include "window_fixture.h"
 
@@ -124,4 +125,19 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     QTRY_VERIFY_WITH_TIMEOUT(b.rows().size() == 6, 2000);
     EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
     EXPECT_TRUE(b.exportButton->isEnabled());
+}
+
+// "Mine" is the tuner window's tuner: a change there shows here.
+TEST_F(BudgetWindowTest, FollowsTheTunerWindow)
+{
+    BudgetWindow& b = openWindow();
+    ASSERT_EQ(b.rows().size(), 6u);
+    const double before = b.rows()[0].at.loss(Stage::Tuner);
+    form->tunerAction->trigger();
+    TunerWindow* t = form->tunerWindow;
+    ASSERT_NE(t, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 60000);
+    type(t->coilQEdit, QStringLiteral("20"));
+    QTRY_VERIFY_WITH_TIMEOUT(!t->savePending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && b.rows().size() == 6 && b.rows()[0].at.loss(Stage::Tuner) > before, 5000);
 }

@@ -88,6 +88,11 @@ void TForm1::tunerClick(QObject*)
             if (tunerWindow->isVisible())
                 runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
         });
+        // The budget's "mine" is this tuner.
+        connect(tunerWindow, &TunerWindow::settingsSaved, this, [this] {
+            if (budgetWindow && budgetWindow->isVisible())
+                runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
+        });
     } else {
         tunerWindow->inputsChanged();
     }

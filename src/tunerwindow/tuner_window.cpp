@@ -125,6 +125,7 @@ void TunerWindow::saveSettings()
     try {
         saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
         noticeLabel->clear();
+        emit settingsSaved();
     } catch (const QuorError& e) {
         noticeLabel->setText(e.text);
     }

@@ -65,6 +65,10 @@ public:
     bool savePending() const { return saveTimer.isActive(); }
     void exportCsv(const QString& path);
 
+signals:
+    // The tuner's settings file was written: windows that use the tuner follow.
+    void settingsSaved();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
