@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -27,6 +28,14 @@ namespace {
 
 class BudgetWindowTest : public WindowTest {
 protected:
+    // Each test starts from the window's first set-up, whatever the one before kept.
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quor"), QStringLiteral("Quor"))
+            .remove(QStringLiteral("bilan"));
+    }
+
     // Free space: NEC-2 answers in a moment; two bands.
     BudgetWindow& openWindow()
     {
@@ -125,6 +134,12 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     QTRY_VERIFY_WITH_TIMEOUT(b.rows().size() == 6, 2000);
     EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
     EXPECT_TRUE(b.exportButton->isEnabled());
+
+    // Whole bands: points between the edges too, the bars still one a band.
+    b.wholeBandBox->setChecked(true);
+    settle(b);
+    EXPECT_EQ(b.rows().size(), 7u) << "a point between 20 m's edges";
+    EXPECT_EQ(b.bars->shownBars().size(), 2u);
 }
 
 // "Mine" is the tuner window's tuner: a change there shows here.

@@ -3705,5 +3705,13 @@ Without arguments, quor opens its window in the current folder.
         <source>Écart avec la station A : %1 dB</source>
         <translation>Difference from station A: %1 dB</translation>
     </message>
+    <message>
+        <source>Toute la bande</source>
+        <translation>Whole band</translation>
+    </message>
+    <message>
+        <source>Le bilan aussi entre les bords de chaque bande, en des points d&apos;autant plus serrés que le fil est long</source>
+        <translation>The budget also between each band&apos;s edges, at points the closer the longer the wire</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,11 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     compareBox->setObjectName(QStringLiteral("compareBox"));
     compareBox->setToolTip(Quor::tr("Une seconde station à côté de la première, et l'écart en dB sur chaque bande"));
     grid->addWidget(compareBox, 0, 0);
+    wholeBandBox = new QCheckBox(Quor::tr("Toute la bande"), stations);
+    wholeBandBox->setObjectName(QStringLiteral("wholeBandBox"));
+    wholeBandBox->setToolTip(Quor::tr("Le bilan aussi entre les bords de chaque bande, en des points d'autant plus "
+                                      "serrés que le fil est long"));
+    grid->addWidget(wholeBandBox, grid->rowCount(), 0, 1, 3);
     stations->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     top->addWidget(stations);
     bars = new BudgetBarsView(this);
@@ -113,6 +118,7 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
                 status.showDone(Quor::tr("Écrit : %1").arg(exportCsv(path).join(QStringLiteral(", "))));
         });
     });
+    connect(wholeBandBox, &QCheckBox::toggled, this, [this, guard] { guard([this] { recompute(); }); });
     for (ChainEditor* e : { first, second })
         connect(e, &ChainEditor::edited, this, [this, guard] { guard([this] { edited(); }); });
     connect(compareBox, &QCheckBox::toggled, this, [this, guard] {
@@ -125,6 +131,7 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     const QString b2 = store.value(QStringLiteral("bilan/b")).toString();
     second->show(b2.isEmpty() ? shackStation() : ChainChoice::fromText(b2));
     compareBox->setChecked(store.value(QStringLiteral("bilan/comparer"), false).toBool());
+    wholeBandBox->setChecked(store.value(QStringLiteral("bilan/toute-la-bande"), false).toBool());
     second->setEnabled(compareBox->isChecked());
     runGuarded(boxes, [this] { recompute(); });
 }
@@ -137,6 +144,7 @@ void BudgetWindow::saveChoices() const
     store.setValue(QStringLiteral("bilan/a"), first->choice().text());
     store.setValue(QStringLiteral("bilan/b"), second->choice().text());
     store.setValue(QStringLiteral("bilan/comparer"), compareBox->isChecked());
+    store.setValue(QStringLiteral("bilan/toute-la-bande"), wholeBandBox->isChecked());
 }
 
 void BudgetWindow::edited()
@@ -157,7 +165,8 @@ void BudgetWindow::recompute()
     QString key;
     try {
         model = impedanceModel(setup);
-        samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, false, model.antenna.branchM);
+        samples = necSamples(
+            setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(), model.antenna.branchM);
         std::vector<double> mhz;
         for (const ChainSample& s : samples)
             mhz.push_back(s.kHz / 1000);

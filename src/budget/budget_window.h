@@ -36,6 +36,7 @@ public:
     ChainEditor* first;
     ChainEditor* second;
     QCheckBox* compareBox;
+    QCheckBox* wholeBandBox;
     BudgetBarsView* bars;
     QTableWidget* table;
     QPushButton* exportButton;

@@ -165,6 +165,7 @@ int main(int argc, char** argv)
         shack.coaxM = QStringLiteral("20");
         b->second->show(shack);
         b->compareBox->setChecked(true);
+        b->wholeBandBox->setChecked(false);
         waitFor([b] { return b->busy(); });
         settle(300);
         return b->grab().save(output) ? 0 : 1;
