@@ -9,7 +9,7 @@
 #include "budget/budget_window.h"
 #include "budget/chain_editor.h"
 #include "tuner/tuner.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 #include "bench_support.h"
 #include "window_keys.h"

@@ -7,7 +7,7 @@
 #include "finder/line_finder.h"
 #include "plot/curves.h"
 #include "plot/plot_image.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

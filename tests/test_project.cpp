@@ -9,7 +9,7 @@
 #include "impedance/impedance_window.h"
 #include "project/project_file.h"
 #include "toolkit/errors.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 #include "tunerwindow/tuner_window.h"
 
 #include "run_quor.h"

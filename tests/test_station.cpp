@@ -8,7 +8,7 @@
 #include "station/feeders.h"
 #include "station/ledger.h"
 #include "station/station.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 #include "hand_deck.h"
 #include "run_quor.h"

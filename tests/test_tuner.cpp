@@ -10,7 +10,7 @@
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_settings.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"

@@ -6,7 +6,7 @@
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
 #include "nec/engine.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 #include <QCoreApplication>
 #include <QFile>

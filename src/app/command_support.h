@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "impedance/impedance_table.h"
 #include "nec/nec_report.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 #include <QCommandLineParser>
 #include <QString>

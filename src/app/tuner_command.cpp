@@ -5,7 +5,7 @@
 #include "toolkit/language.h"
 
 #include "nec/engine.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 using namespace cli;
 

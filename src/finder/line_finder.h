@@ -13,7 +13,7 @@
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
 #include "plot/geometry.h"
-#include "tuner/tuner_table.h"
+#include "station/tuner_table.h"
 
 #include <QString>
 #include <QStringList>

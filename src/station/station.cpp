@@ -143,6 +143,7 @@ LedgerPoint stationPoint(const StationChain& c, Complex zb, double freqMHz, cons
     p.hasTuner = c.place != TunerPlace::None;
 
     const LineEnd ladder = lineEnd(c.ladder, zb, freqMHz);
+    p.zLineEnd = ladder.zc;
     p.db[size_t(Stage::Ladder)] = ladder.lossDb;
     p.db[size_t(Stage::Balun)] = c.balunLossDb;
     const Complex afterBalun = throughBalun(ladder.zc, c.balun);

@@ -62,6 +62,7 @@ constexpr int StageCount = 6;
 
 struct LedgerPoint {
     double powerW = 0; // the transceiver's
+    Complex zLineEnd; // at the end of the ladder line, before the balun
     Complex zTx; // what the transceiver sees
     double txSwr = NAN;
     bool matched = true;

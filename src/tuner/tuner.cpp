@@ -111,6 +111,14 @@ void checkPower(double watts)
         throw QuorError(Quor::tr("La puissance doit être comprise entre 0 (exclu) et %1 W.").arg(groupedText(100000)));
 }
 
+void checkTunerSetup(const TunerSetup& s)
+{
+    checkTunerParts(s.parts);
+    if (s.balun != 1 && s.balun != 4)
+        throw QuorError(Quor::tr("Le balun est de rapport 1:1 ou 4:1."));
+    checkPower(s.powerW);
+}
+
 std::complex<double> throughBalun(std::complex<double> z, int ratio)
 {
     if (ratio != 1 && ratio != 4)

@@ -122,6 +122,15 @@ enum class MatchDetail { WithReason, Fast };
 TunerMatch matchLoad(
     std::complex<double> load, double freqMHz, const TunerParts& parts, MatchDetail detail = MatchDetail::WithReason);
 
+// The user's tuner, the balun before it and the transmitter's power.
+struct TunerSetup {
+    TunerParts parts;
+    int balun = 1; // 1 or 4
+    double powerW = 100; // transmitter power
+};
+// Throws a QuorError naming the first field that is wrong.
+void checkTunerSetup(const TunerSetup& s);
+
 // Voltages and currents in the tuner for a transmitter power.
 struct TunerStress {
     double c1PeakKv = 0, c2PeakKv = 0;

@@ -7,7 +7,7 @@
 // puissance (W). A value missing, unreadable or out of range keeps the
 // preset's (or the default) and the notice names it.
 
-#include "tuner/tuner_table.h"
+#include "tuner/tuner.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
+#include "station/tuner_table.h"
 #include "tuner/tuner_settings.h"
 #include "tunerwindow/loss_chart.h"
 

@@ -15,9 +15,9 @@ QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 // "accorde à ROS 1,09": a setting within the tuner's acceptance, not exact.
 QString tunedText(const TunerMatch& m) { return Quor::tr("accorde à ROS %1").arg(decimalText(m.tunedSwr, 2)); }
 
-void finish(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, Complex zb)
+// The tuner's voltages and what it passes on, once its match is known.
+void stress(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, Complex zb)
 {
-    r.match = matchLoad(throughBalun(r.zc, s.balun), freqMHz, s.parts);
     if (!r.match.matched)
         return;
     r.tuner = tunerStress(r.match, freqMHz, s.parts, s.powerW);
@@ -35,22 +35,23 @@ void finish(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, 
 
 } // namespace
 
-void checkTunerSetup(const TunerSetup& s)
-{
-    checkTunerParts(s.parts);
-    if (s.balun != 1 && s.balun != 4)
-        throw QuorError(Quor::tr("Le balun est de rapport 1:1 ou 4:1."));
-    checkPower(s.powerW);
-}
 
 TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup& setup)
 {
+    // The station with the tuner at the line's end and nothing after it.
+    StationChain c;
+    c.ladder = line;
+    c.balun = setup.balun;
+    c.place = TunerPlace::LineEnd;
+    c.tuner = setup.parts;
+    c.powerW = setup.powerW;
+    const LedgerPoint p = stationPoint(c, zb, freqMHz, {});
     TunerRow r;
     r.kHz = freqMHz * 1000;
-    const LineEnd end = lineEnd(line, zb, freqMHz);
-    r.zc = end.zc;
-    r.lineLossDb = end.lossDb;
-    finish(r, freqMHz, setup, &line, zb);
+    r.zc = p.zLineEnd;
+    r.lineLossDb = p.loss(Stage::Ladder);
+    r.match = p.match;
+    stress(r, freqMHz, setup, &line, zb);
     return r;
 }
 
@@ -60,7 +61,8 @@ TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup)
     r.kHz = freqMHz * 1000;
     r.throughLine = false;
     r.zc = zc;
-    finish(r, freqMHz, setup, nullptr, zc);
+    r.match = matchLoad(throughBalun(zc, setup.balun), freqMHz, setup.parts);
+    stress(r, freqMHz, setup, nullptr, zc);
     return r;
 }
 

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tuner on every band point: the feedpoint impedance carried to C by the
-// line, through the balun into the tuner, and what reaches the antenna.
+// The tuner on every band point: the station with the tuner at the end of
+// the ladder line and nothing after it (the feedpoint impedance carried to C
+// by the line, through the balun into the tuner), and what reaches the
+// antenna with the voltages on the way.
 
 #include "nec/band_edges.h"
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
 #include "tuner/line_stress.h"
+#include "station/station.h"
 #include "tuner/tuner.h"
 
 #include <QString>
 #include <vector>
 
-struct TunerSetup {
-    TunerParts parts;
-    int balun = 1; // 1 or 4
-    double powerW = 100; // transmitter power
-};
-// Throws a QuorError naming the first field that is wrong.
-void checkTunerSetup(const TunerSetup& s);
 
 struct TunerRow {
     qint32 metres = 0; // 0: a load typed alone, no band
