@@ -19,7 +19,8 @@ done
 # Every folder of src/ has its place in the list.
 for dir in "$src"/*/; do
   name=$(basename "$dir")
-  printf '%s\n' "${layers[@]}" | grep -qx "$name" || { echo "src/$name has no layer" >&2; status=1; }
+  # No pipe into grep -q here: under pipefail its early exit could fail the writer.
+  [[ " ${layers[*]} " == *" $name "* ]] || { echo "src/$name has no layer" >&2; status=1; }
 done
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status
