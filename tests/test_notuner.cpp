@@ -13,6 +13,7 @@
 #include "notuner/notuner_window.h"
 #include "notuner/swr_chart.h"
 
+#include "csv_rows.h"
 #include "hand_deck.h"
 #include "run_quor.h"
 #include "textbook_line.h"
@@ -72,21 +73,6 @@ Z handDoublet(double branchM, double mhz, int perWavelength = 75)
     return p.empty() ? Z() : p[0].z;
 }
 
-// The rows of a CSV with a header, by column name.
-std::vector<std::map<QString, QString>> csvRows(const QString& text)
-{
-    std::vector<std::map<QString, QString>> rows;
-    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
-    const QStringList header = lines.value(0).split(QLatin1Char(','));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split(QLatin1Char(','));
-        std::map<QString, QString> row;
-        for (qsizetype c = 0; c < header.size(); ++c)
-            row[header[c]] = cells.value(c);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 

@@ -11,6 +11,7 @@
 #include "station/tuner_table.h"
 
 #include "hand_deck.h"
+#include "csv_rows.h"
 #include "run_quor.h"
 #include "textbook_line.h"
 
@@ -321,24 +322,7 @@ Budget bilan(const QStringList& args)
     Budget b;
     b.code = runQuor(QStringList { QStringLiteral("bilan") } + args, b.out, b.err);
     QDir::setCurrent(here);
-    const QStringList lines = b.out.trimmed().split(QLatin1Char('\n'));
-    const QStringList header = lines.value(0).split(QLatin1Char(','));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QStringList cells { QString() };
-        bool quoted = false;
-        for (const QChar ch : lines[i]) {
-            if (ch == QLatin1Char('"'))
-                quoted = !quoted;
-            else if (ch == QLatin1Char(',') && !quoted)
-                cells << QString();
-            else
-                cells.back() += ch;
-        }
-        std::map<QString, QString> row;
-        for (qsizetype c = 0; c < header.size() && c < cells.size(); ++c)
-            row[header[c]] = cells[c];
-        b.rows.push_back(row);
-    }
+    b.rows = csvRows(b.out);
     return b;
 }
 double at(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }

@@ -13,6 +13,7 @@
 #include "station/tuner_table.h"
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
+#include "csv_rows.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -324,25 +325,7 @@ Accord accord(const QStringList& args)
     QTextStream o(&a.out), e(&a.err);
     a.code = runCommandLine(QStringList { QStringLiteral("accord") } + args, o, e);
     QDir::setCurrent(here);
-    const QStringList lines = a.out.trimmed().split(QLatin1Char('\n'));
-    const QStringList header = lines.value(0).split(QLatin1Char(','));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        // Commas inside the quoted reason belong to it.
-        QStringList cells { QString() };
-        bool quoted = false;
-        for (const QChar ch : lines[i]) {
-            if (ch == QLatin1Char('"'))
-                quoted = !quoted;
-            else if (ch == QLatin1Char(',') && !quoted)
-                cells << QString();
-            else
-                cells.back() += ch;
-        }
-        std::map<QString, QString> row;
-        for (qsizetype c = 0; c < header.size() && c < cells.size(); ++c)
-            row[header[c]] = cells[c];
-        a.rows.push_back(row);
-    }
+    a.rows = csvRows(a.out);
     return a;
 }
 double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }

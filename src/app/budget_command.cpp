@@ -78,7 +78,6 @@ int budgetCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
     addTunerOptions(p);
-    const QByteArray coaxValue = coaxKeys().join(QLatin1Char('|')).toUtf8();
     const QByteArray ladderValue = ladderKeys().join(QLatin1Char('|')).toUtf8();
     addCommandOptions(p,
         {
@@ -87,16 +86,11 @@ int budgetCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                     "ligne : la boîte au bout de la ligne, le coaxial vers l'émetteur ; emetteur : ligne, balun, "
                     "coaxial, boîte à l'émetteur (ligne)") },
             { "pertes-balun", "DB", QT_TRANSLATE_NOOP("Quor", "pertes du balun, en dB (0)") },
-            { "coax", coaxValue.constData(),
-                QT_TRANSLATE_NOOP("Quor", "coaxial : un type connu, ou 50 ou 75 Ω à régler (rg213)") },
-            { "longueur-coax", "M", QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0 : pas de coaxial)") },
-            { "coef-coax", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du coaxial (celui du type)") },
-            { "pertes-coax", "DB",
-                QT_TRANSLATE_NOOP("Quor", "pertes du coaxial adapté, dB/100 m à 10 MHz (celles du type)") },
             { "type-ligne", ladderValue.constData(),
                 QT_TRANSLATE_NOOP("Quor",
                     "ligne bifilaire d'un type mesuré : remplace son impédance, son coefficient et ses pertes") },
         });
+    addCoaxOptions(p, QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0 : pas de coaxial)"));
     p.addOption({ QStringLiteral("toute-la-bande"),
         Quor::tr("calcule chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") });
     if (auto done = parse(p, Command,

@@ -328,6 +328,20 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p)
     return s;
 }
 
+void addCoaxOptions(QCommandLineParser& p, const char* lengthHelp)
+{
+    const QByteArray keys = coaxKeys().join(QLatin1Char('|')).toUtf8();
+    addCommandOptions(p,
+        {
+            { "coax", keys.constData(),
+                QT_TRANSLATE_NOOP("Quor", "coaxial : un type connu, ou 50 ou 75 Ω à régler (rg213)") },
+            { "longueur-coax", "M", lengthHelp },
+            { "coef-coax", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du coaxial (celui du type)") },
+            { "pertes-coax", "DB",
+                QT_TRANSLATE_NOOP("Quor", "pertes du coaxial adapté, dB/100 m à 10 MHz (celles du type)") },
+        });
+}
+
 Line coaxOf(const QCommandLineParser& p)
 {
     const QString key = text(p, QStringLiteral("coax"), QStringLiteral("rg213"));

@@ -49,6 +49,9 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
 void addTunerOptions(QCommandLineParser& p);
 TunerSetup tunerSetupOf(const QCommandLineParser& p);
 
+// --coax, --longueur-coax, --coef-coax and --pertes-coax, as coaxOf reads
+// them; lengthHelp says what a length of 0 means to the command.
+void addCoaxOptions(QCommandLineParser& p, const char* lengthHelp);
 // The coax of --coax (a preset, or 50 / 75 ohms), edited by --coef-coax,
 // --pertes-coax and --longueur-coax (0 when not given).
 Line coaxOf(const QCommandLineParser& p);

@@ -33,10 +33,6 @@ qint32 centimetres(const QCommandLineParser& p, const QString& name, qint32 fall
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    QStringList presets;
-    for (const CoaxPreset& c : coaxPresets())
-        presets << QLatin1String(c.key);
-    const QByteArray coaxValue = QStringLiteral("50|75|%1").arg(presets.join(QLatin1Char('|'))).toUtf8();
     addCommandOptions(p,
         {
             { "section", "CM",
@@ -45,13 +41,10 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             { "coef-section", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité de la section (--coef-ligne)") },
             { "pertes-section", "DB",
                 QT_TRANSLATE_NOOP("Quor", "pertes de la section adaptée, dB/100 m à 10 MHz (--pertes)") },
-            { "coax", coaxValue.constData(),
-                QT_TRANSLATE_NOOP("Quor", "coaxial : un type connu, ou 50 ou 75 Ω à régler (rg213)") },
-            { "longueur-coax", "M",
-                QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0 : pas de coaxial, ROS à la jonction)") },
-            { "coef-coax", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du coaxial (celui du type)") },
-            { "pertes-coax", "DB",
-                QT_TRANSLATE_NOOP("Quor", "pertes du coaxial adapté, dB/100 m à 10 MHz (celles du type)") },
+        });
+    addCoaxOptions(p, QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0 : pas de coaxial, ROS à la jonction)"));
+    addCommandOptions(p,
+        {
             { "ros-cible", "N", QT_TRANSLATE_NOOP("Quor", "ROS visé à l'émetteur (2)") },
             { "optimiser", "",
                 QT_TRANSLATE_NOOP("Quor", "cherche les branches et sections qui couvrent le plus de bandes") },

@@ -106,7 +106,17 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     typing.setInterval(120);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
-    connect(&typing, &QTimer::timeout, this, [this, guard] { guard([this] { refresh(); }); });
+    // The set-ups are written once the keys pause on valid fields, never at a
+    // redraw that a drag of B or C starts.
+    connect(&typing, &QTimer::timeout, this, [this, guard] {
+        guard([this] {
+            StationChain chains[2];
+            QString error;
+            if (readChains(chains, error))
+                saveChoices();
+            refresh();
+        });
+    });
     connect(status.cancel, &QPushButton::clicked, this, [this, guard] {
         guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
     });
@@ -118,7 +128,12 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
                 status.showDone(Quor::tr("Écrit : %1").arg(exportCsv(path).join(QStringLiteral(", "))));
         });
     });
-    connect(wholeBandBox, &QCheckBox::toggled, this, [this, guard] { guard([this] { recompute(); }); });
+    connect(wholeBandBox, &QCheckBox::toggled, this, [this, guard] {
+        guard([this] {
+            saveChoices();
+            recompute();
+        });
+    });
     for (ChainEditor* e : { first, second })
         connect(e, &ChainEditor::edited, this, [this, guard] { guard([this] { edited(); }); });
     connect(compareBox, &QCheckBox::toggled, this, [this, guard] {
@@ -223,18 +238,22 @@ void BudgetWindow::startEngine()
         });
 }
 
+bool BudgetWindow::readChains(StationChain (&chains)[2], QString& error) const
+{
+    return first->chain(model.line, mine, chains[0], error)
+        && (!compareBox->isChecked() || second->chain(model.line, mine, chains[1], error));
+}
+
 void BudgetWindow::refresh()
 {
     if (patterns.size() != samples.size())
         return;
     StationChain chains[2];
     QString error;
-    if (!first->chain(model.line, mine, chains[0], error)
-        || (compareBox->isChecked() && !second->chain(model.line, mine, chains[1], error))) {
+    if (!readChains(chains, error)) {
         showError(error);
         return;
     }
-    saveChoices();
     for (int k = 0; k < 2; ++k)
         shown[k] = k == 0 || compareBox->isChecked()
             ? ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns)

@@ -55,7 +55,10 @@ private:
 
     void recompute();
     void startEngine();
+    // The rows of the set-ups from NEC-2's results at hand.
     void refresh();
+    // The stations of the fields (the second when compared), or false and why.
+    bool readChains(StationChain (&chains)[2], QString& error) const;
     void showRows();
     void showError(const QString& text);
     void edited();
