@@ -194,11 +194,19 @@ TEST_F(Editor, ACellThatCannotBeStoredIsRefusedAndNothingIsTakenOver)
             EXPECT_TRUE(ed.isVisible()) << "the editor stays open";
             EXPECT_EQ(ed.EditFreq->item(c.row - 1, c.column)->text(), QString::fromLatin1(c.text))
                 << "the edits stay in the grid";
-            // Correcting the cell then saves.
+            // Correcting the cell then saves: both edits taken over, and
+            // written to the file when the answer is yes.
             type(c.row, c.column, c.column == 0 ? "40" : "7000");
-            quit({MessageBoxes::Answer::Cancel});
+            quit({answer});
+            EXPECT_EQ(boxes.shown.size(), 3u) << boxes.texts().join(u'|').toStdString();
             EXPECT_FALSE(ed.isVisible());
-            EXPECT_EQ(form->state.Val_Freq, before);
+            BandRows corrected = before;
+            corrected[1][BandFrequency] = 3700;
+            corrected[c.row][c.column == 0 ? BandMetres : BandFrequency] = c.column == 0 ? 40 : 7000;
+            EXPECT_EQ(form->state.Val_Freq, corrected) << c.text;
+            BandRows written{};
+            ASSERT_TRUE(readBandFile(bandFileBytes(), written));
+            EXPECT_EQ(written, answer == MessageBoxes::Answer::Yes ? corrected : before) << c.text;
             boxes.clear();
             editor.reset();
             form.reset();

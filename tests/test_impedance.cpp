@@ -268,8 +268,22 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
                   out, err),
         ExitOk)
         << err.toStdString();
+    // Its maximum: what a deck written here gives over the approximate
+    // ground (2 x 25.57 m in 91 segments, 1.05 mm radius, 4.3 m up): 8.0 dBi
+    // straight up.
     const QStringList summary = out.trimmed().split(QLatin1Char('\n')).at(1).split(QLatin1Char(','));
-    EXPECT_GT(summary[1].toDouble(), -20) << out.toStdString();
+    ASSERT_EQ(summary.size(), 5) << out.toStdString();
+    EXPECT_EQ(summary[4], QStringLiteral("sol_approche"));
+    bool ok = false;
+    const double maximum = summary[1].toDouble(&ok);
+    ASSERT_TRUE(ok && std::isfinite(maximum)) << out.toStdString();
+    const std::vector<PatternGrid> hand
+        = parsePatterns(handDeckReport("CM hand\nCE\nGW 1 91 -25.57 0 4.3 25.57 0 4.3 0.00105\nGE 1\n"
+                                       "GN 0 0 0 0 13 0.005\nLD 5 1 0 0 5.8E7\nEX 0 1 46 0 1 0\nFR 0 1 0 0 7.05 0\n"
+                                       "RP 0 46 46 1000 0 0 2 2\nEN\n"),
+            2, false);
+    ASSERT_EQ(hand.size(), 1u);
+    EXPECT_NEAR(maximum, *std::max_element(hand[0].gain.begin(), hand[0].gain.end()), 0.2) << out.toStdString();
 
     // When nothing cures it: the rows are marked, no verdict, no length, exit 3.
     ImpossibleEngineOnPath impossible;
@@ -554,6 +568,7 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
             in.feeds.emplace_back(m.samples[i].kHz, zb[i].z);
     std::sort(in.feeds.begin(), in.feeds.end(), [](auto& a, auto& b) { return a.first < b.first; });
     const FinderResult r = findLineLengths(in);
+    int checked = 0;
     for (qint32 length : { 500, 777, 1234, 1800, 2222, 2999 }) {
         ImpedanceSetup at = s;
         at.inputs.line = QString::number(length);
@@ -562,10 +577,13 @@ TEST_F(CommandLine, LinesAgreeWithTheImpedanceTable)
             if (p.sample.point != BandPoint::Reference)
                 continue;
             for (const auto& [band, suits] : r.suits)
-                if (band == p.sample.band)
+                if (band == p.sample.band) {
                     EXPECT_EQ(suits[size_t(length - in.from)], p.suits) << length << " cm, " << p.metres << " m";
+                    ++checked;
+                }
         }
     }
+    EXPECT_EQ(checked, 6 * 8) << "each length, each band's reference point";
 }
 
 TEST_F(CommandLine, LinesBadInput)

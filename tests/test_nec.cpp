@@ -667,7 +667,9 @@ TEST(Patterns, HalfWaveDipoleInFreeSpace)
     EXPECT_LT(plane[90], -30) << "off the other end";
     EXPECT_NEAR(plane[45], 2.1, 0.1);
     // The vertical plane broadside is a circle: 2.1 dBi all round.
-    for (double v : elevationCut(g, 90))
+    const std::vector<double> broadside = elevationCut(g, 90);
+    ASSERT_EQ(broadside.size(), 180u) << "all round, every 2 degrees";
+    for (double v : broadside)
         EXPECT_NEAR(v, 2.1, 0.1);
 }
 

@@ -133,7 +133,9 @@ TEST(FeedChain, AgreesWithHandWrittenDecksAndTheTextbookLine)
     const QuorRun bare = quor(args({ "sans-boite", "--sol", "libre", "--branche", "1360", "--section", "1220",
         "--coef-section", "0.9", "--bandes", "20" }));
     ASSERT_EQ(bare.code, ExitOk) << bare.err.toStdString();
-    for (const auto& row : csvRows(bare.out)) {
+    const auto bareRows = csvRows(bare.out);
+    ASSERT_EQ(bareRows.size(), 3u) << bare.out.toStdString();
+    for (const auto& row : bareRows) {
         const double hz = cell(row, "frequence_khz") * 1e3;
         const Z zj = textbookInput(Z(cell(row, "zb_r"), cell(row, "zb_x")), 450, 0.9, 12.2, 0.55, hz);
         EXPECT_NEAR(cell(row, "ros"), swr50(zj), 0.01 * swr50(zj));
@@ -437,7 +439,7 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
         EXPECT_EQ(w.table->rowCount(), 0) << c.text;
         EXPECT_TRUE(w.chart->empty()) << c.text;
         EXPECT_FALSE(w.exportButton->isEnabled()) << c.text;
-        QTest::qWait(400);
+        EXPECT_FALSE(w.savePending()) << c.text;
         EXPECT_EQ(savedSettings(), saved) << c.text;
         type(c.edit,
             c.edit == w.sectionZ0Edit    ? QStringLiteral("450")
@@ -462,7 +464,9 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
     type(w.sectionFromEdit, QStringLiteral("2600"));
     EXPECT_TRUE(w.optimiserLabel->text().contains(QStringLiteral("Section"))) << w.optimiserLabel->text().toStdString();
     EXPECT_FALSE(w.optimiseButton->isEnabled());
-    QTest::qWait(400);
+    // "260" on the way was valid: the save it started writes the ranges the
+    // file had, never a half-typed one.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.savePending(), 30000);
     EXPECT_EQ(savedSettings(), before);
     EXPECT_EQ(w.table->rowCount(), 8) << "the design shown stays";
 }

@@ -188,7 +188,7 @@ TEST(Station, ChainFieldsAreChecked)
         { "balun loss", [](StationChain& c) { c.balunLossDb = 5; }, "Pertes du balun" },
         { "coax length", [](StationChain& c) { c.coax.lengthM = -1; }, "Longueur du coaxial" },
         { "coax factor", [](StationChain& c) { c.coax.vf = 1.2; }, "Coefficient de vélocité du coaxial" },
-        { "power", [](StationChain& c) { c.powerW = 0; }, "" },
+        { "power", [](StationChain& c) { c.powerW = 0; }, "La puissance" },
     };
     for (const auto& k : cases) {
         StationChain c = station(TunerPlace::LineEnd, 1, 10);
@@ -378,7 +378,7 @@ TEST(BudgetCommand, BadInputNamesTheOptionAndWritesNothing)
         { { QStringLiteral("--longueur-coax"), QStringLiteral("-3") }, "--longueur-coax" },
         { { QStringLiteral("--coef-coax"), QStringLiteral("2") }, "--coef-coax" },
         { { QStringLiteral("--pertes-coax"), QStringLiteral("abc") }, "--pertes-coax" },
-        { { QStringLiteral("--puissance"), QStringLiteral("0") }, "" },
+        { { QStringLiteral("--puissance"), QStringLiteral("0") }, "La puissance" },
         { { QStringLiteral("--type-ligne"), QStringLiteral("coax") }, "--type-ligne" },
     };
     for (const auto& k : cases) {

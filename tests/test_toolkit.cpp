@@ -66,6 +66,7 @@ TEST(CheckedArithmetic, OverflowAndDivisionByZeroRaise)
     EXPECT_THROW(checkedDiv(1e308, 1e-308), ArithmeticError);
     try {
         checkedDiv(1, 0);
+        ADD_FAILURE() << "1 / 0 gave a number";
     } catch (const ArithmeticError& e) {
         EXPECT_EQ(e.text, QStringLiteral("Division par zéro"));
     }

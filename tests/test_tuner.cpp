@@ -657,12 +657,15 @@ TEST_F(TunerWindowTest, EveryBandPointTheChartAndTheExport)
     EXPECT_EQ(w.table->item(0, 0)->text(), QStringLiteral("80 m"));
     EXPECT_GT(w.chart->seriesCount(), 8) << "eight bands, some broken where the tuner cannot match";
     // Each matched row: the table's setting gives 50 ohms by the hand analysis.
+    int matched = 0;
     for (const TunerRow& r : w.rows()) {
         if (!r.matched())
             continue;
+        ++matched;
         const TunerSetting& s = r.match.setting;
         expect50(tNetwork(r.zc, r.kHz / 1000, s.c1Pf, s.lUh, s.c2Pf, 100, 1000).zin, std::to_string(r.kHz));
     }
+    EXPECT_GE(matched, 20) << "most of the 24 points are matched";
     const QString csv = dir.filePath(QStringLiteral("boite.csv"));
     w.exportCsv(csv);
     QFile f(csv);
