@@ -10,6 +10,7 @@
 #include "station/ledger.h"
 #include "tunerwindow/tuner_window.h"
 
+#include "engine_path.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -85,15 +86,19 @@ TEST_F(BudgetWindowTest, SameFiguresAsTheLedgerAndAChainFieldRedrawnWithoutNec2)
     // In free space nothing goes into the ground.
     EXPECT_EQ(b.table->item(0, 10)->text(), decimalText(0, 2));
 
-    // 30 m of coax after the tuner: computed again at once from what NEC-2 gave.
+    // 30 m of coax after the tuner: computed again from what NEC-2 gave,
+    // without it (a run started now finds no engine and clears the rows).
+    NoEngineOnPath noEngine;
     type(b.first->coaxLengthEdit, QStringLiteral("30"));
-    QTRY_VERIFY_WITH_TIMEOUT(b.rows()[0].at.loss(Stage::Coax) > 0, 2000);
     settle(b);
+    ASSERT_EQ(b.rows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
+    EXPECT_GT(b.rows()[0].at.loss(Stage::Coax), 0);
     EXPECT_LT(b.rows()[0].at.radiatedW, ledger[0].at.radiatedW);
 
     // The second station: a column of its watts and the difference in dB.
     b.compareBox->setChecked(true);
-    QTRY_VERIFY_WITH_TIMEOUT(b.comparedRows().size() == 6, 2000);
+    settle(b);
+    ASSERT_EQ(b.comparedRows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
     EXPECT_FALSE(b.table->isColumnHidden(17));
     EXPECT_EQ(b.bars->shownBars().size(), 4u);
     const LedgerPoint& first = b.rows()[1].at;
@@ -124,16 +129,22 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     ASSERT_EQ(b.rows().size(), 6u);
     EXPECT_NE(b.rows()[0].at.loss(Stage::Ladder), lineLoss);
 
-    // A letter in the balun's loss: said, nothing shown, nothing to export.
-    type(b.first->balunLossEdit, QStringLiteral("x"));
-    QTRY_VERIFY_WITH_TIMEOUT(b.rows().empty(), 2000);
-    EXPECT_FALSE(b.exportButton->isEnabled());
-    EXPECT_EQ(b.table->rowCount(), 0);
-    EXPECT_TRUE(b.bars->shownBars().empty());
-    type(b.first->balunLossEdit, QStringLiteral("0.5"));
-    QTRY_VERIFY_WITH_TIMEOUT(b.rows().size() == 6, 2000);
-    EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
-    EXPECT_TRUE(b.exportButton->isEnabled());
+    // A letter in the balun's loss: said, nothing shown, nothing to export;
+    // corrected, the rows come back from what NEC-2 gave, without it.
+    {
+        NoEngineOnPath noEngine;
+        type(b.first->balunLossEdit, QStringLiteral("x"));
+        settle(b);
+        EXPECT_TRUE(b.rows().empty());
+        EXPECT_FALSE(b.exportButton->isEnabled());
+        EXPECT_EQ(b.table->rowCount(), 0);
+        EXPECT_TRUE(b.bars->shownBars().empty());
+        type(b.first->balunLossEdit, QStringLiteral("0.5"));
+        settle(b);
+        ASSERT_EQ(b.rows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
+        EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
+        EXPECT_TRUE(b.exportButton->isEnabled());
+    }
 
     // Whole bands: points between the edges too, the bars still one a band.
     b.wholeBandBox->setChecked(true);

@@ -688,8 +688,9 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
 
     // A height typed in the impedance window moves the patterns too.
     w.impedancesAction->trigger();
+    // Once the impedance window has written it (the patterns follow the file).
     w.impedanceWindow->heightEdit->setText(QStringLiteral("15"));
-    QTRY_VERIFY_WITH_TIMEOUT(r->busy(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.impedanceWindow->savePending(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
     EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut")))
         << r->antennaLabel->text().toStdString();

@@ -411,12 +411,13 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
     }
     // A slow engine that keeps writing its report is still working: the
     // time-out counts from its last progress, not from the start. This one
-    // takes 1.5 s with a time-out of 0.5 s.
+    // writes a line every 10 ms for at least 1.5 s, with a time-out of 1 s:
+    // only a pause of most of a second between two lines would stop it.
     clearEngineCache();
     EngineOptions busy;
-    busy.timeoutMs = 500;
+    busy.timeoutMs = 1000;
     busy.program = fakeEngine(dir,
-        "for i in 1 2 3 4 5; do echo \" working $i\" >> \"$4\"; sleep 0.3; done\n"
+        "i=0; while [ $i -lt 150 ]; do echo \" working $i\" >> \"$4\"; sleep 0.01; i=$((i + 1)); done\n"
         "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
         "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
         "  printf '    1    50  1.0 0.0 1.0 0.0 5.0000E+01 1.0000E+01 0 0 0\\n'\n"
