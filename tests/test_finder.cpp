@@ -40,14 +40,24 @@ FinderInput delivered(std::initializer_list<int> bands, Tuning tuning = {})
 
 const Tuning Bas { true, false, false }, Moy { false, true, false }, Para { false, false, true };
 
-// Every length of every interval suits every band; the lengths around them do not.
+// Every length of every interval suits every band; the lengths around them do
+// not. By the line formula: at L = 2124 + rnd(P / K_Ech) cm from the far end
+// of the wire, |Y| = |sin(2 pi L f / 3e7)| (f in kHz) must reach the zone's
+// limit in series tuning (Lim_Bas low, Lim_Moy medium) and stay within
+// Lim_Haut in parallel.
 void checkIntervals(const FinderInput& in, const FinderResult& r)
 {
+    const double limit
+        = in.tuning.para ? in.limits.Lim_Haut : in.tuning.serieBas ? in.limits.Lim_Bas : in.limits.Lim_Moy;
     auto suits = [&](qint32 length) {
         const qint64 ligne = 2124 + rnd(length / in.K_Ech);
-        for (int k = 1; k <= BandCount; ++k)
-            if (in.Tab_Freq[k] && endMargin(in, k, ligne) < 0)
+        for (int k = 1; k <= BandCount; ++k) {
+            if (!in.Tab_Freq[k])
+                continue;
+            const double y = std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[k][BandFrequency] / 3e7));
+            if (in.tuning.para ? y > limit : y < limit)
                 return false;
+        }
         return true;
     };
     std::vector<bool> covered(size_t(in.to + 2), false);

@@ -24,8 +24,9 @@ struct Row {
     bool deeper;   // "deeper than" dB: any level at least dB - 2 passes
 };
 
-// The lobes, nulls, minima and 3 dB points of each diagram, one quadrant given;
-// the checks mirror each row into the four quadrants.
+// What each diagram is meant to show, one quadrant given (the checks mirror
+// each row into the four quadrants): its lobes at their levels, its nulls
+// ("deeper than" a level when so described) and minima, its 3 dB points.
 const Row rows[] = {
     {Picture::LAMDA0_25, Kind::Lobe, 0, 0, false},
     {Picture::LAMDA0_25, Kind::Level, 45, 3, false},
@@ -54,6 +55,9 @@ const Row rows[] = {
     {Picture::LAMDA3, Kind::Null, 40, 20, true},
     {Picture::LAMDA3, Kind::Null, 90, 22, false},
 };
+
+// The number of lobes each diagram shows all round: an oval has two ends.
+const int lobeCounts[PictureCount] = {2, 2, 6, 6, 8, 10};
 
 std::vector<double> mirrored(double b)
 {
@@ -112,6 +116,92 @@ double pictureLevel(Picture p, double bearing)
     return 1e9;
 }
 
+// The level the drawn picture shows at every whole degree of bearing, from
+// one pass over its pixels: the mean radius of the pattern line's pixels
+// within 0.75 degree of the bearing (wider where the line is thin).
+std::vector<double> pictureProfile(Picture p)
+{
+    const QImage& img = radiationPicture(p);
+    const DiagramLayout l = diagramLayout(p);
+    std::vector<std::pair<double, double>> pixels; // bearing, radius
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) != (patternColour(p) & 0xFFFFFF))
+                continue;
+            const double dx = x - l.centre.x() + 0.5, dy = l.centre.y() - y - 0.5;
+            double a = std::atan2(dx, dy) * 180 / std::numbers::pi;
+            pixels.emplace_back(a < 0 ? a + 360 : a, std::hypot(dx, dy));
+        }
+    std::vector<double> levels(360, 1e9);
+    for (int b = 0; b < 360; ++b)
+        for (double window = 0.75; window <= 6 && levels[size_t(b)] == 1e9; window += 0.75) {
+            double sum = 0;
+            int n = 0;
+            for (const auto& [a, r] : pixels) {
+                const double d = std::fabs(a - b);
+                if (std::min(d, 360 - d) <= window) {
+                    sum += r;
+                    ++n;
+                }
+            }
+            if (n > 0)
+                levels[size_t(b)] = levelOfFraction(p, sum / n / l.outerRadius);
+        }
+    return levels;
+}
+
+// Where the profile is at its extreme within +-8 degrees of b: the middle of
+// the run of bearings within 0.5 dB of it (a broad lobe's top is flat to a
+// pixel).
+double extremeOfProfile(const std::vector<double>& levels, double b, bool lobe)
+{
+    const int centre = int(std::lround(b));
+    auto at = [&](int x) { return levels[size_t((x + 360) % 360)]; };
+    int best = centre;
+    for (int x = centre - 8; x <= centre + 8; ++x)
+        if (lobe ? at(x) < at(best) : at(x) > at(best))
+            best = x;
+    auto near = [&](int x) { return std::fabs(at(x) - at(best)) <= 0.5; };
+    int first = best, last = best;
+    while (first > centre - 8 && near(first - 1))
+        --first;
+    while (last < centre + 8 && near(last + 1))
+        ++last;
+    return (first + last) / 2.0;
+}
+
+// The lobes of a profile all round: its highest points within 15 dB of the
+// maximum that stand at least 2 dB above the lowest point between them and
+// any higher one (drawn lines wobble by a pixel in the nulls).
+int lobesOfProfile(const std::vector<double>& levels)
+{
+    const int n = int(levels.size());
+    auto at = [&](int i) { return levels[size_t(((i % n) + n) % n)]; };
+    int lobes = 0;
+    for (int i = 0; i < n; ++i) {
+        if (at(i) > 15 || !(at(i) < at(i - 1) && at(i) <= at(i + 1)))
+            continue;
+        // Of two equal tops, the one on the left stands for both.
+        double deepest = at(i);
+        for (int d = 1; d < n; ++d) {
+            const double left = at(i - d);
+            if (left <= at(i))
+                break;
+            deepest = std::max(deepest, left);
+        }
+        double deepestRight = at(i);
+        for (int d = 1; d < n; ++d) {
+            const double right = at(i + d);
+            if (right < at(i))
+                break;
+            deepestRight = std::max(deepestRight, right);
+        }
+        if (std::min(deepest, deepestRight) - at(i) >= 2)
+            ++lobes;
+    }
+    return lobes;
+}
+
 } // namespace
 
 TEST(Patterns, EveryLobeAndNullOfTheTable)
@@ -138,12 +228,23 @@ TEST(Patterns, EveryLobeAndNullOfTheTable)
     }
 }
 
+// Measured on the drawn pictures: each lobe and null where it is meant to be,
+// at its level, and as many lobes as meant, no more.
 TEST(Patterns, DrawnPicturesShowTheSameLevels)
 {
+    std::vector<double> profiles[PictureCount];
+    for (int p = 0; p < PictureCount; ++p) {
+        profiles[p] = pictureProfile(Picture(p));
+        EXPECT_EQ(lobesOfProfile(profiles[p]), lobeCounts[p]) << pictureName(Picture(p));
+    }
     for (const Row& r : rows) {
         for (double b : mirrored(r.bearing)) {
             const std::string where = std::string(pictureName(r.picture)) + " at " + std::to_string(b);
             checkLevel(r, pictureLevel(r.picture, b), where);
+            if (r.kind == Kind::Level)
+                continue;
+            const double extreme = extremeOfProfile(profiles[int(r.picture)], b, r.kind == Kind::Lobe);
+            EXPECT_NEAR(extreme, b, 5.0) << where;
         }
     }
 }

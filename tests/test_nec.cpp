@@ -47,14 +47,49 @@ Antenna defaultAntenna(GroundKind kind)
 
 const std::vector<double> ReferenceMHz = { 3.65, 7.05, 10.12, 14.15, 18.1, 21.2, 24.94, 28.5 };
 
-// Recorded from nec2c by hand-written decks: GW 1 99 -20.6 0 10 20.6 0 10 0.001,
-// LD 5 1 0 0 5.8E7, EX 0 1 50 0 1 0, one FR and XQ per reference frequency of
-// the delivered band file; GE 0 for free space, GE 1 and GN 2 0 0 0 13 0.005
-// for average ground.
-const std::complex<double> FreeSpace[] = { { 80.754, 52.029 }, { 5415.8, -1555.2 }, { 91.552, -306.88 },
-    { 3915.2, 96.368 }, { 127.53, 15.698 }, { 2833.4, 882.01 }, { 126.09, -161.25 }, { 2559.3, 682.41 } };
-const std::complex<double> AverageGround[] = { { 60.176, 78.381 }, { 4399.7, -2306.5 }, { 106.96, -298.46 },
-    { 3449.7, 380.33 }, { 128.35, 10.190 }, { 2875.7, 1021.4 }, { 128.14, -160.39 }, { 2559.9, 758.33 } };
+// The default doublet written out by hand: 2 x 20.6 m of 2 mm copper, 10 m
+// up, in 99 segments, fed in the middle, with the ground cards given and the
+// request after each reference frequency of the delivered band file.
+QByteArray defaultDoubletDeck(const char* groundCards, const char* request)
+{
+    QByteArray deck = "CM hand\nCE\nGW 1 99 -20.6 0 10 20.6 0 10 0.001\n" + QByteArray(groundCards)
+        + "LD 5 1 0 0 5.8E7\nEX 0 1 50 0 1 0\n";
+    for (double mhz : ReferenceMHz)
+        deck += "FR 0 1 0 0 " + QByteArray::number(mhz) + " 0\n" + request;
+    return deck + "EN\n";
+}
+
+// nec2c's report of that deck in free space (impedances alone) and over
+// average ground (with the pattern on a 2-degree grid over one quadrant),
+// run once for every test that reads it.
+const QByteArray& freeSpaceReport()
+{
+    static const QByteArray report = handDeckReport(defaultDoubletDeck("GE 0\n", "XQ\n").constData());
+    return report;
+}
+const QByteArray& averageGroundReport()
+{
+    static const QByteArray report = handDeckReport(
+        defaultDoubletDeck("GE 1\nGN 2 0 0 0 13 0.005\n", "RP 0 46 46 1000 0 0 2 2\n").constData());
+    return report;
+}
+
+// The feed impedances a report lists, one per ANTENNA INPUT PARAMETERS
+// block, read here from the columns of its table (not by the program's reader).
+std::vector<std::complex<double>> listedImpedances(const QByteArray& report)
+{
+    std::vector<std::complex<double>> z;
+    const QList<QByteArray> lines = report.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("ANTENNA INPUT PARAMETERS") || i + 3 >= lines.size())
+            continue;
+        const QList<QByteArray> cells = lines[i + 3].simplified().split(' ');
+        EXPECT_EQ(cells.size(), 11) << lines[i + 3].toStdString();
+        if (cells.size() == 11)
+            z.emplace_back(cells[6].toDouble(), cells[7].toDouble());
+    }
+    return z;
+}
 
 void expectWithin(std::complex<double> got, std::complex<double> want, double fraction, const std::string& what)
 {
@@ -149,12 +184,17 @@ TEST(Verdict, ThresholdsInOhms)
 
 TEST(NecReport, ReadsRecordedReports)
 {
+    // The recorded report is nec2c's of the default doublet over average
+    // ground, impedances alone: what the deck gives when run now.
+    const std::vector<std::complex<double>> listed = listedImpedances(averageGroundReport());
+    ASSERT_EQ(listed.size(), 8u);
+    EXPECT_EQ(listedImpedances(recorded("default_average_ground.out")), listed);
     const NecReport ok = parseNecReport(recorded("default_average_ground.out"));
     ASSERT_EQ(ok.points.size(), 8u);
     EXPECT_TRUE(ok.error.isEmpty());
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_NEAR(ok.points[i].freqMHz, ReferenceMHz[i], 1e-9);
-        expectWithin(ok.points[i].z, AverageGround[i], 1e-6, "recorded row");
+        expectWithin(ok.points[i].z, listed[i], 1e-6, "recorded row");
     }
     const struct {
         const char* file;
@@ -243,14 +283,16 @@ TEST(Antenna, FieldsOutOfRangeAreNamed)
     }
 }
 
-TEST(Engine, DefaultAntennaMatchesRecordedImpedances)
+TEST(Engine, DefaultAntennaMatchesAHandWrittenDeck)
 {
-    // The low-impedance bands: within 2 % of the decks recorded with 99
+    // The low-impedance bands: within 2 % of the hand-written deck's 99
     // segments, which are fine there; the second time from the cache.
     ASSERT_TRUE(engineAvailable()) << "nec2c is installed by scripts/setup.sh";
     clearEngineCache();
     const std::vector<double> low = { 3.65, 18.1, 24.94 };
-    const std::complex<double> freeSpace[] = { FreeSpace[0], FreeSpace[4], FreeSpace[6] };
+    const std::vector<std::complex<double>> hand = listedImpedances(freeSpaceReport());
+    ASSERT_EQ(hand.size(), 8u);
+    const std::complex<double> freeSpace[] = { hand[0], hand[4], hand[6] };
     const auto z = feedImpedances(defaultAntenna(GroundKind::FreeSpace), low);
     ASSERT_EQ(z.size(), low.size());
     for (size_t i = 0; i < z.size(); ++i) {
@@ -621,29 +663,36 @@ TEST(AntennaSettings, RoundTripDefaultsAndDamage)
 
 TEST(Patterns, DefaultAntennaOverAverageGround)
 {
-    // Recorded from nec2c on a 1-degree grid (hand-written deck as for the
-    // impedances, RP 0 91 91 1000 0 0 1 1 per frequency): maximum gain in dBi,
-    // its elevation and its azimuth from the wire's axis, the maximum taken by
-    // |E_theta|^2 + |E_phi|^2 (the printed gains tie on broad lobes).
-    const struct {
-        double mhz, gain, elevation, azimuth;
-    } golden[] = { { 3.65, 5.87, 90, 0 }, { 7.05, 7.51, 68, 90 }, { 10.12, 7.45, 42, 90 }, { 14.15, 8.18, 29, 52 },
-        { 18.1, 8.79, 20, 28 }, { 21.2, 9.77, 19, 41 }, { 24.94, 8.97, 15, 23 }, { 28.5, 10.40, 14, 36 } };
+    // Against the hand-written deck on its 2-degree grid: the maximum gain in
+    // dBi, its elevation and its azimuth from the wire's axis, the maximum
+    // taken by |E_theta|^2 + |E_phi|^2 (the printed gains tie on broad lobes).
     ASSERT_TRUE(engineAvailable());
+    const std::vector<PatternGrid> hand = parsePatterns(averageGroundReport(), 2, false);
+    ASSERT_EQ(hand.size(), 8u);
     const auto grids = radiationPatterns(defaultAntenna(GroundKind::Real), ReferenceMHz, 2);
     ASSERT_EQ(grids.size(), 8u);
+    double twentyAzimuth = 0;
     for (size_t i = 0; i < 8; ++i) {
+        const PatternGrid& h = hand[i];
+        ASSERT_EQ(h.power.size(), h.gain.size());
+        const size_t top = size_t(std::max_element(h.power.begin(), h.power.end()) - h.power.begin());
+        const double elevation = 90 - 2.0 * double(top / size_t(h.phiCount));
+        const double azimuth = 2.0 * double(top % size_t(h.phiCount));
         const PatternPeak peak = patternPeak(grids[i]);
-        EXPECT_NEAR(peak.gainDbi, golden[i].gain, 0.2) << golden[i].mhz;
-        EXPECT_NEAR(peak.elevationDeg, golden[i].elevation, 2) << golden[i].mhz;
-        if (golden[i].elevation < 90) // straight up, every azimuth is the same
-            EXPECT_NEAR(peak.azimuthDeg, golden[i].azimuth, 2) << golden[i].mhz;
+        EXPECT_NEAR(peak.gainDbi, h.gain[top], 0.2) << ReferenceMHz[i];
+        EXPECT_NEAR(peak.elevationDeg, elevation, 2) << ReferenceMHz[i];
+        if (elevation < 90) // straight up, every azimuth is the same
+            EXPECT_NEAR(peak.azimuthDeg, azimuth, 2) << ReferenceMHz[i];
+        if (i == 3)
+            twentyAzimuth = azimuth;
     }
     // 20 m: four lobes off the wire's axis and a null broadside at the take-off angle.
+    ASSERT_GT(twentyAzimuth, 20);
+    ASSERT_LT(twentyAzimuth, 70);
     const PatternPeak twenty = patternPeak(grids[3]);
     const std::vector<double> cut = azimuthCut(grids[3], twenty.theta);
     ASSERT_EQ(cut.size(), 180u);
-    for (double az : { 51.0, 129.0, 231.0, 309.0 })
+    for (double az : { twentyAzimuth, 180 - twentyAzimuth, 180 + twentyAzimuth, 360 - twentyAzimuth })
         EXPECT_NEAR(cut[size_t(std::lround(az / 2))], twenty.gainDbi, 0.3) << az;
     EXPECT_LT(cut[45], twenty.gainDbi - 6) << "broadside";
 }
@@ -677,16 +726,61 @@ TEST(Patterns, HalfWaveDipoleInFreeSpace)
 TEST(Patterns, MaximumRefinedToAFineGrid)
 {
     // The maximum read from the 2-degree grid is within 0.05 dB of the
-    // highest gain nec2c prints on a 0.5-degree grid.
+    // highest gain nec2c prints on a 0.5-degree grid around the lobe, for the
+    // same wire written out here: the default doublet in segments of a 75th
+    // of a wavelength (73, 147 and 295, odd), each window 8 degrees square.
     ASSERT_TRUE(engineAvailable());
-    const Antenna a = defaultAntenna(GroundKind::Real);
+    const struct {
+        double mhz;
+        int segments;
+        double theta, phi; // the window's first corner, degrees
+    } cases[] = { { 7.05, 73, 18, 86 }, { 14.15, 147, 57, 48 }, { 28.5, 295, 72, 32 } };
+    QByteArray deck;
+    for (const auto& c : cases) {
+        if (!deck.isEmpty())
+            deck += "NX\n";
+        deck += QStringLiteral("CM hand\nCE\nGW 1 %1 -20.6 0 10 20.6 0 10 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nLD 5 1 0 0 5.8E7\n"
+                               "EX 0 1 %2 0 1 0\nFR 0 1 0 0 %3 0\nRP 0 17 17 1000 %4 %5 0.5 0.5\n")
+                    .arg(c.segments)
+                    .arg(c.segments / 2 + 1)
+                    .arg(c.mhz)
+                    .arg(c.theta)
+                    .arg(c.phi)
+                    .toLatin1();
+    }
+    const QString report = QString::fromLatin1(handDeckReport((deck + "EN\n").constData()));
+    // Each window's highest printed total gain, read from its rows.
+    std::vector<double> best;
+    for (const QString& block : report.split(QStringLiteral("RADIATION PATTERNS")).mid(1)) {
+        double top = NoGain;
+        int rows = 0;
+        for (const QString& line : block.split(QLatin1Char('\n'))) {
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            bool theta = false, phi = false, total = false;
+            if (f.size() < 5)
+                continue;
+            f[0].toDouble(&theta);
+            f[1].toDouble(&phi);
+            const double g = f[4].toDouble(&total);
+            if (theta && phi && total) {
+                top = std::max(top, g);
+                if (++rows == 17 * 17)
+                    break;
+            }
+        }
+        EXPECT_EQ(rows, 17 * 17);
+        best.push_back(top);
+    }
+    ASSERT_EQ(best.size(), 3u) << report.left(2000).toStdString();
     const std::vector<double> mhz = { 7.05, 14.15, 28.5 };
-    const auto coarse = radiationPatterns(a, mhz, 2);
-    const auto fine = radiationPatterns(a, mhz, 0.5);
+    const auto coarse = radiationPatterns(defaultAntenna(GroundKind::Real), mhz, 2);
+    ASSERT_EQ(coarse.size(), 3u);
     for (size_t i = 0; i < mhz.size(); ++i) {
-        const double best = *std::max_element(fine[i].gain.begin(), fine[i].gain.end());
         const PatternPeak peak = patternPeak(coarse[i]);
-        EXPECT_NEAR(peak.gainDbi, best, 0.05) << mhz[i];
+        EXPECT_NEAR(peak.gainDbi, best[i], 0.05) << mhz[i];
+        // In the window: its lobe, not another.
+        EXPECT_NEAR(90 - peak.elevationDeg, cases[i].theta + 4, 4) << mhz[i];
+        EXPECT_NEAR(peak.azimuthDeg, cases[i].phi + 4, 4) << mhz[i];
         double onGrid = NoGain;
         for (double g : coarse[i].gain)
             onGrid = std::max(onGrid, g);

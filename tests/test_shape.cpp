@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -169,13 +170,51 @@ TEST(Shape, LopsidedShapesAreComputedAllRound)
 
 TEST(Shape, FlatDoubletDeckUnchanged)
 {
-    // The default doublet is still one straight wire, written as before.
+    // The default doublet is still one straight wire: 2 x 20.6 m of 2 mm
+    // copper 10 m up, in segments of at most a 75th of a wavelength (41.2 m
+    // at 14.15 MHz is 145.8 of them: 147, odd so that one is in the middle),
+    // fed in the middle, over average ground, at the one frequency asked.
     Antenna a;
     EXPECT_TRUE(isFlat(a));
-    EXPECT_EQ(impedanceDeck(a, { 14.15 }),
-        QStringLiteral("CM Quor: centre-fed doublet\nCE\nGW 1 147 -20.6 0 10 20.6 0 10 0.001\nGE 1\n"
-                       "GN 2 0 0 0 13 0.005\nLD 5 1 0 0 58000000\nPT -1\nEX 0 1 74 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\n"
-                       "EN\n"));
+    std::map<QString, std::vector<QStringList>> cards;
+    for (const QString& line : impedanceDeck(a, { 14.15 }).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString name = f.takeFirst();
+        cards[name].push_back(f);
+    }
+    auto numbers = [&](const char* name) {
+        const auto& found = cards[QLatin1String(name)];
+        EXPECT_EQ(found.size(), 1u) << name;
+        std::vector<double> v;
+        for (const QString& x : found.empty() ? QStringList() : found[0])
+            v.push_back(x.toDouble());
+        return v;
+    };
+    const std::vector<double> wire = numbers("GW");
+    ASSERT_EQ(wire.size(), 9u);
+    EXPECT_EQ(wire[1], 147) << "segments";
+    const std::vector<double> ends(wire.begin() + 2, wire.end());
+    EXPECT_EQ(ends, (std::vector<double> { -20.6, 0, 10, 20.6, 0, 10, 0.001 }));
+    const std::vector<double> feed = numbers("EX");
+    ASSERT_GE(feed.size(), 3u);
+    EXPECT_EQ(feed[0], 0) << "a voltage source";
+    EXPECT_EQ(feed[1], wire[0]) << "on the wire";
+    EXPECT_EQ(feed[2], 74) << "its middle segment";
+    EXPECT_EQ(numbers("GE"), (std::vector<double> { 1 }));
+    const std::vector<double> ground = numbers("GN");
+    ASSERT_EQ(ground.size(), 6u);
+    EXPECT_EQ(ground[0], 2) << "Sommerfeld ground";
+    EXPECT_EQ(ground[4], 13);
+    EXPECT_EQ(ground[5], 0.005);
+    const std::vector<double> load = numbers("LD");
+    ASSERT_EQ(load.size(), 5u);
+    EXPECT_EQ(load[0], 5) << "wire conductivity";
+    EXPECT_EQ(load[4], 5.8e7) << "copper";
+    const std::vector<double> freq = numbers("FR");
+    ASSERT_EQ(freq.size(), 6u);
+    EXPECT_EQ(freq[1], 1) << "one frequency";
+    EXPECT_EQ(freq[4], 14.15);
+    EXPECT_EQ(cards.count(QStringLiteral("XQ")), 1u) << "computed";
     // Ends set to the feed height are the same flat wire.
     a.endHeightM[0] = a.endHeightM[1] = 10;
     EXPECT_EQ(impedanceDeck(a, { 14.15 }), impedanceDeck(Antenna {}, { 14.15 }));
@@ -327,11 +366,19 @@ TEST(Shape, CommandLineTakesTheShape)
         << err.toStdString();
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 4);
-    // At 3.75 MHz the hand-written deck above gives 55.6 - j35.6 ohms; the
-    // reference of 80 m is 3.65 MHz: lower still, R about 52.
+    // At the reference of 80 m, 3.65 MHz: the first hand-written deck above
+    // at that frequency.
+    const std::vector<FeedPoint> hand = parseNecReport(
+        handDeckReport("CM hand\nCE\nGW 1 1 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
+                       "GW 2 48 -0.19986 0 -0.0537 -16.62769 0 -9.6 0.001\nGW 3 48 0.19986 0 -0.0537 16.62769 0 -9.6 0.001\n"
+                       "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.65 0\nXQ\nEN\n"))
+                                             .points;
+    ASSERT_EQ(hand.size(), 1u);
     const QStringList ref = rows[2].split(QLatin1Char(','));
-    EXPECT_NEAR(ref[3].toDouble(), 52, 5) << rows[2].toStdString();
-    EXPECT_LT(ref[4].toDouble(), -40) << "below resonance";
+    ASSERT_EQ(ref[2], QStringLiteral("3650")) << rows[2].toStdString();
+    const std::complex<double> z(ref[3].toDouble(), ref[4].toDouble());
+    EXPECT_LE(std::abs(z - hand[0].z), 0.02 * std::abs(hand[0].z))
+        << rows[2].toStdString() << " against " << hand[0].z.real() << " " << hand[0].z.imag();
 
     const struct {
         const char* option;

@@ -371,15 +371,24 @@ TEST(TunerCommand, ClosestSettingAgainstABruteForceSearch)
     const QStringList at = { QStringLiteral("--charge"), QStringLiteral("9.6+j690.4"), QStringLiteral("--frequence"),
         QStringLiteral("16747") };
 
-    // The L preset, capacitor on either side, over a fine logarithmic grid.
-    double bruteL = 1e9;
+    // The L preset, capacitor on either side, over a fine logarithmic grid
+    // (steps of 3.1 %).
+    double bruteL = 1e9, bestC = 0, bestL = 0;
+    bool bestSide = false;
     for (int i = 0; i <= 300; ++i)
         for (int j = 0; j <= 300; ++j)
             for (const bool side : { false, true }) {
                 const double c = 2500 * std::pow(1e-4, 1 - i / 300.0), l = 10 * std::pow(1e-4, 1 - j / 300.0);
-                bruteL = std::min(bruteL, swrAgainst50(lNetwork(load, mhz, c, l, side, 50, 1000).zin));
+                const double swr = swrAgainst50(lNetwork(load, mhz, c, l, side, 50, 1000).zin);
+                if (swr < bruteL) {
+                    bruteL = swr;
+                    bestC = c;
+                    bestL = l;
+                    bestSide = side;
+                }
             }
     EXPECT_LT(bruteL, 1.2) << "a near match exists within the limits";
+    EXPECT_TRUE(bestSide) << "the search puts the capacitor on the load's side";
 
     const Accord l = accord(at + QStringList { QStringLiteral("--boite"), QStringLiteral("l") });
     ASSERT_EQ(l.code, ExitOk) << l.err.toStdString();
@@ -390,8 +399,9 @@ TEST(TunerCommand, ClosestSettingAgainstABruteForceSearch)
     const Circuit typed = lNetwork(load, mhz, cell(row, "c1_pf"), cell(row, "l_uh"), true, 50, 1000);
     EXPECT_NEAR(swrAgainst50(typed.zin), cell(row, "ros_emetteur"), 0.01);
     EXPECT_LE(cell(row, "ros_emetteur"), bruteL * 1.005) << "no worse than the brute-force search";
-    EXPECT_NEAR(cell(row, "c1_pf"), 22.8, 0.5);
-    EXPECT_NEAR(cell(row, "l_uh"), 10.0, 0.01);
+    // The search's own best setting, within a step of its grid.
+    EXPECT_NEAR(cell(row, "c1_pf"), bestC, 0.032 * bestC);
+    EXPECT_NEAR(cell(row, "l_uh"), bestL, 0.032 * bestL);
     // The power offered that reaches the load: the circuit's efficiency less what the input reflects.
     const double g = std::abs((typed.zin - 50.0) / (typed.zin + 50.0));
     EXPECT_NEAR(cell(row, "puissance_antenne_w"), 100 * typed.efficiency() * (1 - g * g), 0.2);
@@ -402,8 +412,12 @@ TEST(TunerCommand, ClosestSettingAgainstABruteForceSearch)
                      QStringLiteral("1") });
     ASSERT_EQ(exact.code, ExitOk);
     EXPECT_EQ(exact.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("non"));
+    // The SWR it says it reaches: the search's best.
     const QString reason = exact.rows.at(0).at(QStringLiteral("raison"));
-    EXPECT_TRUE(reason.contains(QStringLiteral("1.09")) || reason.contains(QStringLiteral("1,09"))) << reason.toStdString();
+    const QRegularExpressionMatch closest = QRegularExpression(QStringLiteral("ROS (\\d+)[.,](\\d\\d)")).match(reason);
+    ASSERT_TRUE(closest.hasMatch()) << reason.toStdString();
+    EXPECT_NEAR((closest.captured(1) + QLatin1Char('.') + closest.captured(2)).toDouble(), bruteL, 0.006)
+        << reason.toStdString();
 
     // The manual T cannot come near: its best, against a brute-force search over its three parts.
     const TunerParts t = tPreset();
