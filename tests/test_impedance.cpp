@@ -17,6 +17,7 @@
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "run_quor.h"
+#include "textbook_line.h"
 #include "window_fixture.h"
 #include <QPainter>
 #include <QRegularExpression>
@@ -33,17 +34,6 @@
 #include <numbers>
 
 namespace {
-
-// Z_C by the textbook formula, worked here: gamma = alpha + j beta with
-// alpha from the matched loss and beta from the velocity factor.
-std::complex<double> textbookZc(
-    std::complex<double> zb, double z0, double vf, double lengthM, double lossDb100m, double fMHz)
-{
-    const double alpha = lossDb100m * std::sqrt(fMHz / 10) / 100 / 8.685889638; // Np/m
-    const double beta = 2 * std::numbers::pi * fMHz * 1e6 / (299792458.0 * vf);
-    const std::complex<double> t = std::tanh(std::complex<double>(alpha, beta) * lengthM);
-    return z0 * (zb + z0 * t) / (z0 + zb * t);
-}
 
 // An nec2c on PATH whose every feed impedance is the same (R = -218 ohms by
 // default), one block per frequency card of its deck.
@@ -83,7 +73,7 @@ TEST(ImpedanceTable, LengthSweepFollowsTheTransform)
     ASSERT_EQ(sweep.size(), 2501u);
     for (int i : { 0, 1, 777, 1300, 2500 }) {
         const double l = 5 + 0.01 * i;
-        EXPECT_NEAR(sweep[size_t(i)], std::abs(textbookZc(zb, 450, 0.92, l, 0.55, 18.1)), 1e-6 * sweep[size_t(i)])
+        EXPECT_NEAR(sweep[size_t(i)], std::abs(textbookInput(zb, 450, 0.92, l, 0.55, 18.1e6)), 1e-6 * sweep[size_t(i)])
             << l << " m";
     }
 }
@@ -177,7 +167,7 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
     EXPECT_EQ(ref[1], QStringLiteral("ref"));
     const std::complex<double> zb(ref[3].toDouble(), ref[4].toDouble());
     EXPECT_LE(std::abs(zb - std::complex<double>(60.176, 78.381)), 0.01 * std::abs(zb));
-    const std::complex<double> zc = textbookZc(zb, 450, 0.92, 18, 0.55, 3.65);
+    const std::complex<double> zc = textbookInput(zb, 450, 0.92, 18, 0.55, 3.65e6);
     // Z_B is written with two decimals: Z_C agrees to that precision.
     EXPECT_NEAR(ref[5].toDouble(), zc.real(), 1e-4 * std::abs(zc));
     EXPECT_NEAR(ref[6].toDouble(), zc.imag(), 1e-4 * std::abs(zc));

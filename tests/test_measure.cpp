@@ -15,6 +15,7 @@
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
+#include "measured_line.h"
 #include "run_quor.h"
 #include "textbook_line.h"
 #include "window_fixture.h"
@@ -141,9 +142,7 @@ TEST(Touchstone, SweepAtTheTunerEndLeadsBackToTheEngineAtTheFeedPoint)
     // nec2c on a hand-written deck: a 2 x 5.1 m dipole in free space at three
     // frequencies of 20 m; then 20 m of 450-ohm line by the textbook formula,
     // written in several forms, read back and carried back to the feed point.
-    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
-                                             "EX 0 1 50 0 1 0\nFR 0 3 0 0 14.0 0.175\nXQ\nEN\n");
-    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    const std::vector<FeedPoint> zb = handDipole(3, 14.0, 0.175);
     ASSERT_EQ(zb.size(), 3u);
     const Line line { 450, 0.91, 20, 0.55 };
     Sweep atC;
@@ -274,9 +273,7 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
         f.write(bytes);
     };
     // A dipole measured at the end of 20 m of line (nec2c, then the textbook line).
-    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
-                                             "EX 0 1 50 0 1 0\nFR 0 3 0 0 14.0 0.175\nXQ\nEN\n");
-    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    const std::vector<FeedPoint> zb = handDipole(3, 14.0, 0.175);
     ASSERT_EQ(zb.size(), 3u);
     Sweep atC;
     for (const FeedPoint& p : zb)
@@ -311,16 +308,12 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
     }
 
     // The line alone, open and shorted.
-    Sweep open, shorted;
-    for (double mhz = 1; mhz <= 30.0001; mhz += 0.5) {
-        open.points.push_back({ mhz * 1e6, textbookInput(Z(1e12, 0), 600, 0.88, 15, 0.8, mhz * 1e6) });
-        shorted.points.push_back({ mhz * 1e6, textbookInput(Z(0, 0), 600, 0.88, 15, 0.8, mhz * 1e6) });
-    }
+    const LineSweeps line = openAndShortedLine();
     TouchstoneForm ri;
     ri.parameter = TouchstoneParameter::Z;
     ri.version2 = true;
-    save(QStringLiteral("open.ts"), writeTouchstone(open, ri));
-    save(QStringLiteral("short.s1p"), writeTouchstone(shorted, {}));
+    save(QStringLiteral("open.ts"), writeTouchstone(line.open, ri));
+    save(QStringLiteral("short.s1p"), writeTouchstone(line.shorted, {}));
     ASSERT_EQ(runQuor({ QStringLiteral("mesure"), QStringLiteral("--ligne-ouverte"), QStringLiteral("open.ts"),
                           QStringLiteral("--ligne-court-circuit"), QStringLiteral("short.s1p"),
                           QStringLiteral("--longueur"), QStringLiteral("15") },
@@ -480,30 +473,40 @@ protected:
     }
 };
 
-TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
-{
-    TForm1& f = open();
-    for (int k = 1; k <= BandCount; ++k)
-        if (f.bandBoxes[k]->isChecked() != (k == 4))
-            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton); // 20 m alone
-    f.measureAction->trigger();
-    MeasureWindow& w = *f.measureWindow;
-    EXPECT_FALSE(w.exportButton->isEnabled()) << "nothing measured yet";
-
-    // The default doublet measured at the end of the default line (18 m, 450 ohms, 0.92).
+// The default doublet measured at the end of the default line (18 m, 450
+// ohms, 0.92) from 14.0 to 14.3 MHz by 50 kHz, opened in the window of 20 m.
+class MeasuredDoubletTest : public MeasureWindowTest {
+protected:
     std::vector<double> mhz;
-    for (double m = 14.0; m <= 14.3001; m += 0.05)
-        mhz.push_back(m);
-    const std::vector<FeedPoint> engine = feedImpedances(Antenna {}, mhz);
+    std::vector<FeedPoint> engine;
     Sweep atC;
-    for (const FeedPoint& p : engine)
-        atC.points.push_back({ p.freqMHz * 1e6, textbookInput(p.z, 450, 0.92, 18, 0.55, p.freqMHz * 1e6) });
-    QFile file(QStringLiteral("doublet.s1p"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeTouchstone(atC, {}));
-    file.close();
-    w.openSweep(file.fileName());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+
+    MeasureWindow& openMeasured()
+    {
+        MeasureWindow& w = measureOn20m();
+        EXPECT_FALSE(w.exportButton->isEnabled()) << "nothing measured yet";
+        for (double m = 14.0; m <= 14.3001; m += 0.05)
+            mhz.push_back(m);
+        engine = feedImpedances(Antenna {}, mhz);
+        for (const FeedPoint& p : engine)
+            atC.points.push_back({ p.freqMHz * 1e6, textbookInput(p.z, 450, 0.92, 18, 0.55, p.freqMHz * 1e6) });
+        w.openSweep(sweepFile(QStringLiteral("doublet.s1p"), atC));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.busy(); }, 30000));
+        EXPECT_EQ(w.rows().size(), mhz.size()) << w.statusLabel->text().toStdString();
+        return w;
+    }
+    static QString damagedFile()
+    {
+        QFile bad(QStringLiteral("bad.s1p"));
+        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("# MHz S RI R 50\n14 0.6 0\n14 0.5 0\n");
+        return bad.fileName();
+    }
+};
+
+TEST_F(MeasuredDoubletTest, SweepBesideTheModel)
+{
+    MeasureWindow& w = openMeasured();
     ASSERT_EQ(w.rows().size(), mhz.size()) << w.statusLabel->text().toStdString();
     for (size_t i = 0; i < mhz.size(); ++i) {
         // Behind the line: what the engine gave at the feed point.
@@ -516,8 +519,13 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     ASSERT_EQ(w.table->rowCount(), 1) << "20 m, its reference inside the sweep";
     EXPECT_EQ(w.table->item(0, 1)->text(), QStringLiteral("14150"));
     EXPECT_TRUE(w.exportButton->isEnabled());
-    // The model where the sweep was taken, as a Touchstone file: the engine's
-    // impedances carried through the textbook line.
+}
+
+// The model where the sweep was taken, as a Touchstone file: the engine's
+// impedances carried through the textbook line; the table as CSV.
+TEST_F(MeasuredDoubletTest, ModelAndTableExported)
+{
+    MeasureWindow& w = openMeasured();
     ASSERT_TRUE(w.touchstoneButton->isEnabled());
     w.exportModelTouchstone(dir.filePath(QStringLiteral("model.s1p")));
     const Sweep exported = readTouchstoneFile(dir.filePath(QStringLiteral("model.s1p")));
@@ -531,30 +539,31 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     QFile written(csv);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count('\n'), qsizetype(1 + mhz.size()));
+}
 
-    // A damaged file is refused by its line; what was shown stays.
-    QFile bad(QStringLiteral("bad.s1p"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("# MHz S RI R 50\n14 0.6 0\n14 0.5 0\n");
-    bad.close();
+// A damaged file is refused by its line; what was shown stays.
+TEST_F(MeasuredDoubletTest, ADamagedFileIsRefusedAndWhatWasShownStays)
+{
+    MeasureWindow& w = openMeasured();
     try {
-        w.openSweep(bad.fileName());
+        w.openSweep(damagedFile());
         ADD_FAILURE() << "a damaged file was read";
     } catch (const QuorError& e) {
         EXPECT_TRUE(e.text.contains(QStringLiteral("ligne 3"))) << e.text.toStdString();
     }
     EXPECT_EQ(w.rows().size(), mhz.size());
     EXPECT_TRUE(w.fileLabel->text().startsWith(QStringLiteral("doublet.s1p")));
+}
 
-    // Several files at once: the readable ones added, the first shown, the others said.
+// Several files at once: the readable ones added, the first shown, the others said.
+TEST_F(MeasuredDoubletTest, SeveralFilesAtOnce)
+{
+    MeasureWindow& w = openMeasured();
     Sweep part = atC;
     part.points.resize(3);
-    QFile second(QStringLiteral("second.s1p"));
-    ASSERT_TRUE(second.open(QIODevice::WriteOnly));
-    second.write(writeTouchstone(part, {}));
-    second.close();
+    const QString second = sweepFile(QStringLiteral("second.s1p"), part);
     try {
-        w.openSweeps({ second.fileName(), bad.fileName() });
+        w.openSweeps({ second, damagedFile() });
         ADD_FAILURE() << "the damaged one was not said";
     } catch (const QuorError& e) {
         EXPECT_TRUE(e.text.contains(QStringLiteral("bad.s1p"))) << e.text.toStdString();
@@ -565,15 +574,15 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     w.sweepBox->setCurrentIndex(0);
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     EXPECT_EQ(w.rows().size(), mhz.size());
+}
 
-    // A point with |S11| = 1.5 is said in the notice and kept out of the antenna and the fit.
+// A point with |S11| = 1.5 is said in the notice and kept out of the antenna and the fit.
+TEST_F(MeasuredDoubletTest, APointReflectingMoreThanItReceivesIsLeftOut)
+{
+    MeasureWindow& w = openMeasured();
     Sweep faulty = atC;
     faulty.points[3].z = impedanceOf(Z(1.5, 0), 50);
-    QFile faultyFile(QStringLiteral("faulty.s1p"));
-    ASSERT_TRUE(faultyFile.open(QIODevice::WriteOnly));
-    faultyFile.write(writeTouchstone(faulty, {}));
-    faultyFile.close();
-    w.openSweep(faultyFile.fileName());
+    w.openSweep(sweepFile(QStringLiteral("faulty.s1p"), faulty));
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     EXPECT_TRUE(w.fileLabel->text().contains(QStringLiteral("1 point(s) avec |S11| > 1 (ligne(s) 6 ; jusqu'à 1,50")))
         << w.fileLabel->text().toStdString();
@@ -581,64 +590,76 @@ TEST_F(MeasureWindowTest, SweepBesideTheModelAndTheFittedLineApplied)
     EXPECT_FALSE(w.rows()[3].passive);
     EXPECT_NEAR(w.wholeFit().velocityFactor, 0.92, 0.002) << "the faulty point left out";
     EXPECT_LT(w.wholeFit().residual, 0.01);
+}
 
-    // The line alone: fitted, then put into the settings and the main window.
-    Sweep open, shorted;
-    for (double m = 1; m <= 30.0001; m += 0.5) {
-        open.points.push_back({ m * 1e6, textbookInput(Z(1e12, 0), 600, 0.88, 15, 0.8, m * 1e6) });
-        shorted.points.push_back({ m * 1e6, textbookInput(Z(0, 0), 600, 0.88, 15, 0.8, m * 1e6) });
-    }
-    for (const auto& [name, s] : { std::pair { "open.s1p", &open }, std::pair { "short.s1p", &shorted } }) {
-        QFile out(QString::fromLatin1(name));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(writeTouchstone(*s, {}));
-    }
-    // Picked before the length is given: kept, and fitted as soon as it is typed.
-    w.fitLineFiles(QStringLiteral("open.s1p"), QStringLiteral("short.s1p"));
+// The line alone, swept open and shorted: picked before the length is given,
+// kept, and fitted as soon as it is typed.
+TEST_F(MeasureWindowTest, LineAloneFittedOnceItsLengthIsTyped)
+{
+    MeasureWindow& w = measureOn20m();
+    const LineSweeps line = openAndShortedLine();
+    w.fitLineFiles(sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
     EXPECT_TRUE(w.fitLabel->text().contains(QStringLiteral("donnez la longueur"))) << w.fitLabel->text().toStdString();
     EXPECT_FALSE(w.applyFitButton->isEnabled());
     QTest::keyClicks(w.fitLengthEdit, QStringLiteral("15"));
     EXPECT_NEAR(w.lineFit().z0, 600, 3);
     EXPECT_NEAR(w.lineFit().velocityFactor, 0.88, 0.002);
-    ASSERT_TRUE(w.applyFitButton->isEnabled());
-    // The impedance window, open on the line as it was.
-    f.impedancesAction->trigger();
-    ImpedanceWindow& impedances = *f.impedanceWindow;
+    EXPECT_TRUE(w.applyFitButton->isEnabled());
+}
+
+// The impedance window's NEC-2 deck, run through nec2c here, gives the feed
+// impedances the window shows; its Z_C as a Touchstone file is read back by
+// the program's reader.
+TEST_F(MeasureWindowTest, ImpedanceWindowDeckAndTouchstone)
+{
+    measureOn20m();
+    form->impedancesAction->trigger();
+    ImpedanceWindow& impedances = *form->impedanceWindow;
     QTRY_VERIFY_WITH_TIMEOUT(!impedances.busy(), 30000);
-    {
-        // Its NEC-2 deck, run through nec2c here: the feed impedances the window shows.
-        ASSERT_TRUE(impedances.necDeckButton->isEnabled());
-        impedances.saveNecDeck(dir.filePath(QStringLiteral("model.nec")));
-        QFile deck(dir.filePath(QStringLiteral("model.nec")));
-        ASSERT_TRUE(deck.open(QIODevice::ReadOnly));
-        const NecReport report = parseNecReport(handDeckReport(deck.readAll().constData()));
-        ASSERT_EQ(report.points.size(), impedances.points().size()) << report.error.toStdString();
-        for (size_t i = 0; i < report.points.size(); ++i)
-            EXPECT_LE(std::abs(report.points[i].z - impedances.points()[i].zb), 1e-9 * std::abs(report.points[i].z)) << i;
-        // Its Z_C as a Touchstone file, read back by the program's reader.
-        impedances.exportTouchstone(dir.filePath(QStringLiteral("table.s1p")));
-        const Sweep table = readTouchstoneFile(dir.filePath(QStringLiteral("table.s1p")));
-        ASSERT_EQ(table.points.size(), impedances.points().size());
-        for (size_t i = 0; i < table.points.size(); ++i) {
-            EXPECT_EQ(table.points[i].hz, impedances.points()[i].sample.kHz * 1000) << i;
-            EXPECT_LE(std::abs(table.points[i].z - impedances.points()[i].end.zc), 1e-6 * std::abs(table.points[i].z)) << i;
-        }
+    ASSERT_TRUE(impedances.necDeckButton->isEnabled());
+    impedances.saveNecDeck(dir.filePath(QStringLiteral("model.nec")));
+    QFile deck(dir.filePath(QStringLiteral("model.nec")));
+    ASSERT_TRUE(deck.open(QIODevice::ReadOnly));
+    const NecReport report = parseNecReport(handDeckReport(deck.readAll().constData()));
+    ASSERT_EQ(report.points.size(), impedances.points().size()) << report.error.toStdString();
+    for (size_t i = 0; i < report.points.size(); ++i)
+        EXPECT_LE(std::abs(report.points[i].z - impedances.points()[i].zb), 1e-9 * std::abs(report.points[i].z)) << i;
+    impedances.exportTouchstone(dir.filePath(QStringLiteral("table.s1p")));
+    const Sweep table = readTouchstoneFile(dir.filePath(QStringLiteral("table.s1p")));
+    ASSERT_EQ(table.points.size(), impedances.points().size());
+    for (size_t i = 0; i < table.points.size(); ++i) {
+        EXPECT_EQ(table.points[i].hz, impedances.points()[i].sample.kHz * 1000) << i;
+        EXPECT_LE(std::abs(table.points[i].z - impedances.points()[i].end.zc), 1e-6 * std::abs(table.points[i].z)) << i;
     }
+    impedances.close();
+}
+
+// The fitted line put into the settings, the main window and the open
+// impedance window, stored to the digits a sweep can tell; a later edit
+// there keeps it.
+TEST_F(MeasureWindowTest, FittedLineAppliedEverywhere)
+{
+    MeasureWindow& w = measureOn20m();
+    const LineSweeps line = openAndShortedLine();
+    w.fitLengthEdit->setText(QStringLiteral("15"));
+    w.fitLineFiles(sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
+    ASSERT_TRUE(w.applyFitButton->isEnabled()) << w.fitLabel->text().toStdString();
+    form->impedancesAction->trigger();
+    ImpedanceWindow& impedances = *form->impedanceWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!impedances.busy(), 30000);
     QTest::mouseClick(w.applyFitButton, Qt::LeftButton);
     auto saved = [] {
         QFile settings(QStringLiteral("Quor-antenne.ini"));
         return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
     };
-    // Stored to the digits a sweep can tell, everywhere at once.
     EXPECT_TRUE(saved().contains("z0=600\n")) << saved().toStdString();
     EXPECT_TRUE(saved().contains("pertes=0.8\n")) << saved().toStdString();
-    EXPECT_EQ(f.CbCoefEch->currentText(), QStringLiteral("0.88"));
-    QLineEdit* factor = f.CbCoefEch->lineEdit();
+    EXPECT_EQ(form->CbCoefEch->currentText(), QStringLiteral("0.88"));
+    QLineEdit* factor = form->CbCoefEch->lineEdit();
     EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->text()), factor->fontMetrics().horizontalAdvance(QStringLiteral("0.92")))
         << "no longer than the box's own choices";
     EXPECT_EQ(impedances.z0Box->currentText(), QStringLiteral("600"));
     EXPECT_EQ(impedances.lossEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.8"));
-    // A later edit there keeps the applied line.
     impedances.heightEdit->selectAll();
     QTest::keyClicks(impedances.heightEdit, QStringLiteral("12"));
     QTRY_VERIFY_WITH_TIMEOUT(!impedances.savePending(), 5000);
@@ -779,9 +800,7 @@ TEST(LineFit, WholeAntennaSweepFindsTheVelocityFactor)
 {
     // A dipole (nec2c, hand deck) measured through 20 m of line whose real
     // factor is 0.88 while the settings say 0.92.
-    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 99 -5.1 0 0 5.1 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
-                                             "EX 0 1 50 0 1 0\nFR 0 11 0 0 13.5 0.1\nXQ\nEN\n");
-    const std::vector<FeedPoint> zb = parseNecReport(report).points;
+    const std::vector<FeedPoint> zb = handDipole(11, 13.5, 0.1);
     ASSERT_EQ(zb.size(), 11u);
     std::vector<double> mhz;
     std::vector<Z> atC, model;

@@ -14,6 +14,7 @@
 #include "nec/verdict.h"
 
 #include "hand_deck.h"
+#include "textbook_line.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -144,9 +145,9 @@ TEST(LineMath, ClosedForms)
     for (const auto& c : cases) {
         const Line l { z0, vf, c.length, c.lossDb100m };
         const LineEnd e = lineEnd(l, c.zb, c.freq);
-        const double a = std::pow(10, c.lossDb100m * std::sqrt(c.freq / 10) * c.length / 100 / 10);
+        const double matched = textbookMatchedLossDb(c.lossDb100m, c.length, c.freq * 1e6);
+        EXPECT_NEAR(e.lossDb, textbookMismatchedLossDb(matched, c.zb, z0), 1e-9) << c.zb.real();
         const double g = std::abs((c.zb - z0) / (c.zb + z0));
-        EXPECT_NEAR(e.lossDb, 10 * std::log10((a * a - g * g) / (a * (1 - g * g))), 1e-9) << c.zb.real();
         EXPECT_NEAR(e.swr, (1 + g) / (1 - g), 1e-9);
     }
 }

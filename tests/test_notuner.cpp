@@ -38,15 +38,6 @@ namespace {
 
 using Z = std::complex<double>;
 
-// The loss of a mismatched line, dB, from its matched loss a (as a ratio) and
-// the reflection at the load: 10 log((a^2 - |G|^2) / (a (1 - |G|^2))).
-double textbookLossDb(Z zl, double z0, double lengthM, double lossDb100mAt10MHz, double hz)
-{
-    const double a = std::pow(10, lossDb100mAt10MHz * std::sqrt(hz / 10e6) * lengthM / 100 / 10);
-    const double g2 = std::norm((zl - z0) / (zl + z0));
-    return 10 * std::log10((a * a - g2) / (a * (1 - g2)));
-}
-
 double swr50(Z z)
 {
     const double g = std::abs((z - 50.0) / (z + 50.0));
@@ -76,23 +67,7 @@ Z handDoublet(double branchM, double mhz, int perWavelength = 75)
 
 double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
-// Runs quor in a fresh empty folder; says whether the folder stayed empty.
-struct QuorRun {
-    int code = 0;
-    QString out, err;
-    bool folderEmpty = true;
-};
-QuorRun quor(const QStringList& args)
-{
-    QTemporaryDir dir;
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QuorRun r;
-    r.code = runQuor(args, r.out, r.err);
-    r.folderEmpty = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty();
-    QDir::setCurrent(here);
-    return r;
-}
+QuorRun quor(const QStringList& args) { return runQuorInEmptyFolder(args); }
 
 QStringList args(std::initializer_list<const char*> list)
 {
@@ -125,7 +100,8 @@ TEST(FeedChain, AgreesWithHandWrittenDecksAndTheTextbookLine)
         EXPECT_NEAR(cell(row, "ros"), swr50(ztx), 0.01 * swr50(ztx)) << at;
         EXPECT_NEAR(cell(row, "z_emetteur_r"), ztx.real(), 0.01 + 0.005 * std::abs(ztx)) << at;
         EXPECT_NEAR(cell(row, "z_emetteur_x"), ztx.imag(), 0.01 + 0.005 * std::abs(ztx)) << at;
-        const double loss = textbookLossDb(zb, 450, 12.2, 0.55, hz) + textbookLossDb(zj, 50, 20, 2.0, hz);
+        const double loss = textbookMismatchedLossDb(textbookMatchedLossDb(0.55, 12.2, hz), zb, 450)
+            + textbookMismatchedLossDb(textbookMatchedLossDb(2.0, 20, hz), zj, 50);
         EXPECT_NEAR(cell(row, "pertes_db"), loss, 0.002 + 0.01 * loss) << at;
     }
 

@@ -25,15 +25,6 @@ namespace {
 
 using Z = std::complex<double>;
 
-// Loss of a lossy line of matched loss mlDb for a load reflecting |gamma|:
-// 10 log((a^2 - |G|^2) / (a (1 - |G|^2))), a = 10^(mlDb / 10), |G| at the load.
-double textbookLossDb(double mlDb, Z zl, double z0)
-{
-    const double a = std::pow(10.0, mlDb / 10);
-    const double g2 = std::norm((zl - z0) / (zl + z0));
-    return 10 * std::log10((a * a - g2) / (a * (1 - g2)));
-}
-
 double rg213MatchedDb(double lengthM, double mhz) { return 2.0 * std::sqrt(mhz / 10) * lengthM / 100; }
 
 double sumDb(const LedgerPoint& p)
@@ -91,7 +82,7 @@ TEST(Station, CoaxBetweenBalunAndShackTunerIsTheTextbookLine)
     const LedgerPoint p = stationPoint(c, zb, mhz, someAntenna());
     ASSERT_TRUE(p.matched) << p.reason.toStdString();
     const Z zc = textbookInput(zb, 450, 0.92, 18, 0.55, mhz * 1e6);
-    EXPECT_NEAR(p.loss(Stage::Coax), textbookLossDb(rg213MatchedDb(20, mhz), zc / 4.0, 50), 1e-9);
+    EXPECT_NEAR(p.loss(Stage::Coax), textbookMismatchedLossDb(rg213MatchedDb(20, mhz), zc / 4.0, 50), 1e-9);
     EXPECT_NEAR(p.loss(Stage::Balun), 0.2, 1e-12);
     // The tuner is tuned for what the coax brings to the shack.
     const Z atShack = textbookInput(zc / 4.0, 50, 0.66, 20, 2.0, mhz * 1e6);
@@ -112,7 +103,7 @@ TEST(Station, CoaxAfterLineEndTunerSeesTheTunersInputSwr)
     ASSERT_TRUE(p.matched) << p.reason.toStdString();
     ASSERT_TRUE(p.match.hasSetting);
     const Z zin = p.match.setting.inputZ;
-    EXPECT_NEAR(p.loss(Stage::Coax), textbookLossDb(rg213MatchedDb(30, mhz), zin, 50), 1e-9);
+    EXPECT_NEAR(p.loss(Stage::Coax), textbookMismatchedLossDb(rg213MatchedDb(30, mhz), zin, 50), 1e-9);
     const Z zTx = textbookInput(zin, 50, 0.66, 30, 2.0, mhz * 1e6);
     EXPECT_NEAR(p.txSwr, swrAgainst50(zTx), 1e-9);
     // Without coax the tuner's loss is the tuner window's.
@@ -202,18 +193,23 @@ TEST(Station, ChainFieldsAreChecked)
     }
 }
 
-// The ladder presets grow with frequency as their conductor and dielectric do.
+// The ribbon's loss grows with frequency as its two published figures say:
+// its wires' skin-effect loss, 0.94 dB per 100 m at 10 MHz, grows with
+// sqrt(f); the catalogue's 1.1 dB per 100 ft at 100 MHz (3.609 dB per 100 m)
+// leaves 3.609 - 0.94 sqrt(10) = 0.636 dB there to the dielectric, which
+// grows with f: 0.0636 dB at 10 MHz.
 TEST(Station, LadderPresetLossGrowth)
 {
     const LadderPreset* ribbon = ladderPreset(QStringLiteral("ruban300"));
     ASSERT_TRUE(ribbon);
     const Line line = withLadder({ 450, 0.92, 100, 0.55 }, *ribbon);
-    EXPECT_NEAR(matchedLossDb(line, 10), ribbon->lossDb100m, 1e-12);
-    // 100 MHz: sqrt(10) for the wires, 10 times for the dielectric.
-    EXPECT_NEAR(matchedLossDb(line, 100), ribbon->lossDb100m * (0.94 * std::sqrt(10.0) + 0.06 * 10), 1e-12);
-    // About the catalogue's 1.1 dB per 100 ft there (3.6 dB per 100 m).
-    EXPECT_NEAR(matchedLossDb(line, 100), 3.6, 0.1);
     EXPECT_EQ(line.lengthM, 100);
+    const double wires = 0.94, catalogue = 1.1 / 30.48 * 100;
+    const double dielectric = (catalogue - wires * std::sqrt(10.0)) / 10;
+    for (double mhz : { 1.8, 3.65, 10.0, 14.15, 28.5, 50.0, 100.0, 144.0 }) {
+        const double published = wires * std::sqrt(mhz / 10) + dielectric * mhz / 10;
+        EXPECT_NEAR(matchedLossDb(line, mhz), published, 0.02 * published) << mhz;
+    }
 }
 
 // Radiation efficiency by the average gain of a flat doublet (2 x 20.6 m of
@@ -308,23 +304,9 @@ TEST(Station, LedgerCsvFromEngine)
 
 namespace {
 
-// quor bilan in an empty folder: its CSV rows as maps from column to cell.
-struct Budget {
-    int code = 0;
-    QString out, err;
-    std::vector<std::map<QString, QString>> rows;
-};
-Budget bilan(const QStringList& args)
-{
-    QTemporaryDir dir;
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    Budget b;
-    b.code = runQuor(QStringList { QStringLiteral("bilan") } + args, b.out, b.err);
-    QDir::setCurrent(here);
-    b.rows = csvRows(b.out);
-    return b;
-}
+// quor bilan in an empty folder.
+using Budget = QuorRun;
+Budget bilan(const QStringList& args) { return runQuorInEmptyFolder(QStringList { QStringLiteral("bilan") } + args); }
 double at(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
 #include "csv_rows.h"
+#include "run_quor.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -309,25 +310,9 @@ TEST(LineStress, LosslessClosedFormsAndLoss)
 
 namespace {
 
-// quor accord in an empty folder (the delivered band files); the CSV's rows
-// as maps from column to cell.
-struct Accord {
-    int code = 0;
-    QString out, err;
-    std::vector<std::map<QString, QString>> rows;
-};
-Accord accord(const QStringList& args)
-{
-    QTemporaryDir dir;
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    Accord a;
-    QTextStream o(&a.out), e(&a.err);
-    a.code = runCommandLine(QStringList { QStringLiteral("accord") } + args, o, e);
-    QDir::setCurrent(here);
-    a.rows = csvRows(a.out);
-    return a;
-}
+// quor accord in an empty folder (the delivered band files).
+using Accord = QuorRun;
+Accord accord(const QStringList& args) { return runQuorInEmptyFolder(QStringList { QStringLiteral("accord") } + args); }
 double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 } // namespace
@@ -498,27 +483,22 @@ TEST(TunerCommand, BandsThroughTheLineAgainstClosedForms)
     const Accord a = accord(common);
     ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
     ASSERT_EQ(a.rows.size(), 3u);
-    QTemporaryDir dir;
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    ASSERT_EQ(runCommandLine(QStringList { QStringLiteral("impedances") } + common.mid(0, 6), o, e), ExitOk);
-    QDir::setCurrent(here);
-    const QStringList impedances = out.trimmed().split(QLatin1Char('\n'));
+    const QuorRun impedances = runQuorInEmptyFolder(QStringList { QStringLiteral("impedances") } + common.mid(0, 6));
+    ASSERT_EQ(impedances.code, ExitOk) << impedances.err.toStdString();
+    ASSERT_EQ(impedances.rows.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const auto& r = a.rows[i];
         ASSERT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"))
             << r.at(QStringLiteral("raison")).toStdString();
-        const QStringList imp = impedances[qsizetype(i) + 1].split(QLatin1Char(','));
-        const Z zb(imp[3].toDouble(), imp[4].toDouble());
+        const auto& imp = impedances.rows[i];
+        const Z zb(cell(imp, "zb_r"), cell(imp, "zb_x"));
         const double gamma = std::abs((zb - 450.0) / (zb + 450.0));
         const double swr = (1 + gamma) / (1 - gamma);
         const double intoLine = 400 * std::pow(10, -cell(r, "pertes_boite_db") / 10);
         EXPECT_NEAR(cell(r, "tension_ligne_max_kv") * 1000, std::sqrt(2 * intoLine * 450 * swr),
             0.002 * cell(r, "tension_ligne_max_kv") * 1000 + 1);
         EXPECT_NEAR(cell(r, "puissance_antenne_w"), intoLine, 0.05) << "a lossless line (the loss printed to 0.001 dB)";
-        EXPECT_NEAR(cell(r, "zc_r"), imp[5].toDouble(), 0.01);
+        EXPECT_NEAR(cell(r, "zc_r"), cell(imp, "zc_r"), 0.01);
     }
 }
 
@@ -767,20 +747,13 @@ TEST(TunerCommand, LinesWithTheTunerCriterion)
     // at the band's edges and reference, by quor accord at that length.
     const QStringList common
         = { QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"), QStringLiteral("libre") };
-    QTemporaryDir dir;
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code
-        = runCommandLine(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("boite"),
-                             QStringLiteral("--toute-la-bande"), QStringLiteral("--perte-max"), QStringLiteral("0.6") }
-                + common,
-            o, e);
-    QDir::setCurrent(here);
-    ASSERT_EQ(code, ExitOk) << err.toStdString();
-    const QStringList lines = out.trimmed().split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2) << out.toStdString() << err.toStdString();
+    const QuorRun found
+        = runQuorInEmptyFolder(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("boite"),
+                                   QStringLiteral("--toute-la-bande"), QStringLiteral("--perte-max"), QStringLiteral("0.6") }
+            + common);
+    ASSERT_EQ(found.code, ExitOk) << found.err.toStdString();
+    const QStringList lines = found.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << found.out.toStdString() << found.err.toStdString();
     const QStringList first = lines[1].split(QLatin1Char(','));
     ASSERT_EQ(first[3], QStringLiteral("1")) << "the band suits";
     const Accord a = accord(QStringList { QStringLiteral("--ligne"), first[2] } + common);
