@@ -158,7 +158,7 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
                                   .arg(Quor::tr(bandPointKey(p.sample.point)), -5)
                                   .arg(QString::number(p.sample.kHz, 'g', 10), 9);
         if (!p.possible()) {
-            t += start + impossibleResultText(p.sample.kHz / 1000, p.zb.real()) + QLatin1Char('\n');
+            t += start + impossibleResultText(p.sample.kHz / 1000, p.zb.real(), p.status) + QLatin1Char('\n');
             continue;
         }
         approximate = approximate || p.status == ResultStatus::ApproximateGround;
