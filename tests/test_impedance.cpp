@@ -330,18 +330,28 @@ TEST_F(CommandLine, NegativeEfficiencyIsImpossibleAndEveryCsvSaysWhichGround)
     EXPECT_GT(std::abs(std::complex<double>(lower[3].toDouble(), lower[4].toDouble()) - engine[0].z), 1)
         << "the impossible result is not shown";
 
-    // The same rows marked in the other subcommands' CSV.
+    // Below a tenth of a wavelength the approximate ground is no more to be
+    // trusted there (see the engine's tests): nothing is shown.
+    EXPECT_EQ(lower[12], QStringLiteral("peu_fiable")) << lines[1].toStdString();
+    EXPECT_TRUE(lower[3].isEmpty()) << lines[1].toStdString();
+
+    // At 1.5 m the exact ground's result jumps (1167 + j813 ohms) where the
+    // approximate one is smooth: that one is taken, and every subcommand's
+    // CSV says so.
+    QStringList raised = low;
+    raised[3] = QStringLiteral("1.5");
     const struct {
         QStringList args;
         const char* row; // of the first 12 m point
     } commands[] = {
+        { { "impedances" }, "12,bas,24890," },
         { { "accord" }, "12,bas,24890," },
         { { "sans-boite" }, "12,bas,24890," },
         { { "diagrammes", "--resume" }, "12," },
         { { "lignes", "--modele", "nec" }, "" },
     };
     for (const auto& c : commands) {
-        runQuor(c.args + low, out, err);
+        runQuor(c.args + raised, out, err);
         lines = out.trimmed().split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 2) << c.args.join(' ').toStdString() << ": " << err.toStdString();
         EXPECT_TRUE(lines[0].endsWith(QLatin1String(",nec"))) << lines[0].toStdString();

@@ -12,6 +12,7 @@
 #include "nec/nec_report.h"
 #include "nec/patterns.h"
 #include "nec/verdict.h"
+#include "toolkit/language.h"
 
 #include "hand_deck.h"
 #include "textbook_line.h"
@@ -419,6 +420,103 @@ TEST(Engine, ImpossibleResultsAreRetriedOrMarked)
     }
     EXPECT_EQ(impossibleResultText(14.15, -218),
         QStringLiteral("NEC-2 donne un résultat impossible à 14,150 MHz (R = −218 Ω) : fil trop près du sol ?"));
+    clearEngineCache();
+}
+
+TEST(Engine, MoreRadiatedThanFedIsImpossible)
+{
+    ASSERT_TRUE(engineAvailable());
+    clearEngineCache();
+    // 2 x 9.30 m of 1.3 mm copper 0.71 m over good ground, 24.89 MHz, by
+    // hand: the exact ground radiates a negative power, the approximate one
+    // an average gain of 2.114 over the half-space, 105.7 % of the power fed
+    // where the wire leaves 82.4 %.
+    const char* deck = "CM hand\nCE\nGW 1 117 -9.3 0 0.71 9.3 0 0.71 0.00065\nGE 1\nGN %1 0 0 0 20 0.03\n"
+                       "LD 5 1 0 0 5.8E7\nEX 0 1 59 0 1 0\nFR 0 1 0 0 24.89 0\nRP 0 31 31 1001 0 0 3 3\nEN\n";
+    double share[2] = { 0, 0 }, left[2] = { 0, 0 };
+    for (int ground : { 2, 0 }) {
+        const QByteArray report = handDeckReport(QString::fromLatin1(deck).arg(ground).toLatin1().constData());
+        const std::vector<PatternGrid> g = parsePatterns(report, 3, false);
+        const std::vector<FeedPoint> f = parseNecReport(report).points;
+        ASSERT_EQ(g.size(), 1u);
+        ASSERT_EQ(f.size(), 1u);
+        share[ground / 2] = 100 * g[0].averageGain / 2;
+        left[ground / 2] = f[0].efficiencyPct;
+    }
+    EXPECT_LT(left[1], 0) << "the exact ground's fault";
+    EXPECT_GT(share[0], left[0] + 20) << "the approximate ground's fault";
+    const Antenna a { 9.3, 0.71, 1.3, WireMaterial::Copper, { GroundKind::Real, 20, 0.03 } };
+    const std::vector<PatternGrid> got = radiationPatterns(a, { 24.89 }, 3);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].status, ResultStatus::Impossible);
+    EXPECT_FALSE(got[0].possible());
+    const QString why = impossibleResultText(got[0]);
+    EXPECT_TRUE(why.contains(decimalText(share[0], 1) + QStringLiteral(" %"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(decimalText(left[0], 1) + QStringLiteral(" %"))) << why.toStdString();
+
+    // The rule itself, on grids made here: half the average gain over a
+    // ground, the whole of it in free space, against the budget plus
+    // AverageGainTolerancePct.
+    PatternGrid g;
+    g.budgetEfficiencyPct = 82.37;
+    const struct {
+        double average;
+        bool freeSpace, beyond;
+    } rule[] = { { 2.1143, false, true }, { 1.658, false, true }, { 1.657, false, false }, { 0.9, false, false },
+        { 0.829, true, true }, { 0.8284, true, false } };
+    for (const auto& [average, freeSpace, beyond] : rule) {
+        g.averageGain = average;
+        g.freeSpace = freeSpace;
+        EXPECT_EQ(radiatesMoreThanFed(g), beyond) << average << (freeSpace ? " free space" : " over a ground");
+    }
+    clearEngineCache();
+}
+
+TEST(Engine, LongLowWiresAreCheckedAgainstBothGrounds)
+{
+    ASSERT_TRUE(engineAvailable());
+    clearEngineCache();
+    // 2 x 9.30 m, 1.3 mm, over good ground at 24.9 MHz: 1.55 wavelengths,
+    // where the engine's exact ground turns to Norton's formulas between the
+    // far segments. By hand, it jumps from height to height while the
+    // approximate ground does not.
+    auto deck = [](double height, int ground, double branch = 9.3, int segments = 117) {
+        return QStringLiteral("CM hand\nCE\nGW 1 %1 -%2 0 %3 %2 0 %3 0.00065\nGE 1\nGN %4 0 0 0 20 0.03\n"
+                              "LD 5 1 0 0 5.8E7\nEX 0 1 %5 0 1 0\nFR 0 1 0 0 24.9 0\nXQ\nEN\n")
+            .arg(segments)
+            .arg(branch)
+            .arg(height)
+            .arg(ground)
+            .arg(segments / 2 + 1)
+            .toLatin1();
+    };
+    const std::complex<double> exact15 = byHand(deck(1.5, 2).constData()).at(0);
+    const std::complex<double> approx15 = byHand(deck(1.5, 0).constData()).at(0);
+    const std::complex<double> approx19 = byHand(deck(1.9, 0).constData()).at(0);
+    EXPECT_GT(exact15.real(), 10 * approx15.real()) << "the engine's fault this test is about";
+    EXPECT_LT(approx15.real(), approx19.real()) << "smooth: rising with the height";
+    Antenna a { 9.3, 1.5, 1.3, WireMaterial::Copper, { GroundKind::Real, 20, 0.03 } };
+    EXPECT_TRUE(groundWaveNearSurface(a, 24.9));
+    const FeedPoint at15 = feedImpedances(a, { 24.9 }).at(0);
+    EXPECT_EQ(at15.status, ResultStatus::ApproximateGround);
+    expectWithin(at15.z, approx15, 0.02, "1.5 m");
+    a.heightM = 1.9;
+    const FeedPoint at19 = feedImpedances(a, { 24.9 }).at(0);
+    EXPECT_EQ(at19.status, ResultStatus::ApproximateGround);
+    expectWithin(at19.z, approx19, 0.02, "1.9 m");
+    // Below a tenth of a wavelength neither ground is to be trusted there.
+    a.heightM = 0.9;
+    const FeedPoint at09 = feedImpedances(a, { 24.9 }).at(0);
+    EXPECT_EQ(at09.status, ResultStatus::Unreliable);
+    EXPECT_FALSE(at09.possible());
+    EXPECT_TRUE(impossibleResultText(at09).contains(QStringLiteral("fiable"))) << impossibleResultText(at09).toStdString();
+    // A half-wave at the same height spans no wavelength: the exact ground
+    // as computed.
+    a.branchM = 2.85;
+    EXPECT_FALSE(groundWaveNearSurface(a, 24.9));
+    const FeedPoint half = feedImpedances(a, { 24.9 }).at(0);
+    EXPECT_EQ(half.status, ResultStatus::Exact);
+    expectWithin(half.z, byHand(deck(0.9, 2, 2.85, 37).constData()).at(0), 0.02, "half-wave");
     clearEngineCache();
 }
 

@@ -40,10 +40,12 @@ Antenna freeSpace(double branch, double height)
 TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
 {
     ASSERT_TRUE(engineAvailable()) << "nec2c is installed by scripts/setup.sh";
-    // By hand: a feed wire of one segment (lambda / 200) across the bisector
-    // of the legs, moved along it until it and the legs from its ends to the
-    // ends of the branches are as long as the two branches; every wire in
-    // segments of about lambda / 200, 2 mm copper, the load on every wire.
+    // By hand: a feed wire of lambda / 200 across the bisector of the legs,
+    // moved along it until it and the legs from its ends to the ends of the
+    // branches are as long as the two branches, cut in three, the source on
+    // the middle one; the first 2 x lambda / 200 of each leg in six segments,
+    // the rest of every wire in segments of about lambda / 200; 2 mm copper,
+    // the load on every wire.
     Antenna v30 = freeSpace(19.2, 10);
     v30.endHeightM[0] = v30.endHeightM[1] = 10 - 19.2 / 2; // legs 30 degrees down
     Antenna v45 = freeSpace(19.2, 15);
@@ -64,26 +66,32 @@ TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
         const char* deck;
     } cases[] = {
         { "inverted V, legs 30 degrees down, free space, 80 m", v30, 3.75,
-            "CM hand\nCE\nGW 1 1 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
-            "GW 2 48 -0.19986 0 -0.0537 -16.62769 0 -9.6 0.001\nGW 3 48 0.19986 0 -0.0537 16.62769 0 -9.6 0.001\n"
-            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
+            "CM hand\nCE\nGW 1 3 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
+            "GW 2 6 -0.19986 0 -0.0537 -0.89108 0 -0.45537 0.001\nGW 3 46 -0.89108 0 -0.45537 -16.62769 0 -9.6 0.001\n"
+            "GW 4 6 0.19986 0 -0.0537 0.89108 0 -0.45537 0.001\nGW 5 46 0.89108 0 -0.45537 16.62769 0 -9.6 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
         { "inverted V, legs 45 degrees down, free space, 80 m", v45, 3.75,
-            "CM hand\nCE\nGW 1 1 -0.19986 0 -0.08304 0.19986 0 -0.08304 0.001\n"
-            "GW 2 48 -0.19986 0 -0.08304 -13.57645 0 -13.57645 0.001\n"
-            "GW 3 48 0.19986 0 -0.08304 13.57645 0 -13.57645 0.001\n"
-            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
+            "CM hand\nCE\nGW 1 3 -0.19986 0 -0.08304 0.19986 0 -0.08304 0.001\n"
+            "GW 2 6 -0.19986 0 -0.08304 -0.76269 0 -0.65079 0.001\n"
+            "GW 3 46 -0.76269 0 -0.65079 -13.57645 0 -13.57645 0.001\n"
+            "GW 4 6 0.19986 0 -0.08304 0.76269 0 -0.65079 0.001\n"
+            "GW 5 46 0.76269 0 -0.65079 13.57645 0 -13.57645 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n" },
         { "sloping doublet, ends at 10 and 5 m, average ground, 20 m", sloping, 14.15,
-            "CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
-            "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\nGW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\n"
-            "GE 1\nGN 2 0 0 0 13 0.005\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
+            "CM hand\nCE\nGW 1 3 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
+            "GW 2 6 -0.04755 0 8.02352 -0.2425 0 8.10649 0.001\nGW 3 46 -0.2425 0 8.10649 -4.69148 0 10 0.001\n"
+            "GW 4 6 0.04459 0 7.97126 0.21585 0 7.84653 0.001\nGW 5 46 0.21585 0 7.84653 4.12432 0 5 0.001\n"
+            "GE 1\nGN 2 0 0 0 13 0.005\nLD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
         { "legs 120 degrees apart seen from above, free space, 20 m", plan, 14.15,
-            "CM hand\nCE\nGW 1 1 -0.05297 0.01423 0 0.05297 0.01423 0 0.001\n"
-            "GW 2 48 -0.05297 0.01423 0 -4.41673 2.55 0 0.001\nGW 3 48 0.05297 0.01423 0 4.41673 2.55 0 0.001\n"
-            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
+            "CM hand\nCE\nGW 1 3 -0.05297 0.01423 0 0.05297 0.01423 0 0.001\n"
+            "GW 2 6 -0.05297 0.01423 0 -0.23615 0.12068 0 0.001\nGW 3 46 -0.23615 0.12068 0 -4.41673 2.55 0 0.001\n"
+            "GW 4 6 0.05297 0.01423 0 0.23615 0.12068 0 0.001\nGW 5 46 0.23615 0.12068 0 4.41673 2.55 0 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 14.15 0\nXQ\nEN\n" },
         { "1 m tails hanging down, free space, 20 m", tails, 14.15,
-            "CM hand\nCE\nGW 1 1 -0.05297 0 0 0.05297 0 0 0.001\nGW 2 43 -0.05297 0 0 -4.6 0 0 0.001\n"
-            "GW 3 43 0.05297 0 0 4.6 0 0 0.001\nGW 4 10 -4.6 0 0 -4.6 0 -1 0.001\n"
-            "GW 5 10 4.6 0 0 4.6 0 -1 0.001\nGE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\n"
+            "CM hand\nCE\nGW 1 3 -0.05297 0 0 0.05297 0 0 0.001\nGW 2 6 -0.05297 0 0 -0.26483 0 0 0.001\n"
+            "GW 3 41 -0.26483 0 0 -4.6 0 0 0.001\nGW 4 6 0.05297 0 0 0.26483 0 0 0.001\n"
+            "GW 5 41 0.26483 0 0 4.6 0 0 0.001\nGW 6 10 -4.6 0 0 -4.6 0 -1 0.001\n"
+            "GW 7 10 4.6 0 0 4.6 0 -1 0.001\nGE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\n"
             "FR 0 1 0 0 14.15 0\nXQ\nEN\n" },
     };
     std::complex<double> flat80;
@@ -102,10 +110,10 @@ TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
             << ref[0].z.imag();
         resistances.push_back(z.real());
     }
-    // The drooping legs lower the resistance: about 74, 60 and 44 ohms.
+    // The drooping legs lower the resistance: about 74, 56 and 40 ohms.
     EXPECT_NEAR(flat80.real(), 74, 8);
-    EXPECT_NEAR(resistances[0], 60, 6);
-    EXPECT_NEAR(resistances[1], 44, 5);
+    EXPECT_NEAR(resistances[0], 56, 4);
+    EXPECT_NEAR(resistances[1], 40, 4);
 }
 
 TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)
@@ -117,10 +125,12 @@ TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)
     v.heightM = 12;
     v.endHeightM[0] = v.endHeightM[1] = 5;
     const QByteArray report
-        = handDeckReport("CM hand\nCE\nGW 1 1 -0.10556 0 11.95736 0.10556 0 11.95736 0.001\n"
-                         "GW 2 48 -0.10556 0 11.95736 -7.2808 0 5 0.001\n"
-                         "GW 3 48 0.10556 0 11.95736 7.2808 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
-                         "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 7.1 0\nRP 0 91 91 1000 0 0 1 1\nEN\n");
+        = handDeckReport("CM hand\nCE\nGW 1 3 -0.10556 0 11.95736 0.10556 0 11.95736 0.001\n"
+                         "GW 2 6 -0.10556 0 11.95736 -0.4087 0 11.66342 0.001\n"
+                         "GW 3 46 -0.4087 0 11.66342 -7.2808 0 5 0.001\n"
+                         "GW 4 6 0.10556 0 11.95736 0.4087 0 11.66342 0.001\n"
+                         "GW 5 46 0.4087 0 11.66342 7.2808 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                         "LD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 7.1 0\nRP 0 91 91 1000 0 0 1 1\nEN\n");
     const std::vector<PatternGrid> hand = parsePatterns(report, 1, false);
     ASSERT_EQ(hand.size(), 1u);
     const PatternPeak want = patternPeak(hand[0]);
@@ -138,6 +148,60 @@ TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)
     EXPECT_GT(flatPeak.gainDbi, peak.gainDbi);
 }
 
+TEST(Shape, TheApexLosesNoPowerThatIsNotThere)
+{
+    ASSERT_TRUE(engineAvailable());
+    // In free space nothing is lost but in the copper: NEC-2's average gain
+    // over the sphere must radiate what its power budget leaves. Legs of
+    // 8.95 m, 2.17 mm, 3.9 m down (128 degrees apart), 14.35 MHz, by hand:
+    // the source alone on a feed wire of lambda / 150 across the apex, legs
+    // in segments as long, falls 0.5 point short of the budget.
+    const char* lone = "CM hand\nCE\nGW 1 1 -0.06964 0 -0.016 0.06964 0 -0.016 0.001085\n"
+                       "GW 2 64 -0.06964 0 -0.016 -8.05559 0 -3.9 0.001085\n"
+                       "GW 3 64 0.06964 0 -0.016 8.05559 0 -3.9 0.001085\nGE 0\nLD 5 0 0 0 5.8E7\n"
+                       "EX 0 1 1 0 1 0\nFR 0 1 0 0 14.35 0\nRP 0 61 31 1001 0 0 3 3\nEN\n";
+    const QByteArray loneReport = handDeckReport(lone);
+    const std::vector<PatternGrid> loneGrid = parsePatterns(loneReport, 3, true);
+    const std::vector<FeedPoint> loneFeed = parseNecReport(loneReport).points;
+    ASSERT_EQ(loneGrid.size(), 1u);
+    ASSERT_EQ(loneFeed.size(), 1u);
+    EXPECT_LT(100 * loneGrid[0].averageGain - loneFeed[0].efficiencyPct, -0.4) << "the fault this test is about";
+
+    // The same V as Quor models it, by hand at lambda / 200: the feed wire
+    // in three, the source on the middle one, the legs' first 2 x lambda /
+    // 200 in six segments.
+    const std::vector<FeedPoint> ref = parseNecReport(
+        handDeckReport("CM hand\nCE\nGW 1 3 -0.05223 0 -0.012 0.05223 0 -0.012 0.001085\n"
+                       "GW 2 6 -0.05223 0 -0.012 -0.24014 0 -0.10328 0.001085\n"
+                       "GW 3 84 -0.24014 0 -0.10328 -8.05559 0 -3.9 0.001085\n"
+                       "GW 4 6 0.05223 0 -0.012 0.24014 0 -0.10328 0.001085\n"
+                       "GW 5 84 0.24014 0 -0.10328 8.05559 0 -3.9 0.001085\nGE 0\nLD 5 0 0 0 5.8E7\n"
+                       "EX 0 1 2 0 1 0\nFR 0 1 0 0 14.35 0\nXQ\nEN\n"))
+                                             .points;
+    ASSERT_EQ(ref.size(), 1u);
+    auto v = [](double degrees) {
+        Antenna a = freeSpace(8.95, 15.41);
+        a.diameterMm = 2.17;
+        a.endHeightM[0] = a.endHeightM[1] = 15.41 - 8.95 * std::cos(degrees / 2 * std::numbers::pi / 180);
+        return a;
+    };
+    const std::vector<PatternGrid> issue = radiationPatterns(v(128.3334), { 14.35 }, 3);
+    ASSERT_EQ(issue.size(), 1u);
+    // Near antiresonance: within 10 % (the tolerance above 300 ohms).
+    const std::complex<double> z(issue[0].feedR, issue[0].feedX);
+    EXPECT_LE(std::abs(z - ref[0].z), 0.1 * std::abs(ref[0].z)) << z.real() << " " << z.imag();
+    EXPECT_NEAR(100 * issue[0].averageGain, issue[0].budgetEfficiencyPct, 0.2);
+
+    // Legs 90 and 150 degrees apart, on 80, 40, 20, 15 and 10 m.
+    for (double degrees : { 90.0, 150.0 }) {
+        const std::vector<PatternGrid> grids = radiationPatterns(v(degrees), { 3.65, 7.1, 14.175, 21.2, 28.5 }, 3);
+        for (const PatternGrid& g : grids) {
+            EXPECT_TRUE(g.possible()) << degrees << " degrees, " << g.freqMHz << " MHz";
+            EXPECT_NEAR(100 * g.averageGain, g.budgetEfficiencyPct, 0.2) << degrees << " degrees, " << g.freqMHz << " MHz";
+        }
+    }
+}
+
 TEST(Shape, LopsidedShapesAreComputedAllRound)
 {
     // A sloping doublet is no longer symmetric about the plane across the
@@ -148,10 +212,12 @@ TEST(Shape, LopsidedShapesAreComputedAllRound)
     sloping.heightM = 8;
     sloping.endHeightM[0] = 10;
     sloping.endHeightM[1] = 5;
-    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 1 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
-                                             "GW 2 48 -0.04755 0 8.02352 -4.69148 0 10 0.001\n"
-                                             "GW 3 48 0.04459 0 7.97126 4.12432 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
-                                             "LD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 14.15 0\n"
+    const QByteArray report = handDeckReport("CM hand\nCE\nGW 1 3 -0.04755 0 8.02352 0.04459 0 7.97126 0.001\n"
+                                             "GW 2 6 -0.04755 0 8.02352 -0.2425 0 8.10649 0.001\n"
+                                             "GW 3 46 -0.2425 0 8.10649 -4.69148 0 10 0.001\n"
+                                             "GW 4 6 0.04459 0 7.97126 0.21585 0 7.84653 0.001\n"
+                                             "GW 5 46 0.21585 0 7.84653 4.12432 0 5 0.001\nGE 1\nGN 2 0 0 0 13 0.005\n"
+                                             "LD 5 0 0 0 5.8E7\nEX 0 1 2 0 1 0\nFR 0 1 0 0 14.15 0\n"
                                              "RP 0 46 180 1000 0 0 2 2\nEN\n");
     const std::vector<PatternGrid> hand = parsePatterns(report, 2, false, true);
     ASSERT_EQ(hand.size(), 1u);

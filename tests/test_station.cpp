@@ -389,3 +389,25 @@ TEST(BudgetCommand, NoTunerSaysWhyAndLeavesRadiatedEmpty)
     }
     EXPECT_GT(refused, 0);
 }
+
+// A wire 0.71 m over good ground on 12 m: NEC-2 radiates more than the wire
+// leaves (see the engine's tests, against hand-written decks). No ground loss
+// of 0 dB, no radiated watts: the reason, and the run says it is incomplete.
+TEST(BudgetCommand, AWireOnTheGroundGetsNoRadiatedFigure)
+{
+    const Budget b = bilan({ QStringLiteral("--branche"), QStringLiteral("930"), QStringLiteral("--hauteur"),
+        QStringLiteral("0.71"), QStringLiteral("--diametre"), QStringLiteral("1.3"), QStringLiteral("--sol"),
+        QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("12"), QStringLiteral("--boite"),
+        QStringLiteral("l") });
+    EXPECT_EQ(b.code, ExitEngineFailed) << b.err.toStdString();
+    ASSERT_EQ(b.rows.size(), 3u) << b.out.toStdString();
+    for (const auto& r : b.rows) {
+        EXPECT_EQ(r.at(QStringLiteral("nec")), QStringLiteral("impossible"));
+        EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("non"));
+        EXPECT_TRUE(r.at(QStringLiteral("puissance_rayonnee_w")).isEmpty());
+        EXPECT_TRUE(r.at(QStringLiteral("pertes_sol_db")).isEmpty());
+        EXPECT_TRUE(r.at(QStringLiteral("raison")).contains(QStringLiteral("que laisse le fil")))
+            << r.at(QStringLiteral("raison")).toStdString();
+    }
+    EXPECT_TRUE(b.err.contains(QStringLiteral("890 MHz"))) << b.err.toStdString();
+}

@@ -3713,5 +3713,13 @@ Without arguments, quor opens its window in the current folder.
         <source>Le bilan aussi entre les bords de chaque bande, en des points d&apos;autant plus serrés que le fil est long</source>
         <translation>The budget also between each band&apos;s edges, at points the closer the longer the wire</translation>
     </message>
+    <message>
+        <source>NEC-2 ne donne pas de résultat fiable à %1 MHz : pour un fil aussi long et aussi bas, son sol exact et son sol approché ne s&apos;accordent pas. Montez le fil.</source>
+        <translation>NEC-2 gives no reliable result at %1 MHz: for a wire this long and this low, its exact and approximate grounds disagree. Raise the wire.</translation>
+    </message>
+    <message>
+        <source>NEC-2 donne un résultat impossible à %1 MHz : par son gain moyen, %2 % de la puissance fournie serait rayonnée, plus que les %3 % que laisse le fil. Fil trop près du sol ?</source>
+        <translation>NEC-2 gives an impossible result at %1 MHz: by its average gain, %2 % of the power fed would be radiated, more than the %3 % the wire leaves. Wire too close to the ground?</translation>
+    </message>
 </context>
 </TS>

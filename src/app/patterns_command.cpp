@@ -39,12 +39,18 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
         std::vector<BandPattern> bands;
         std::vector<FeedPoint> feeds;
+        int impossible = 0;
         for (size_t i = 0; i < grids.size(); ++i) {
             bands.push_back({ metres[i], grids[i] });
-            feeds.push_back({ grids[i].freqMHz, { grids[i].feedR, 0 }, NAN, grids[i].status });
+            if (!grids[i].possible()) {
+                err << impossibleResultText(grids[i]) << '\n';
+                ++impossible;
+            } else {
+                feeds.push_back({ grids[i].freqMHz, { grids[i].feedR, 0 }, NAN, grids[i].status });
+            }
         }
         out << (p.isSet(QStringLiteral("resume")) ? patternSummaryCsv(bands) : patternCsv(bands));
-        if (reportImpossible(feeds, err) > 0)
+        if (reportImpossible(feeds, err) + impossible > 0)
             throw Incomplete {};
     });
 }

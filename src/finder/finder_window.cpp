@@ -280,7 +280,7 @@ void FinderWindow::startEngine(const Antenna& a, const std::vector<double>& kHz)
                 const std::vector<FeedPoint> z = feedImpedances(a, mhz, {}, cancelled);
                 for (const FeedPoint& p : z) {
                     if (!p.possible()) {
-                        r.error = impossibleResultText(p.freqMHz, p.z.real()) + QLatin1Char(' ')
+                        r.error = impossibleResultText(p) + QLatin1Char(' ')
                             + Quor::tr("Aucune longueur n'est proposée sur un résultat impossible.");
                         return r;
                     }

@@ -59,7 +59,7 @@ void ImpedanceWindow::refreshLine()
     int approximate = 0;
     for (const FeedPoint& p : zb) {
         if (!p.possible())
-            impossible << impossibleResultText(p.freqMHz, p.z.real());
+            impossible << impossibleResultText(p);
         approximate += p.status == ResultStatus::ApproximateGround;
     }
     QString text
@@ -116,7 +116,7 @@ void ImpedanceWindow::showTable()
         table->setItem(row, 0, band);
         table->setItem(row, 1, cell(numberText(p.sample.kHz, 10)));
         if (!p.possible()) {
-            auto* why = cell(impossibleResultText(p.sample.kHz / 1000, p.zb.real()), Qt::AlignLeft | Qt::AlignVCenter);
+            auto* why = cell(impossibleResultText(p.sample.kHz / 1000, p.zb.real(), p.status), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);
             table->setItem(row, 2, why);
             table->setSpan(row, 2, 1, table->columnCount() - 2);

@@ -121,10 +121,10 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
         "bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,verdict_ideal,nec\n");
     for (const ImpedancePoint& p : points) {
         if (!p.possible()) {
-            t += QStringLiteral("%1,%2,%3,,,,,,,,impossible,%4,impossible\n")
+            t += QStringLiteral("%1,%2,%3,,,,,,,,impossible,%4,%5\n")
                      .arg(p.metres)
                      .arg(QLatin1String(bandPointKey(p.sample.point)), QString::number(p.sample.kHz, 'g', 10),
-                         QLatin1String(zoneKey(p.ideal)));
+                         QLatin1String(zoneKey(p.ideal)), QLatin1String(necStatusKey(p.status)));
             continue;
         }
         QStringList row = { QString::number(p.metres), QLatin1String(bandPointKey(p.sample.point)),
@@ -158,7 +158,7 @@ QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, 
                                   .arg(Quor::tr(bandPointKey(p.sample.point)), -5)
                                   .arg(QString::number(p.sample.kHz, 'g', 10), 9);
         if (!p.possible()) {
-            t += start + impossibleResultText(p.sample.kHz / 1000, p.zb.real()) + QLatin1Char('\n');
+            t += start + impossibleResultText(p.sample.kHz / 1000, p.zb.real(), p.status) + QLatin1Char('\n');
             continue;
         }
         approximate = approximate || p.status == ResultStatus::ApproximateGround;

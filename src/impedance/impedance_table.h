@@ -53,7 +53,7 @@ struct ImpedancePoint {
     bool suits; // the chosen tuning suits |Z_C|
     // An impossible engine result has no Z_C, zone or verdict.
     ResultStatus status = ResultStatus::Exact;
-    bool possible() const { return status != ResultStatus::Impossible; }
+    bool possible() const { return status == ResultStatus::Exact || status == ResultStatus::ApproximateGround; }
 };
 
 // The line-only part: from the feedpoint impedances (one per sample) to the

@@ -64,8 +64,8 @@ std::vector<ModelSweepPoint> modelSweep(const std::vector<double>& steps, const 
         const size_t lo = above >= 2 ? above - 2 : 0, hi = std::min(engine.size() - 1, above + 1);
         p.computed = above < engineKHz.size() && std::abs(engineKHz[above] - f) <= 1e-9 * f;
         for (size_t i = p.computed ? above : lo; i <= (p.computed ? above : hi); ++i) {
-            if (engine[i].status == ResultStatus::Impossible)
-                p.status = ResultStatus::Impossible;
+            if (!engine[i].possible())
+                p.status = engine[i].status;
             else if (engine[i].status == ResultStatus::ApproximateGround && p.status == ResultStatus::Exact)
                 p.status = ResultStatus::ApproximateGround;
         }
@@ -81,7 +81,7 @@ QString modelSweepCsv(const std::vector<ModelSweepPoint>& points, double referen
     QString t = QStringLiteral("frequence_khz,r,x,ros,nec\n");
     for (const ModelSweepPoint& p : points) {
         const QString f = QString::number(p.kHz, 'g', 12);
-        if (p.status == ResultStatus::Impossible) {
+        if (p.status == ResultStatus::Impossible || p.status == ResultStatus::Unreliable) {
             t += QStringLiteral("%1,,,,%2\n").arg(f, QLatin1String(necStatusKey(p.status)));
             continue;
         }
@@ -100,7 +100,7 @@ QByteArray modelSweepTouchstone(
     sweep.referenceOhms = referenceOhms;
     int impossible = 0;
     for (const ModelSweepPoint& p : points) {
-        if (p.status == ResultStatus::Impossible)
+        if (p.status == ResultStatus::Impossible || p.status == ResultStatus::Unreliable)
             ++impossible;
         else
             sweep.points.push_back({ p.kHz * 1000, p.z });

@@ -72,14 +72,17 @@ std::vector<DeckWire> deckWires(const Antenna& a, double freqMHz, int segmentsPe
         wires.push_back({ lifted(shape.end[0]), lifted(shape.end[1]), segments });
         return wires;
     }
-    // A bent wire: a feed wire of one segment across the feed point, in the
-    // direction from one leg to the other, then each leg and each tail cut
-    // into segments no longer than the feed segment. Across a bend the feed
-    // region converges slowly, so a bent wire takes BentSegmentFactor times
-    // the segments.
+    // A bent wire: a feed wire across the feed point, in the direction from
+    // one leg to the other, then each leg and each tail cut into segments no
+    // longer than the feed wire. Across a bend the feed region converges
+    // slowly, so a bent wire takes BentSegmentFactor times the segments.
     const double lambda = LightSpeed / (freqMHz * 1e6);
     const double legM = a.branchM - a.tailM;
     const double s = std::min(lambda / (segmentsPerWavelength * BentSegmentFactor), legM / 2);
+    // The feed wire in ApexSegments, the source on the middle one, and the
+    // legs in segments as short for ApexSegments * ApexLegSegments of their
+    // length (see ApexSegments); one segment where the wire is too thick.
+    const int apex = s / ApexSegments >= ThinWireRatio * a.diameterMm / 2000 ? ApexSegments : 1;
     const Point3 f = shape.feed;
     const Point3 u0 = scaled(minus(shape.bend[0], f), 1 / legM), u1 = scaled(minus(shape.bend[1], f), 1 / legM);
     if (dot(u0, u1) > std::cos(MinLegAngleDeg * std::numbers::pi / 180))
@@ -107,9 +110,16 @@ std::vector<DeckWire> deckWires(const Antenna& a, double freqMHz, int segmentsPe
         (wireLength((lo + hi) / 2) > 2 * legM ? lo : hi) = (lo + hi) / 2;
     const Point3 start[2] = { feedEnd(0, (lo + hi) / 2), feedEnd(1, (lo + hi) / 2) };
     auto cut = [s](Point3 p, Point3 q) { return std::max(1, int(std::ceil(length(minus(q, p)) / s - 1e-9))); };
-    wires.push_back({ lifted(start[0]), lifted(start[1]), 1 });
-    for (int side = 0; side < 2; ++side)
-        wires.push_back({ lifted(start[side]), lifted(shape.bend[side]), cut(start[side], shape.bend[side]) });
+    wires.push_back({ lifted(start[0]), lifted(start[1]), apex });
+    for (int side = 0; side < 2; ++side) {
+        const double run = length(minus(shape.bend[side], start[side]));
+        // A leg shorter than twice its finely cut part is cut as the rest.
+        const double fine = apex > 1 && run > 2 * ApexLegSegments * s / apex ? ApexLegSegments * s / apex : 0;
+        const Point3 joint = plus(start[side], scaled(minus(shape.bend[side], start[side]), fine / run));
+        if (fine > 0)
+            wires.push_back({ lifted(start[side]), lifted(joint), ApexLegSegments });
+        wires.push_back({ lifted(joint), lifted(shape.bend[side]), cut(joint, shape.bend[side]) });
+    }
     if (a.tailM > 0)
         for (int side = 0; side < 2; ++side)
             wires.push_back(
@@ -153,11 +163,11 @@ QString antennaCards(const Antenna& a, double freqMHz, int segmentsPerWavelength
                  .arg(num(a.ground.epsr), num(a.ground.sigma));
         break;
     }
-    // One wire: the load on it, the feed at its middle segment. Bent: the
-    // load on every wire, the feed on the feed wire.
+    // One wire: the load on it. Bent: the load on every wire. The feed on
+    // the first wire's middle segment.
     if (a.material != WireMaterial::Perfect)
         d += QStringLiteral("LD 5 %1 0 0 %2\n").arg(wires.size() == 1 ? 1 : 0).arg(num(conductivity(a.material)));
-    d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(wires.size() == 1 ? wires[0].segments / 2 + 1 : 1);
+    d += QStringLiteral("PT -1\nEX 0 1 %1 0 1 0\n").arg(wires[0].segments / 2 + 1);
     d += QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
     return d;
 }

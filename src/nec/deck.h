@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The NEC-2 input deck of the antenna: a straight wire along x fed at its
-// centre segment, or, bent, a feed wire of one segment with the legs and
-// tails joined to its ends, at its heights over the ground, with the wire's
+// centre segment, or, bent, a short feed wire fed at its middle segment with
+// the legs and tails joined to its ends, at its heights over the ground, with the wire's
 // conductivity. Each frequency is a structure of its own, segmented for that
 // frequency alone (structures are chained with NX), so that a frequency's
 // result never depends on the other frequencies of the run. Numbers are
@@ -53,6 +53,18 @@ void checkSegments(const Antenna& a, double freqMHz, int segments, double shorte
 // legs 60 degrees down) and 2.5 % up to 45 degrees; within 2 % of decks
 // at 200 in every case measured up to 60 degrees.
 constexpr int BentSegmentFactor = 2;
+// Bent, the feed wire is cut in this many segments, the source on the middle
+// one, and each leg's first ApexLegSegments segments are as short. With the
+// source segment alone across the apex, between two legs bent away from it,
+// NEC-2's average gain in free space falls below its own power budget by up
+// to 1.7 points (legs 90 degrees apart) and 0.2-0.8 (120-150 degrees),
+// whatever the segment; with the source between two segments in line with
+// it, and the legs cut as finely near the apex, the two agree within 0.1
+// point (2 x 20 m, 90 to 150 degrees, 1.85 to 28.5 MHz), while the
+// impedances stay within 0.6 of the tolerance above of decks at 200 a
+// wavelength.
+constexpr int ApexSegments = 3;
+constexpr int ApexLegSegments = 6;
 // The legs of a bent doublet keep at least this angle between them.
 constexpr double MinLegAngleDeg = 10;
 

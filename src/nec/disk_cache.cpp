@@ -122,7 +122,8 @@ void writeEntry(const QString& key, const QByteArray& body)
 QByteArray statusKey(ResultStatus s) { return necStatusKey(s); }
 std::optional<ResultStatus> statusOf(const QByteArray& key)
 {
-    for (const ResultStatus s : { ResultStatus::Exact, ResultStatus::ApproximateGround, ResultStatus::Impossible })
+    for (const ResultStatus s : { ResultStatus::Exact, ResultStatus::ApproximateGround, ResultStatus::Impossible,
+             ResultStatus::Unreliable })
         if (key == necStatusKey(s))
             return s;
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "nec/disk_cache.h"
 #include "nec/nec_report.h"
 #include "nec/patterns.h"
+#include "nec/result_checks.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -23,12 +24,18 @@
 #include <memory>
 #include <mutex>
 
+using enginedetail::feedOf;
+using enginedetail::groundsDisagree;
+using enginedetail::isPossible;
 using enginedetail::programPath;
 using enginedetail::runDecks;
 
 namespace {
 
 std::mutex cacheMutex;
+
+// Raised whenever the checks of a result change.
+constexpr int ResultChecks = 2;
 
 [[noreturn]] void fail(EngineError::Kind kind, const QString& message) { throw EngineError(kind, message); }
 
@@ -52,22 +59,6 @@ namespace {
             .arg(found)
             .arg(expected)
             .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error)));
-}
-
-// Whether a result can be: a positive feed resistance below MaxFeedOhms, an
-// efficiency from 0 to 100 % and, for a pattern, some finite gain.
-bool possibleFeed(std::complex<double> z, double efficiencyPct)
-{
-    return std::isfinite(z.real()) && std::isfinite(z.imag()) && z.real() > 0 && std::abs(z) < MaxFeedOhms
-        && !(efficiencyPct > 100) && !(efficiencyPct < 0); // NaN: no power budget
-}
-bool isPossible(const FeedPoint& p) { return possibleFeed(p.z, p.efficiencyPct); }
-bool isPossible(const PatternGrid& g)
-{
-    if (!g.possible() || !possibleFeed({ g.feedR, std::isnan(g.feedX) ? 0.0 : g.feedX }, g.budgetEfficiencyPct)
-        || g.averageGain < 0)
-        return false;
-    return std::any_of(g.gain.begin(), g.gain.end(), [](double v) { return v > NoGain; });
 }
 
 // Runs the decks of freqs (indices into freqsMHz) over as many processes as
@@ -136,7 +127,10 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
         return out;
     // Kept on disk by an earlier run of the same engine.
     const QString program = programPath(options);
-    const QString identity = program.isEmpty() ? QString() : engineIdentity(program) + QLatin1Char('\n');
+    // The engine and how its results are checked: results kept under other
+    // checks are not found.
+    const QString identity
+        = program.isEmpty() ? QString() : engineIdentity(program) + QStringLiteral("\nchecks %1\n").arg(ResultChecks);
     if (!identity.isEmpty()) {
         std::vector<size_t> stillMissing;
         for (size_t i : missing) {
@@ -155,9 +149,13 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
 
     std::vector<Result> fresh
         = computed<Result>(freqsMHz, missing, GroundModel::Sommerfeld, options, cancel, deckOf, parse);
+    // Computed again over the approximate ground: the impossible ones, and
+    // those the exact ground computes with Norton's formulas near the surface.
     std::vector<size_t> again, where;
+    std::vector<bool> checked(missing.size(), false);
     for (size_t k = 0; k < missing.size(); ++k) {
-        if (isPossible(fresh[k]))
+        checked[k] = groundWaveNearSurface(a, freqsMHz[missing[k]]);
+        if (isPossible(fresh[k]) && !checked[k])
             continue;
         if (a.ground.kind == GroundKind::Real) {
             again.push_back(missing[k]);
@@ -170,11 +168,22 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
         std::vector<Result> retried
             = computed<Result>(freqsMHz, again, GroundModel::ReflectionCoefficient, options, cancel, deckOf, parse);
         for (size_t n = 0; n < again.size(); ++n) {
-            if (isPossible(retried[n])) {
-                fresh[where[n]] = std::move(retried[n]);
-                fresh[where[n]].status = ResultStatus::ApproximateGround;
+            Result& r = fresh[where[n]];
+            const bool exact = isPossible(r), approximate = isPossible(retried[n]);
+            const bool both = checked[where[n]];
+            if (both && exact && approximate && !groundsDisagree(feedOf(r), feedOf(retried[n]))) {
+                r.status = ResultStatus::Exact;
+            } else if (approximate && (!both || approximateGroundHolds(a, freqsMHz[again[n]]))) {
+                r = std::move(retried[n]);
+                r.status = ResultStatus::ApproximateGround;
+            } else if (exact || approximate) {
+                if (!exact)
+                    r = std::move(retried[n]);
+                r.status = ResultStatus::Unreliable;
             } else {
-                fresh[where[n]].status = ResultStatus::Impossible;
+                // What the last ground tried gave, for the reason shown.
+                r = std::move(retried[n]);
+                r.status = ResultStatus::Impossible;
             }
         }
     }

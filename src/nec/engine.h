@@ -46,15 +46,54 @@ bool engineAvailable(const EngineOptions& options = {});
 constexpr double MaxFeedOhms = 1e6;
 
 // Every result is checked: a feed resistance of 0 or less, an impedance of a
-// megohm or more, an efficiency below 0 or above 100 % or a pattern without
-// a finite gain cannot be. Over a real
-// ground such results come from the Sommerfeld ground near the wire (seen on
-// low wires over good ground: R = -218 ohms on 20 m at 5.4 m, where finer or
-// coarser segments give the same); the frequency is then computed again with
-// the reflection-coefficient ground, which gives a possible result in every
-// case seen, marked ResultStatus::ApproximateGround. A result still
-// impossible is marked ResultStatus::Impossible and must never be shown as a
-// result or judged.
+// megohm or more, an efficiency below 0 or above 100 %, a pattern without
+// a finite gain or one whose average gain radiates more than the power
+// budget leaves cannot be. Over a real ground such results come from the
+// Sommerfeld ground near the wire (seen on low wires over good ground: R =
+// -218 ohms on 20 m at 5.4 m, where finer or coarser segments give the
+// same); the frequency is then computed again with the reflection-coefficient
+// ground, which gives a possible result in most cases, marked
+// ResultStatus::ApproximateGround. A result still impossible is marked
+// ResultStatus::Impossible and must never be shown as a result or judged.
+//
+// Between points farther apart than NortonWavelengths (one to the image of
+// the other), the engine's exact ground is no longer its Sommerfeld integrals
+// but Norton's ground-wave formulas with each segment's current lumped at its
+// centre; low under such a span, they make the exact ground's results jump
+// from one height to the next (2 x 9.30 m of 1.3 mm over good ground at
+// 24.9 MHz: 44 + j167 ohms at 0.9 m, 1167 + j813 at 1.5 m, -139 + j666 at
+// 1.9 m, 120 + j265 at 2.5 m, against the approximate ground's smooth 35 to
+// 135 ohms; below 2 x 5 m the two agree within 4 %; 2 x 37 m on 14 MHz: R <
+// 0 up to 6 m, 108 % radiated at 7 m, agreement from 10 m). Where the lowest
+// point is below NortonLowShare of that span, the frequency is computed with
+// both grounds: the exact one stands when their impedances agree within
+// GroundAgreement; else the approximate one, marked, when the wire is at
+// least ApproximateGroundWavelengths up; else the result is marked
+// ResultStatus::Unreliable and not shown, like an impossible one.
+constexpr double NortonWavelengths = 0.975; // 0.95 square wavelengths, as NEC-2 tests it
+constexpr double NortonLowShare = 0.2;
+constexpr double GroundAgreement = 0.05;
+constexpr double ApproximateGroundWavelengths = 0.1;
+
+// The share NEC-2's average gain may radiate beyond its own power budget,
+// percentage points. The 3-degree grid's own error is 0.02 point at most
+// (against 1 and 0.5 degrees: 2 x 9.3 m 0.06 wavelength over good ground,
+// 2 x 22 m over average ground, 2 x 20.6 and 2 x 9.3 m in free space, 3.6 to
+// 28.5 MHz); in free space and over a perfect ground, where both must be
+// equal, the average and the budget differ by 0.13 point at most for a
+// straight wire and 0.1 for a bent one (see ApexSegments). Past the sum,
+// with margin, the result is impossible.
+constexpr double AverageGainTolerancePct = 0.5;
+
+// Whether the pattern's average gain radiates more than its power budget
+// leaves (beyond AverageGainTolerancePct).
+bool radiatesMoreThanFed(const PatternGrid& g);
+// Whether the antenna at freqMHz has points farther apart than
+// NortonWavelengths over a real ground with its lowest point below
+// NortonLowShare of that span: where both grounds are computed.
+bool groundWaveNearSurface(const Antenna& a, double freqMHz);
+// Whether its lowest point is ApproximateGroundWavelengths up or more.
+bool approximateGroundHolds(const Antenna& a, double freqMHz);
 
 // The input impedance at the centre of the antenna for each frequency, in
 // order. Throws a QuorError on bad input and an EngineError when the engine
@@ -76,8 +115,15 @@ std::vector<std::complex<double>> possibleImpedances(const std::vector<FeedPoint
 
 // "NEC-2 donne un résultat impossible à 14,150 MHz (R = −218 Ω) : fil trop près du sol ?"
 QString impossibleResultText(double freqMHz, double feedR);
-// The same for a result, with its efficiency when that is what cannot be.
+// The same for a result, with its efficiency when that is what cannot be,
+// or why it is not reliable.
 QString impossibleResultText(const FeedPoint& p);
+// The same for a pattern, with what it radiates when that is what cannot be.
+QString impossibleResultText(const PatternGrid& g);
+// The text of a refused result of this status.
+QString impossibleResultText(double freqMHz, double feedR, ResultStatus status);
+// "NEC-2 ne donne pas de résultat fiable à 24,900 MHz : …"
+QString unreliableResultText(double freqMHz);
 // The note of a result computed over the approximate ground, and the same
 // said of count frequencies.
 QString approximateGroundText();

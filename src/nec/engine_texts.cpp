@@ -14,8 +14,39 @@ QString impossibleResultText(double freqMHz, double feedR)
         .arg(decimalText(freqMHz, 3), r);
 }
 
+QString unreliableResultText(double freqMHz)
+{
+    return Quor::tr("NEC-2 ne donne pas de résultat fiable à %1 MHz : pour un fil aussi long et aussi bas, son sol "
+                    "exact et son sol approché ne s'accordent pas. Montez le fil.")
+        .arg(decimalText(freqMHz, 3));
+}
+
+QString impossibleResultText(double freqMHz, double feedR, ResultStatus status)
+{
+    return status == ResultStatus::Unreliable ? unreliableResultText(freqMHz) : impossibleResultText(freqMHz, feedR);
+}
+
+QString impossibleResultText(const PatternGrid& g)
+{
+    if (g.status == ResultStatus::Unreliable)
+        return unreliableResultText(g.freqMHz);
+    if (std::isfinite(g.feedR) && g.feedR > 0 && g.budgetEfficiencyPct >= 0 && g.budgetEfficiencyPct <= 100
+        && radiatesMoreThanFed(g))
+        return Quor::tr("NEC-2 donne un résultat impossible à %1 MHz : par son gain moyen, %2 % de la puissance "
+                        "fournie serait rayonnée, plus que les %3 % que laisse le fil. Fil trop près du sol ?")
+            .arg(decimalText(g.freqMHz, 3), decimalText(100 * radiatedShare(g), 1),
+                decimalText(g.budgetEfficiencyPct, 1));
+    FeedPoint p;
+    p.freqMHz = g.freqMHz;
+    p.z = { g.feedR, std::isnan(g.feedX) ? 0.0 : g.feedX };
+    p.efficiencyPct = g.budgetEfficiencyPct;
+    return impossibleResultText(p);
+}
+
 QString impossibleResultText(const FeedPoint& p)
 {
+    if (p.status == ResultStatus::Unreliable)
+        return unreliableResultText(p.freqMHz);
     QString text = impossibleResultText(p.freqMHz, p.z.real());
     if (p.efficiencyPct < 0 || p.efficiencyPct > 100)
         text += QLatin1Char(' ')

@@ -29,6 +29,8 @@ const char* necStatusKey(ResultStatus status)
         return "exact";
     case ResultStatus::ApproximateGround:
         return "sol_approche";
+    case ResultStatus::Unreliable:
+        return "peu_fiable";
     case ResultStatus::Impossible:
         break;
     }

@@ -13,7 +13,9 @@
 enum class ResultStatus {
     Exact, // as computed
     ApproximateGround, // the exact ground gave an impossible result; the reflection-coefficient one did not
-    Impossible, // impossible (R <= 0, |Z| of a megohm, efficiency outside 0 to 100 %, no finite gain) whatever was tried
+    Impossible, // impossible (R <= 0, |Z| of a megohm, efficiency outside 0 to 100 %, no finite gain, more
+                // radiated than fed) whatever was tried
+    Unreliable, // possible, but where the engine's two grounds disagree and neither can be trusted
 };
 
 struct FeedPoint {
@@ -21,10 +23,10 @@ struct FeedPoint {
     std::complex<double> z; // ohms
     double efficiencyPct = NAN; // from the power budget, when the report has one
     ResultStatus status = ResultStatus::Exact;
-    bool possible() const { return status != ResultStatus::Impossible; }
+    bool possible() const { return status == ResultStatus::Exact || status == ResultStatus::ApproximateGround; }
 };
 
-// The nec column of every CSV: exact, sol_approche or impossible.
+// The nec column of every CSV: exact, sol_approche, impossible or peu_fiable.
 const char* necStatusKey(ResultStatus status);
 
 struct NecReport {

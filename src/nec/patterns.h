@@ -33,7 +33,7 @@ struct PatternGrid {
     double averageGain = NAN;
     double budgetEfficiencyPct = NAN;
     ResultStatus status = ResultStatus::Exact;
-    bool possible() const { return status != ResultStatus::Impossible; }
+    bool possible() const { return status == ResultStatus::Exact || status == ResultStatus::ApproximateGround; }
 
     double at(int theta, int phi) const { return gain[size_t(theta * phiCount + phi)]; }
     // The gain at any azimuth from the wire's axis (mirrored into the

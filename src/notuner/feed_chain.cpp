@@ -201,7 +201,7 @@ QString chainCsv(const std::vector<ChainRow>& rows)
                 << fixed(r.at.ztx.imag(), 2) << fixed(r.at.swr, 3) << fixed(r.at.lossDb, 3);
         else
             row << QString() << QString() << QString() << QString() << QString() << QString();
-        row << QLatin1String(necStatusKey(r.possible ? r.status : ResultStatus::Impossible));
+        row << QLatin1String(necStatusKey(r.possible || r.status == ResultStatus::Unreliable ? r.status : ResultStatus::Impossible));
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return t;

@@ -10,7 +10,7 @@ QString patternCsv(const std::vector<BandPattern>& patterns)
     for (const BandPattern& b : patterns) {
         const PatternGrid& g = b.grid;
         if (!g.possible()) {
-            t += QStringLiteral("%1,,,impossible,impossible\n").arg(b.metres);
+            t += QStringLiteral("%1,,,impossible,%2\n").arg(b.metres).arg(QLatin1String(necStatusKey(g.status)));
             continue;
         }
         const QLatin1String nec(necStatusKey(g.status));
@@ -32,7 +32,7 @@ QString patternSummaryCsv(const std::vector<BandPattern>& patterns)
     QString t = QStringLiteral("bande,gain_max_dbi,azimut_max,elevation_max,nec\n");
     for (const BandPattern& b : patterns) {
         if (!b.grid.possible()) {
-            t += QStringLiteral("%1,impossible,,,impossible\n").arg(b.metres);
+            t += QStringLiteral("%1,impossible,,,%2\n").arg(b.metres).arg(QLatin1String(necStatusKey(b.grid.status)));
             continue;
         }
         const PatternPeak peak = patternPeak(b.grid);

@@ -234,7 +234,7 @@ void RadiationWindow::start()
             int approximate = 0;
             for (const PatternGrid& g : r.value) {
                 if (!g.possible())
-                    notes << impossibleResultText(g.freqMHz, g.feedR);
+                    notes << impossibleResultText(g);
                 approximate += g.status == ResultStatus::ApproximateGround;
             }
             if (approximate > 0)
@@ -257,7 +257,7 @@ void RadiationWindow::showPatterns()
         band->setForeground(bandColour(shownBands[size_t(row)]));
         table->setItem(row, 0, band);
         if (!b.grid.possible()) {
-            auto* why = cell(impossibleResultText(b.grid.freqMHz, b.grid.feedR));
+            auto* why = cell(impossibleResultText(b.grid));
             why->setForeground(colours::clMaroon);
             table->setItem(row, 1, why);
             table->setSpan(row, 1, 1, table->columnCount() - 1);

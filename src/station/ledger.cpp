@@ -26,7 +26,9 @@ std::vector<LedgerRow> ledgerRows(const StationChain& c, const BandRows& Val_Fre
         const PatternGrid& g = patterns[i];
         r.status = g.status;
         if (!g.possible()) {
-            r.why = impossibleResultText(samples[i].kHz / 1000, g.feedR);
+            PatternGrid at = g;
+            at.freqMHz = samples[i].kHz / 1000;
+            r.why = impossibleResultText(at);
             r.at.powerW = c.powerW;
             r.at.matched = false;
             r.at.reason = r.why;

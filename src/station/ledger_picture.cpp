@@ -104,7 +104,9 @@ void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar
         if (!b.at.radiates()) {
             p.fillRect(whole, QColor(0xF2, 0xF2, 0xF2));
             p.setPen(QColor(0x80, 0x00, 0x00));
-            const QString why = b.at.matched ? Quor::tr("pas de résultat de NEC-2") : Quor::tr("pas d'accord");
+            // A point NEC-2 gave no possible result for has no tuner and no SWR.
+            const bool noResult = b.at.matched || (!b.at.hasTuner && std::isnan(b.at.txSwr));
+            const QString why = noResult ? Quor::tr("pas de résultat de NEC-2") : Quor::tr("pas d'accord");
             p.drawText(whole.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, why);
             continue;
         }

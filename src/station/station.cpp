@@ -65,8 +65,9 @@ AntennaLosses antennaLosses(const PatternGrid& g, GroundKind ground)
         const double share = radiatedShare(g);
         if (!(share >= 0))
             return a;
-        // NEC-2's average gain can exceed its power budget by a few tenths of
-        // a percent (0.8 point for copper on 80 m in free space).
+        // NEC-2's average gain may exceed its power budget by its grid's and
+        // its own error (AverageGainTolerancePct); beyond, the engine's files
+        // refuse the result.
         a.radiatedShare = std::min(share, left);
     } else {
         a.radiatedShare = left;

@@ -47,7 +47,8 @@ void checkStationChain(const StationChain& c);
 
 // The antenna's own losses at one frequency, as shares of the power fed to it:
 // the wire's from NEC-2's power budget, the radiated share by the average
-// gain (at most what the wire leaves), the ground's the rest. In free space
+// gain (at most what the wire leaves: a pattern radiating more, beyond
+// AverageGainTolerancePct, is refused as impossible), the ground's the rest. In free space
 // and over a perfect ground nothing is lost in the ground.
 struct AntennaLosses {
     bool known = false;

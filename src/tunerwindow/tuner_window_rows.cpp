@@ -97,7 +97,7 @@ void TunerWindow::refresh()
         table->setItem(row, 1, cell(Quor::tr(bandPointKey(r.point)), Qt::AlignCenter));
         table->setItem(row, 2, cell(QString::number(r.kHz, 'g', 10)));
         if (!possible[i]) {
-            auto* why = cell(impossibleResultText(zb[i].freqMHz, zb[i].z.real()), Qt::AlignLeft | Qt::AlignVCenter);
+            auto* why = cell(impossibleResultText(zb[i]), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);
             table->setItem(row, 3, why);
             table->setSpan(row, 3, 1, table->columnCount() - 3);
