@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The common-mode model: the line's route and its refusals, and the ladder
+// line as two wires in NEC-2 against the transmission-line formula.
+
+#include "commonmode/line_deck.h"
+#include "commonmode/route.h"
+#include "toolkit/errors.h"
+
+#include "hand_deck.h"
+#include "textbook_line.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+using Z = std::complex<double>;
+
+double length(Point3 a, Point3 b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
+
+QString refusal(const Antenna& a, double lineM, const CommonModeSettings& s)
+{
+    try {
+        lineRoute(a, lineM, s);
+    } catch (const QuorError& e) {
+        return e.text;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Route, DefaultStationRunsDownSlopesAndLevels)
+{
+    const Antenna a;
+    const CommonModeSettings s;
+    const LineRoute r = lineRoute(a, 16, s);
+    ASSERT_EQ(r.points.size(), 4u);
+    // 4 m down from 10 m, then 4.5 m down at 45 degrees, then level to 16 m in all.
+    EXPECT_NEAR(r.points[1].z, 6, 1e-12);
+    EXPECT_NEAR(r.points[2].z, 1.5, 1e-12);
+    EXPECT_NEAR(length(r.points[1], r.points[2]), 4.5 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(r.points[3].z, 1.5, 1e-12);
+    double total = 0;
+    for (size_t i = 1; i < r.points.size(); ++i)
+        total += length(r.points[i - 1], r.points[i]);
+    EXPECT_NEAR(total, 16, 1e-9);
+    // At right angles to the doublet (along x), away from where a V opens.
+    EXPECT_NEAR(r.points[3].x, 0, 1e-12);
+    EXPECT_LT(r.points[3].y, -10);
+    // Towards the end of branch 1 (the left one), the ribbon then across y.
+    CommonModeSettings toEnd;
+    toEnd.azimuthDeg = 90;
+    const LineRoute e = lineRoute(a, 16, toEnd);
+    EXPECT_LT(e.points[3].x, -10);
+    EXPECT_NEAR(e.points[3].y, 0, 1e-9);
+    EXPECT_NEAR(std::abs(e.across.y), 1, 1e-12);
+}
+
+TEST(Route, RefusalsNameTheField)
+{
+    Antenna sloping; // the legs 80 degrees apart below the feed point
+    sloping.endHeightM[0] = sloping.endHeightM[1] = 10 - 20.6 * std::cos(40 * std::numbers::pi / 180);
+    sloping.ground.kind = GroundKind::FreeSpace;
+    const struct {
+        const char* what;
+        double lineM;
+        Antenna a;
+        CommonModeSettings s;
+        const char* field;
+    } cases[] = {
+        { "too short to reach the tuner", 9, {}, {}, "hauteur_boite" },
+        { "tuner under 0.2 m", 16, {}, { .tunerHeightM = 0.1 }, "hauteur_boite" },
+        { "descent under the tuner", 16, {}, { .descentM = 9 }, "descente" },
+        { "no slope", 16, {}, { .slopeDeg = 0 }, "pente" },
+        { "azimuth", 16, {}, { .azimuthDeg = 200 }, "azimut" },
+        { "line conductor", 16, {}, { .lineDiameterMm = 0 }, "diametre_ligne" },
+        { "earth lead", 16, {}, { .earthLeadM = 1 }, "fil_terre" },
+        { "earth resistance", 16, {}, { .earthOhms = -1 }, "r_terre" },
+        // Along branch 1, 5 degrees under it: 9 cm below the wire 1 m out.
+        { "along the wire", 100, {}, { .descentM = 0, .slopeDeg = 5, .azimuthDeg = 90 }, "azimut" },
+        // Straight down between legs 40 degrees off the vertical: clear.
+        { "between the legs", 16, sloping, {}, nullptr },
+        // The same legs, the line leaving at 10 degrees along one of them.
+        { "along a leg", 16, sloping, { .descentM = 0, .slopeDeg = 45, .azimuthDeg = 90 }, "pente" },
+    };
+    for (const auto& c : cases) {
+        const QString text = refusal(c.a, c.lineM, c.s);
+        if (c.field)
+            EXPECT_TRUE(text.contains(QLatin1String(c.field))) << c.what << ": " << text.toStdString();
+        else
+            EXPECT_TRUE(text.isEmpty()) << c.what << ": " << text.toStdString();
+    }
+    // Floating, the earth lead's fields are not read.
+    EXPECT_TRUE(refusal({}, 16, { .earth = StationEarth::Floating, .earthLeadM = -1 }).isEmpty());
+}
+
+TEST(Ladder, SpacingAndSegmentsFaceEachOther)
+{
+    // 120 acosh(s/d): 450 ohms of 1.6 mm wire are 34 mm apart, 300 ohms 9.8 mm.
+    EXPECT_NEAR(ladderSpacingM(450, 1.6), 0.0340, 0.0002);
+    EXPECT_NEAR(ladderSpacingM(300, 1.6), 0.0098, 0.0001);
+    const double cap = 299.792458 / 14.2 / LineSegmentsPerWavelength;
+    const Ladder l = ladder(lineRoute({}, 16, {}), 450, 1.6, 14.2);
+    double total = 0, previous = 0;
+    for (size_t k = 0; k < l.pieces.size(); ++k) {
+        const LadderPiece& p = l.pieces[k];
+        EXPECT_NEAR(length(p.from[0], p.to[0]), length(p.from[1], p.to[1]), 1e-12) << k;
+        EXPECT_NEAR(length(p.from[0], p.from[1]), l.spacingM, 1e-12) << k;
+        EXPECT_NEAR(length(p.to[0], p.to[1]), l.spacingM, 1e-12) << k;
+        if (k > 0)
+            EXPECT_NEAR(length(l.pieces[k - 1].to[0], p.from[0]), 0, 1e-12) << k;
+        // Graded: no segment more than twice its neighbour, none longer than the wavelength's share.
+        const double s = p.segmentM();
+        EXPECT_LE(s, cap + 1e-9) << k;
+        if (k > 0)
+            EXPECT_TRUE(s <= 2 * previous + 1e-9 && previous <= 2 * s + 1e-9) << k;
+        previous = s;
+        total += length(p.from[0], p.to[0]);
+    }
+    EXPECT_NEAR(total, 16, 1e-9);
+    // The gaps sit between equal collinear neighbours at both ends.
+    for (const LadderPiece* end : { &l.pieces.front(), &l.pieces.back() }) {
+        EXPECT_GE(end->segments, MinEndSegments);
+        EXPECT_NEAR(end->segmentM(), EndSegmentM, 1e-9);
+    }
+    EXPECT_GT(l.pieces.size(), 6u);
+}
+
+// The line alone, terminated at the feed end and driven at the tuner's, against
+// Z0 (ZL + j Z0 tan bl) / (Z0 + j ZL tan bl). The gaps sit 1.5 segments from
+// each end, whose wires are joined there: at each end a shorted stub of 1.5
+// segments in series with what the gap sees.
+TEST(Ladder, AloneMatchesTheTransmissionLine)
+{
+    const LineRoute route = lineRoute({}, 16, {});
+    int checked = 0;
+    for (const double z0 : { 450.0, 300.0 })
+        for (const Z load : { Z(z0, 0), Z(150, -100), Z(1200, 300) })
+            for (const double mhz : { 3.6, 14.2 }) {
+                const Ladder l = ladder(route, z0, 1.6, mhz);
+                const QByteArray report = handDeckReport(terminatedLineDeck(l, load, mhz).toLatin1().constData());
+                const auto tables = sourceTables(report);
+                ASSERT_EQ(tables.size(), 1u);
+                ASSERT_EQ(tables[0].size(), 2u);
+                const Z nec = tables[0][0].volts / tables[0][0].amps + tables[0][1].volts / tables[0][1].amps;
+                const double beta = 2 * std::numbers::pi * mhz * 1e6 / LightSpeed;
+                auto stub = [&](double m) { return Z(0, z0 * std::tan(beta * m)); };
+                const double top = 1.5 * l.firstSegmentM(), bottom = 1.5 * l.lastSegmentM();
+                const Z formula
+                    = textbookInput(load + stub(top), z0, 1, route.lengthM - top - bottom, 0, mhz * 1e6) + stub(bottom);
+                EXPECT_LT(std::abs(nec - formula) / std::abs(formula), 0.02)
+                    << z0 << " ohms, load " << load << ", " << mhz << " MHz: NEC " << nec << ", formula " << formula;
+                ++checked;
+            }
+    EXPECT_EQ(checked, 12);
+}
