@@ -3,7 +3,9 @@
 // line as two wires in NEC-2 against the transmission-line formula.
 
 #include "commonmode/line_deck.h"
+#include "commonmode/ports.h"
 #include "commonmode/route.h"
+#include "commonmode/station_deck.h"
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
@@ -155,4 +157,68 @@ TEST(Ladder, AloneMatchesTheTransmissionLine)
                 ++checked;
             }
     EXPECT_EQ(checked, 12);
+}
+
+namespace {
+
+// The station's port matrix, its deck run through nec2c here.
+PortMatrix matrixOf(const StationStructure& st, double mhz)
+{
+    return portMatrix(handDeckReport(portMatrixDeck(st, mhz).toLatin1().constData()), st.ports, mhz);
+}
+
+} // namespace
+
+// The symmetric station (flat doublet, line at right angles, free space,
+// floating tuner): its line carries no common-mode current.
+TEST(Station, SymmetricStationHasNoCommonMode)
+{
+    Antenna a;
+    a.ground.kind = GroundKind::FreeSpace;
+    const Line line { 450, 1, 16, 0 };
+    const CommonModeSettings s { .earth = StationEarth::Floating };
+    int checked = 0;
+    for (const double mhz : { 3.6, 14.2 }) {
+        const StationStructure st = stationStructure(a, line, s, mhz);
+        ASSERT_EQ(st.ports, 2);
+        Complex v[2];
+        outputVolts(TunerOutput::Symmetric, 1, v);
+        const TunerCurrents t = tunerCurrents(matrixOf(st, mhz), v, 0);
+        EXPECT_LT(t.commonModeDb(), -60) << mhz;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+}
+
+// The circuit of the port matrix against the whole deck with the choke as a
+// load in it and the gaps driven: the line towards one end of the doublet,
+// earthed by radials over average ground, where the common mode is strong.
+TEST(Station, CircuitMatchesTheDeckWithItsChoke)
+{
+    const Antenna a;
+    const Line line { 450, 1, 16, 0 };
+    const CommonModeSettings s { .azimuthDeg = 90 };
+    const double mhz = 3.6;
+    const StationStructure st = stationStructure(a, line, s, mhz);
+    ASSERT_EQ(st.ports, 3);
+    const PortMatrix m = matrixOf(st, mhz);
+    const Complex symmetric[2] = { 0.5, -0.5 }, unequal[2] = { 1, Complex(-0.2, 0.1) };
+    int checked = 0;
+    // Down to -40 dB and beyond with a choke of 50 kilohms.
+    const struct {
+        const Complex* gapVolts;
+        Complex choke;
+    } cases[] = { { symmetric, 0 }, { symmetric, 1000 }, { symmetric, 50000 }, { unequal, { 300, 5000 } } };
+    for (const auto& [v, choke] : cases) {
+        const TunerCurrents t = tunerCurrents(m, v, choke);
+        const auto tables = sourceTables(handDeckReport(loadedStationDeck(st, v, choke, mhz).toLatin1().constData()));
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].size(), 2u);
+        const Complex i1 = tables[0][0].amps, i2 = tables[0][1].amps;
+        const double deckDb = 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0));
+        EXPECT_NEAR(t.commonModeDb(), deckDb, 0.1) << choke;
+        EXPECT_LT(std::abs(t.gap[0] - i1) / std::abs(i1), 0.01) << choke;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
 }

@@ -3761,5 +3761,13 @@ Without arguments, quor opens its window in the current folder.
         <source>Trajet de la ligne (descente, pente, azimut) : il passe à %1 m du fil de l&apos;antenne ; il doit en rester à au moins %2 m.</source>
         <translation>Route of the line (descente, pente, azimut): it passes %1 m from the antenna&apos;s wire; it must keep at least %2 m away.</translation>
     </message>
+    <message>
+        <source>NEC-2 n&apos;a pas rendu la matrice de la station à %1 MHz.</source>
+        <translation>NEC-2 did not give the station&apos;s matrix at %1 MHz.</translation>
+    </message>
+    <message>
+        <source>À %1 MHz, la station demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez l&apos;antenne ou la ligne, ou décochez cette bande.</source>
+        <translation>At %1 MHz, the station would need more than %2 segments, the most the computation accepts: shorten the antenna or the line, or untick this band.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_deck.h"
 
+#include "commonmode/vectors.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
@@ -8,12 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+using namespace cm;
 
-Point3 plus(Point3 a, Point3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Point3 minus(Point3 a, Point3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Point3 scaled(Point3 a, double k) { return { a.x * k, a.y * k, a.z * k }; }
-double norm(Point3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+namespace {
 
 QString num(double v) { return QString::number(v, 'g', 10); }
 
@@ -33,9 +31,12 @@ double LadderPiece::segmentM() const { return norm(minus(to[0], from[0])) / segm
 
 namespace {
 
-// A graded end of a piece: count segments of e, then each twice the last, up to cap.
+// A graded end of a piece: count segments of e, then each twice the last, up
+// to cap; nothing when count is 0.
 std::vector<double> gradedZone(double e, int count, double cap)
 {
+    if (count == 0)
+        return {};
     std::vector<double> z(count, std::min(e, cap));
     for (double next = 2 * e; next <= cap; next *= 2)
         z.push_back(next);
@@ -50,16 +51,15 @@ double sum(const std::vector<double>& v)
     return s;
 }
 
-// The segment lengths of a piece of the route from its start: graded from
-// first at its start and from last at its end up to cap, even between. When
-// the graded ends would take more than 80 % of the piece, a lower cap.
+} // namespace
+
 std::vector<double> gradedSegments(double len, double first, int firstCount, double last, int lastCount, double cap)
 {
     std::vector<double> head, tail;
     for (;; cap /= 2) {
         head = gradedZone(first, firstCount, cap);
         tail = gradedZone(last, lastCount, cap);
-        if (sum(head) + sum(tail) <= 0.8 * len || cap <= std::min(first, last))
+        if (sum(head) + sum(tail) <= 0.8 * len || cap <= std::min(firstCount ? first : cap, lastCount ? last : cap))
             break;
     }
     const double rest = std::max(0.0, len - sum(head) - sum(tail));
@@ -74,8 +74,6 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
         v *= scale;
     return lengths;
 }
-
-} // namespace
 
 Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz, int segmentsPerWavelength)
 {

@@ -49,6 +49,12 @@ struct Ladder {
     double lastSegmentM() const { return pieces.back().segmentM(); }
 };
 
+// The segment lengths of a straight wire of len from its start: firstCount
+// segments of first, then each twice its neighbour up to cap; the same from
+// its end with last; even between. When the graded ends would take more than
+// 80 % of the wire, a lower cap. A count of 0: no grading at that end.
+std::vector<double> gradedSegments(double len, double first, int firstCount, double last, int lastCount, double cap);
+
 // Throws a QuorError when the line's conductors are too close for their
 // thickness or a segment would be too short for it.
 Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route.h"
 
+#include "commonmode/vectors.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
@@ -8,17 +9,13 @@
 #include <cmath>
 #include <numbers>
 
+using namespace cm;
+
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180;
 // The widest conductor a ladder line is made of.
 constexpr double MaxLineDiameterMm = 10;
-
-Point3 plus(Point3 a, Point3 b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Point3 minus(Point3 a, Point3 b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Point3 scaled(Point3 a, double k) { return { a.x * k, a.y * k, a.z * k }; }
-double dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double norm(Point3 a) { return std::sqrt(dot(a, a)); }
 
 QString metres(double v) { return numberText(std::round(v * 100) / 100, 6); }
 

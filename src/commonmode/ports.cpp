@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ports.h"
+
+#include "commonmode/line_deck.h"
+#include "nec/engine_process.h"
+#include "toolkit/errors.h"
+#include "toolkit/language.h"
+
+#include <cmath>
+
+namespace {
+
+// Solves A X = B for n x n complex A (overwritten), B of n rows and n columns
+// (overwritten by X), by elimination with partial pivoting. False when A is
+// singular.
+bool solve(int n, Complex a[3][3], Complex b[3][3])
+{
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < n; ++r)
+            if (std::abs(a[r][col]) > std::abs(a[pivot][col]))
+                pivot = r;
+        if (!(std::abs(a[pivot][col]) > 0))
+            return false;
+        std::swap(a[col], a[pivot]);
+        std::swap(b[col], b[pivot]);
+        for (int r = 0; r < n; ++r) {
+            if (r == col)
+                continue;
+            const Complex f = a[r][col] / a[col][col];
+            for (int c = 0; c < n; ++c) {
+                a[r][c] -= f * a[col][c];
+                b[r][c] -= f * b[col][c];
+            }
+        }
+    }
+    for (int r = 0; r < n; ++r) {
+        const Complex d = a[r][r];
+        for (int c = 0; c < n; ++c)
+            b[r][c] /= d;
+    }
+    return true;
+}
+
+QString reportFault(double freqMHz)
+{
+    return Quor::tr("NEC-2 n'a pas rendu la matrice de la station à %1 MHz.").arg(decimalText(freqMHz, 3));
+}
+
+} // namespace
+
+PortMatrix portMatrix(const QByteArray& report, int ports, double freqMHz)
+{
+    const std::vector<std::vector<SourceRow>> tables = sourceTables(report);
+    if (int(tables.size()) != ports)
+        throw QuorError(reportFault(freqMHz));
+    // Column k: the voltages and currents of the ports under excitation k.
+    // Z = V I^-1, that is I^T Z^T = V^T.
+    Complex it[3][3] {}, vt[3][3] {};
+    for (int k = 0; k < ports; ++k) {
+        if (int(tables[k].size()) != ports)
+            throw QuorError(reportFault(freqMHz));
+        for (int j = 0; j < ports; ++j) {
+            it[k][j] = tables[k][j].amps;
+            vt[k][j] = tables[k][j].volts;
+        }
+    }
+    if (!solve(ports, it, vt))
+        throw QuorError(reportFault(freqMHz));
+    PortMatrix m;
+    m.freqMHz = freqMHz;
+    m.ports = ports;
+    for (int i = 0; i < ports; ++i)
+        for (int j = 0; j < ports; ++j)
+            m.z[i][j] = vt[j][i];
+    return m;
+}
+
+void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2])
+{
+    gapVolts[0] = output == TunerOutput::Symmetric ? volts / 2.0 : volts;
+    gapVolts[1] = output == TunerOutput::Symmetric ? -volts / 2.0 : 0.0;
+}
+
+double TunerCurrents::commonModeDb() const
+{
+    return 20 * std::log10(std::abs(commonMode()) / std::abs(differential()));
+}
+
+TunerCurrents tunerCurrents(const PortMatrix& m, const Complex gapVolts[2], Complex chokeOhms)
+{
+    // The gaps' rows: V = Z I; the common return's: 0 = Z I + Zchoke I3.
+    Complex a[3][3] {}, b[3][3] {};
+    for (int i = 0; i < m.ports; ++i)
+        for (int j = 0; j < m.ports; ++j)
+            a[i][j] = m.z[i][j];
+    b[0][0] = gapVolts[0];
+    b[1][0] = gapVolts[1];
+    if (m.ports == 3)
+        a[2][2] += chokeOhms;
+    if (!solve(m.ports, a, b))
+        throw QuorError(reportFault(m.freqMHz));
+    TunerCurrents t;
+    t.gap[0] = b[0][0];
+    t.gap[1] = b[1][0];
+    t.common = m.ports == 3 ? b[2][0] : Complex(0);
+    return t;
+}
+
+std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
+    const std::vector<double>& freqsMHz, const EngineOptions& options, const std::atomic<bool>* cancel)
+{
+    std::vector<QString> decks;
+    std::vector<int> ports;
+    for (double f : freqsMHz) {
+        const StationStructure st = stationStructure(a, line, s, f);
+        decks.push_back(portMatrixDeck(st, f));
+        ports.push_back(st.ports);
+    }
+    const std::vector<QByteArray> reports = enginedetail::runDecks(decks, options, cancel);
+    std::vector<PortMatrix> out;
+    for (size_t i = 0; i < reports.size(); ++i)
+        out.push_back(portMatrix(reports[i], ports[i], freqsMHz[i]));
+    return out;
+}
