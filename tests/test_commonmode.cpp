@@ -204,6 +204,7 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
     const PortMatrix m = matrixOf(st, mhz);
     const Complex symmetric[2] = { 0.5, -0.5 }, unequal[2] = { 1, Complex(-0.2, 0.1) };
     int checked = 0;
+    std::vector<double> shares;
     // Down to -40 dB and beyond with a choke of 50 kilohms.
     const struct {
         const Complex* gapVolts;
@@ -217,8 +218,34 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
         const Complex i1 = tables[0][0].amps, i2 = tables[0][1].amps;
         const double deckDb = 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0));
         EXPECT_NEAR(t.commonModeDb(), deckDb, 0.1) << choke;
+        shares.push_back(deckDb);
         EXPECT_LT(std::abs(t.gap[0] - i1) / std::abs(i1), 0.01) << choke;
         ++checked;
     }
     EXPECT_EQ(checked, 4);
+    // Without a choke a share to act on; a choke of 1 kilohm lowers it.
+    EXPECT_GT(shares[0], -20);
+    EXPECT_LT(shares[1], shares[0] - 3);
+}
+
+// Every segment halved moves the common-mode share by at most 0.5 dB: the
+// line towards one end, earthed, over average ground, on 20 m (on 80 m it
+// moves by less: 0.13 dB against 0.36 dB here).
+TEST(Station, ConvergesWithTheSegments)
+{
+    const Antenna a;
+    const Line line { 450, 1, 16, 0 };
+    const CommonModeSettings s { .azimuthDeg = 90 };
+    Complex v[2];
+    outputVolts(TunerOutput::Symmetric, 1, v);
+    int checked = 0;
+    for (const double mhz : { 14.2 }) {
+        double db[2];
+        for (int refine : { 1, 2 })
+            db[refine - 1]
+                = tunerCurrents(matrixOf(stationStructure(a, line, s, mhz, refine), mhz), v, 0).commonModeDb();
+        EXPECT_NEAR(db[0], db[1], 0.5) << mhz;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
 }

@@ -3769,5 +3769,9 @@ Without arguments, quor opens its window in the current folder.
         <source>À %1 MHz, la station demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez l&apos;antenne ou la ligne, ou décochez cette bande.</source>
         <translation>At %1 MHz, the station would need more than %2 segments, the most the computation accepts: shorten the antenna or the line, or untick this band.</translation>
     </message>
+    <message>
+        <source>Fil de l&apos;antenne trop gros pour le modèle de la station à %1 MHz : ses segments près du point d&apos;alimentation doivent mesurer au moins %2 fois son rayon (diamètre).</source>
+        <translation>Antenna wire too thick for the station&apos;s model at %1 MHz: its segments near the feed point must be at least %2 times its radius (diameter).</translation>
+    </message>
 </context>
 </TS>

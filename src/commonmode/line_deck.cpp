@@ -75,7 +75,8 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
     return lengths;
 }
 
-Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz, int segmentsPerWavelength)
+Ladder ladder(
+    const LineRoute& r, double z0, double diameterMm, double freqMHz, int segmentsPerWavelength, double endSegmentM)
 {
     Ladder l;
     l.spacingM = ladderSpacingM(z0, diameterMm);
@@ -88,8 +89,8 @@ Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz, 
         const Point3 a = r.points[i], b = r.points[i + 1];
         const double len = norm(minus(b, a));
         const bool lineStart = i == 0, lineEnd = i + 1 == count;
-        const std::vector<double> lengths = gradedSegments(len, lineStart ? EndSegmentM : 2 * EndSegmentM,
-            lineStart ? MinEndSegments : 1, lineEnd ? EndSegmentM : 2 * EndSegmentM, lineEnd ? MinEndSegments : 1, cap);
+        const std::vector<double> lengths = gradedSegments(len, lineStart ? endSegmentM : 2 * endSegmentM,
+            lineStart ? MinEndSegments : 1, lineEnd ? endSegmentM : 2 * endSegmentM, lineEnd ? MinEndSegments : 1, cap);
         // Runs of equal segments, one wire card each.
         double at = 0;
         for (size_t k = 0; k < lengths.size();) {

@@ -58,7 +58,7 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
 // Throws a QuorError when the line's conductors are too close for their
 // thickness or a segment would be too short for it.
 Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz,
-    int segmentsPerWavelength = LineSegmentsPerWavelength);
+    int segmentsPerWavelength = LineSegmentsPerWavelength, double endSegmentM = EndSegmentM);
 
 // The line alone in free space, for checking the model against the
 // transmission-line formula: at the feed end a gap in each wire on the

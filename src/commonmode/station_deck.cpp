@@ -8,6 +8,7 @@
 #include "toolkit/language.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace cm;
@@ -20,6 +21,7 @@ struct Writer {
     QString wires, loads;
     int tag = 0, segments = 0;
     int lastSegments = 0; // of the last card
+    double thinnest = INFINITY; // the shortest segment over its wire's radius
     // A straight wire cut as lengths says, one card a run of equal segments;
     // returns the tag of its first card.
     int wire(Point3 a, Point3 b, const std::vector<double>& lengths, double r)
@@ -39,8 +41,10 @@ struct Writer {
         }
         return first;
     }
-    void card(Point3 p, Point3 q, int n, double r)
+    void card(Point3 p, Point3 q, int n, double r, bool thinWire = true)
     {
+        if (thinWire)
+            thinnest = std::min(thinnest, norm(minus(q, p)) / n / r);
         ++tag;
         segments += n;
         lastSegments = n;
@@ -61,12 +65,13 @@ struct Writer {
 } // namespace
 
 StationStructure stationStructure(
-    const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz, int lineSegmentsPerWavelength)
+    const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz, int refine)
 {
     checkAntenna(a);
     checkLine(line);
     const LineRoute route = lineRoute(a, line.lengthM, s);
-    const Ladder l = ladder(route, line.z0, s.lineDiameterMm, freqMHz, lineSegmentsPerWavelength);
+    const double e = EndSegmentM / refine;
+    const Ladder l = ladder(route, line.z0, s.lineDiameterMm, freqMHz, LineSegmentsPerWavelength * refine, e);
     const DoubletShape shape = doubletShape(a);
     const double lambda = LightSpeed / (freqMHz * 1e6);
     const double copper = conductivity(WireMaterial::Copper);
@@ -84,17 +89,16 @@ StationStructure stationStructure(
     // The antenna's legs start at the line's wires, the right leg (towards +x)
     // on the wire whose side of the ribbon is towards +x.
     const int rightWire = route.across.x >= 0 ? 0 : 1;
-    const double antennaCap = lambda / DefaultSegmentsPerWavelength;
+    const double antennaCap = lambda / DefaultSegmentsPerWavelength / refine;
     const int antennaFirst = w.tag + 1;
     for (int side = 0; side < 2; ++side) {
         const Point3 top = l.pieces.front().from[side == 1 ? rightWire : 1 - rightWire];
         const bool tail = a.tailM > 0;
         w.wire(top, shape.bend[side],
-            gradedSegments(
-                norm(minus(shape.bend[side], top)), EndSegmentM, 1, 2 * EndSegmentM, tail ? 1 : 0, antennaCap),
+            gradedSegments(norm(minus(shape.bend[side], top)), e, 1, 2 * e, tail ? 1 : 0, antennaCap),
             a.diameterMm / 2000);
         if (tail)
-            w.wire(shape.bend[side], shape.end[side], gradedSegments(a.tailM, 2 * EndSegmentM, 1, 0, 0, antennaCap),
+            w.wire(shape.bend[side], shape.end[side], gradedSegments(a.tailM, 2 * e, 1, 0, 0, antennaCap),
                 a.diameterMm / 2000);
     }
     w.conductor(antennaFirst, conductivity(a.material));
@@ -103,30 +107,29 @@ StationStructure stationStructure(
     const Point3 end0 = l.pieces.back().to[0], end1 = l.pieces.back().to[1];
     const Point3 middle = scaled(plus(end0, end1), 0.5);
     const int caseFirst = w.tag + 1;
-    w.card(end0, end1, 2, l.radiusM);
+    // Across a 300-ohm line its halves are shorter than the thin-wire rule
+    // wants; it carries the common current only over millimetres.
+    w.card(end0, end1, 2, l.radiusM, false);
     if (s.earth == StationEarth::Radials) {
         const double drop = middle.z - RadialHeightM;
         const double level = s.earthLeadM - drop;
         const Point3 corner = plus(middle, scaled(route.along, level));
         const Point3 foot = { corner.x, corner.y, RadialHeightM };
-        const double cap = lambda / LineSegmentsPerWavelength;
+        const double cap = lambda / LineSegmentsPerWavelength / refine;
         // The common return: the second segment of the lead, between equal neighbours.
         if (level > 1e-6) {
-            st.port[2] = { w.wire(middle, corner,
-                               gradedSegments(level, EndSegmentM, MinEndSegments, 2 * EndSegmentM, 1, cap), l.radiusM),
-                2 };
-            w.wire(corner, foot, gradedSegments(drop, 2 * EndSegmentM, 1, EndSegmentM, 1, cap), l.radiusM);
+            st.port[2]
+                = { w.wire(middle, corner, gradedSegments(level, e, MinEndSegments, 2 * e, 1, cap), l.radiusM), 2 };
+            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap), l.radiusM);
         } else {
-            st.port[2] = { w.wire(middle, foot, gradedSegments(drop, EndSegmentM, MinEndSegments, EndSegmentM, 1, cap),
-                               l.radiusM),
-                2 };
+            st.port[2] = { w.wire(middle, foot, gradedSegments(drop, e, MinEndSegments, e, 1, cap), l.radiusM), 2 };
         }
         const int footTag = w.tag, footSegments = w.lastSegments;
         const Point3 ways[RadialCount]
             = { route.along, route.across, scaled(route.along, -1), scaled(route.across, -1) };
         for (const Point3& way : ways)
-            w.wire(foot, plus(foot, scaled(way, RadialLengthM)),
-                gradedSegments(RadialLengthM, EndSegmentM, 1, 0, 0, cap), l.radiusM);
+            w.wire(foot, plus(foot, scaled(way, RadialLengthM)), gradedSegments(RadialLengthM, e, 1, 0, 0, cap),
+                l.radiusM);
         w.conductor(caseFirst, copper);
         // The earth's resistance on the lead's last segment, at its foot.
         if (s.earthOhms > 0)
@@ -140,6 +143,11 @@ StationStructure stationStructure(
                                  "accepte : raccourcissez l'antenne ou la ligne, ou décochez cette bande.")
                             .arg(decimalText(freqMHz, 3))
                             .arg(MaxSegments));
+    if (w.thinnest < ThinWireRatio)
+        throw QuorError(Quor::tr("Fil de l'antenne trop gros pour le modèle de la station à %1 MHz : ses segments "
+                                 "près du point d'alimentation doivent mesurer au moins %2 fois son rayon (diamètre).")
+                            .arg(decimalText(freqMHz, 3))
+                            .arg(ThinWireRatio));
     st.segments = w.segments;
 
     QString ground;

@@ -39,8 +39,9 @@ struct StationStructure {
 
 // Throws a QuorError naming the field when the antenna, the line or the
 // route are out of range or the structure would need more than MaxSegments.
-StationStructure stationStructure(const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz,
-    int lineSegmentsPerWavelength = 40);
+// refine divides every segment's length (for checking convergence).
+StationStructure stationStructure(
+    const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz, int refine = 1);
 
 // The deck that gives the ports' impedance matrix: one structure, as many
 // excitations as ports (NEC-2 keeps its factored matrix between them),
