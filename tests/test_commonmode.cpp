@@ -6,6 +6,7 @@
 #include "commonmode/ports.h"
 #include "commonmode/route.h"
 #include "commonmode/station_deck.h"
+#include "commonmode/tuner_point.h"
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
@@ -164,7 +165,7 @@ namespace {
 // The station's port matrix, its deck run through nec2c here.
 PortMatrix matrixOf(const StationStructure& st, double mhz)
 {
-    return portMatrix(handDeckReport(portMatrixDeck(st, mhz).toLatin1().constData()), st.ports, mhz);
+    return portMatrix(handDeckReport(portMatrixDeck(st, mhz).toLatin1().constData()), st, mhz);
 }
 
 } // namespace
@@ -200,7 +201,7 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
     const CommonModeSettings s { .azimuthDeg = 90 };
     const double mhz = 3.6;
     const StationStructure st = stationStructure(a, line, s, mhz);
-    ASSERT_EQ(st.ports, 3);
+    ASSERT_EQ(st.ports, MaxPorts);
     const PortMatrix m = matrixOf(st, mhz);
     const Complex symmetric[2] = { 0.5, -0.5 }, unequal[2] = { 1, Complex(-0.2, 0.1) };
     int checked = 0;
@@ -248,4 +249,41 @@ TEST(Station, ConvergesWithTheSegments)
         ++checked;
     }
     EXPECT_EQ(checked, 1);
+}
+
+// The choke the circuit asks for, put into the whole deck, brings the share
+// to the target; the currents at 100 W scale with the power the engine
+// reports fed.
+TEST(Station, ChokeNeededReachesTheTargetAtThePower)
+{
+    const Antenna a;
+    const Line line { 450, 1, 16, 0 };
+    const CommonModeSettings s { .azimuthDeg = 90 };
+    const double mhz = 3.6;
+    const StationStructure st = stationStructure(a, line, s, mhz);
+    const PortMatrix m = matrixOf(st, mhz);
+    const double r = chokeNeededOhms(m, TunerOutput::Symmetric, -20);
+    ASSERT_TRUE(r > 0 && r < MaxChokeOhms) << r;
+    Complex v[2];
+    outputVolts(TunerOutput::Symmetric, 1, v);
+    const QByteArray report = handDeckReport(loadedStationDeck(st, v, r, mhz).toLatin1().constData());
+    const auto tables = sourceTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 2u);
+    const Complex i1 = tables[0][0].amps, i2 = tables[0][1].amps;
+    EXPECT_NEAR(20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0)), -20, 0.05);
+    // The engine's input power, at 1 V peak across the output.
+    const qsizetype at = report.indexOf("INPUT POWER");
+    ASSERT_GE(at, 0);
+    const double fed = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble();
+    ASSERT_GT(fed, 0);
+    const double rms = std::sqrt(100 / fed / 2); // amps a peak amp stands for at 100 W, RMS
+    const CommonModePoint p = commonModePoint(m, TunerOutput::Symmetric, r, 100);
+    EXPECT_NEAR(p.commonDb, -20, 0.05);
+    EXPECT_NEAR(p.commonMa, 1000 * rms * std::abs(i1 + i2), 0.01 * p.commonMa);
+    EXPECT_NEAR(p.differentialMa, 1000 * rms * std::abs(i1 - i2) / 2, 0.01 * p.differentialMa);
+    EXPECT_NEAR(std::abs(p.zd - 1.0 / ((i1 - i2) / 2.0)), 0, 0.01 * std::abs(p.zd));
+    // Without a choke, more; one already below the target needs none.
+    EXPECT_GT(commonModePoint(m, TunerOutput::Symmetric, 0, 100).commonDb, -20);
+    EXPECT_EQ(chokeNeededOhms(m, TunerOutput::Symmetric, 0), 0);
 }

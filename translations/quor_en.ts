@@ -3773,5 +3773,9 @@ Without arguments, quor opens its window in the current folder.
         <source>Fil de l&apos;antenne trop gros pour le modèle de la station à %1 MHz : ses segments près du point d&apos;alimentation doivent mesurer au moins %2 fois son rayon (diamètre).</source>
         <translation>Antenna wire too thick for the station&apos;s model at %1 MHz: its segments near the feed point must be at least %2 times its radius (diameter).</translation>
     </message>
+    <message>
+        <source>NEC-2 donne une station qui ne prend aucune puissance à %1 MHz.</source>
+        <translation>NEC-2 gives a station that takes no power at %1 MHz.</translation>
+    </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace {
 // Solves A X = B for n x n complex A (overwritten), B of n rows and n columns
 // (overwritten by X), by elimination with partial pivoting. False when A is
 // singular.
-bool solve(int n, Complex a[3][3], Complex b[3][3])
+bool solve(int n, Complex a[MaxPorts][MaxPorts], Complex b[MaxPorts][MaxPorts])
 {
     for (int col = 0; col < n; ++col) {
         int pivot = col;
@@ -49,14 +49,15 @@ QString reportFault(double freqMHz)
 
 } // namespace
 
-PortMatrix portMatrix(const QByteArray& report, int ports, double freqMHz)
+PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, double freqMHz)
 {
+    const int ports = st.ports;
     const std::vector<std::vector<SourceRow>> tables = sourceTables(report);
     if (int(tables.size()) != ports)
         throw QuorError(reportFault(freqMHz));
     // Column k: the voltages and currents of the ports under excitation k.
     // Z = V I^-1, that is I^T Z^T = V^T.
-    Complex it[3][3] {}, vt[3][3] {};
+    Complex it[MaxPorts][MaxPorts] {}, vt[MaxPorts][MaxPorts] {};
     for (int k = 0; k < ports; ++k) {
         if (int(tables[k].size()) != ports)
             throw QuorError(reportFault(freqMHz));
@@ -70,6 +71,7 @@ PortMatrix portMatrix(const QByteArray& report, int ports, double freqMHz)
     PortMatrix m;
     m.freqMHz = freqMHz;
     m.ports = ports;
+    m.earthOhms = st.earthOhms;
     for (int i = 0; i < ports; ++i)
         for (int j = 0; j < ports; ++j)
             m.z[i][j] = vt[j][i];
@@ -89,21 +91,27 @@ double TunerCurrents::commonModeDb() const
 
 TunerCurrents tunerCurrents(const PortMatrix& m, const Complex gapVolts[2], Complex chokeOhms)
 {
-    // The gaps' rows: V = Z I; the common return's: 0 = Z I + Zchoke I3.
-    Complex a[3][3] {}, b[3][3] {};
+    // The gaps' rows: V = Z I; the common return's: 0 = Z I + Zchoke I3;
+    // the foot's: 0 = Z I + Rearth I4.
+    Complex a[MaxPorts][MaxPorts] {}, b[MaxPorts][MaxPorts] {};
     for (int i = 0; i < m.ports; ++i)
         for (int j = 0; j < m.ports; ++j)
             a[i][j] = m.z[i][j];
     b[0][0] = gapVolts[0];
     b[1][0] = gapVolts[1];
-    if (m.ports == 3)
+    if (m.ports == MaxPorts) {
         a[2][2] += chokeOhms;
+        a[3][3] += m.earthOhms;
+    }
     if (!solve(m.ports, a, b))
         throw QuorError(reportFault(m.freqMHz));
     TunerCurrents t;
     t.gap[0] = b[0][0];
     t.gap[1] = b[1][0];
-    t.common = m.ports == 3 ? b[2][0] : Complex(0);
+    if (m.ports == MaxPorts) {
+        t.common = b[2][0];
+        t.earth = b[3][0];
+    }
     return t;
 }
 
@@ -111,15 +119,14 @@ std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, 
     const std::vector<double>& freqsMHz, const EngineOptions& options, const std::atomic<bool>* cancel)
 {
     std::vector<QString> decks;
-    std::vector<int> ports;
+    std::vector<StationStructure> structures;
     for (double f : freqsMHz) {
-        const StationStructure st = stationStructure(a, line, s, f);
-        decks.push_back(portMatrixDeck(st, f));
-        ports.push_back(st.ports);
+        structures.push_back(stationStructure(a, line, s, f));
+        decks.push_back(portMatrixDeck(structures.back(), f));
     }
     const std::vector<QByteArray> reports = enginedetail::runDecks(decks, options, cancel);
     std::vector<PortMatrix> out;
     for (size_t i = 0; i < reports.size(); ++i)
-        out.push_back(portMatrix(reports[i], ports[i], freqsMHz[i]));
+        out.push_back(portMatrix(reports[i], structures[i], freqsMHz[i]));
     return out;
 }

@@ -19,12 +19,14 @@ using Complex = std::complex<double>;
 struct PortMatrix {
     double freqMHz = 0;
     int ports = 2;
-    Complex z[3][3] {}; // ohms, NEC-2's sign: V = Z I, I into the gap along the wire
+    Complex z[MaxPorts][MaxPorts] {}; // ohms, NEC-2's sign: V = Z I, I into the gap along the wire
+    double earthOhms = 0; // at the lead's foot
 };
 
-// From the report of portMatrixDeck. Throws a QuorError when the report has
-// not every table, or its excitations do not determine the matrix.
-PortMatrix portMatrix(const QByteArray& report, int ports, double freqMHz);
+// From the report of portMatrixDeck(st, freqMHz). Throws a QuorError when
+// the report has not every table, or its excitations do not determine the
+// matrix.
+PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, double freqMHz);
 
 // The gaps' voltages of the tuner's output for volts across it: symmetric,
 // half on each wire either way from the case; asymmetric, all on wire 0,
@@ -35,7 +37,8 @@ void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2]);
 // point to the tuner (RMS when the voltages are).
 struct TunerCurrents {
     Complex gap[2];
-    Complex common; // in the common return
+    Complex common; // in the common return at the case
+    Complex earth; // at the lead's foot, through the earth's resistance
     Complex differential() const { return (gap[0] - gap[1]) / 2.0; }
     Complex commonMode() const { return gap[0] + gap[1]; }
     // 20 log10(|I1 + I2| / |(I1 - I2) / 2|).

@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace cm;
+using Complex = std::complex<double>;
 
 namespace {
 
@@ -124,6 +125,7 @@ StationStructure stationStructure(
         } else {
             st.port[2] = { w.wire(middle, foot, gradedSegments(drop, e, MinEndSegments, e, 1, cap), l.radiusM), 2 };
         }
+        // The earth's resistance on the lead's last segment, at its foot.
         const int footTag = w.tag, footSegments = w.lastSegments;
         const Point3 ways[RadialCount]
             = { route.along, route.across, scaled(route.along, -1), scaled(route.across, -1) };
@@ -131,10 +133,9 @@ StationStructure stationStructure(
             w.wire(foot, plus(foot, scaled(way, RadialLengthM)), gradedSegments(RadialLengthM, e, 1, 0, 0, cap),
                 l.radiusM);
         w.conductor(caseFirst, copper);
-        // The earth's resistance on the lead's last segment, at its foot.
-        if (s.earthOhms > 0)
-            w.loads += QStringLiteral("LD 4 %1 %2 %2 %3 0\n").arg(footTag).arg(footSegments).arg(num(s.earthOhms));
-        st.ports = 3;
+        st.port[3] = { footTag, footSegments };
+        st.earthOhms = s.earthOhms;
+        st.ports = MaxPorts;
     } else {
         w.conductor(caseFirst, copper);
     }
@@ -181,11 +182,13 @@ QString loadedStationDeck(
     const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz)
 {
     QString d = st.cards;
-    if (st.ports == 3 && chokeOhms != 0.0)
-        d += QStringLiteral("LD 4 %1 %2 %2 %3 %4\n")
-                 .arg(st.port[2].tag)
-                 .arg(st.port[2].segment)
-                 .arg(num(chokeOhms.real()), num(chokeOhms.imag()));
+    const Complex loads[2] = { chokeOhms, st.earthOhms };
+    for (int k = 0; k < 2 && st.ports == MaxPorts; ++k)
+        if (loads[k] != 0.0)
+            d += QStringLiteral("LD 4 %1 %2 %2 %3 %4\n")
+                     .arg(st.port[2 + k].tag)
+                     .arg(st.port[2 + k].segment)
+                     .arg(num(loads[k].real()), num(loads[k].imag()));
     d += QStringLiteral("PT -1\nFR 0 1 0 0 %1 0\n").arg(num(freqMHz));
     for (int j = 0; j < 2; ++j)
         if (gapVolts[j] != 0.0)

@@ -7,9 +7,10 @@
 // ground, where four radials of 2 m lie, with the earth's resistance in
 // series at the lead's foot; or nothing (a floating tuner).
 // Its ports: a gap in each line wire at the tuner (the tuner's output), and
-// with an earth, the common return at the case, the first segments of the
+// with an earth, the common return at the case, on the first segments of the
 // lead, which all of I1 + I2 passes through and the differential current
-// does not (a choke there is a common-mode choke).
+// does not (a choke there is a common-mode choke), and the lead's foot, where
+// the earth's resistance is.
 
 #include "commonmode/route.h"
 #include "nec/antenna.h"
@@ -22,6 +23,8 @@ constexpr double RadialHeightM = 0.05;
 constexpr double RadialLengthM = 2;
 constexpr int RadialCount = 4;
 
+constexpr int MaxPorts = 4;
+
 struct DeckPort {
     int tag = 0, segment = 0;
 };
@@ -30,10 +33,12 @@ struct StationStructure {
     // Every card before the frequency: comment, wires, ground and the
     // conductors' and the earth's loads (the load cards last).
     QString cards;
-    // The gaps in the line's wires (0 on the route's +across side) and the
-    // common return; ports is 3 with an earth, else 2.
-    DeckPort port[3];
+    // The gaps in the line's wires (0 on the route's +across side), the
+    // common return and the lead's foot; ports is MaxPorts with an earth,
+    // else 2. The choke and the earth's resistance are not in the cards.
+    DeckPort port[MaxPorts];
     int ports = 2;
+    double earthOhms = 0;
     int segments = 0;
 };
 
@@ -49,6 +54,7 @@ StationStructure stationStructure(
 QString portMatrixDeck(const StationStructure& st, double freqMHz);
 
 // The deck of the station as it is: the gaps driven with gapVolts, a choke
-// of chokeOhms in the common return (none when floating).
+// of chokeOhms in the common return and the earth's resistance at the foot
+// (neither when floating).
 QString loadedStationDeck(
     const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz);
