@@ -176,19 +176,23 @@ TEST(Station, SymmetricStationHasNoCommonMode)
 {
     Antenna a;
     a.ground.kind = GroundKind::FreeSpace;
-    const Line line { 450, 1, 16, 0 };
     const CommonModeSettings s { .earth = StationEarth::Floating };
+    Complex v[2];
+    outputVolts(TunerOutput::Symmetric, 1, v);
     int checked = 0;
-    for (const double mhz : { 3.6, 14.2 }) {
-        const StationStructure st = stationStructure(a, line, s, mhz);
-        ASSERT_EQ(st.ports, 2);
-        Complex v[2];
-        outputVolts(TunerOutput::Symmetric, 1, v);
-        const TunerCurrents t = tunerCurrents(matrixOf(st, mhz), v, 0);
-        EXPECT_LT(t.commonModeDb(), -60) << mhz;
+    // Through the program's engine runner, the bands' decks side by side.
+    const std::vector<double> bands { 3.6, 7.1, 14.2, 28.5 };
+    for (const PortMatrix& m : stationPortMatrices(a, { 450, 1, 16, 0 }, s, bands)) {
+        ASSERT_EQ(m.ports, 2);
+        EXPECT_LT(tunerCurrents(m, v, 0).commonModeDb(), -60) << m.freqMHz;
         ++checked;
     }
-    EXPECT_EQ(checked, 2);
+    // A 300-ohm line, its wires 9.8 mm apart.
+    const StationStructure st = stationStructure(a, { 300, 1, 16, 0 }, s, 14.2);
+    const TunerCurrents t = tunerCurrents(matrixOf(st, 14.2), v, 0);
+    EXPECT_LT(t.commonModeDb(), -60);
+    EXPECT_GT(std::abs(t.differential()), 0);
+    EXPECT_EQ(checked + 1, 5);
 }
 
 // The circuit of the port matrix against the whole deck with the choke as a
