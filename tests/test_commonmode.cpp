@@ -12,6 +12,7 @@
 #include "hand_deck.h"
 #include "textbook_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -287,6 +288,25 @@ TEST(Station, ChokeNeededReachesTheTargetAtThePower)
     EXPECT_NEAR(p.commonMa, 1000 * rms * std::abs(i1 + i2), 0.01 * p.commonMa);
     EXPECT_NEAR(p.differentialMa, 1000 * rms * std::abs(i1 - i2) / 2, 0.01 * p.differentialMa);
     EXPECT_NEAR(std::abs(p.zd - 1.0 / ((i1 - i2) / 2.0)), 0, 0.01 * std::abs(p.zd));
+    // The most common-mode current along the line, from the deck's own currents.
+    const auto currents = currentTables(report);
+    ASSERT_EQ(currents.size(), 1u);
+    ASSERT_EQ(int(currents[0].size()), 2 * st.lineSegments);
+    std::vector<double> deckMa;
+    for (int k = 0; k < st.lineSegments; ++k)
+        deckMa.push_back(1000 * rms * std::abs(currents[0][k].amps + currents[0][k + st.lineSegments].amps));
+    const double most = *std::max_element(deckMa.begin(), deckMa.end());
+    EXPECT_NEAR(p.maxCommonMa, most, 0.01 * most);
+    // Where the circuit puts the most, the deck has it too (within 1 %: the
+    // current is flat near its peak); and the whole of it along the line.
+    const auto peak = std::find(st.lineSampleM.begin(), st.lineSampleM.end(), p.maxCommonAtM);
+    ASSERT_NE(peak, st.lineSampleM.end());
+    EXPECT_GT(deckMa[peak - st.lineSampleM.begin()], 0.99 * most);
+    const std::vector<Complex> along = lineCommonCurrents(m, tunerCurrents(m, v, r));
+    ASSERT_EQ(along.size(), deckMa.size());
+    for (size_t k = 0; k < along.size(); ++k)
+        EXPECT_NEAR(1000 * rms * std::abs(along[k]), deckMa[k], 0.01 * most) << st.lineSampleM[k];
+    EXPECT_GT(p.maxCommonMa, p.commonMa);
     // Without a choke, more; one already below the target needs none.
     EXPECT_GT(commonModePoint(m, TunerOutput::Symmetric, 0, 100).commonDb, -20);
     EXPECT_EQ(chokeNeededOhms(m, TunerOutput::Symmetric, 0), 0);

@@ -167,3 +167,31 @@ std::vector<std::vector<SourceRow>> sourceTables(const QByteArray& report)
     }
     return tables;
 }
+
+std::vector<std::vector<CurrentRow>> currentTables(const QByteArray& report)
+{
+    std::vector<std::vector<CurrentRow>> tables;
+    const QList<QByteArray> lines = report.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("CURRENTS AND LOCATION"))
+            continue;
+        std::vector<CurrentRow> rows;
+        // Headings, then one row a segment: number, tag, centre, length, real, imaginary...
+        for (++i; i < lines.size(); ++i) {
+            const QList<QByteArray> f = lines[i].simplified().split(' ');
+            bool ok[4] = {};
+            CurrentRow row;
+            if (f.size() >= 10) {
+                row.segment = f[0].toInt(&ok[0]);
+                f[1].toInt(&ok[1]);
+                row.amps = { f[6].toDouble(&ok[2]), f[7].toDouble(&ok[3]) };
+            }
+            if (std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
+                rows.push_back(row);
+            else if (!rows.empty())
+                break;
+        }
+        tables.push_back(rows);
+    }
+    return tables;
+}

@@ -74,3 +74,11 @@ struct SourceRow {
     std::complex<double> volts, amps;
 };
 std::vector<std::vector<SourceRow>> sourceTables(const QByteArray& report);
+
+// Every table of currents of the report, in order: the segment (counted over
+// the whole structure) and its current.
+struct CurrentRow {
+    int segment = 0;
+    std::complex<double> amps;
+};
+std::vector<std::vector<CurrentRow>> currentTables(const QByteArray& report);

@@ -57,7 +57,7 @@ PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, doub
         throw QuorError(reportFault(freqMHz));
     // Column k: the voltages and currents of the ports under excitation k.
     // Z = V I^-1, that is I^T Z^T = V^T.
-    Complex it[MaxPorts][MaxPorts] {}, vt[MaxPorts][MaxPorts] {};
+    Complex it[MaxPorts][MaxPorts] {}, vt[MaxPorts][MaxPorts] {}, inverse[MaxPorts][MaxPorts] {};
     for (int k = 0; k < ports; ++k) {
         if (int(tables[k].size()) != ports)
             throw QuorError(reportFault(freqMHz));
@@ -66,12 +66,34 @@ PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, doub
             vt[k][j] = tables[k][j].volts;
         }
     }
-    if (!solve(ports, it, vt))
+    // The excitations' voltages, port by excitation, inverted: the line's
+    // currents per volt at each port are its currents under the excitations
+    // times that inverse.
+    Complex volts[MaxPorts][MaxPorts] {};
+    for (int j = 0; j < ports; ++j) {
+        inverse[j][j] = 1;
+        for (int k = 0; k < ports; ++k)
+            volts[j][k] = vt[k][j];
+    }
+    if (!solve(ports, it, vt) || !solve(ports, volts, inverse))
         throw QuorError(reportFault(freqMHz));
     PortMatrix m;
     m.freqMHz = freqMHz;
     m.ports = ports;
     m.earthOhms = st.earthOhms;
+    const std::vector<std::vector<CurrentRow>> currents = currentTables(report);
+    const int rows = 2 * st.lineSegments;
+    if (int(currents.size()) != ports)
+        throw QuorError(reportFault(freqMHz));
+    for (const auto& table : currents)
+        if (int(table.size()) != rows)
+            throw QuorError(reportFault(freqMHz));
+    m.lineGain.assign(size_t(rows) * ports, 0);
+    for (int r = 0; r < rows; ++r)
+        for (int j = 0; j < ports; ++j)
+            for (int k = 0; k < ports; ++k)
+                m.lineGain[size_t(r) * ports + j] += currents[k][r].amps * inverse[k][j];
+    m.lineSampleM = st.lineSampleM;
     for (int i = 0; i < ports; ++i)
         for (int j = 0; j < ports; ++j)
             m.z[i][j] = vt[j][i];
@@ -106,13 +128,27 @@ TunerCurrents tunerCurrents(const PortMatrix& m, const Complex gapVolts[2], Comp
     if (!solve(m.ports, a, b))
         throw QuorError(reportFault(m.freqMHz));
     TunerCurrents t;
+    t.volts[0] = gapVolts[0];
+    t.volts[1] = gapVolts[1];
     t.gap[0] = b[0][0];
     t.gap[1] = b[1][0];
     if (m.ports == MaxPorts) {
         t.common = b[2][0];
         t.earth = b[3][0];
+        t.volts[2] = -chokeOhms * t.common;
+        t.volts[3] = -m.earthOhms * t.earth;
     }
     return t;
+}
+
+std::vector<Complex> lineCommonCurrents(const PortMatrix& m, const TunerCurrents& t)
+{
+    const size_t n = m.lineSampleM.size();
+    std::vector<Complex> out(n);
+    for (size_t r = 0; r < n; ++r)
+        for (int j = 0; j < m.ports; ++j)
+            out[r] += (m.lineGain[r * m.ports + j] + m.lineGain[(r + n) * m.ports + j]) * t.volts[j];
+    return out;
 }
 
 std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,

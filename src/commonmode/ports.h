@@ -21,6 +21,11 @@ struct PortMatrix {
     int ports = 2;
     Complex z[MaxPorts][MaxPorts] {}; // ohms, NEC-2's sign: V = Z I, I into the gap along the wire
     double earthOhms = 0; // at the lead's foot
+    // The current of each of the line's segments (wire 0's, then wire 1's,
+    // station_deck.h) per volt at each port, row-major, and where each pair
+    // of facing segments is from the feed point.
+    std::vector<Complex> lineGain;
+    std::vector<double> lineSampleM;
 };
 
 // From the report of portMatrixDeck(st, freqMHz). Throws a QuorError when
@@ -36,6 +41,7 @@ void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2]);
 // The currents at the tuner, amps, along the line's wires from the feed
 // point to the tuner (RMS when the voltages are).
 struct TunerCurrents {
+    Complex volts[MaxPorts]; // across each port, the loads' included
     Complex gap[2];
     Complex common; // in the common return at the case
     Complex earth; // at the lead's foot, through the earth's resistance
@@ -47,6 +53,10 @@ struct TunerCurrents {
 
 // The circuit: the gaps driven with gapVolts, chokeOhms in the common return.
 TunerCurrents tunerCurrents(const PortMatrix& m, const Complex gapVolts[2], Complex chokeOhms);
+
+// The common-mode current I1 + I2 along the line, at m.lineSampleM, for the
+// ports' voltages of t.
+std::vector<Complex> lineCommonCurrents(const PortMatrix& m, const TunerCurrents& t);
 
 // The port matrix of the station at each frequency, one engine run each (the
 // runs share the machine's cores). Throws as feedImpedances() does.

@@ -63,6 +63,12 @@ struct Writer {
     }
 };
 
+// Prints the currents of the line's segments alone.
+QString lineCurrentsCard(const StationStructure& st)
+{
+    return QStringLiteral("PT 0 0 1 %1\n").arg(2 * st.lineSegments);
+}
+
 } // namespace
 
 StationStructure stationStructure(
@@ -80,6 +86,11 @@ StationStructure stationStructure(
     Writer w;
 
     // The line: the runs of wire 0, then those of wire 1.
+    double along = 0;
+    for (const LadderPiece& p : l.pieces)
+        for (int k = 0; k < p.segments; ++k, along += p.segmentM())
+            st.lineSampleM.push_back(along + p.segmentM() / 2);
+    st.lineSegments = int(st.lineSampleM.size());
     for (int c = 0; c < 2; ++c) {
         const int first = w.tag + 1;
         for (const LadderPiece& p : l.pieces)
@@ -169,7 +180,7 @@ StationStructure stationStructure(
 
 QString portMatrixDeck(const StationStructure& st, double freqMHz)
 {
-    QString d = st.cards + QStringLiteral("PT -1\nFR 0 1 0 0 %1 0\n").arg(num(freqMHz));
+    QString d = st.cards + lineCurrentsCard(st) + QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
     for (int k = 0; k < st.ports; ++k) {
         for (int j = 0; j < st.ports; ++j)
             d += QStringLiteral("EX 0 %1 %2 0 %3 0\n").arg(st.port[j].tag).arg(st.port[j].segment).arg(j == k ? 2 : 1);
@@ -189,7 +200,7 @@ QString loadedStationDeck(
                      .arg(st.port[2 + k].tag)
                      .arg(st.port[2 + k].segment)
                      .arg(num(loads[k].real()), num(loads[k].imag()));
-    d += QStringLiteral("PT -1\nFR 0 1 0 0 %1 0\n").arg(num(freqMHz));
+    d += lineCurrentsCard(st) + QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
     for (int j = 0; j < 2; ++j)
         if (gapVolts[j] != 0.0)
             d += QStringLiteral("EX 0 %1 %2 0 %3 %4\n")

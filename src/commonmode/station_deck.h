@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <complex>
+#include <vector>
 
 // The radials: their height, length and number.
 constexpr double RadialHeightM = 0.05;
@@ -40,6 +41,11 @@ struct StationStructure {
     int ports = 2;
     double earthOhms = 0;
     int segments = 0;
+    // The line's segments come first: those of wire 0 (1 to lineSegments),
+    // then the facing ones of wire 1; the distance of each pair's centre
+    // from the feed point along the line.
+    int lineSegments = 0;
+    std::vector<double> lineSampleM;
 };
 
 // Throws a QuorError naming the field when the antenna, the line or the
@@ -50,7 +56,8 @@ StationStructure stationStructure(
 
 // The deck that gives the ports' impedance matrix: one structure, as many
 // excitations as ports (NEC-2 keeps its factored matrix between them),
-// port k driven with 2 V and the others with 1 V.
+// port k driven with 2 V and the others with 1 V; the currents along the
+// line are printed.
 QString portMatrixDeck(const StationStructure& st, double freqMHz);
 
 // The deck of the station as it is: the gaps driven with gapVolts, a choke

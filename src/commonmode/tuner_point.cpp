@@ -34,6 +34,12 @@ CommonModePoint commonModePoint(const PortMatrix& m, TunerOutput output, Complex
     p.commonDb = t.commonModeDb();
     p.earthMa = 1000 * k * std::abs(t.earth);
     p.earthW = std::norm(k * std::abs(t.earth)) * m.earthOhms;
+    const std::vector<Complex> along = lineCommonCurrents(m, t);
+    for (size_t r = 0; r < along.size(); ++r)
+        if (1000 * k * std::abs(along[r]) > p.maxCommonMa) {
+            p.maxCommonMa = 1000 * k * std::abs(along[r]);
+            p.maxCommonAtM = m.lineSampleM[r];
+        }
     return p;
 }
 
