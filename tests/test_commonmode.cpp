@@ -208,24 +208,31 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
     const StationStructure st = stationStructure(a, line, s, mhz);
     ASSERT_EQ(st.ports, MaxPorts);
     const PortMatrix m = matrixOf(st, mhz);
-    const Complex symmetric[2] = { 0.5, -0.5 }, unequal[2] = { 1, Complex(-0.2, 0.1) };
+    const Complex symmetric[2] = { 0.5, -0.5 }, asymmetric[2] = { 1, 0 };
     int checked = 0;
     std::vector<double> shares;
-    // Down to -40 dB and beyond with a choke of 50 kilohms.
+    // Down to -40 dB and beyond with a choke of 50 kilohms; the asymmetric
+    // output, wire 1 on the case, with a choke of R + jX.
     const struct {
         const Complex* gapVolts;
         Complex choke;
-    } cases[] = { { symmetric, 0 }, { symmetric, 1000 }, { symmetric, 50000 }, { unequal, { 300, 5000 } } };
+    } cases[] = { { symmetric, 0 }, { symmetric, 1000 }, { symmetric, 50000 }, { asymmetric, { 300, 5000 } } };
     for (const auto& [v, choke] : cases) {
         const TunerCurrents t = tunerCurrents(m, v, choke);
-        const auto tables = sourceTables(handDeckReport(loadedStationDeck(st, v, choke, mhz).toLatin1().constData()));
-        ASSERT_EQ(tables.size(), 1u);
-        ASSERT_EQ(tables[0].size(), 2u);
-        const Complex i1 = tables[0][0].amps, i2 = tables[0][1].amps;
+        const auto currents
+            = currentTables(handDeckReport(loadedStationDeck(st, v, choke, mhz).toLatin1().constData()));
+        ASSERT_EQ(currents.size(), 1u);
+        ASSERT_EQ(int(currents[0].size()), 2 * st.lineSegments);
+        // The gaps: the last segment but one of each wire of the line.
+        const CurrentRow& r1 = currents[0][st.lineSegments - 2];
+        const CurrentRow& r2 = currents[0][2 * st.lineSegments - 2];
+        ASSERT_EQ(r2.segment, r1.segment + st.lineSegments);
+        const Complex i1 = r1.amps, i2 = r2.amps;
         const double deckDb = 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0));
         EXPECT_NEAR(t.commonModeDb(), deckDb, 0.1) << choke;
         shares.push_back(deckDb);
         EXPECT_LT(std::abs(t.gap[0] - i1) / std::abs(i1), 0.01) << choke;
+        EXPECT_LT(std::abs(t.gap[1] - i2) / std::abs(i2), 0.01) << choke;
         ++checked;
     }
     EXPECT_EQ(checked, 4);
