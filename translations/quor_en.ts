@@ -3721,5 +3721,69 @@ Without arguments, quor opens its window in the current folder.
         <source>NEC-2 donne un résultat impossible à %1 MHz : par son gain moyen, %2 % de la puissance fournie serait rayonnée, plus que les %3 % que laisse le fil. Fil trop près du sol ?</source>
         <translation>NEC-2 gives an impossible result at %1 MHz: by its average gain, %2 % of the power fed would be radiated, more than the %3 % the wire leaves. Wire too close to the ground?</translation>
     </message>
+    <message>
+        <source>Ligne trop courte ou conducteurs trop gros pour NEC-2 à %1 MHz : un segment de %2 cm doit mesurer au moins %3 fois le rayon du conducteur (diametre_ligne).</source>
+        <translation>Line too short or conductors too thick for NEC-2 at %1 MHz: a segment of %2 cm must be at least %3 times the conductor&apos;s radius (diametre_ligne).</translation>
+    </message>
+    <message>
+        <source>NEC-2 n&apos;a pas rendu la matrice de la station à %1 MHz.</source>
+        <translation>NEC-2 did not give the station&apos;s matrix at %1 MHz.</translation>
+    </message>
+    <message>
+        <source>Descente (descente) : %1 m, elle doit être positive ou nulle.</source>
+        <translation>Descent (descente): %1 m, it must be zero or more.</translation>
+    </message>
+    <message>
+        <source>Pente (pente) : %1°, elle doit être entre 0 (exclu) et 90° (à la verticale).</source>
+        <translation>Slope (pente): %1°, it must be above 0 and at most 90° (straight down).</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte d&apos;accord (hauteur_boite) : %1 m, la ligne passerait sous %2 m du sol.</source>
+        <translation>Height of the tuner (hauteur_boite): %1 m, the line would run lower than %2 m above the ground.</translation>
+    </message>
+    <message>
+        <source>Azimut de la ligne (azimut) : %1°, il doit être entre −180 et 180°.</source>
+        <translation>Azimuth of the line (azimut): %1°, it must be between −180 and 180°.</translation>
+    </message>
+    <message>
+        <source>Diamètre des conducteurs de la ligne (diametre_ligne) : %1 mm, il doit être entre %2 et %3 mm.</source>
+        <translation>Diameter of the line&apos;s conductors (diametre_ligne): %1 mm, it must be between %2 and %3 mm.</translation>
+    </message>
+    <message>
+        <source>Résistance de terre (r_terre) : %1 Ω, elle doit être positive ou nulle.</source>
+        <translation>Earth resistance (r_terre): %1 Ω, it must be zero or more.</translation>
+    </message>
+    <message>
+        <source>Fil de terre (fil_terre) : %1 m, il doit être plus long que 0 m.</source>
+        <translation>Earth lead (fil_terre): %1 m, it must be longer than 0 m.</translation>
+    </message>
+    <message>
+        <source>Descente (descente) : %1 m depuis le point d&apos;alimentation à %2 m, la ligne passerait sous la boîte d&apos;accord à %3 m.</source>
+        <translation>Descent (descente): %1 m from the feed point at %2 m, the line would pass below the tuner at %3 m.</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte d&apos;accord (hauteur_boite) : une ligne de %1 m ne l&apos;atteint pas en descendant de %2 m puis à %3° ; il en faudrait %4 m.</source>
+        <translation>Height of the tuner (hauteur_boite): a line of %1 m going down %2 m and then at %3° does not reach it; it would take %4 m.</translation>
+    </message>
+    <message>
+        <source>Fil de terre (fil_terre) : %1 m ne descend pas de la boîte à %2 m jusqu&apos;aux radiaux à 5 cm du sol.</source>
+        <translation>Earth lead (fil_terre): %1 m does not reach from the tuner at %2 m down to the radials 5 cm above the ground.</translation>
+    </message>
+    <message>
+        <source>Trajet de la ligne (descente, pente, azimut) : il passe à %1 m du fil de l&apos;antenne ; il doit en rester à au moins %2 m.</source>
+        <translation>Route of the line (descente, pente, azimut): it passes %1 m from the antenna&apos;s wire; it must keep at least %2 m away.</translation>
+    </message>
+    <message>
+        <source>À %1 MHz, la station demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez l&apos;antenne ou la ligne, ou décochez cette bande.</source>
+        <translation>At %1 MHz, the station would need more than %2 segments, the most the computation accepts: shorten the antenna or the line, or untick this band.</translation>
+    </message>
+    <message>
+        <source>Fil de l&apos;antenne trop gros pour le modèle de la station à %1 MHz : ses segments près du point d&apos;alimentation doivent mesurer au moins %2 fois son rayon (diamètre).</source>
+        <translation>Antenna wire too thick for the station&apos;s model at %1 MHz: its segments near the feed point must be at least %2 times its radius (diameter).</translation>
+    </message>
+    <message>
+        <source>NEC-2 donne une station qui ne prend aucune puissance à %1 MHz.</source>
+        <translation>NEC-2 gives a station that takes no power at %1 MHz.</translation>
+    </message>
 </context>
 </TS>

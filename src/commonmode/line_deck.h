@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The ladder line as NEC-2 sees it: two parallel bare wires along the route,
+// cut into the same segments facing each other. The ribbon lies across the
+// plane the route bends in, so both wires bend alike and keep equal lengths.
+// The line is driven at the tuner's end by a gap in each wire on the last
+// segment but one, between equal collinear neighbours (a gap on a short
+// bridge next to a bend reads several per cent off); the wires' ends are
+// joined there by the tuner's case, one wire across.
+
+#include "commonmode/route.h"
+#include "nec/deck.h"
+
+#include <QByteArray>
+#include <QString>
+#include <complex>
+#include <vector>
+
+// The centre spacing of two bare round conductors of diameterMm in air whose
+// characteristic impedance is z0: Z0 = 120 acosh(s / d). The dielectric of a
+// real line (its velocity factor) is not in this model.
+double ladderSpacingM(double z0, double diameterMm);
+
+// Segments per wavelength along the line, away from its ends and bends.
+constexpr int LineSegmentsPerWavelength = 40;
+// The segments are this long at the line's ends (where a gap sits), at
+// least MinEndSegments of them, so that a gap has two equal collinear
+// neighbours; twice as long at a bend; each further one twice its
+// neighbour's length, up to the wavelength's share. Against the
+// transmission-line formula (the line alone, 16 m on the default route,
+// 300 and 450 ohms, matched and mismatched, 3.6 and 14.2 MHz), equal
+// segments of 0.5 m at the ends err by up to 6 %, of 0.12 m by 1.7 %, of
+// 0.06 m by 1 %.
+constexpr double EndSegmentM = 0.05;
+constexpr int MinEndSegments = 3;
+
+// A run of equal segments of both wires (0 on the +across side, 1 on the
+// other), from the feed end towards the tuner; both wires alike.
+struct LadderPiece {
+    Point3 from[2], to[2];
+    int segments = 1;
+    double segmentM() const;
+};
+struct Ladder {
+    std::vector<LadderPiece> pieces;
+    double spacingM = 0, radiusM = 0;
+    // The length of a segment at the feed end and at the tuner's.
+    double firstSegmentM() const { return pieces.front().segmentM(); }
+    double lastSegmentM() const { return pieces.back().segmentM(); }
+};
+
+// The segment lengths of a straight wire of len from its start: firstCount
+// segments of first, then each twice its neighbour up to cap; the same from
+// its end with last; even between. When the graded ends would take more than
+// 80 % of the wire, a lower cap. A count of 0: no grading at that end.
+std::vector<double> gradedSegments(double len, double first, int firstCount, double last, int lastCount, double cap);
+
+// Throws a QuorError when the line's conductors are too close for their
+// thickness or a segment would be too short for it.
+Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz,
+    int segmentsPerWavelength = LineSegmentsPerWavelength, double endSegmentM = EndSegmentM);
+
+// The line alone in free space, for checking the model against the
+// transmission-line formula: at the feed end a gap in each wire on the
+// second segment carries half of load (the wires' ends joined beyond them),
+// at the tuner's end the gaps are driven with +1 and -1 V. The differential
+// impedance is the sum of the two gaps' impedances.
+QString terminatedLineDeck(const Ladder& l, std::complex<double> loadOhms, double freqMHz);
+
+// Every row of the report's tables of sources, in order: the tag and segment
+// (counted over the whole structure), the voltage and the current.
+struct SourceRow {
+    int tag = 0, segment = 0;
+    std::complex<double> volts, amps;
+};
+std::vector<std::vector<SourceRow>> sourceTables(const QByteArray& report);
+
+// Every table of currents of the report, in order: the segment (counted over
+// the whole structure) and its current.
+struct CurrentRow {
+    int segment = 0;
+    std::complex<double> amps;
+};
+std::vector<std::vector<CurrentRow>> currentTables(const QByteArray& report);

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The ladder line's route from the feed point to the tuner and the station's
+// earth, as the common-mode model sees them. Seen from above the route runs
+// in one direction: azimuth 0 at right angles to the doublet (towards -y,
+// away from where a V in plan opens), 90 towards the end of branch 1 (the
+// left one, -x), -90 towards branch 2. From the feed point it goes straight
+// down, then slopes down to the tuner's height, then runs level for the rest
+// of the line's length.
+
+#include "nec/antenna.h"
+#include "nec/shape.h"
+
+#include <vector>
+
+enum class StationEarth { Radials, Floating };
+enum class TunerOutput { Symmetric, Asymmetric };
+
+// The route, the earth and the tuner's output; the keys of files and of
+// the command line are in the comments.
+struct CommonModeSettings {
+    double descentM = 4; // descente: straight down from the feed point
+    double slopeDeg = 45; // pente: below the horizontal, 90 = straight down
+    double tunerHeightM = 1.5; // hauteur_boite
+    double azimuthDeg = 0; // azimut
+    double lineDiameterMm = 1.6; // diametre_ligne: each conductor of the line
+    StationEarth earth = StationEarth::Radials; // terre: radiaux or flottante
+    double earthLeadM = 3; // fil_terre: from the tuner's case to the radials, in all
+    double earthOhms = 20; // r_terre: in series at the lead's foot
+    TunerOutput output = TunerOutput::Symmetric; // sortie: symetrique or asymetrique
+};
+
+// No point of the route comes nearer the ground than this.
+constexpr double MinRouteHeightM = 0.2;
+// Away from the feed point, the route keeps this far from the antenna's wire.
+constexpr double MinWireClearanceM = 0.3;
+// The first metre of the route, where it leaves the feed point, is not held
+// to that clearance: it starts on the wire.
+constexpr double FeedLeaveM = 1;
+
+// The route's centre line: the feed point, the foot of the descent, the end
+// of the slope, the tuner. Pieces of no length are left out, so that
+// consecutive points always differ.
+struct LineRoute {
+    std::vector<Point3> points;
+    Point3 along; // the level direction seen from above, unit
+    Point3 across; // horizontal, at right angles to along: where the ribbon's wires lie
+    double lengthM = 0;
+};
+
+// Throws a QuorError naming the field (descente, pente, hauteur_boite,
+// azimut, diametre_ligne, fil_terre, r_terre) when a value is out of range,
+// when the route cannot reach the tuner's height with lineLengthM, goes under
+// MinRouteHeightM, or passes within MinWireClearanceM of the antenna's wire.
+LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettings& s);
+
+// The distance from p to the segment from a to b.
+double distanceToSegment(Point3 p, Point3 a, Point3 b);

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "station_deck.h"
+
+#include "commonmode/line_deck.h"
+#include "commonmode/vectors.h"
+#include "nec/deck.h"
+#include "toolkit/errors.h"
+#include "toolkit/language.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace cm;
+using Complex = std::complex<double>;
+
+namespace {
+
+QString num(double v) { return QString::number(v, 'g', 10); }
+
+struct Writer {
+    QString wires, loads;
+    int tag = 0, segments = 0;
+    int lastSegments = 0; // of the last card
+    double thinnest = INFINITY; // the shortest segment over its wire's radius
+    // A straight wire cut as lengths says, one card a run of equal segments;
+    // returns the tag of its first card.
+    int wire(Point3 a, Point3 b, const std::vector<double>& lengths, double r)
+    {
+        const double len = norm(minus(b, a));
+        const int first = tag + 1;
+        double at = 0;
+        for (size_t k = 0; k < lengths.size();) {
+            size_t n = 1;
+            while (k + n < lengths.size() && std::abs(lengths[k + n] - lengths[k]) < 1e-9)
+                ++n;
+            const Point3 p = plus(a, scaled(minus(b, a), at / len));
+            at += n * lengths[k];
+            const Point3 q = k + n == lengths.size() ? b : plus(a, scaled(minus(b, a), at / len));
+            card(p, q, int(n), r);
+            k += n;
+        }
+        return first;
+    }
+    void card(Point3 p, Point3 q, int n, double r, bool thinWire = true)
+    {
+        if (thinWire)
+            thinnest = std::min(thinnest, norm(minus(q, p)) / n / r);
+        ++tag;
+        segments += n;
+        lastSegments = n;
+        wires += QStringLiteral("GW %1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                     .arg(tag)
+                     .arg(n)
+                     .arg(num(p.x), num(p.y), num(p.z), num(q.x), num(q.y), num(q.z), num(r));
+    }
+    // The conductivity of every wire from tag first to the last one written.
+    void conductor(int first, double sigma)
+    {
+        if (sigma > 0)
+            for (int t = first; t <= tag; ++t)
+                loads += QStringLiteral("LD 5 %1 0 0 %2\n").arg(t).arg(num(sigma));
+    }
+};
+
+// Prints the currents of the line's segments alone.
+QString lineCurrentsCard(const StationStructure& st)
+{
+    return QStringLiteral("PT 0 0 1 %1\n").arg(2 * st.lineSegments);
+}
+
+} // namespace
+
+StationStructure stationStructure(
+    const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz, int refine)
+{
+    checkAntenna(a);
+    checkLine(line);
+    const LineRoute route = lineRoute(a, line.lengthM, s);
+    const double e = EndSegmentM / refine;
+    const Ladder l = ladder(route, line.z0, s.lineDiameterMm, freqMHz, LineSegmentsPerWavelength * refine, e);
+    const DoubletShape shape = doubletShape(a);
+    const double lambda = LightSpeed / (freqMHz * 1e6);
+    const double copper = conductivity(WireMaterial::Copper);
+    StationStructure st;
+    Writer w;
+
+    // The line: the runs of wire 0, then those of wire 1.
+    double along = 0;
+    for (const LadderPiece& p : l.pieces)
+        for (int k = 0; k < p.segments; ++k, along += p.segmentM())
+            st.lineSampleM.push_back(along + p.segmentM() / 2);
+    st.lineSegments = int(st.lineSampleM.size());
+    for (int c = 0; c < 2; ++c) {
+        const int first = w.tag + 1;
+        for (const LadderPiece& p : l.pieces)
+            w.card(p.from[c], p.to[c], p.segments, l.radiusM);
+        w.conductor(first, copper);
+        st.port[c] = { w.tag, l.pieces.back().segments - 1 };
+    }
+    // The antenna's legs start at the line's wires, the right leg (towards +x)
+    // on the wire whose side of the ribbon is towards +x.
+    const int rightWire = route.across.x >= 0 ? 0 : 1;
+    const double antennaCap = lambda / DefaultSegmentsPerWavelength / refine;
+    const int antennaFirst = w.tag + 1;
+    for (int side = 0; side < 2; ++side) {
+        const Point3 top = l.pieces.front().from[side == 1 ? rightWire : 1 - rightWire];
+        const bool tail = a.tailM > 0;
+        w.wire(top, shape.bend[side],
+            gradedSegments(norm(minus(shape.bend[side], top)), e, 1, 2 * e, tail ? 1 : 0, antennaCap),
+            a.diameterMm / 2000);
+        if (tail)
+            w.wire(shape.bend[side], shape.end[side], gradedSegments(a.tailM, 2 * e, 1, 0, 0, antennaCap),
+                a.diameterMm / 2000);
+    }
+    w.conductor(antennaFirst, conductivity(a.material));
+
+    // The tuner's case across the line's ends, its middle where the earth starts.
+    const Point3 end0 = l.pieces.back().to[0], end1 = l.pieces.back().to[1];
+    const Point3 middle = scaled(plus(end0, end1), 0.5);
+    const int caseFirst = w.tag + 1;
+    // Across a 300-ohm line its halves are shorter than the thin-wire rule
+    // wants; it carries the common current only over millimetres.
+    w.card(end0, end1, 2, l.radiusM, false);
+    if (s.earth == StationEarth::Radials) {
+        const double drop = middle.z - RadialHeightM;
+        const double level = s.earthLeadM - drop;
+        const Point3 corner = plus(middle, scaled(route.along, level));
+        const Point3 foot = { corner.x, corner.y, RadialHeightM };
+        const double cap = lambda / LineSegmentsPerWavelength / refine;
+        // The common return: the second segment of the lead, between equal neighbours.
+        if (level > 1e-6) {
+            st.port[2]
+                = { w.wire(middle, corner, gradedSegments(level, e, MinEndSegments, 2 * e, 1, cap), l.radiusM), 2 };
+            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap), l.radiusM);
+        } else {
+            st.port[2] = { w.wire(middle, foot, gradedSegments(drop, e, MinEndSegments, e, 1, cap), l.radiusM), 2 };
+        }
+        // The earth's resistance on the lead's last segment, at its foot.
+        const int footTag = w.tag, footSegments = w.lastSegments;
+        const Point3 ways[RadialCount]
+            = { route.along, route.across, scaled(route.along, -1), scaled(route.across, -1) };
+        for (const Point3& way : ways)
+            w.wire(foot, plus(foot, scaled(way, RadialLengthM)), gradedSegments(RadialLengthM, e, 1, 0, 0, cap),
+                l.radiusM);
+        w.conductor(caseFirst, copper);
+        st.port[3] = { footTag, footSegments };
+        st.earthOhms = s.earthOhms;
+        st.ports = MaxPorts;
+    } else {
+        w.conductor(caseFirst, copper);
+    }
+    if (w.segments > MaxSegments)
+        throw QuorError(Quor::tr("À %1 MHz, la station demanderait plus de %2 segments, le plus que le calcul "
+                                 "accepte : raccourcissez l'antenne ou la ligne, ou décochez cette bande.")
+                            .arg(decimalText(freqMHz, 3))
+                            .arg(MaxSegments));
+    if (w.thinnest < ThinWireRatio)
+        throw QuorError(Quor::tr("Fil de l'antenne trop gros pour le modèle de la station à %1 MHz : ses segments "
+                                 "près du point d'alimentation doivent mesurer au moins %2 fois son rayon (diamètre).")
+                            .arg(decimalText(freqMHz, 3))
+                            .arg(ThinWireRatio));
+    st.segments = w.segments;
+
+    QString ground;
+    switch (a.ground.kind) {
+    case GroundKind::FreeSpace:
+        ground = QStringLiteral("GE 0\n");
+        break;
+    case GroundKind::Perfect:
+        ground = QStringLiteral("GE 1\nGN 1\n");
+        break;
+    case GroundKind::Real:
+        ground = QStringLiteral("GE 1\nGN 2 0 0 0 %1 %2\n").arg(num(a.ground.epsr), num(a.ground.sigma));
+        break;
+    }
+    st.cards = QStringLiteral("CM Quor: station with its line as two wires\nCE\n") + w.wires + ground + w.loads;
+    return st;
+}
+
+QString portMatrixDeck(const StationStructure& st, double freqMHz)
+{
+    QString d = st.cards + lineCurrentsCard(st) + QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
+    for (int k = 0; k < st.ports; ++k) {
+        for (int j = 0; j < st.ports; ++j)
+            d += QStringLiteral("EX 0 %1 %2 0 %3 0\n").arg(st.port[j].tag).arg(st.port[j].segment).arg(j == k ? 2 : 1);
+        d += QStringLiteral("XQ\n");
+    }
+    return d + QStringLiteral("EN\n");
+}
+
+QString loadedStationDeck(
+    const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz)
+{
+    QString d = st.cards;
+    const Complex loads[2] = { chokeOhms, st.earthOhms };
+    for (int k = 0; k < 2 && st.ports == MaxPorts; ++k)
+        if (loads[k] != 0.0)
+            d += QStringLiteral("LD 4 %1 %2 %2 %3 %4\n")
+                     .arg(st.port[2 + k].tag)
+                     .arg(st.port[2 + k].segment)
+                     .arg(num(loads[k].real()), num(loads[k].imag()));
+    d += lineCurrentsCard(st) + QStringLiteral("FR 0 1 0 0 %1 0\n").arg(num(freqMHz));
+    for (int j = 0; j < 2; ++j)
+        if (gapVolts[j] != 0.0)
+            d += QStringLiteral("EX 0 %1 %2 0 %3 %4\n")
+                     .arg(st.port[j].tag)
+                     .arg(st.port[j].segment)
+                     .arg(num(gapVolts[j].real()), num(gapVolts[j].imag()));
+    return d + QStringLiteral("XQ\nEN\n");
+}
