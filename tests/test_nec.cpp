@@ -17,12 +17,14 @@
 #include "hand_deck.h"
 #include "textbook_line.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 #include <gtest/gtest.h>
@@ -660,7 +662,7 @@ TEST(DiskCache, KeptAcrossRunsDamageAndLimits)
             keepFeed(QStringLiteral("same key %1").arg(k % 4), p);
     });
     for (int k = 0; k < 4; ++k) {
-        const std::optional<FeedPoint> back = cachedFeed(QStringLiteral("same key %1").arg(k));
+        const std::optional<FeedPoint> back = cachedFeed(QStringLiteral("same key %1").arg(k), p.freqMHz);
         ASSERT_TRUE(back.has_value()) << k;
         EXPECT_EQ(back->z, p.z);
         EXPECT_EQ(back->efficiencyPct, p.efficiencyPct);
@@ -687,10 +689,98 @@ TEST(DiskCache, KeptAcrossRunsDamageAndLimits)
     }
     ASSERT_EQ(seen.size(), 20u);
     trimDiskCache(10 * entryBytes);
-    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 0")).has_value());
-    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 12")).has_value());
-    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 13")).has_value()) << "three quarters kept, the newest";
-    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 19")).has_value());
+    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 0"), p.freqMHz).has_value());
+    EXPECT_FALSE(cachedFeed(QStringLiteral("entry 12"), p.freqMHz).has_value());
+    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 13"), p.freqMHz).has_value()) << "three quarters kept, the newest";
+    EXPECT_TRUE(cachedFeed(QStringLiteral("entry 19"), p.freqMHz).has_value());
+    clearEngineCache();
+}
+
+namespace {
+
+// The kept entries by what their second line names.
+std::map<QByteArray, QString> entriesByContent()
+{
+    std::map<QByteArray, QString> found;
+    QDirIterator it(diskCacheFolder(), { QStringLiteral("*.txt") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QList<QByteArray> fields = lines.value(1).split(' ');
+        if (fields.size() > 1) // "feed 3.6499999999999999 …": the kind and the frequency to 10 digits
+            found[fields[0] + ' ' + QByteArray::number(fields[1].toDouble(), 'g', 10)] = path;
+    }
+    return found;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// An entry is served only for what it names: two entries swapped are both
+// computed again, and so is one whose checksum is right but whose result the
+// engine's checks refuse or whose frequency is another. Checked against the
+// decks recorded by hand at 3.65 and 18.1 MHz.
+TEST(DiskCache, EntriesServedOnlyForWhatTheyHold)
+{
+    clearEngineCache();
+    const Antenna a = defaultAntenna(GroundKind::FreeSpace);
+    const std::vector<double> mhz = { 3.65, 18.1 };
+    const std::complex<double> want[] = { FreeSpace[0], FreeSpace[4] };
+    auto expectRight = [&](const std::string& what, int damaged) {
+        clearEngineMemoryCache(); // as a second start of the program
+        const std::vector<FeedPoint> z = feedImpedances(a, mhz);
+        ASSERT_EQ(z.size(), 2u) << what;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(z[i].status, ResultStatus::Exact) << what;
+            expectWithin(z[i].z, want[i], 0.02, what + " at " + std::to_string(mhz[i]));
+        }
+        const QStringList notices = takeDiskCacheNotices();
+        EXPECT_EQ(notices.size(), damaged) << what;
+        EXPECT_TRUE(notices.value(0).contains(QStringLiteral("abîmé"))) << what;
+    };
+    feedImpedances(a, mhz);
+    std::map<QByteArray, QString> entries = entriesByContent();
+    const QString low = entries["feed 3.65"], high = entries["feed 18.1"];
+    ASSERT_FALSE(low.isEmpty());
+    ASSERT_FALSE(high.isEmpty());
+    const QByteArray lowBytes = bytesOf(low), highBytes = bytesOf(high);
+    writeBytes(low, highBytes);
+    writeBytes(high, lowBytes);
+    expectRight("swapped", 2);
+
+    // A result the engine's checks refuse, under a right checksum and key.
+    const struct {
+        const char* what;
+        QByteArray body;
+    } forged[] = {
+        { "NaN", "feed 3.65 nan 52.0 nan exact\n" },
+        { "R below 0", "feed 3.65 -80.7 52.0 nan exact\n" },
+        { "a megohm", "feed 3.65 80.7 1e30 nan exact\n" },
+        { "above 100 %", "feed 3.65 80.7 52.0 140 exact\n" },
+        { "another frequency", "feed 18.1 127.53 15.698 nan exact\n" },
+    };
+    for (const auto& f : forged) {
+        const QByteArray kept = bytesOf(entriesByContent()["feed 3.65"]);
+        const QList<QByteArray> head = kept.left(kept.indexOf('\n')).split(' ');
+        ASSERT_EQ(head.size(), 4) << "quor-nec 2 CHECKSUM KEY";
+        const QByteArray sum = QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex();
+        writeBytes(entriesByContent()["feed 3.65"], head[0] + ' ' + head[1] + ' ' + sum + ' ' + head[3] + '\n' + f.body);
+        expectRight(f.what, 1);
+    }
     clearEngineCache();
 }
 

@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -190,6 +191,300 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
     EXPECT_FALSE(QFile::exists(QStringLiteral("p.quor")));
     EXPECT_EQ(runQuor({ QStringLiteral("projet") }, out, err), ExitBadInput);
     EXPECT_TRUE(err.contains(QStringLiteral("--enregistrer"))) << err.toStdString();
+}
+
+namespace {
+
+// A project whose every value differs from the default, so that a default in
+// the place of one shows: 2 x 15 m in free space, four bands, an L tuner at
+// 400 W, the optimiser's ranges and both budget stations set.
+Project unusualProject()
+{
+    Project p;
+    p.window.branch = QStringLiteral("1500");
+    p.window.line = QStringLiteral("1300");
+    p.window.tuning = QStringLiteral("bas");
+    for (int k : { 2, 4, 5, 8 }) // 40, 20, 17, 10 m
+        p.window.selected[size_t(k)] = true;
+    groundOfKey(QStringLiteral("libre"), p.antenna.ground);
+    p.antenna.heightM = 11;
+    p.antenna.diameterMm = 1.5;
+    p.antenna.endHeightM[0] = p.antenna.endHeightM[1] = 9;
+    presetSettings(QStringLiteral("l"), p.tuner);
+    p.tuner.setup.powerW = 400;
+    NoTunerSettings& n = p.noTuner;
+    n.coaxKey = QStringLiteral("rg58");
+    coaxOfKey(n.coaxKey, n.coax);
+    n.coax.lengthM = 12;
+    n.targetSwr = 1.8;
+    n.wholeBand = false;
+    n.branchFromCm = 1200;
+    n.sectionToCm = 2000;
+    n.sectionZ0s = { 300, 600 };
+    ChainChoice& a = p.budget.stations[0];
+    a = { QStringLiteral("emetteur"), QStringLiteral("mienne"), 4, QStringLiteral("0.2"), QStringLiteral("rg58"),
+        QStringLiteral("25"), QStringLiteral("ouverte600"), QStringLiteral("50") };
+    p.budget.stations[1].coax = QStringLiteral("10mm");
+    p.budget.compare = true;
+    return p;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The refusal of text, or "" when it is read.
+QString refusalOf(const QByteArray& text)
+{
+    try {
+        readProject(text);
+        return QString();
+    } catch (const QuorError& e) {
+        return e.text;
+    }
+}
+
+} // namespace
+
+// Read whole or not at all: a project cut anywhere, or lacking any line that
+// holds a value, is refused by its line and the name of what is missing,
+// never read with a default in the place of what the file gave.
+TEST_F(ProjectTest, CutOrIncompleteProjectsAreRefusedByLineAndName)
+{
+    const QByteArray text = formatProject(unusualProject());
+    ASSERT_EQ(refusalOf(text), QString());
+    // Cut just after its hauteur= line: refused at that line, diametre named.
+    const QByteArray cut = text.left(text.indexOf('\n', text.indexOf("\nhauteur=") + 1) + 1);
+    writeFile(QStringLiteral("cut.quor"), cut);
+    QString out, err;
+    EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("cut.quor") }, out, err),
+        ExitBadInput);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(err.contains(QStringLiteral("ligne %1 ").arg(cut.count('\n')))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("diametre"))) << err.toStdString();
+
+    // Every cut, at every byte.
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        const QString why = refusalOf(text.left(n));
+        EXPECT_TRUE(why.contains(QStringLiteral("ligne ")) || (n < text.indexOf('[') + 8 && why.contains(QStringLiteral("vide"))))
+            << "cut at byte " << n << ": " << why.toStdString();
+    }
+    EXPECT_TRUE(refusalOf(text.left(text.indexOf("[Quor-bilan.ini]"))).contains(QStringLiteral("[Quor-bilan.ini]")));
+    // Every line but the heading comment taken out, and every key line repeated.
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        QList<QByteArray> without = lines, twice = lines;
+        without.removeAt(i);
+        const QString why = refusalOf(without.join('\n'));
+        EXPECT_TRUE(why.contains(QStringLiteral("ligne "))) << lines[i].toStdString() << ": " << why.toStdString();
+        const qsizetype eq = lines[i].indexOf('=');
+        if (eq < 0)
+            continue;
+        EXPECT_TRUE(why.contains(QString::fromUtf8(lines[i].left(eq)))) << lines[i].toStdString() << ": " << why.toStdString();
+        twice.insert(i + 1, lines[i]);
+        EXPECT_TRUE(refusalOf(twice.join('\n'))
+                        .contains(QStringLiteral("ligne %1 : [").arg(i + 2)))
+            << lines[i].toStdString() << ": " << refusalOf(twice.join('\n')).toStdString();
+        EXPECT_TRUE(refusalOf(twice.join('\n')).contains(QStringLiteral("(ligne %1)").arg(i + 1)));
+    }
+}
+
+namespace {
+
+// Each value of a project's text by "section/key" (a band row by its number).
+QHash<QString, QString> valuesOf(const QByteArray& text)
+{
+    QHash<QString, QString> out;
+    QString section;
+    int row = 0;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line;
+            row = 0;
+        } else if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0)
+            out.insert(section + QLatin1Char('/') + line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            out.insert(section + QStringLiteral("/%1").arg(++row), line.simplified());
+    }
+    return out;
+}
+
+// The same value, numbers compared as numbers.
+bool sameValue(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    return okA && okB ? x == y : a == b;
+}
+
+} // namespace
+
+// Damage at random (bytes cut or changed, lines taken out or swapped): a
+// project read despite it holds only values its file gives.
+TEST_F(ProjectTest, RandomDamageNeverGivesValuesTheFileDoesNot)
+{
+    const QByteArray text = formatProject(unusualProject());
+    std::mt19937 random(41);
+    auto below = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
+    int accepted = 0;
+    for (int n = 0; n < 400; ++n) {
+        QByteArray d = text;
+        QList<QByteArray> lines = d.split('\n');
+        switch (n % 4) {
+        case 0:
+            d.remove(below(d.size()), 1 + below(40));
+            break;
+        case 1:
+            d[below(d.size())] = char(32 + below(95));
+            break;
+        case 2:
+            lines.removeAt(below(lines.size()));
+            d = lines.join('\n');
+            break;
+        default:
+            lines.swapItemsAt(below(lines.size()), below(lines.size()));
+            d = lines.join('\n');
+        }
+        Project back;
+        try {
+            back = readProject(d);
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QStringLiteral("ligne ")) || e.text.contains(QStringLiteral("vide")))
+                << e.text.toStdString();
+            continue;
+        }
+        ++accepted;
+        const QHash<QString, QString> given = valuesOf(d);
+        const QHash<QString, QString> read = valuesOf(formatProject(back));
+        for (auto it = read.begin(); it != read.end(); ++it)
+            EXPECT_TRUE(given.contains(it.key()) && sameValue(given.value(it.key()), it.value()))
+                << it.key().toStdString() << " read as " << it.value().toStdString() << ", the file gives "
+                << given.value(it.key()).toStdString() << "\n"
+                << d.toStdString();
+    }
+    EXPECT_GT(accepted, 0) << "some damage leaves a readable project";
+}
+
+// Values that pass alone but not together are refused at the line of the one
+// that, set back alone, would let the antenna be computed.
+TEST_F(ProjectTest, ValuesWrongTogetherAreRefusedByLine)
+{
+    const QByteArray text = formatProject(unusualProject());
+    const struct {
+        const char* what;
+        const char* line; // as written
+        const char* damaged;
+        const char* named;
+    } cases[] = {
+        // 35 mm is thicker than the thin-wire model allows on 10 m (at most 34.9 mm at 28.5 MHz).
+        { "a 35 mm wire", "diametre=1.5", "diametre=35", "mm" },
+        // From 11 m a 15 m branch reaches 26 m at most.
+        { "an end height out of reach", "hauteur_bouts=9", "hauteur_bouts=40", "26 m" },
+    };
+    for (const auto& c : cases) {
+        const qsizetype at = text.indexOf(QByteArray("\n") + c.line + '\n');
+        ASSERT_GE(at, 0) << c.what;
+        const int line = int(text.left(at + 1).count('\n')) + 1;
+        const QByteArray bad = QByteArray(text).replace(QByteArray("\n") + c.line + '\n', QByteArray("\n") + c.damaged + '\n');
+        writeFile(QStringLiteral("bad.quor"), bad);
+        QString out, err;
+        EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
+            ExitBadInput)
+            << c.what;
+        EXPECT_TRUE(err.contains(QStringLiteral("ligne %1 :").arg(line))) << c.what << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.named))) << c.what << ": " << err.toStdString();
+    }
+}
+
+// quor projet --projet q --enregistrer r writes q back whole; an option
+// after --projet replaces the project's value, one before it loses, flags
+// and the tuner's values equal to its preset's alike. Read from the files.
+TEST_F(ProjectTest, OptionsBeforeTheProjectLoseAndAfterItWin)
+{
+    const QByteArray q = formatProject(unusualProject());
+    writeFile(QStringLiteral("q.quor"), q);
+    QString out, err;
+    ASSERT_EQ(runQuor({ QStringLiteral("projet"), QStringLiteral("--projet"), QStringLiteral("q.quor"),
+                          QStringLiteral("--enregistrer"), QStringLiteral("r.quor") },
+                  out, err),
+        ExitOk)
+        << err.toStdString();
+    EXPECT_EQ(fileBytes(QStringLiteral("r.quor")).toStdString(), q.toStdString());
+    const struct {
+        const char* option;
+        const char* value; // "" for a flag
+        const char* line; // in r.quor when given after the project
+    } cases[] = {
+        { "balun", "4", "\nbalun=4\n" },
+        { "boite", "t", "\nboite=t\n" },
+        { "puissance", "50", "\npuissance=50\n" },
+        { "cmax", "437", "\ncmax=437\n" },
+        { "hauteur", "9.5", "\nhauteur=9.5\n" },
+        { "hauteur-bouts", "", "\nhauteur_bouts=\n" },
+        { "bandes", "20", "\nbandes=20\n" },
+        { "toute-la-bande", "", "\ntoute_la_bande=1\n" },
+        { "sans-self", "", "\nself=0\n" },
+    };
+    for (const auto& c : cases) {
+        QStringList option { QStringLiteral("--") + QLatin1String(c.option) };
+        if (*c.value || QByteArray(c.option) == "hauteur-bouts")
+            option << QString::fromLatin1(c.value);
+        const QStringList project = { QStringLiteral("--projet"), QStringLiteral("q.quor") };
+        const QStringList save = { QStringLiteral("--enregistrer"), QStringLiteral("r.quor") };
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("projet") } + option + project + save, out, err), ExitOk)
+            << c.option << err.toStdString();
+        EXPECT_EQ(fileBytes(QStringLiteral("r.quor")).toStdString(), q.toStdString()) << "before: " << c.option;
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("projet") } + project + option + save, out, err), ExitOk)
+            << c.option << err.toStdString();
+        const QByteArray after = fileBytes(QStringLiteral("r.quor"));
+        EXPECT_TRUE(after.contains(c.line)) << "after: " << c.option << "\n" << after.toStdString();
+        EXPECT_FALSE(q.contains(c.line)) << c.option;
+    }
+}
+
+// quor bilan --projet: the first station of the power budget window as the
+// project holds it, with the figures of the same station spelled out as
+// options; a preset tuner there replaces the tuner window's.
+TEST_F(ProjectTest, BudgetStationsComeFromTheProject)
+{
+    const QStringList antenna = { QStringLiteral("--branche"), QStringLiteral("1500"), QStringLiteral("--ligne"),
+        QStringLiteral("1300"), QStringLiteral("--accord"), QStringLiteral("bas"), QStringLiteral("--bandes"),
+        QStringLiteral("40,20"), QStringLiteral("--hauteur"), QStringLiteral("11"), QStringLiteral("--diametre"),
+        QStringLiteral("1.5"), QStringLiteral("--hauteur-bouts"), QStringLiteral("9"), QStringLiteral("--sol"),
+        QStringLiteral("libre"), QStringLiteral("--position-boite"), QStringLiteral("emetteur"),
+        QStringLiteral("--balun"), QStringLiteral("4"), QStringLiteral("--pertes-balun"), QStringLiteral("0.2"),
+        QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"), QStringLiteral("25"),
+        QStringLiteral("--type-ligne"), QStringLiteral("ouverte600"), QStringLiteral("--puissance"),
+        QStringLiteral("50") };
+    const struct {
+        const char* stationTuner;
+        QStringList tuner; // as options
+    } cases[] = {
+        { "mienne", { QStringLiteral("--boite"), QStringLiteral("l") } },
+        { "ros10", { QStringLiteral("--boite"), QStringLiteral("ros10") } },
+    };
+    for (const auto& c : cases) {
+        Project p = unusualProject();
+        p.window.selected.fill(false);
+        p.window.selected[2] = p.window.selected[4] = true;
+        p.budget.stations[0].tuner = QString::fromLatin1(c.stationTuner);
+        if (QByteArray(c.stationTuner) != "mienne")
+            p.tuner.setup.parts.capQ = 500; // the tuner window's, not the station's
+        writeFile(QStringLiteral("b.quor"), formatProject(p));
+        QString fromProject, byOptions, err;
+        ASSERT_EQ(runQuor({ QStringLiteral("bilan"), QStringLiteral("--projet"), QStringLiteral("b.quor") },
+                      fromProject, err),
+            ExitOk)
+            << c.stationTuner << err.toStdString();
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("bilan") } + antenna + c.tuner, byOptions, err), ExitOk)
+            << c.stationTuner << err.toStdString();
+        EXPECT_EQ(fromProject, byOptions) << c.stationTuner;
+        EXPECT_FALSE(fromProject.isEmpty());
+    }
 }
 
 namespace {

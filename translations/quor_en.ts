@@ -3785,5 +3785,37 @@ Without arguments, quor opens its window in the current folder.
         <source>NEC-2 donne une station qui ne prend aucune puissance à %1 MHz.</source>
         <translation>NEC-2 gives a station that takes no power at %1 MHz.</translation>
     </message>
+    <message>
+        <source>Réglages du bilan en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Power budget settings partly unreadable (%1): defaults for those.</translation>
+    </message>
+    <message>
+        <source>Réglages du bilan illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Power budget settings unreadable (%1: %2): defaults.</translation>
+    </message>
+    <message>
+        <source>Réglages du bilan trop longs (%1) : valeurs par défaut.</source>
+        <translation>Power budget settings too long (%1): defaults.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages du bilan %1 : %2</source>
+        <translation>Cannot write the power budget settings %1: %2</translation>
+    </message>
+    <message>
+        <source>la section [%1] manque : le projet est coupé ou abîmé.</source>
+        <translation>section [%1] is missing: the project is cut or damaged.</translation>
+    </message>
+    <message>
+        <source>[%1] : la clé %2 manque : le projet est coupé ou abîmé.</source>
+        <translation>[%1]: key %2 is missing: the project is cut or damaged.</translation>
+    </message>
+    <message>
+        <source>[%1] : la clé %2 est déjà plus haut (ligne %3).</source>
+        <translation>[%1]: key %2 is already given above (line %3).</translation>
+    </message>
+    <message>
+        <source>la dernière ligne est coupée (elle ne finit pas par un retour à la ligne).</source>
+        <translation>the last line is cut (it does not end with a line break).</translation>
+    </message>
 </context>
 </TS>

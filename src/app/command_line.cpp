@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -34,10 +33,11 @@ QString usage()
 
 namespace {
 
-// The options each parser was given, for a project to set only those.
-QHash<const QCommandLineParser*, QSet<QString>>& knownOptions()
+// The options each parser was given, for a project to set only those, and
+// whether each takes a value.
+QHash<const QCommandLineParser*, QHash<QString, bool>>& knownOptions()
 {
-    static QHash<const QCommandLineParser*, QSet<QString>> known;
+    static QHash<const QCommandLineParser*, QHash<QString, bool>> known;
     return known;
 }
 
@@ -47,11 +47,16 @@ void addCommandOptions(QCommandLineParser& p, std::initializer_list<CommandOptio
 {
     for (const CommandOption& o : options) {
         p.addOption({ QString::fromLatin1(o.name), Quor::tr(o.help), QString::fromUtf8(o.value) });
-        knownOptions()[&p].insert(QString::fromLatin1(o.name));
+        knownOptions()[&p].insert(QString::fromLatin1(o.name), *o.value != '\0');
     }
 }
 
 bool knowsOption(const QCommandLineParser& p, const QString& name) { return knownOptions().value(&p).contains(name); }
+
+bool optionTakesValue(const QCommandLineParser& p, const QString& name)
+{
+    return knownOptions().value(&p).value(name, false);
+}
 
 void forgetOptions(const QCommandLineParser& p) { knownOptions().remove(&p); }
 

@@ -27,6 +27,7 @@ void addCommandOptions(QCommandLineParser& p, std::initializer_list<CommandOptio
 // Whether p was given the option name by addCommandOptions; forgetOptions
 // drops what was kept of p (called once it has parsed).
 bool knowsOption(const QCommandLineParser& p, const QString& name);
+bool optionTakesValue(const QCommandLineParser& p, const QString& name);
 void forgetOptions(const QCommandLineParser& p);
 
 // Runs it in the current folder; what it prints goes to out, messages to err.

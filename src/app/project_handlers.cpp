@@ -2,6 +2,7 @@
 // The main window's projects: saved, opened, the recent ones, dropped on it.
 
 #include "app/tform1.h"
+#include "budget/budget_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -70,6 +71,7 @@ void TForm1::saveProjectTo(const QString& path)
     p.antenna = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     p.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
+    p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     // Saved only if it reads back: a field the main window would refuse is said now.
     readProject(formatProject(p));
     saveProjectFile(path, p);
@@ -89,7 +91,8 @@ void TForm1::openProjectFrom(const QString& path)
         { reinterpret_cast<QWidget**>(&radiationWindow), radiationAction },
         { reinterpret_cast<QWidget**>(&tunerWindow), tunerAction },
         { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },
-        { reinterpret_cast<QWidget**>(&measureWindow), measureAction } };
+        { reinterpret_cast<QWidget**>(&measureWindow), measureAction },
+        { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction } };
     for (Open& o : open) {
         o.visible = *o.window && (*o.window)->isVisible();
         delete *o.window; // unsaved edits there are the old design's

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quor accord: what the user's tuner does on every band, or on one load typed
-// at its line terminals.
+// at its line terminals; the tuner's options, which other commands share.
 #include "command_support.h"
 #include "toolkit/language.h"
 
@@ -14,6 +14,69 @@ namespace {
 const QString Command = QStringLiteral("accord");
 
 } // namespace
+
+namespace cli {
+
+void addTunerOptions(QCommandLineParser& p)
+{
+    addCommandOptions(p,
+        {
+            { "boite", "t|l|ros3|ros10|perso",
+                QT_TRANSLATE_NOOP("Quor",
+                    "boîte : t en T manuelle, l automatique en L, ros3 intégrée au transceiver, ros10 automatique "
+                    "externe, perso (t)") },
+            { "cmin", "PF", QT_TRANSLATE_NOOP("Quor", "condensateur minimal, en pF") },
+            { "cmax", "PF", QT_TRANSLATE_NOOP("Quor", "condensateur maximal, en pF") },
+            { "lmin", "UH", QT_TRANSLATE_NOOP("Quor", "bobine minimale, en µH") },
+            { "lmax", "UH", QT_TRANSLATE_NOOP("Quor", "bobine maximale, en µH") },
+            { "q-bobine", "Q", QT_TRANSLATE_NOOP("Quor", "coefficient de qualité de la bobine") },
+            { "q-condo", "Q", QT_TRANSLATE_NOOP("Quor", "coefficient de qualité des condensateurs (1000)") },
+            { "ros-max", "N", QT_TRANSLATE_NOOP("Quor", "ROS que la boîte accorde au plus (ros3, ros10)") },
+            { "ros-accord", "N",
+                QT_TRANSLATE_NOOP(
+                    "Quor", "ROS à l'entrée que la boîte prend pour accordée (t, l, perso ; 1 : exact, 1.5 pour l)") },
+            { "balun", "1|4", QT_TRANSLATE_NOOP("Quor", "balun entre la ligne et la boîte, idéal (1)") },
+            { "puissance", "W", QT_TRANSLATE_NOOP("Quor", "puissance de l'émetteur, en W (100)") },
+            { "tension-max", "KV", QT_TRANSLATE_NOOP("Quor", "tension crête admise par les condensateurs, en kV") },
+        });
+}
+
+TunerSetup tunerSetupOf(const QCommandLineParser& p)
+{
+    TunerSetup s;
+    const QString key = text(p, QStringLiteral("boite"), QStringLiteral("t"));
+    const TunerPreset* preset = tunerPreset(key);
+    if (!preset)
+        throw BadInput { Quor::tr("--boite : choisissez t, l, ros3, ros10 ou perso.") };
+    TunerParts& t = s.parts;
+    t = preset->parts;
+    t.cMinPf = number(p, QStringLiteral("cmin"), t.cMinPf);
+    t.cMaxPf = number(p, QStringLiteral("cmax"), t.cMaxPf);
+    t.lMinUh = number(p, QStringLiteral("lmin"), t.lMinUh);
+    t.lMaxUh = number(p, QStringLiteral("lmax"), t.lMaxUh);
+    t.coilQ = number(p, QStringLiteral("q-bobine"), t.coilQ);
+    t.capQ = number(p, QStringLiteral("q-condo"), t.capQ);
+    t.ratingKv = number(p, QStringLiteral("tension-max"), t.ratingKv);
+    if (p.isSet(QStringLiteral("ros-accord"))) {
+        if (t.kind == TunerKind::SwrLimit)
+            throw BadInput { Quor::tr("--ros-accord ne vaut que pour --boite t, l, perso.") };
+        t.acceptSwr = number(p, QStringLiteral("ros-accord"), t.acceptSwr);
+    }
+    if (p.isSet(QStringLiteral("ros-max"))) {
+        if (t.kind != TunerKind::SwrLimit)
+            throw BadInput { Quor::tr("--ros-max ne vaut que pour --boite ros3, ros10.") };
+        t.swrMax = number(p, QStringLiteral("ros-max"), t.swrMax);
+    }
+    const QString balun = text(p, QStringLiteral("balun"), QStringLiteral("1"));
+    if (balun != QLatin1String("1") && balun != QLatin1String("4"))
+        throw BadInput { Quor::tr("--balun : choisissez 1 ou 4.") };
+    s.balun = balun.toInt();
+    s.powerW = number(p, QStringLiteral("puissance"), s.powerW);
+    asBadInput([&] { checkTunerSetup(s); });
+    return s;
+}
+
+} // namespace cli
 
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {

@@ -20,29 +20,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QSettings choiceStore()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quor"), QStringLiteral("Quor"));
-}
-
-// The second station at first: the tuner in the shack through 20 m of coax,
-// against the first's tuner at the end of the line.
-ChainChoice shackStation()
-{
-    ChainChoice c;
-    c.place = QStringLiteral("emetteur");
-    c.balun = 4;
-    c.coaxM = QStringLiteral("20");
-    return c;
-}
-
-} // namespace
 
 BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
     : QDialog(owner)
@@ -141,12 +121,17 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
         guard([this] { edited(); });
     });
 
-    const QSettings store = choiceStore();
-    first->show(ChainChoice::fromText(store.value(QStringLiteral("bilan/a")).toString()));
-    const QString b2 = store.value(QStringLiteral("bilan/b")).toString();
-    second->show(b2.isEmpty() ? shackStation() : ChainChoice::fromText(b2));
-    compareBox->setChecked(store.value(QStringLiteral("bilan/comparer"), false).toBool());
-    wholeBandBox->setChecked(store.value(QStringLiteral("bilan/toute-la-bande"), false).toBool());
+    // The set-ups of the working folder; a damaged file gives the first set-up
+    // for what it cannot give.
+    QString notice;
+    const BudgetSettings kept = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
+    first->show(kept.stations[0]);
+    second->show(kept.stations[1]);
+    {
+        const QSignalBlocker quiet(compareBox), quietToo(wholeBandBox);
+        compareBox->setChecked(kept.compare);
+        wholeBandBox->setChecked(kept.wholeBand);
+    }
     second->setEnabled(compareBox->isChecked());
     runGuarded(boxes, [this] { recompute(); });
 }
@@ -155,11 +140,12 @@ BudgetWindow::~BudgetWindow() { job.cancel(); }
 
 void BudgetWindow::saveChoices() const
 {
-    QSettings store = choiceStore();
-    store.setValue(QStringLiteral("bilan/a"), first->choice().text());
-    store.setValue(QStringLiteral("bilan/b"), second->choice().text());
-    store.setValue(QStringLiteral("bilan/comparer"), compareBox->isChecked());
-    store.setValue(QStringLiteral("bilan/toute-la-bande"), wholeBandBox->isChecked());
+    BudgetSettings s;
+    s.stations[0] = first->choice();
+    s.stations[1] = second->choice();
+    s.compare = compareBox->isChecked();
+    s.wholeBand = wholeBandBox->isChecked();
+    saveBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), s);
 }
 
 void BudgetWindow::edited()

@@ -18,29 +18,6 @@ const QString SettingsLine = QStringLiteral("reglages");
 
 } // namespace
 
-QString ChainChoice::text() const
-{
-    return QStringList { place, tuner, QString::number(balun), balunLossDb, coax, coaxM, ladder, powerW }.join(
-        QLatin1Char(';'));
-}
-
-ChainChoice ChainChoice::fromText(const QString& text)
-{
-    ChainChoice c;
-    const QStringList f = text.split(QLatin1Char(';'));
-    if (f.size() != 8)
-        return c;
-    c.place = f[0];
-    c.tuner = f[1];
-    c.balun = f[2] == QLatin1String("4") ? 4 : 1;
-    c.balunLossDb = f[3];
-    c.coax = f[4];
-    c.coaxM = f[5];
-    c.ladder = f[6];
-    c.powerW = f[7];
-    return c;
-}
-
 namespace {
 
 // The fields' names, in the order of the rows.
@@ -129,8 +106,8 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
 
 void ChainEditor::setEnabled(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { placeBox, tunerBox, balunBox, balunLossEdit, coaxBox,
-             coaxLengthEdit, ladderBox, powerEdit })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             placeBox, tunerBox, balunBox, balunLossEdit, coaxBox, coaxLengthEdit, ladderBox, powerEdit })
         w->setEnabled(on);
     if (on)
         tunerBox->setEnabled(placeBox->currentData().toString() != QLatin1String("aucune"));

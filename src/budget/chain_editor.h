@@ -3,6 +3,7 @@
 // One station's set-up in the power budget window: where the tuner is and
 // which, the balun, the coax, the ladder line and the power.
 
+#include "budget/budget_settings.h"
 #include "station/station.h"
 #include "tuner/tuner_settings.h"
 
@@ -14,21 +15,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
-
-// What a set-up is written as in the settings: "place;tuner;balun;balun loss;
-// coax;coax m;line;power".
-struct ChainChoice {
-    QString place = QStringLiteral("ligne");
-    QString tuner = QStringLiteral("mienne"); // a preset key, or the tuner window's own
-    int balun = 1;
-    QString balunLossDb = QStringLiteral("0");
-    QString coax = QStringLiteral("rg213");
-    QString coaxM = QStringLiteral("0");
-    QString ladder = QStringLiteral("reglages"); // a ladder preset key, or the antenna settings' line
-    QString powerW = QStringLiteral("100");
-    QString text() const;
-    static ChainChoice fromText(const QString& text);
-};
 
 // The fields of one station in a column of a grid whose first column holds
 // their names (labels() puts them there).

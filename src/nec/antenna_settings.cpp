@@ -103,8 +103,9 @@ Antenna antennaOf(double branchM, const AntennaSettings& s)
     return a;
 }
 
-QByteArray formatAntennaSettings(const AntennaSettings& s)
+QByteArray formatAntennaSettings(const AntennaSettings& s, AntennaKeys keys)
 {
+    const bool all = keys == AntennaKeys::All;
     QString t;
     t += QStringLiteral("hauteur=%1\n").arg(num(s.heightM));
     t += QStringLiteral("diametre=%1\n").arg(num(s.diameterMm));
@@ -118,10 +119,12 @@ QByteArray formatAntennaSettings(const AntennaSettings& s)
         const double ends[2] = { std::isnan(s.endHeightM[0]) ? s.heightM : s.endHeightM[0],
             std::isnan(s.endHeightM[1]) ? s.heightM : s.endHeightM[1] };
         t += QStringLiteral("hauteur_bouts=%1\n").arg(endHeightsText(ends));
+    } else if (all) {
+        t += QStringLiteral("hauteur_bouts=\n");
     }
-    if (s.planAngleDeg != 180)
+    if (all || s.planAngleDeg != 180)
         t += QStringLiteral("angle_plan=%1\n").arg(num(s.planAngleDeg));
-    if (s.tailM != 0)
+    if (all || s.tailM != 0)
         t += QStringLiteral("retombee=%1\n").arg(num(s.tailM));
     return t.toUtf8();
 }

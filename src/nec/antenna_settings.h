@@ -42,7 +42,10 @@ bool groundOfKey(const QString& key, Ground& out);
 // The antenna of a branch length and these settings.
 Antenna antennaOf(double branchM, const AntennaSettings& s);
 
-QByteArray formatAntennaSettings(const AntennaSettings& s);
+// AsNeeded leaves out what a flat doublet does not need (its file stays as it
+// always was); All writes every key, as a project does.
+enum class AntennaKeys { AsNeeded, All };
+QByteArray formatAntennaSettings(const AntennaSettings& s, AntennaKeys keys = AntennaKeys::AsNeeded);
 // Reads what it can; each missing or damaged value keeps its default and
 // notice says so in one line (empty when everything was read).
 AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice);

@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr char Magic[] = "quor-nec 1";
+// The first line: magic, checksum of the rest, hash of the key the entry was
+// computed for (also its file's name). Entries of another version are dropped
+// silently.
+constexpr char Magic[] = "quor-nec 2";
 // The largest file read: a pattern on a 0.5 degree grid all round is well below.
 constexpr qint64 MaxEntryBytes = 8LL * 1024 * 1024;
 
@@ -33,9 +36,14 @@ void say(const QString& text)
         notices() << text;
 }
 
+QByteArray keyHash(const QString& key)
+{
+    return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
 QString entryPath(const QString& key)
 {
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QByteArray hash = keyHash(key);
     return QDir(diskCacheFolder()).filePath(QString::fromLatin1(hash.left(2) + '/' + hash + ".txt"));
 }
 
@@ -46,8 +54,26 @@ QByteArray checksum(const QByteArray& body)
 
 QByteArray number(double v) { return QByteArray::number(v, 'g', 17); }
 
+// Removes the entry at key and says it is computed again.
+void dropDamaged(const QString& key)
+{
+    const QString path = entryPath(key);
+    QFile::remove(path);
+    say(Quor::tr("Un résultat NEC-2 gardé sur le disque était abîmé (%1) : il est recalculé.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+// Nothing for key: its entry is dropped as damaged.
+constexpr struct {
+    std::nullopt_t operator()(const QString& key) const
+    {
+        dropDamaged(key);
+        return std::nullopt;
+    }
+} damaged;
+
 // The body of the entry at key, or nothing when it is not there; a damaged
-// one is removed and said.
+// one, or one computed for another key, is removed and said.
 std::optional<QByteArray> readEntry(const QString& key)
 {
     const QString path = entryPath(key);
@@ -59,13 +85,19 @@ std::optional<QByteArray> readEntry(const QString& key)
     const qsizetype eol = all.indexOf('\n');
     const QByteArray head = all.left(eol);
     const QByteArray body = all.mid(eol + 1);
-    if (eol < 0 || all.size() > MaxEntryBytes || head != QByteArray(Magic) + ' ' + checksum(body)) {
-        QFile::remove(path);
-        say(Quor::tr("Un résultat NEC-2 gardé sur le disque était abîmé (%1) : il est recalculé.")
-                .arg(QDir::toNativeSeparators(path)));
+    if (eol > 0 && head.startsWith("quor-nec ") && !head.startsWith(QByteArray(Magic) + ' ')) {
+        QFile::remove(path); // written by another version
         return std::nullopt;
     }
+    if (eol < 0 || all.size() > MaxEntryBytes || head != QByteArray(Magic) + ' ' + checksum(body) + ' ' + keyHash(key))
+        return damaged(key);
     return body;
+}
+
+// Whether a frequency read from an entry is the one asked, as the deck writes it.
+bool sameFrequency(double read, double askedMHz)
+{
+    return QString::number(read, 'g', 10) == QString::number(askedMHz, 'g', 10);
 }
 
 } // namespace
@@ -107,7 +139,7 @@ void writeEntry(const QString& key, const QByteArray& body)
         return;
     }
     QSaveFile f(path);
-    const QByteArray all = QByteArray(Magic) + ' ' + checksum(body) + '\n' + body;
+    const QByteArray all = QByteArray(Magic) + ' ' + checksum(body) + ' ' + keyHash(key) + '\n' + body;
     if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size() || !f.commit()) {
         say(Quor::tr("Les résultats NEC-2 ne peuvent pas être gardés dans %1 : %2")
                 .arg(QDir::toNativeSeparators(diskCacheFolder()), f.errorString()));
@@ -140,7 +172,10 @@ bool toDouble(const QByteArray& t, double& v)
 
 QString diskCacheFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("nec2"));
+    // Not under the application's name, which the window and the command line
+    // spell differently: both share one folder.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("quor/nec2"));
 }
 
 QString engineIdentity(const QString& programPath)
@@ -152,7 +187,7 @@ QString engineIdentity(const QString& programPath)
         .arg(info.lastModified().toMSecsSinceEpoch());
 }
 
-std::optional<FeedPoint> cachedFeed(const QString& key)
+std::optional<FeedPoint> cachedFeed(const QString& key, double freqMHz)
 {
     const std::optional<QByteArray> body = readEntry(key);
     if (!body)
@@ -162,8 +197,8 @@ std::optional<FeedPoint> cachedFeed(const QString& key)
     double r = 0, x = 0;
     std::optional<ResultStatus> status;
     if (f.size() != 6 || f[0] != "feed" || !toDouble(f[1], p.freqMHz) || !toDouble(f[2], r) || !toDouble(f[3], x)
-        || !toDouble(f[4], p.efficiencyPct) || !(status = statusOf(f[5])))
-        return std::nullopt;
+        || !toDouble(f[4], p.efficiencyPct) || !(status = statusOf(f[5])) || !sameFrequency(p.freqMHz, freqMHz))
+        return damaged(key);
     p.z = { r, x };
     p.status = *status;
     return p;
@@ -176,25 +211,26 @@ void keepFeed(const QString& key, const FeedPoint& p)
             + number(p.efficiencyPct) + ' ' + statusKey(p.status) + '\n');
 }
 
-std::optional<PatternGrid> cachedPattern(const QString& key)
+std::optional<PatternGrid> cachedPattern(const QString& key, double freqMHz)
 {
     const std::optional<QByteArray> body = readEntry(key);
     if (!body)
         return std::nullopt;
     const QList<QByteArray> lines = body->split('\n');
     if (lines.size() < 3)
-        return std::nullopt;
+        return damaged(key);
     const QList<QByteArray> h = lines[0].split(' ');
     PatternGrid g;
     double freeSpace = 0, thetaCount = 0, fullCircle = 0, phiCount = 0;
     std::optional<ResultStatus> status;
     if (h.size() != 12 || h[0] != "pattern" || !toDouble(h[1], g.freqMHz) || !toDouble(h[2], g.stepDeg)
         || !toDouble(h[3], freeSpace) || !toDouble(h[4], thetaCount) || !toDouble(h[5], fullCircle)
-        || !toDouble(h[6], phiCount) || !toDouble(h[7], g.feedR) || !(status = statusOf(h[8])) || !toDouble(h[9], g.feedX)
-        || !toDouble(h[10], g.averageGain) || !toDouble(h[11], g.budgetEfficiencyPct))
-        return std::nullopt;
+        || !toDouble(h[6], phiCount) || !toDouble(h[7], g.feedR) || !(status = statusOf(h[8]))
+        || !toDouble(h[9], g.feedX) || !toDouble(h[10], g.averageGain) || !toDouble(h[11], g.budgetEfficiencyPct)
+        || !sameFrequency(g.freqMHz, freqMHz))
+        return damaged(key);
     if (!(thetaCount >= 0 && thetaCount <= 1000 && phiCount >= 0 && phiCount <= 1000))
-        return std::nullopt;
+        return damaged(key);
     g.freeSpace = freeSpace != 0;
     g.fullCircle = fullCircle != 0;
     g.thetaCount = int(thetaCount);
@@ -204,11 +240,11 @@ std::optional<PatternGrid> cachedPattern(const QString& key)
     for (auto [line, out] : { std::pair { 1, &g.gain }, std::pair { 2, &g.power } }) {
         const QList<QByteArray> values = lines[line].split(' ');
         if (size_t(values.size()) != n && !(n == 0 && values.size() == 1 && values[0].isEmpty()))
-            return std::nullopt;
+            return damaged(key);
         for (qsizetype i = 0; n > 0 && i < values.size(); ++i) {
             double v = 0;
-            if (!toDouble(values[i], v))
-                return std::nullopt;
+            if (!toDouble(values[i], v) || !std::isfinite(v)) // the engine writes numbers only
+                return damaged(key);
             out->push_back(v);
         }
     }
@@ -217,10 +253,10 @@ std::optional<PatternGrid> cachedPattern(const QString& key)
 
 void keepPattern(const QString& key, const PatternGrid& g)
 {
-    QByteArray body = "pattern " + number(g.freqMHz) + ' ' + number(g.stepDeg) + ' ' + (g.freeSpace ? "1" : "0")
-        + ' ' + QByteArray::number(g.thetaCount) + ' ' + (g.fullCircle ? "1" : "0") + ' '
-        + QByteArray::number(g.phiCount) + ' ' + number(g.feedR) + ' ' + statusKey(g.status) + ' ' + number(g.feedX)
-        + ' ' + number(g.averageGain) + ' ' + number(g.budgetEfficiencyPct) + '\n';
+    QByteArray body = "pattern " + number(g.freqMHz) + ' ' + number(g.stepDeg) + ' ' + (g.freeSpace ? "1" : "0") + ' '
+        + QByteArray::number(g.thetaCount) + ' ' + (g.fullCircle ? "1" : "0") + ' ' + QByteArray::number(g.phiCount)
+        + ' ' + number(g.feedR) + ' ' + statusKey(g.status) + ' ' + number(g.feedX) + ' ' + number(g.averageGain) + ' '
+        + number(g.budgetEfficiencyPct) + '\n';
     for (const std::vector<double>* values : { &g.gain, &g.power }) {
         QByteArrayList t;
         t.reserve(qsizetype(values->size()));
@@ -238,5 +274,7 @@ QStringList takeDiskCacheNotices()
     out.swap(notices());
     return out;
 }
+
+void dropCachedEntry(const QString& key) { dropDamaged(key); }
 
 void clearDiskCache() { QDir(diskCacheFolder()).removeRecursively(); }

@@ -91,8 +91,8 @@ std::vector<Result> computed(const std::vector<double>& freqsMHz, const std::vec
     return out;
 }
 
-std::optional<FeedPoint> fromDisk(const QString& key, const FeedPoint*) { return cachedFeed(key); }
-std::optional<PatternGrid> fromDisk(const QString& key, const PatternGrid*) { return cachedPattern(key); }
+std::optional<FeedPoint> fromDisk(const QString& key, double f, const FeedPoint*) { return cachedFeed(key, f); }
+std::optional<PatternGrid> fromDisk(const QString& key, double f, const PatternGrid*) { return cachedPattern(key, f); }
 void toDisk(const QString& key, const FeedPoint& p) { keepFeed(key, p); }
 void toDisk(const QString& key, const PatternGrid& g) { keepPattern(key, g); }
 
@@ -134,7 +134,14 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
     if (!identity.isEmpty()) {
         std::vector<size_t> stillMissing;
         for (size_t i : missing) {
-            if (std::optional<Result> kept = fromDisk(identity + keys[i], static_cast<const Result*>(nullptr))) {
+            std::optional<Result> kept = fromDisk(identity + keys[i], freqsMHz[i], static_cast<const Result*>(nullptr));
+            // What was read is checked as what the engine gives: only a result
+            // kept as impossible may fail the checks.
+            if (kept && kept->status != ResultStatus::Impossible && !isPossible(*kept)) {
+                dropCachedEntry(identity + keys[i]);
+                kept.reset();
+            }
+            if (kept) {
                 out[i] = std::move(*kept);
                 std::lock_guard lock(cacheMutex);
                 store.insert(keys[i], out[i]);

@@ -2,41 +2,25 @@
 #include "project/project_file.h"
 
 #include "bands/delivered_bands.h"
+#include "project/project_sections.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+using namespace projectdetail;
+
 namespace {
 
-const char* const WindowSection = "fenetre";
 const char* const Tunings[] = { "bas", "moyen", "parallele" };
-
-[[noreturn]] void refuse(int line, const QString& why)
-{
-    throw QuorError(Quor::tr("Projet, ligne %1 : %2").arg(line).arg(why));
-}
-
-// A section's lines as read, with their numbers in the file.
-struct Section {
-    QString name;
-    int line = 0; // of its [name]
-    std::vector<std::pair<int, QByteArray>> lines;
-    QByteArray text() const
-    {
-        QByteArray t;
-        for (const auto& [n, l] : lines)
-            t += l + '\n';
-        return t;
-    }
-};
 
 // Each line of a settings section read alone, then the section whole: the
 // first notice refuses the project at the line it comes from.
@@ -87,7 +71,7 @@ Project readProject(const QByteArray& text)
     if (text.size() > MaxProjectFileBytes)
         throw QuorError(Quor::tr("Projet trop long : plus de %1 octets.").arg(groupedText(MaxProjectFileBytes)));
     std::vector<Section> sections;
-    int number = 0;
+    int number = 0, lastLine = 0;
     for (QByteArray raw : text.split('\n')) {
         ++number;
         if (raw.endsWith('\r'))
@@ -99,14 +83,19 @@ Project readProject(const QByteArray& text)
             Section s;
             s.name = QString::fromUtf8(t.mid(1, t.size() - 2)).trimmed();
             s.line = number;
+            s.last = number;
+            lastLine = number;
             for (const Section& before : sections)
                 if (before.name == s.name)
-                    refuse(number, Quor::tr("la section [%1] est déjà plus haut (ligne %2).").arg(s.name).arg(before.line));
+                    refuse(number,
+                        Quor::tr("la section [%1] est déjà plus haut (ligne %2).").arg(s.name).arg(before.line));
             const QStringList known = { QLatin1String(WindowSection), QLatin1String(BandFileName),
                 QLatin1String(AntennaSettingsFileName), QLatin1String(TunerSettingsFileName),
-                QLatin1String(NoTunerSettingsFileName) };
+                QLatin1String(NoTunerSettingsFileName), QLatin1String(BudgetSettingsFileName) };
             if (!known.contains(s.name))
-                refuse(number, Quor::tr("section [%1] inconnue ; les sections sont [%2].").arg(s.name, known.join(QStringLiteral("], ["))));
+                refuse(number,
+                    Quor::tr("section [%1] inconnue ; les sections sont [%2].")
+                        .arg(s.name, known.join(QStringLiteral("], ["))));
             sections.push_back(s);
             continue;
         }
@@ -117,7 +106,18 @@ Project readProject(const QByteArray& text)
         }
         if (QString::fromUtf8(raw).contains(QChar::ReplacementCharacter) || raw.contains('\0'))
             refuse(number, Quor::tr("caractères illisibles."));
-        sections.back().lines.emplace_back(number, raw);
+        Section& s = sections.back();
+        if (const qsizetype eq = t.indexOf('='); eq > 0 && !t.startsWith('#')) {
+            const QString key = QString::fromUtf8(t.left(eq)).trimmed();
+            if (const auto before = s.keys.constFind(key); before != s.keys.constEnd())
+                refuse(
+                    number, Quor::tr("[%1] : la clé %2 est déjà plus haut (ligne %3).").arg(s.name, key).arg(*before));
+            s.keys.insert(key, number);
+        }
+        s.lines.emplace_back(number, raw);
+        if (!t.isEmpty())
+            s.last = number;
+        lastLine = t.isEmpty() ? lastLine : number;
     }
     if (sections.empty())
         throw QuorError(Quor::tr("Projet vide : aucune section [fenetre], [Quor.ini]…"));
@@ -134,7 +134,8 @@ Project readProject(const QByteArray& text)
                 if (!l.second.trimmed().isEmpty())
                     rows.push_back(l);
             if (rows.size() != size_t(BandCount))
-                refuse(s.line, Quor::tr("[%1] : %2 lignes de bandes au lieu de %3.").arg(s.name).arg(rows.size()).arg(BandCount));
+                refuse(s.line,
+                    Quor::tr("[%1] : %2 lignes de bandes au lieu de %3.").arg(s.name).arg(rows.size()).arg(BandCount));
             QByteArray bytes;
             for (const auto& r : rows)
                 bytes += r.second + "\r\n";
@@ -156,8 +157,10 @@ Project readProject(const QByteArray& text)
             p.antenna = readSection(s, readAntennaSettings);
         else if (s.name == QLatin1String(TunerSettingsFileName))
             p.tuner = readSection(s, readTunerSettings, "boite");
-        else
+        else if (s.name == QLatin1String(NoTunerSettingsFileName))
             p.noTuner = readSection(s, readNoTunerSettings);
+        else
+            p.budget = readSection(s, readBudgetSettings);
     }
     // The main window last: its bands are those of the project's table.
     for (int k = 1; k <= BandCount; ++k)
@@ -179,7 +182,8 @@ Project readProject(const QByteArray& text)
                     refuse(n, Quor::tr("%1 : un coefficient de vélocité de plus de 0 à 1.").arg(key));
                 (key == QLatin1String("coef_branche") ? p.window.branchFactor : p.window.lineFactor) = value;
             } else if (key == QLatin1String("accord")) {
-                if (!std::any_of(std::begin(Tunings), std::end(Tunings), [&](const char* t) { return value == QLatin1String(t); }))
+                if (!std::any_of(std::begin(Tunings), std::end(Tunings),
+                        [&](const char* t) { return value == QLatin1String(t); }))
                     refuse(n, Quor::tr("accord : bas, moyen ou parallele."));
                 p.window.tuning = value;
             } else if (key == QLatin1String("bandes")) {
@@ -192,15 +196,22 @@ Project readProject(const QByteArray& text)
                             found = true;
                         }
                     if (!found)
-                        refuse(n, Quor::tr("bandes : la bande %1 m n'est pas dans la table des bandes.").arg(band.trimmed()));
+                        refuse(n,
+                            Quor::tr("bandes : la bande %1 m n'est pas dans la table des bandes.").arg(band.trimmed()));
                 }
                 p.window.selected = selected;
             } else {
-                refuse(n, Quor::tr("[fenetre] « %1 » : les clés sont branche, ligne, coef_branche, coef_ligne, accord "
-                                   "et bandes.")
-                              .arg(l.left(60)));
+                refuse(n,
+                    Quor::tr("[fenetre] « %1 » : les clés sont branche, ligne, coef_branche, coef_ligne, accord "
+                             "et bandes.")
+                        .arg(l.left(60)));
             }
         }
+    requireWhatTheWriterWrites(sections, p, lastLine);
+    requireAWholeModel(p, sections);
+    // A last line without its end may have been cut within its value.
+    if (!text.endsWith('\n'))
+        refuse(lastLine, Quor::tr("la dernière ligne est coupée (elle ne finit pas par un retour à la ligne)."));
     return p;
 }
 
@@ -216,9 +227,10 @@ QByteArray formatProject(const Project& p)
                  bands.join(QLatin1Char(',')))
              .toUtf8();
     t += "[" + QByteArray(BandFileName) + "]\n" + formatBandFile(p.bands).replace("\r\n", "\n");
-    t += "[" + QByteArray(AntennaSettingsFileName) + "]\n" + formatAntennaSettings(p.antenna);
+    t += "[" + QByteArray(AntennaSettingsFileName) + "]\n" + formatAntennaSettings(p.antenna, AntennaKeys::All);
     t += "[" + QByteArray(TunerSettingsFileName) + "]\n" + formatTunerSettings(p.tuner);
     t += "[" + QByteArray(NoTunerSettingsFileName) + "]\n" + formatNoTunerSettings(p.noTuner);
+    t += "[" + QByteArray(BudgetSettingsFileName) + "]\n" + formatBudgetSettings(p.budget);
     return t;
 }
 
@@ -252,4 +264,5 @@ void writeProjectSettings(const Project& p, const QString& folder)
     saveAntennaSettings(d.filePath(QString::fromLatin1(AntennaSettingsFileName)), p.antenna);
     saveTunerSettings(d.filePath(QString::fromLatin1(TunerSettingsFileName)), p.tuner);
     saveNoTunerSettings(d.filePath(QString::fromLatin1(NoTunerSettingsFileName)), p.noTuner);
+    saveBudgetSettings(d.filePath(QString::fromLatin1(BudgetSettingsFileName)), p.budget);
 }

@@ -22,11 +22,14 @@
 //   …
 //
 // A project is read whole or not at all: a line that is damaged, out of
-// range or in no known section is refused with its number, and nothing of
-// the project is used.
+// range, repeated or in no known section is refused with its number, and so
+// is a project that lacks a section or a key the writer writes (a cut or
+// damaged file) or whose last line has no end; nothing of the project is
+// used then. The antenna section holds every key, even a flat doublet's.
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
+#include "budget/budget_settings.h"
 #include "nec/antenna_settings.h"
 #include "notuner/notuner_settings.h"
 #include "tuner/tuner_settings.h"
@@ -53,6 +56,7 @@ struct Project {
     AntennaSettings antenna;
     TunerSettings tuner;
     NoTunerSettings noTuner;
+    BudgetSettings budget;
 };
 
 // Throws a QuorError "Projet, ligne N : …" naming the first line refused.
@@ -64,6 +68,6 @@ Project loadProjectFile(const QString& path);
 // Written whole under another name, then renamed over path. Throws a QuorError.
 void saveProjectFile(const QString& path, const Project& p);
 
-// The project's four settings files written into folder (each atomically).
+// The project's five settings files written into folder (each atomically).
 // Throws a QuorError naming the file that could not be written.
 void writeProjectSettings(const Project& p, const QString& folder);

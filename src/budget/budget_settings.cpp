@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "budget_settings.h"
+#include "toolkit/language.h"
+
+#include "station/feeders.h"
+#include "station/station.h"
+#include "toolkit/errors.h"
+#include "toolkit/settings_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const char* const Prefixes[2] = { "a_", "b_" };
+
+bool numberWithin(const QString& text, double low, double high, bool openLow)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) && v >= low && v <= high && !(openLow && v == low);
+}
+
+// A station's keys, each with how its value is checked and where it goes.
+struct StationKey {
+    const char* key;
+    bool (*valid)(const QString&);
+    QString ChainChoice::*text = nullptr; // else the balun
+};
+const StationKey StationKeys[] = {
+    { "position",
+        [](const QString& v) {
+            TunerPlace p;
+            return tunerPlaceOfKey(v, p);
+        },
+        &ChainChoice::place },
+    { "boite",
+        [](const QString& v) {
+            return v == QLatin1String("mienne") || (tunerPreset(v) && v != QLatin1String("perso"));
+        },
+        &ChainChoice::tuner },
+    { "balun", [](const QString& v) { return v == QLatin1String("1") || v == QLatin1String("4"); } },
+    { "pertes_balun", [](const QString& v) { return numberWithin(v, 0, MaxBalunLossDb, false); },
+        &ChainChoice::balunLossDb },
+    { "coax", [](const QString& v) { return coaxKeys().contains(v); }, &ChainChoice::coax },
+    { "longueur_coax", [](const QString& v) { return numberWithin(v, 0, MaxCoaxM, false); }, &ChainChoice::coaxM },
+    { "ligne", [](const QString& v) { return v == QLatin1String("reglages") || ladderPreset(v); },
+        &ChainChoice::ladder },
+    { "puissance", [](const QString& v) { return numberWithin(v, 0, 1e5, true); }, &ChainChoice::powerW },
+};
+
+} // namespace
+
+ChainChoice shackStation()
+{
+    ChainChoice c;
+    c.place = QStringLiteral("emetteur");
+    c.balun = 4;
+    c.coaxM = QStringLiteral("20");
+    return c;
+}
+
+QByteArray formatBudgetSettings(const BudgetSettings& s)
+{
+    QString t;
+    for (int i = 0; i < 2; ++i)
+        for (const StationKey& k : StationKeys)
+            t += QStringLiteral("%1%2=%3\n")
+                     .arg(QLatin1String(Prefixes[i]), QLatin1String(k.key),
+                         k.text ? s.stations[i].*(k.text) : QString::number(s.stations[i].balun));
+    t += QStringLiteral("comparer=%1\ntoute_la_bande=%2\n").arg(s.compare ? 1 : 0).arg(s.wholeBand ? 1 : 0);
+    return t.toUtf8();
+}
+
+BudgetSettings readBudgetSettings(const QByteArray& text, QString& notice)
+{
+    BudgetSettings s;
+    QStringList bad;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            bad << printableExcerpt(line);
+            continue;
+        }
+        const QString key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+        bool ok = false;
+        if (key == QLatin1String("comparer") || key == QLatin1String("toute_la_bande")) {
+            ok = value == QLatin1String("0") || value == QLatin1String("1");
+            if (ok)
+                (key == QLatin1String("comparer") ? s.compare : s.wholeBand) = value == QLatin1String("1");
+        }
+        for (int i = 0; i < 2; ++i)
+            for (const StationKey& k : StationKeys) {
+                if (key != QLatin1String(Prefixes[i]) + QLatin1String(k.key))
+                    continue;
+                ok = k.valid(value);
+                if (ok && k.text)
+                    s.stations[i].*(k.text) = value;
+                else if (ok)
+                    s.stations[i].balun = value.toInt();
+            }
+        if (!ok)
+            bad << printableExcerpt(key);
+    }
+    if (!bad.isEmpty())
+        notice = Quor::tr("Réglages du bilan en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
+                     .arg(excerptList(bad));
+    return s;
+}
+
+BudgetSettings loadBudgetSettings(const QString& path, QString& notice)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    if (!f.open(QIODevice::ReadOnly)) {
+        notice = Quor::tr("Réglages du bilan illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
+        return {};
+    }
+    if (f.size() > MaxSettingsFileBytes) {
+        notice = Quor::tr("Réglages du bilan trop longs (%1) : valeurs par défaut.").arg(path);
+        return {};
+    }
+    return readBudgetSettings(f.read(MaxSettingsFileBytes), notice);
+}
+
+void saveBudgetSettings(const QString& path, const BudgetSettings& s)
+{
+    QSaveFile f(path);
+    const QByteArray bytes = formatBudgetSettings(s);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(Quor::tr("Impossible d'écrire les réglages du bilan %1 : %2").arg(path, f.errorString()));
+}
