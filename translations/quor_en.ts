@@ -3713,5 +3713,21 @@ Without arguments, quor opens its window in the current folder.
         <source>Le bilan aussi entre les bords de chaque bande, en des points d&apos;autant plus serrés que le fil est long</source>
         <translation>The budget also between each band&apos;s edges, at points the closer the longer the wire</translation>
     </message>
+    <message>
+        <source>Le projet n&apos;est pas ouvert : rien n&apos;a changé.</source>
+        <translation>The project was not opened: nothing has changed.</translation>
+    </message>
+    <message>
+        <source>[%1] « %2 » : valeur illisible ou hors limites.</source>
+        <translation>[%1] “%2”: value unreadable or out of range.</translation>
+    </message>
+    <message>
+        <source>[%1] : réglages illisibles ou hors limites.</source>
+        <translation>[%1]: settings unreadable or out of range.</translation>
+    </message>
+    <message>
+        <source>Ce que montre cette fenêtre, dans le guide de l&apos;utilisateur (F1)</source>
+        <translation>What this window shows, in the user guide (F1)</translation>
+    </message>
 </context>
 </TS>
