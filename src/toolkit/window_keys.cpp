@@ -20,13 +20,14 @@ void offerHelp(QWidget* window, const std::function<void()>& open)
 
 namespace {
 
-// The letter after a lone '&', if the caption has one.
+// The letter after a lone '&', if the caption has one (a '&' before a space
+// is shown as it is).
 QChar mnemonicOf(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != QLatin1Char('&'))
             continue;
-        if (caption[i + 1] != QLatin1Char('&'))
+        if (caption[i + 1].isLetterOrNumber())
             return caption[i + 1].toLower();
         ++i; // "&&" is an ampersand shown
     }
@@ -56,7 +57,10 @@ QString withMnemonic(const QString& caption, QString& used)
         used += m;
         return caption;
     }
-    auto free = [&](qsizetype i) { return caption[i].isLetter() && !used.contains(caption[i].toLower()); };
+    // A letter of the keyboard: Latin, not Ω or ε.
+    auto free = [&](qsizetype i) {
+        return caption[i].isLetter() && caption[i].unicode() < 0x100 && !used.contains(caption[i].toLower());
+    };
     qsizetype at = -1;
     for (qsizetype i = 0; i < caption.size() && at < 0; ++i)
         if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && free(i))
@@ -67,10 +71,19 @@ QString withMnemonic(const QString& caption, QString& used)
     if (at < 0)
         return caption;
     used += caption[at].toLower();
-    QString out = caption;
-    out.replace(QLatin1String("&"), QLatin1String("&&"));
-    // Each '&' before the letter was doubled.
-    return out.insert(at + caption.left(at).count(QLatin1Char('&')), QLatin1Char('&'));
+    // Every '&' shown as one, "&&", and the mark before the letter.
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (i == at)
+            out += QLatin1Char('&');
+        if (caption[i] == QLatin1Char('&')) {
+            out += QLatin1String("&&");
+            i += i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&');
+        } else {
+            out += caption[i];
+        }
+    }
+    return out;
 }
 
 void giveMnemonics(QWidget* window)

@@ -219,11 +219,12 @@ inline int expectMnemonicsApart(QWidget* window)
             text = b->text();
         else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
             text = l->text();
-        if (text.isEmpty() || !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        if (text.isEmpty()
+            || !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x100; }))
             continue;
         const std::string name = w->objectName().isEmpty() ? text.toStdString() : w->objectName().toStdString();
         const qsizetype at = text.indexOf(QLatin1Char('&'));
-        if (at < 0 || at + 1 >= text.size() || !text[at + 1].isLetterOrNumber()) {
+        if (at < 0 || at + 1 >= text.size() || !text[at + 1].isLetterOrNumber() || text[at + 1].unicode() >= 0x100) {
             if (qobject_cast<QLabel*>(w))
                 unmarked << text;
             else
@@ -236,6 +237,7 @@ inline int expectMnemonicsApart(QWidget* window)
     }
     for (const QString& text : unmarked)
         for (QChar c : text)
-            EXPECT_TRUE(!c.isLetter() || seen.count(c.toLower())) << text.toStdString() << ": Alt+" << QString(c).toStdString() << " is free";
+            EXPECT_TRUE(!c.isLetter() || c.unicode() >= 0x100 || seen.count(c.toLower()))
+                << text.toStdString() << ": Alt+" << QString(c).toStdString() << " is free";
     return int(seen.size());
 }
