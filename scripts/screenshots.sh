@@ -5,8 +5,16 @@
 # build/tests/window_shots (which opens each one as the user does, after the
 # default run, and waits for NEC-2) on a virtual 1366 x 768 screen. They go to docs/guide/img/, where the user
 # guide and the README show them.
+#   scripts/screenshots.sh 150   the same windows on a 1920 x 1080 laptop at 150 %
+#                                (QT_SCALE_FACTOR=1.5), into docs/guide/img/fr/150 and en/150
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scale=${1:-}
+case "$scale" in
+  "") screen=1366x768x24; factor=1; sub="" ;;
+  125|150) screen=1920x1080x24; factor=$(awk "BEGIN { print $scale / 100 }"); sub=/$scale ;;
+  *) echo "usage: scripts/screenshots.sh [125|150]" >&2; exit 2 ;;
+esac
 scripts/setup.sh
 
 img=docs/guide/img
@@ -22,14 +30,15 @@ if ! command -v Xvfb >/dev/null; then
   apt-get install -y xvfb >/dev/null
 fi
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 for lang in fr en; do
   for window in main lobes bands about impedances finder radiation tuner shape measure notuner budget; do
-    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false' \
-      build/tests/window_shots "$lang" "$window" "$img/$lang/$window.png"
+    mkdir -p "$img/$lang$sub"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor QT_LOGGING_RULES='qt.qpa.*=false' \
+      build/tests/window_shots "$lang" "$window" "$img/$lang$sub/$window.png"
   done
 done
-echo "saved $img/plot.png and, in $img/fr and $img/en: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner, budget"
+echo "saved $img/plot.png and, in $img/fr$sub and $img/en$sub: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner, budget"

@@ -13,6 +13,7 @@
 #include "engine_path.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -166,4 +167,33 @@ TEST_F(BudgetWindowTest, FollowsTheTunerWindow)
     type(t->coilQEdit, QStringLiteral("20"));
     QTRY_VERIFY_WITH_TIMEOUT(!t->savePending(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && b.rows().size() == 6 && b.rows()[0].at.loss(Stage::Tuner) > before, 5000);
+}
+
+// The keyboard: Tab moves on from the table instead of through its cells; Alt
+// and a row's letter put the cursor in the first station's field.
+TEST_F(BudgetWindowTest, TabLeavesTheTableAndAltReachesAField)
+{
+    BudgetWindow& b = openWindow();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    ASSERT_GT(b.table->rowCount(), 0);
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        b.table->setFocus();
+        b.table->setCurrentCell(0, 0);
+        ASSERT_EQ(QApplication::focusWidget(), b.table);
+        QTest::keyClick(b.table, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_NE(QApplication::focusWidget(), b.table) << "from cell to cell";
+        EXPECT_EQ(b.table->currentColumn(), 0);
+    }
+
+    QLabel* power = nullptr;
+    for (QLabel* l : b.findChildren<QLabel*>())
+        if (l->buddy() == b.first->powerEdit)
+            power = l;
+    ASSERT_NE(power, nullptr);
+    const qsizetype at = power->text().indexOf(QLatin1Char('&'));
+    ASSERT_GE(at, 0) << power->text().toStdString();
+    b.table->setFocus();
+    QTest::keyClick(b.table, power->text()[at + 1].toLower().toLatin1(), Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), b.first->powerEdit);
 }

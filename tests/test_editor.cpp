@@ -5,7 +5,16 @@
 #include "bands/tform2.h"
 #include "help/tform3.h"
 #include "core/version.h"
+#include "budget/budget_window.h"
+#include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
+#include "radiation/radiation_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -316,6 +326,94 @@ TEST_F(Help, WithoutTheHelpFileTheUserGuideOpens)
         EXPECT_TRUE(opened[i].isLocalFile());
         EXPECT_TRUE(opened[i].toLocalFile().endsWith(QLatin1String(pages[i]))) << opened[i].toString().toStdString();
         EXPECT_TRUE(QFileInfo(opened[i].toLocalFile()).isFile());
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// F1 in each window, and its "Aide" button where it has one, open the guide
+// at that window's own section, in the language of its texts.
+TEST_F(Help, F1OpensTheGuideAtTheWindowsOwnSection)
+{
+    QFile antenna(dir.filePath(QStringLiteral("Quor-antenne.ini")));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n"); // quick NEC-2 runs
+    antenna.close();
+    const struct {
+        const char* window;
+        const char* french;
+        const char* english;
+    } sections[] = {
+        { "Form1", "trace", "plot" },
+        { "Form2", "bandes", "bands" },
+        { "Form3", "principe", "idea" },
+        { "finderWindow", "longueurs", "finder" },
+        { "impedanceWindow", "impedances", "impedances" },
+        { "radiationWindow", "diagrammes", "patterns" },
+        { "tunerWindow", "boite", "tuner" },
+        { "measureWindow", "mesures", "measurements" },
+        { "noTunerWindow", "sans-boite", "no-tuner" },
+        { "budgetWindow", "bilan", "budget" },
+    };
+    auto idsOf = [](const char* language) {
+        QFile page(QStringLiteral(QUOR_SOURCE_DIR "/docs/guide/%1/index.html").arg(QLatin1String(language)));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+        QStringList ids;
+        const QRegularExpression anchor(QStringLiteral("id=\"([^\"]+)\""));
+        for (auto m = anchor.globalMatch(QString::fromUtf8(page.readAll())); m.hasNext();)
+            ids << m.next().captured(1);
+        return ids;
+    };
+    for (const Language language : { Language::French, Language::English }) {
+        InLanguage texts(language);
+        const bool french = language == Language::French;
+        const QStringList ids = idsOf(french ? "fr" : "en");
+        TForm1& w = openHelp();
+        QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+        // F1 on the window's focused control, then its help button.
+        std::map<std::string, std::vector<QUrl>> asked;
+        auto press = [&](QWidget* window) {
+            QApplication::setActiveWindow(window);
+            ASSERT_EQ(QApplication::activeWindow(), window) << window->objectName().toStdString();
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            opened.clear();
+            QTest::keyClick(focus, Qt::Key_F1);
+            if (auto* help = window->findChild<QPushButton*>(QStringLiteral("helpButton"))) {
+                EXPECT_TRUE(help->isVisible());
+                help->click();
+            }
+            asked[window->objectName().toStdString()] = opened;
+        };
+        press(&w);
+        for (QAction* modal : { w.FrqBande, w.A_Propos, w.LongueursLigne }) {
+            QTimer::singleShot(0, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                ASSERT_NE(m, nullptr);
+                press(m);
+                m->close();
+            });
+            modal->trigger();
+        }
+        for (QAction* a : { w.impedancesAction, w.radiationAction, w.tunerAction, w.measureAction, w.noTunerAction,
+                 w.budgetAction })
+            a->trigger();
+        for (QWidget* t : { static_cast<QWidget*>(w.impedanceWindow), static_cast<QWidget*>(w.radiationWindow),
+                 static_cast<QWidget*>(w.tunerWindow), static_cast<QWidget*>(w.measureWindow),
+                 static_cast<QWidget*>(w.noTunerWindow), static_cast<QWidget*>(w.budgetWindow) })
+            press(t);
+        for (const auto& c : sections) {
+            const QString section = QString::fromLatin1(french ? c.french : c.english);
+            EXPECT_TRUE(ids.contains(section)) << c.window << ": no #" << section.toStdString() << " in the guide";
+            const std::vector<QUrl>& urls = asked[c.window];
+            const size_t expected = QByteArray(c.window).startsWith("Form") ? 1 : 2; // F1, and "Aide"
+            ASSERT_EQ(urls.size(), expected) << c.window;
+            for (const QUrl& u : urls) {
+                EXPECT_EQ(u.fragment(), section) << c.window;
+                EXPECT_TRUE(u.toLocalFile().endsWith(french ? QLatin1String("/fr/index.html")
+                                                             : QLatin1String("/en/index.html")))
+                    << c.window << ": " << u.toString().toStdString();
+            }
+        }
+        form.reset();
     }
     EXPECT_TRUE(boxes.shown.empty());
 }

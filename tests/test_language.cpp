@@ -7,6 +7,7 @@
 #include "captions.h"
 #include "finder/finder_window.h"
 #include "help/tform3.h"
+#include "plot/plot_image.h"
 #include "impedance/charts.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
@@ -20,6 +21,7 @@
 #include "tunerwindow/tuner_window.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -29,7 +31,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QtCharts/QAbstractAxis>
@@ -237,6 +241,7 @@ TEST_P(Captions, Impedances)
     ASSERT_GT(iw->table->rowCount(), 0) << iw->statusLabel->text().toStdString();
     EXPECT_GE(iw->table->item(0, 5)->text().size(), 3) << iw->table->item(0, 5)->text().toStdString();
     expectTablesFit(iw);
+    EXPECT_GE(expectMnemonicsApart(iw), 3);
     expectFitsAtMinimumSize(iw);
     // No rows: the headers still whole.
     iw->heightEdit->setText(QStringLiteral("abc"));
@@ -254,6 +259,7 @@ TEST_P(Captions, Radiation)
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 30000);
     EXPECT_GE(expectCaptionsFit(r), 2);
     expectTablesFit(r);
+    EXPECT_GE(expectMnemonicsApart(r), 3);
     expectFitsAtMinimumSize(r);
     // Every row and column of the table in view.
     EXPECT_GE(r->table->viewport()->height(), r->table->verticalHeader()->length());
@@ -280,6 +286,7 @@ TEST_P(Captions, Measure)
     QTRY_VERIFY_WITH_TIMEOUT(!m->busy(), 30000);
     ASSERT_GE(m->table->rowCount(), 1);
     expectTablesFit(m);
+    EXPECT_GE(expectMnemonicsApart(m), 3);
     expectFitsAtMinimumSize(m);
     m->close();
 }
@@ -302,6 +309,7 @@ TEST_P(Captions, Tuner)
         QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 30000);
         expectCaptionsFit(t);
     }
+    EXPECT_GE(expectMnemonicsApart(t), 3);
     expectFitsAtMinimumSize(t);
     t->close();
 }
@@ -317,6 +325,7 @@ TEST_P(Captions, Budget)
     ASSERT_GE(b->table->rowCount(), 8);
     EXPECT_GE(expectCaptionsFit(b), 20);
     expectTablesFit(b);
+    EXPECT_GE(expectMnemonicsApart(b), 3);
     expectFitsAtMinimumSize(b);
     b->close();
 }
@@ -333,11 +342,15 @@ TEST_P(Captions, NoTuner)
     ASSERT_NE(n, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!n->busy(), 30000);
     ASSERT_EQ(n->table->rowCount(), 8);
-    n->branchFromEdit->setText(QStringLiteral("2000"));
-    n->branchToEdit->setText(QStringLiteral("2100"));
-    n->startOptimiser();
-    QTRY_VERIFY_WITH_TIMEOUT(!n->busy(), 60000);
-    ASSERT_GE(n->designTable->rowCount(), 1) << n->optimiserLabel->text().toStdString();
+    // The search's list at 100 % only: a search takes long, and the runs at
+    // 125 and 150 % (QT_SCALE_FACTOR) see the same window without it.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        n->branchFromEdit->setText(QStringLiteral("2000"));
+        n->branchToEdit->setText(QStringLiteral("2100"));
+        n->startOptimiser();
+        QTRY_VERIFY_WITH_TIMEOUT(!n->busy(), 60000);
+        ASSERT_GE(n->designTable->rowCount(), 1) << n->optimiserLabel->text().toStdString();
+    }
     EXPECT_GE(expectCaptionsFit(n), 20);
     expectTablesFit(n);
     // Every coax's name.
@@ -345,9 +358,81 @@ TEST_P(Captions, NoTuner)
         n->coaxBox->setCurrentIndex(i);
         expectCaptionsFit(n);
     }
+    EXPECT_GE(expectMnemonicsApart(n), 3);
     expectFitsAtMinimumSize(n);
     n->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),
     [](const auto& info) { return std::string(info.param == Language::French ? "French" : "English"); });
+
+class Windows : public WindowTest { };
+
+// The windows of the Outils menu are windows of their own, not kept above the
+// main window: clicked, the main window comes in front of them, its plot in
+// view to drag B or C on. Closed, it closes them; deleted, it deletes them.
+TEST_F(Windows, TheMainWindowComesInFrontOfTheToolWindows)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n");
+    antenna.close();
+    TForm1& w = open();
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    for (QAction* a : { w.impedancesAction, w.radiationAction, w.measureAction, w.tunerAction, w.noTunerAction,
+             w.budgetAction })
+        a->trigger();
+    const std::vector<QWidget*> tools = { w.impedanceWindow, w.radiationWindow, w.measureWindow, w.tunerWindow,
+        w.noTunerWindow, w.budgetWindow };
+    for (QWidget* t : tools) {
+        ASSERT_NE(t, nullptr);
+        const std::string name = t->objectName().toStdString();
+        EXPECT_TRUE(t->isVisible()) << name;
+        EXPECT_EQ(t->parentWidget(), nullptr) << name;
+        EXPECT_EQ(t->windowType(), Qt::Window) << name << ": neither a dialog nor a tool window";
+        ASSERT_NE(t->windowHandle(), nullptr) << name;
+        EXPECT_EQ(t->windowHandle()->transientParent(), nullptr) << name << " would stay above the main window";
+        EXPECT_EQ(t->font(), w.font()) << name << " in the main window's letters";
+    }
+    w.budgetWindow->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.budgetWindow));
+    w.raise();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+    EXPECT_TRUE(w.budgetWindow->isVisible()) << "still open behind";
+
+    std::vector<QPointer<QWidget>> kept(tools.begin(), tools.end());
+    w.close();
+    for (const QPointer<QWidget>& t : kept)
+        EXPECT_FALSE(t->isVisible()) << t->objectName().toStdString();
+    form.reset();
+    for (const QPointer<QWidget>& t : kept)
+        EXPECT_TRUE(t.isNull());
+}
+
+// Made as small as it goes, the budget window fits beside the main window's
+// plot on a laptop screen and still shows four rows of its table.
+TEST_F(Windows, TheBudgetWindowLeavesThePlotInView)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n");
+    antenna.close();
+    TForm1& w = open();
+    QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
+    w.budgetAction->trigger();
+    BudgetWindow* b = w.budgetWindow;
+    ASSERT_NE(b, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!b->busy(), 60000);
+    ASSERT_GE(b->table->rowCount(), 4);
+    b->resize(1, 1);
+    QCoreApplication::processEvents();
+    // The main window at the screen's left edge; a window frame is some 10 pixels wide.
+    const int plotRight = w.Image1->mapTo(&w, QPoint(w.Image1->width(), 0)).x() + 10;
+    EXPECT_LE(b->width() + 10, 1366 - plotRight) << "the budget window hides the plot";
+    const int row = b->table->rowHeight(0);
+    EXPECT_GE(b->table->viewport()->height(), 4 * row) << "fewer than four rows";
+    expectCaptionsFit(b);
+    b->close();
+}

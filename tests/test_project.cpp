@@ -7,6 +7,8 @@
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "impedance/impedance_window.h"
+#include "plot/plot_image.h"
+#include "toolkit/widgets.h"
 #include "project/project_file.h"
 #include "toolkit/errors.h"
 #include "station/tuner_table.h"
@@ -15,6 +17,7 @@
 #include "run_quor.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,6 +26,8 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -583,6 +588,11 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
         ADD_FAILURE() << "a damaged project was opened";
     } catch (const QuorError& e) {
         EXPECT_TRUE(e.text.contains(QStringLiteral("ligne"))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QStringLiteral("hauteur=-4"))) << e.text.toStdString();
+        // What happened: nothing; no default was put anywhere.
+        EXPECT_TRUE(e.text.contains(QStringLiteral("Le projet n'est pas ouvert : rien n'a changé.")))
+            << e.text.toStdString();
+        EXPECT_FALSE(e.text.contains(QStringLiteral("défaut"))) << e.text.toStdString();
     }
     EXPECT_EQ(bytesOf(QStringLiteral("Quor-antenne.ini")), settingsBefore);
     EXPECT_EQ(g.impedanceWindow->heightEdit->text(), QStringLiteral("12"));
@@ -591,4 +601,56 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     g.tunerWindow->close();
     form.reset();
     QDir::setCurrent(dir.path());
+}
+
+// Opened, a project's plot replaces the old one (or, without a band, the
+// sketch shows as at start), and its name is in the title; Ctrl+O and Ctrl+S
+// open and save.
+TEST_F(ProjectWindowTest, OpenedItsPlotAndNameShow)
+{
+    TForm1& f = open();
+    const QString title = f.windowTitle();
+    f.LongDip->setText(QStringLiteral("1500"));
+    f.LongEch->setText(QStringLiteral("900"));
+    QTest::mouseClick(f.B_Lancer, Qt::LeftButton);
+    const QImage projectPlot = f.Image1->image();
+    const QString path = dir.filePath(QStringLiteral("court.quor"));
+    f.saveProjectTo(path);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("court.quor — ") + title);
+    for (int k = 1; k <= BandCount; ++k)
+        if (f.bandBoxes[k]->isChecked())
+            QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
+    const QString bandless = dir.filePath(QStringLiteral("sans-bande.quor"));
+    f.saveProjectTo(bandless);
+
+    form.reset();
+    TForm1& g = open();
+    EXPECT_EQ(g.windowTitle(), title);
+    QTest::mouseClick(g.B_Lancer, Qt::LeftButton); // the default design's plot
+    ASSERT_NE(g.Image1->image(), projectPlot);
+    g.openProjectFrom(path);
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("court.quor — ") + title);
+    EXPECT_TRUE(g.Image1->isVisible());
+    EXPECT_FALSE(g.ImageAntenne->isVisible());
+    EXPECT_EQ(g.DipPhysique->text(), QStringLiteral("1500"));
+    EXPECT_EQ(g.Image1->image(), projectPlot) << "the old plot left on screen";
+    EXPECT_TRUE(g.ClicAB->isEnabled());
+
+    g.openProjectFrom(bandless);
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("sans-bande.quor — ") + title);
+    EXPECT_FALSE(g.Image1->isVisible()) << "a plot of no band";
+    EXPECT_TRUE(g.ImageAntenne->isVisible());
+    EXPECT_FALSE(g.ClicAB->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    EXPECT_EQ(g.openProjectAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(g.saveProjectAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The keys reach the menu's entries (whose dialogs are not opened here).
+    QApplication::setActiveWindow(&g);
+    for (QAction* a : { g.openProjectAction, g.saveProjectAction }) {
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy spy(a, &QAction::triggered);
+        QTest::keyClick(g.LongDip, a == g.openProjectAction ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(spy.count(), 1) << a->objectName().toStdString();
+    }
 }

@@ -6,6 +6,7 @@
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
+#include "toolkit/window_keys.h"
 
 #include <QImage>
 #include <cmath>
@@ -253,4 +254,31 @@ TEST(Guard, ShowsTheErrorTextAndReturns)
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Division par zéro"));
     EXPECT_TRUE(boxes.shown[2].text.contains(QStringLiteral("boom")));
     EXPECT_TRUE(after);
+}
+
+// A mnemonic on the first free letter, word starts first, an ampersand shown
+// kept as one, none where no letter of the keyboard is left.
+TEST(Mnemonics, FirstFreeLetterWordStartsFirst)
+{
+    const struct {
+        const char* caption;
+        const char* used;
+        const char* marked;
+        const char* usedAfter;
+    } cases[] = {
+        { "Fermer", "", "&Fermer", "f" },
+        { "Fermer", "f", "F&ermer", "fe" },
+        { "Puissance (W) :", "p", "Puissance (&W) :", "pw" },
+        { "Exporter CSV…", "e", "Exporter &CSV…", "ec" },
+        { "R & D", "", "&R && D", "r" },
+        { "R && D", "r", "R && &D", "rd" },
+        { "&Aide", "", "&Aide", "a" },
+        { "Z0 tried (Ω)", "ztried", "Z0 tried (Ω)", "ztried" },
+        { "…", "", "…", "" },
+    };
+    for (const auto& c : cases) {
+        QString used = QString::fromUtf8(c.used);
+        EXPECT_EQ(withMnemonic(QString::fromUtf8(c.caption), used), QString::fromUtf8(c.marked)) << c.caption;
+        EXPECT_EQ(used, QString::fromUtf8(c.usedAfter)) << c.caption;
+    }
 }

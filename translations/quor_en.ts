@@ -3817,5 +3817,21 @@ Without arguments, quor opens its window in the current folder.
         <source>la dernière ligne est coupée (elle ne finit pas par un retour à la ligne).</source>
         <translation>the last line is cut (it does not end with a line break).</translation>
     </message>
+    <message>
+        <source>Le projet n&apos;est pas ouvert : rien n&apos;a changé.</source>
+        <translation>The project was not opened: nothing has changed.</translation>
+    </message>
+    <message>
+        <source>[%1] « %2 » : valeur illisible ou hors limites.</source>
+        <translation>[%1] “%2”: value unreadable or out of range.</translation>
+    </message>
+    <message>
+        <source>[%1] : réglages illisibles ou hors limites.</source>
+        <translation>[%1]: settings unreadable or out of range.</translation>
+    </message>
+    <message>
+        <source>Ce que montre cette fenêtre, dans le guide de l&apos;utilisateur (F1)</source>
+        <translation>What this window shows, in the user guide (F1)</translation>
+    </message>
 </context>
 </TS>

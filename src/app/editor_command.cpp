@@ -8,7 +8,9 @@
 
 void TForm1::FrqBandeClick(QObject*)
 {
-    runModal(Form2, new TForm2(this, state.Val_Freq, boxes));
+    auto* editor = new TForm2(this, state.Val_Freq, boxes);
+    prepareWindow(editor, guide::Bands, true);
+    runModal(Form2, editor);
     ClicAB->setEnabled(false);
     ClicBC->setEnabled(false);
     ClicBbouge->setEnabled(false);

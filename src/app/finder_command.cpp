@@ -22,6 +22,8 @@ void TForm1::LongueursLigneClick(QObject*)
     input.limits = limitsOf(state);
     qint32 current = -1;
     tryStrToInt(LongEch->text(), current);
-    runModal(finderWindow, new FinderWindow(this, input, current, boxes,
-                                            [this](qint32 length) { LongEch->setText(IntToStr(length)); }));
+    auto* finder = new FinderWindow(
+        this, input, current, boxes, [this](qint32 length) { LongEch->setText(IntToStr(length)); });
+    prepareWindow(finder, guide::Finder, true);
+    runModal(finderWindow, finder);
 }

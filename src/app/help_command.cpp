@@ -5,6 +5,7 @@
 #include "help/tform3.h"
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/window_keys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,18 +33,38 @@ QString userGuidePath()
     return {};
 }
 
-void TForm1::B_AideClick(QObject*)
+void TForm1::B_AideClick(QObject*) { openGuide(guide::Plot); }
+
+void TForm1::openGuide(GuideSection section)
 {
     // Looked up in the working folder, never next to the program. The desktop
     // is asked to open it as a document; no command line is built.
     const QString path = QStringLiteral("quor.chm");
     const QFileInfo file(path);
-    if (file.isFile())
+    if (file.isFile()) {
         openDocument(QUrl::fromLocalFile(file.absoluteFilePath()));
-    else if (const QString guide = userGuide(); !guide.isEmpty())
-        openDocument(QUrl::fromLocalFile(guide)); // the user guide, in the browser
-    else
+    } else if (const QString guide = userGuide(); !guide.isEmpty()) {
+        // The user guide, in the browser, at the window's section.
+        QUrl page = QUrl::fromLocalFile(guide);
+        const char* anchor = currentLanguage() == Language::French ? section.french : section.english;
+        page.setFragment(QString::fromLatin1(anchor));
+        openDocument(page);
+    } else {
         boxes.message(Quor::tr("le fichier d'aide n'existe pas ou n'est pas dans le bon dossier!"));
+    }
+}
+
+void TForm1::prepareWindow(QWidget* window, GuideSection section, bool modal)
+{
+    if (!modal) {
+        // Tied to the main window, it would stay above it and hide the plot
+        // the user drags B or C on. The look stays the main window's.
+        window->setParent(nullptr, Qt::Window);
+        window->setFont(font());
+    }
+    offerHelp(window, [this, section] { guarded([this, section] { openGuide(section); }); });
+    giveMnemonics(window);
+    leaveTablesByTab(window);
 }
 
 void TForm1::A_ProposClick(QObject*)

@@ -37,6 +37,7 @@ void TForm1::impedancesClick(QObject*)
 {
     if (!impedanceWindow) {
         impedanceWindow = new ImpedanceWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(impedanceWindow, guide::Impedances, false);
         connect(this, &TForm1::inputsChanged, impedanceWindow, [this] {
             if (impedanceWindow->isVisible())
                 impedanceWindow->inputsChanged();
@@ -66,6 +67,7 @@ void TForm1::radiationClick(QObject*)
 {
     if (!radiationWindow) {
         radiationWindow = new RadiationWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(radiationWindow, guide::Patterns, false);
         connect(this, &TForm1::inputsChanged, radiationWindow, [this] {
             // Only the branch, the bands and the settings matter; the window tells.
             if (radiationWindow->isVisible() && !state.Move)
@@ -83,6 +85,7 @@ void TForm1::tunerClick(QObject*)
 {
     if (!tunerWindow) {
         tunerWindow = new TunerWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(tunerWindow, guide::Tuner, false);
         // A drag of C follows live: the impedances are known, only the line moves.
         connect(this, &TForm1::inputsChanged, tunerWindow, [this] {
             if (tunerWindow->isVisible())
@@ -111,6 +114,7 @@ void TForm1::noTunerClick(QObject*)
                 LongDip->setText(QString::number(branch));
                 LongEch->setText(QString::number(section));
             });
+        prepareWindow(noTunerWindow, guide::NoTuner, false);
         connect(this, &TForm1::inputsChanged, noTunerWindow, [this] {
             if (noTunerWindow->isVisible())
                 runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
@@ -127,6 +131,7 @@ void TForm1::budgetClick(QObject*)
 {
     if (!budgetWindow) {
         budgetWindow = new BudgetWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(budgetWindow, guide::Budget, false);
         // A drag of B or C follows live, as in the tuner window.
         connect(this, &TForm1::inputsChanged, budgetWindow, [this] {
             if (budgetWindow->isVisible())
@@ -151,6 +156,7 @@ void TForm1::measureClick(QObject*)
                 CbCoefEch->setEditText(QString::number(std::round(vf * 100) / 100, 'g', 2));
                 CbCoefEch->lineEdit()->setCursorPosition(0);
             });
+        prepareWindow(measureWindow, guide::Measurements, false);
         connect(this, &TForm1::inputsChanged, measureWindow, [this] {
             if (measureWindow->isVisible() && !state.Move)
                 runGuarded(boxes, [this] { measureWindow->inputsChanged(); });

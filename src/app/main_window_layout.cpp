@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +73,8 @@ QPushButton* button(QWidget* w, const char* name, const QString& caption, QRect 
 void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        Quor::tr("Visualisation des zones d'impédance sur le feeder d'alimentation d'une antenne Type QUOR"));
+    mainTitle = Quor::tr("Visualisation des zones d'impédance sur le feeder d'alimentation d'une antenne Type QUOR");
+    setWindowTitle(mainTitle);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(803, 586);
@@ -308,6 +309,8 @@ void TForm1::buildMenu()
     saveProjectAction = action(projectMenu, "saveProjectAction", Quor::tr("Enregistrer le projet…"));
     recentProjectsMenu = projectMenu->addMenu(Quor::tr("Projets récents"));
     recentProjectsMenu->setObjectName(QStringLiteral("recentProjectsMenu"));
+    openProjectAction->setShortcut(QKeySequence::Open);
+    saveProjectAction->setShortcut(QKeySequence::Save);
 }
 
 void TForm1::setTabOrders()

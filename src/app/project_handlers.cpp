@@ -6,6 +6,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "plot/plot_image.h"
 #include "project/project_file.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/errors.h"
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -76,11 +78,17 @@ void TForm1::saveProjectTo(const QString& path)
     readProject(formatProject(p));
     saveProjectFile(path, p);
     remember(path);
+    showProjectName(path);
 }
 
 void TForm1::openProjectFrom(const QString& path)
 {
-    const Project p = loadProjectFile(path); // a damaged project throws here, before anything changes
+    Project p;
+    try {
+        p = loadProjectFile(path); // a damaged project throws here, before anything changes
+    } catch (const QuorError& e) {
+        throw QuorError(e.text + QLatin1Char('\n') + Quor::tr("Le projet n'est pas ouvert : rien n'a changé."));
+    }
     // The windows made from the settings go; those open come back from the project.
     struct Open {
         QWidget** window;
@@ -114,15 +122,28 @@ void TForm1::openProjectFrom(const QString& path)
             : p.window.tuning == QLatin1String("moyen") ? ChSerie_moy
                                                         : ChPara)
         ->setChecked(true);
-    // A new design: the plot is drawn again with "Lancer".
+    // A new design: the old plot goes; the project's is drawn when it has a band.
     ClicAB->setEnabled(false);
     ClicBC->setEnabled(false);
     ClicBbouge->setEnabled(false);
     LobesRayon->setEnabled(false);
+    for (int k = 1; k <= BandCount; ++k)
+        pictureBoxes[k]->hide();
+    Image1->hide();
+    Image1->clear(); // a plot drawn over another leaves some of its pixels
+    ImageAntenne->show();
     remember(path);
+    showProjectName(path);
     for (const Open& o : open)
         if (o.visible)
             o.action->trigger();
+    if (std::any_of(state.Tab_Freq.begin() + 1, state.Tab_Freq.end(), [](bool on) { return on; }))
+        B_LancerClick(this);
+}
+
+void TForm1::showProjectName(const QString& path)
+{
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QFileInfo(path).fileName(), mainTitle));
 }
 
 void TForm1::saveProjectClick(QObject*)

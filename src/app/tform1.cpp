@@ -4,7 +4,13 @@
 
 #include "tform1.h"
 
+#include "budget/budget_window.h"
 #include "help/tform3.h"
+#include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
+#include "radiation/radiation_window.h"
+#include "tunerwindow/tuner_window.h"
 #include "plot/plot_image.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
@@ -30,10 +36,35 @@ TForm1::TForm1(MessageBoxes& b, QWidget* parent)
     buildLayout();
     wireEvents();
     Form3 = new TForm3(this);
+    prepareWindow(Form3, guide::Principle, true);
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    // The windows of the Outils menu are windows of their own, not children.
+    for (QWidget* w : toolWindows())
+        delete w;
+}
+
+QList<QWidget*> TForm1::toolWindows() const
+{
+    QList<QWidget*> list;
+    for (QWidget* w : std::initializer_list<QWidget*> { impedanceWindow, radiationWindow, measureWindow, tunerWindow,
+             noTunerWindow, budgetWindow })
+        if (w)
+            list << w;
+    return list;
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    // Closing the main window ends the program, whatever else is open.
+    for (QWidget* w : toolWindows())
+        w->close();
+    QMainWindow::closeEvent(e);
+}
 
 void TForm1::guarded(const std::function<void()>& handler) { runGuarded(boxes, handler); }
 

@@ -37,6 +37,25 @@ struct ImpedanceSetup;
 class TForm3;
 class QUrl;
 
+// A window's section in the user guide: its anchor in the French page and in
+// the English one.
+struct GuideSection {
+    const char* french;
+    const char* english;
+};
+namespace guide {
+constexpr GuideSection Plot { "trace", "plot" };
+constexpr GuideSection Principle { "principe", "idea" };
+constexpr GuideSection Bands { "bandes", "bands" };
+constexpr GuideSection Finder { "longueurs", "finder" };
+constexpr GuideSection Impedances { "impedances", "impedances" };
+constexpr GuideSection Patterns { "diagrammes", "patterns" };
+constexpr GuideSection Tuner { "boite", "tuner" };
+constexpr GuideSection Measurements { "mesures", "measurements" };
+constexpr GuideSection NoTuner { "sans-boite", "no-tuner" };
+constexpr GuideSection Budget { "bilan", "budget" };
+} // namespace guide
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -74,6 +93,13 @@ public:
     void FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
     void B_AideClick(QObject* Sender);
     void A_ProposClick(QObject* Sender);
+    // The guide opened at a section (a help file of the working folder whole).
+    void openGuide(GuideSection section);
+    // A window opened from the menus as the user finds it: F1 and its "Aide"
+    // at its section of the guide, Alt + letters, Tab out of its tables; a
+    // window that is not modal becomes an ordinary window of its own, which
+    // the main window can come in front of (closed and deleted with it).
+    void prepareWindow(QWidget* window, GuideSection section, bool modal);
     // finder_command.cpp
     void LongueursLigneClick(QObject* Sender);
     // impedance_command.cpp
@@ -106,6 +132,8 @@ public:
     void saveProjectClick(QObject* Sender);
     void openProjectClick(QObject* Sender);
     void showRecentProjects();
+    // The project's file name in the title, before the program's.
+    void showProjectName(const QString& path);
 
     // The four inputs as their boxes hold them now (run_command.cpp).
     RunInputs runInputs() const;
@@ -224,6 +252,7 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     // A .quor dropped on the window is opened.
@@ -247,6 +276,9 @@ private:
     void guarded(const std::function<void()>& handler);
     void firstActivation();
     void enterMode(bool ab, bool bc);
+    // The non-modal windows made so far.
+    QList<QWidget*> toolWindows() const;
+    QString mainTitle; // the title without a project
     bool activated = false;
 };
 

@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QSettings>
+#include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,8 +37,18 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     setModal(false);
     setWindowColour(this, colours::clGradientInactiveCaption);
 
+    // The stations and the bars over the table, the user sharing the height
+    // between them; made small, the window keeps a few rows of the table and
+    // scrolls the rest, so that it fits beside the main window's plot.
     auto* layout = new QVBoxLayout(this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("split"));
+    split->setChildrenCollapsible(false);
+    auto* upper = new QWidget(split);
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
+    addScrolledContent(upper, upperLayout)->addLayout(top);
     auto* stations = new QGroupBox(Quor::tr("Stations"), this);
     stations->setObjectName(QStringLiteral("stationsGroup"));
     auto* grid = new QGridLayout(stations);
@@ -56,7 +69,7 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     bars = new BudgetBarsView(this);
     bars->setObjectName(QStringLiteral("bars"));
     top->addWidget(bars, 1);
-    layout->addLayout(top, 3);
+    split->addWidget(upper);
 
     table = new QTableWidget(0, 19, this);
     table->setObjectName(QStringLiteral("table"));
@@ -69,14 +82,21 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     table->horizontalHeaderItem(5)->setToolTip(Quor::tr("Pertes de chaque étage, en dB"));
     table->horizontalHeaderItem(15)->setToolTip(Quor::tr("Hauteur du gain maximal au-dessus de l'horizon"));
     table->verticalHeader()->hide();
-    layout->addWidget(table, 2);
+    // Four rows at the least, under a horizontal scroll bar.
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
+        + 4 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
+    split->addWidget(table);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
 
     status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
     exportButton = status.action;
     exportButton->setEnabled(false);
     connect(status.retry, &QPushButton::clicked, this, [this] { runGuarded(boxes, [this] { recompute(); }); });
     connect(status.close, &QPushButton::clicked, this, &QDialog::close);
-    resize(1340, 700);
+    resize(1270, 680); // within a 1920 x 1080 screen at 150 %
 
     addChartActions(bars, boxes, [this](QPainter& p, const QRectF& area) { bars->render(p, area); });
 

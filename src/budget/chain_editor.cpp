@@ -49,12 +49,19 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
     titleLabel = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), parent);
     grid->addWidget(titleLabel, 0, column);
     int row = 1;
+    // The row's name leads to the first station's field (Alt + its letter).
+    auto buddy = [&](QWidget* field) {
+        if (QLayoutItem* item = grid->itemAtPosition(row, 0); item && column == 1)
+            if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                label->setBuddy(field);
+    };
     auto combo = [&](const char* objectName) {
         auto* b = new QComboBox(parent);
         b->setObjectName(prefix + QLatin1String(objectName));
         // Narrow, the whole names in the list that opens.
         b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b->setMinimumContentsLength(19);
+        buddy(b);
         grid->addWidget(b, row++, column);
         connect(b, &QComboBox::currentIndexChanged, this, [this] {
             if (!loading)
@@ -67,6 +74,7 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
         e->setObjectName(prefix + QLatin1String(objectName));
         e->setToolTip(hint);
         e->setMaximumWidth(80);
+        buddy(e);
         grid->addWidget(e, row++, column);
         connect(e, &QLineEdit::textEdited, this, [this] { emit edited(); });
         return e;

@@ -90,7 +90,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     touchstoneButton->setToolTip(Quor::tr("Z_C du tableau en fichier Touchstone (S contre 50 Ω) que d'autres "
                                           "programmes lisent"));
     setExportsEnabled(false);
-    resize(1366, 720);
+    resize(1270, 680);
 
     addChartActions(smith, boxes,
         [this](QPainter& p, const QRectF& area) { drawSmithChart(p, area, model.line.z0, smith->traces()); });

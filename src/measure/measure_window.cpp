@@ -139,7 +139,7 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     touchstoneButton->setToolTip(Quor::tr("Le modèle au point mesuré, aux fréquences où il est calculé, en fichier "
                                           "Touchstone que d'autres programmes lisent"));
     touchstoneButton->setEnabled(false);
-    resize(1100, 700);
+    resize(1100, 680);
 
     auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
     connect(openButton, &QPushButton::clicked, this, guarded([this] {

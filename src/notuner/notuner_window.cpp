@@ -82,7 +82,7 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     exportButton = status.action;
     closeButton = status.close;
     exportButton->setEnabled(false);
-    resize(1240, 720);
+    resize(1240, 680);
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->paint(p, area); });
 

@@ -12,6 +12,12 @@ PlotImage::PlotImage(QWidget* parent, int width, int height)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PlotImage::clear()
+{
+    img.fill(Qt::white);
+    update();
+}
+
 void PlotImage::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);

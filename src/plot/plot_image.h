@@ -15,6 +15,8 @@ public:
     PlotImage(QWidget* parent, int width, int height);
     Canvas& canvas() { return cnv; }
     const QImage& image() const { return img; }
+    // White again, as made: nothing of an earlier plot left.
+    void clear();
 
 signals:
     void mouseMoved(int x, int y, Qt::KeyboardModifiers shift);

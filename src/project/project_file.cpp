@@ -38,15 +38,19 @@ Settings readSection(const Section& s, Settings (*read)(const QByteArray&, QStri
         const QByteArray trimmed = l.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith('#'))
             continue;
+        // The reader's notice speaks of defaults put in the value's place; a
+        // project refused puts nothing anywhere, so it is not quoted.
         QString notice;
         read(before + l, notice);
         if (!notice.isEmpty())
-            refuse(n, QStringLiteral("[%1] « %2 » : %3").arg(s.name, QString::fromUtf8(trimmed).left(60), notice));
+            refuse(n,
+                Quor::tr("[%1] « %2 » : valeur illisible ou hors limites.")
+                    .arg(s.name, QString::fromUtf8(trimmed).left(60)));
     }
     QString notice;
     Settings out = read(s.text(), notice);
     if (!notice.isEmpty())
-        refuse(s.line, QStringLiteral("[%1] : %2").arg(s.name, notice));
+        refuse(s.line, Quor::tr("[%1] : réglages illisibles ou hors limites.").arg(s.name));
     return out;
 }
 

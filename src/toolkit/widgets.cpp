@@ -76,6 +76,10 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
     auto* row = new QHBoxLayout;
     StatusRow r;
     r.row = row;
+    r.help = new QPushButton(Quor::tr("Aide"), window);
+    r.help->setObjectName(QStringLiteral("helpButton"));
+    r.help->setToolTip(Quor::tr("Ce que montre cette fenêtre, dans le guide de l'utilisateur (F1)"));
+    row->addWidget(r.help);
     r.status = new QLabel(window);
     r.status->setObjectName(QStringLiteral("statusLabel"));
     r.status->setWordWrap(true);

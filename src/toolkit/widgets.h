@@ -43,9 +43,11 @@ class QTableWidgetItem;
 
 // The bottom row of a window that computes in the background: a status line,
 // a busy bar and "Annuler" shown while it works, one action button (none when
-// actionCaption is empty) and "Fermer". The status has one style in every
-// window: black while working or done, dark red for an error.
+// actionCaption is empty) and "Fermer", with "Aide" first (offerHelp wires it).
+// The status has one style in every window: black while working or done, dark
+// red for an error.
 struct StatusRow {
+    QPushButton* help = nullptr;
     QLabel* status = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* cancel = nullptr;

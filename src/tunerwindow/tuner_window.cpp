@@ -74,7 +74,7 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     exportButton = status.action;
     closeButton = status.close;
     exportButton->setEnabled(false);
-    resize(1240, 700);
+    resize(1240, 680);
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->render(&p, area); });
 

@@ -21,7 +21,9 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 // Checks every visible control of window; returns how many captions it read.
 inline int expectCaptionsFit(QWidget* window)
@@ -37,6 +39,8 @@ inline int expectCaptionsFit(QWidget* window)
             if (l->wordWrap())
                 continue;
             text = l->text();
+            if (l->buddy())
+                text.remove(QLatin1Char('&')); // the mnemonic's mark is not drawn
             room = l->contentsRect().width();
         } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
             text = b->text().remove(QLatin1Char('&'));
@@ -131,10 +135,12 @@ inline int expectTablesFit(QWidget* window)
 
 // The window at its smallest: its captions, table cells and list lines
 // still read whole.
-// A laptop's 1366 x 768 screen, less a title bar.
-constexpr int LaptopWidth = 1366, LaptopHeight = 740;
+// A 1920 x 1080 laptop screen at 150 % is 1280 x 720 logical pixels; less a
+// title bar and a panel.
+constexpr int LaptopWidth = 1280, LaptopHeight = 690;
 
-// The window opens within a laptop's screen and can be made that small.
+// The window opens within a laptop's screen and can be made that small, in
+// logical pixels whatever the scale (QT_SCALE_FACTOR) the test runs at.
 inline void expectFitsLaptop(QWidget* window)
 {
     const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
@@ -196,4 +202,42 @@ inline void expectFitsAtMinimumSize(QWidget* window)
         if (!scrolled)
             EXPECT_TRUE(window->rect().contains(where)) << w->objectName().toStdString() << " outside the window";
     }
+}
+
+// Every button, check and radio box of the window has a mnemonic (Alt +
+// letter), and every label that leads to a field unless all its letters are
+// taken; no two the same. Returns how many.
+inline int expectMnemonicsApart(QWidget* window)
+{
+    std::map<QChar, std::string> seen;
+    QStringList unmarked; // labels
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_")) || w->window() != window)
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        if (text.isEmpty()
+            || !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x100; }))
+            continue;
+        const std::string name = w->objectName().isEmpty() ? text.toStdString() : w->objectName().toStdString();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size() || !text[at + 1].isLetterOrNumber() || text[at + 1].unicode() >= 0x100) {
+            if (qobject_cast<QLabel*>(w))
+                unmarked << text;
+            else
+                ADD_FAILURE() << name << ": no mnemonic in " << text.toStdString();
+            continue;
+        }
+        const QChar letter = text[at + 1].toLower();
+        EXPECT_TRUE(seen.emplace(letter, name).second)
+            << name << " and " << seen[letter] << " share Alt+" << QString(letter).toStdString();
+    }
+    for (const QString& text : unmarked)
+        for (QChar c : text)
+            EXPECT_TRUE(!c.isLetter() || c.unicode() >= 0x100 || seen.count(c.toLower()))
+                << text.toStdString() << ": Alt+" << QString(c).toStdString() << " is free";
+    return int(seen.size());
 }

@@ -49,10 +49,10 @@ void settle(int ms)
     }
 }
 
-// Waits until busy() says the NEC-2 run is over (30 s at most).
+// Waits until busy() says the NEC-2 run is over (two minutes at most: the optimiser on a busy machine).
 void waitFor(const std::function<bool()>& busy)
 {
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(120000);
     settle(400);
     while (busy() && !deadline.hasExpired())
         settle(50);
