@@ -14,6 +14,7 @@
 #include "nec/nec_report.h"
 #include "toolkit/errors.h"
 
+#include "csv_rows.h"
 #include "hand_deck.h"
 #include "measured_line.h"
 #include "run_quor.h"
@@ -438,6 +439,114 @@ TEST(SweepCommand, AgreesWithTheTableAndReadsBack)
             << b.named;
         EXPECT_TRUE(err.contains(QLatin1String(b.named))) << b.named << ": " << err.toStdString();
         EXPECT_TRUE(out.isEmpty()) << b.named;
+    }
+    QDir::setCurrent(before);
+}
+
+// The refinement against a closed form: a sharp antiresonance (a parallel
+// resonator in series with a line-like reactance) is followed to within the
+// tolerance at every step with far fewer points than steps, where the even
+// start alone misses it; a stretch of impossible points is no reason to refine.
+TEST(ModelSweep, RefinesWhereTheParabolaMissesAndNowhereElse)
+{
+    auto closedForm = [](double kHz) {
+        const double f0 = 9500, q = 12, rp = 4500;
+        const Z parallel = rp / Z(1, q * (kHz / f0 - f0 / kHz));
+        return parallel + Z(60, 150 * (kHz / 7000 - 7000 / kHz));
+    };
+    const std::vector<double> steps = sweepStepsKHz(4000, 10300, 25); // 253 steps
+    for (const bool withHole : { false, true }) {
+        // Impossible from 5000 to 5500 kHz in the second run.
+        auto impossible = [&](double kHz) { return withHole && kHz >= 5000 && kHz <= 5500; };
+        size_t asked = 0;
+        const SweepEngineRun run = sweepEnginePoints(steps, 15.05, [&](const std::vector<double>& kHz) {
+            std::vector<FeedPoint> out;
+            for (double f : kHz) {
+                FeedPoint p;
+                p.freqMHz = f / 1000;
+                p.z = impossible(f) ? Z(-100, 0) : closedForm(f);
+                p.status = impossible(f) ? ResultStatus::Impossible : ResultStatus::Exact;
+                out.push_back(p);
+            }
+            asked += kHz.size();
+            return out;
+        });
+        ASSERT_EQ(run.kHz.size(), asked) << "no frequency asked twice";
+        EXPECT_LT(asked, steps.size() / 3) << withHole;
+        const std::vector<ModelSweepPoint> points = modelSweep(steps, run.kHz, run.points, Line {}, false);
+        size_t impossibleSteps = 0;
+        for (const ModelSweepPoint& p : points) {
+            if (p.status == ResultStatus::Impossible) {
+                ++impossibleSteps;
+                continue;
+            }
+            EXPECT_LE(std::abs(p.z - closedForm(p.kHz)), SweepTolerance * std::abs(closedForm(p.kHz)))
+                << p.kHz << " kHz" << (withHole ? " with the hole" : "");
+        }
+        EXPECT_GE(impossibleSteps, withHole ? 21u : 0u);
+        EXPECT_LE(impossibleSteps, withHole ? 21u + 8 : 0u) << "only the steps resting on impossible points";
+    }
+    // The even start alone (a branch turning by SweepStartTurn from one to the next)
+    // misses the antiresonance: what the refinement is for.
+    std::vector<double> start;
+    std::vector<FeedPoint> startPoints;
+    const double spacing = SweepStartTurn * LightSpeed / 15.05 / 1000; // kHz, about 1200
+    for (int k = 0; k <= 6; ++k) {
+        const double f = 4000 + k * 6300 / 6.0;
+        ASSERT_LE(6300 / 6.0, spacing);
+        start.push_back(f);
+        startPoints.push_back({ f / 1000, closedForm(f) });
+    }
+    double worst = 0;
+    for (const ModelSweepPoint& p : modelSweep(steps, start, startPoints, Line {}, false))
+        worst = std::max(worst, std::abs(p.z - closedForm(p.kHz)) / std::abs(closedForm(p.kHz)));
+    EXPECT_GT(worst, 5 * SweepTolerance);
+}
+
+// A 1.8-30 MHz sweep of the default antenna (in free space, to keep NEC-2
+// quick): at the band points it is what quor impedances gives, and through
+// the antiresonance above 40 m every step is within the tolerance of the deck
+// quor nec writes for its frequency, run through nec2c here.
+TEST(SweepCommand, WholeRangeWithinItsToleranceOfTheEngine)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QStringList antenna = { QStringLiteral("--sol"), QStringLiteral("libre") };
+    QString table, csv, err;
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + antenna, table, err), ExitOk) << err.toStdString();
+    ASSERT_EQ(runQuor(QStringList { QStringLiteral("balayage"), QStringLiteral("--de"), QStringLiteral("1800"),
+                          QStringLiteral("--a"), QStringLiteral("30000"), QStringLiteral("--pas"), QStringLiteral("50"),
+                          QStringLiteral("--point"), QStringLiteral("b") }
+                      + antenna,
+                  csv, err),
+        ExitOk)
+        << err.toStdString();
+    std::map<int, Z> sweep;
+    for (const auto& row : csvRows(csv))
+        sweep[row.at(QStringLiteral("frequence_khz")).toInt()]
+            = { row.at(QStringLiteral("r")).toDouble(), row.at(QStringLiteral("x")).toDouble() };
+    ASSERT_EQ(sweep.size(), 565u);
+    int bandPoints = 0;
+    for (const auto& row : csvRows(table)) {
+        const int kHz = row.at(QStringLiteral("frequence_khz")).toInt();
+        if (!sweep.count(kHz))
+            continue;
+        const Z zb(row.at(QStringLiteral("zb_r")).toDouble(), row.at(QStringLiteral("zb_x")).toDouble());
+        EXPECT_LE(std::abs(sweep[kHz] - zb), SweepTolerance * std::abs(zb)) << kHz << " kHz";
+        ++bandPoints;
+    }
+    EXPECT_GE(bandPoints, 12);
+    for (int kHz = 6000; kHz <= 8000; kHz += 100) {
+        QString deck;
+        ASSERT_EQ(
+            runQuor(QStringList { QStringLiteral("nec"), QStringLiteral("--frequence"), QString::number(kHz) } + antenna,
+                deck, err),
+            ExitOk);
+        const NecReport report = parseNecReport(handDeckReport(deck.toLatin1().constData()));
+        ASSERT_EQ(report.points.size(), 1u) << report.error.toStdString();
+        const Z engine = report.points[0].z;
+        EXPECT_LE(std::abs(sweep[kHz] - engine), SweepTolerance * std::abs(engine)) << kHz << " kHz";
     }
     QDir::setCurrent(before);
 }

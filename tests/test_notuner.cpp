@@ -194,7 +194,8 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
     // Two bands in free space, a short range of branches; the first design,
     // checked at the converged reference, is recomputed with decks written
     // here at 200 segments a wavelength and the textbook line at each band's
-    // edges and reference.
+    // edges and reference; its figures, and those of the first unchecked
+    // design, are those of the design computed alone.
     const QuorRun r = quor(args({ "sans-boite", "--optimiser", "--sol", "libre", "--bandes", "20,17", "--branche-de",
         "1300", "--branche-a", "1450", "--section-de", "500", "--section-a", "1500", "--z0-sections", "300,450",
         "--coef-section", "0.9", "--coax", "rg58", "--longueur-coax", "10", "--ros-cible", "1.8" }));
@@ -222,22 +223,49 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
             const Z zj = textbookInput(handDoublet(branch, kHz / 1000, 200), z0, 0.9, section, 0.55, kHz * 1e3);
             bandWorst = std::max(bandWorst, swr50(textbookInput(zj, 50, 0.66, 10, 4.6, kHz * 1e3)));
         }
-        // The list's worst is over the whole band: at least the worst of these points.
-        EXPECT_LE(bandWorst, listed * 1.01 + 0.005) << metres;
+        // The list's worst is over the whole band, at 75 segments a
+        // wavelength: at least the worst of these points, within that
+        // segmentation's few per cent of the converged reference.
+        EXPECT_LE(bandWorst, listed * 1.05 + 0.005) << metres;
         EXPECT_GE(bandWorst, listed * 0.8) << metres << ": the band's points are near its worst";
         ok += listed <= 1.8;
         if (listed <= 1.8)
-            EXPECT_LE(bandWorst, 1.8 * 1.01) << metres;
+            EXPECT_LE(bandWorst, 1.8 * 1.05) << metres;
         worst = std::max(worst, listed);
     }
     EXPECT_EQ(cell(best, "bandes_ok"), ok);
     EXPECT_NEAR(cell(best, "ros_pire"), worst, 0.006);
-    // The checked designs first, best first, then the others, best first.
+    // Each band's SWR listed is the one the design computed alone gives
+    // (quor sans-boite --toute-la-bande), for a checked design and the first
+    // of the others.
+    const auto other = std::find_if(designs.begin(), designs.end(),
+        [](const auto& d) { return d.at(QStringLiteral("reference_convergee")) == QStringLiteral("non"); });
+    for (const auto* d : { &best, other == designs.end() ? &best : &*other }) {
+        const QuorRun alone = quor(args({ "sans-boite", "--sol", "libre", "--bandes", "20,17", "--toute-la-bande",
+                                       "--coef-section", "0.9", "--coax", "rg58", "--longueur-coax", "10",
+                                       "--ros-cible", "1.8" })
+            + QStringList { QStringLiteral("--branche"), d->at(QStringLiteral("branche_cm")),
+                QStringLiteral("--section"), d->at(QStringLiteral("section_cm")), QStringLiteral("--z0-section"),
+                d->at(QStringLiteral("z0_section")) });
+        ASSERT_EQ(alone.code, ExitOk) << alone.err.toStdString();
+        std::map<int, double> bandWorst;
+        for (const auto& row : csvRows(alone.out)) {
+            double& w = bandWorst[row.at(QStringLiteral("bande")).toInt()];
+            w = std::max(w, row.at(QStringLiteral("ros")).toDouble());
+        }
+        for (const QString& band : d->at(QStringLiteral("ros_par_bande")).split(QLatin1Char(';'))) {
+            const int metres = band.section(QLatin1Char(':'), 0, 0).toInt();
+            EXPECT_NEAR(band.section(QLatin1Char(':'), 1).toDouble(), bandWorst.at(metres), 0.05)
+                << d->at(QStringLiteral("branche_cm")).toStdString() << " + "
+                << d->at(QStringLiteral("section_cm")).toStdString() << ", " << metres << " m";
+        }
+    }
+    // The checked designs first, in the order of the check, then the others, best first.
     for (size_t i = 1; i < designs.size(); ++i) {
         const QString before = designs[i - 1].at(QStringLiteral("reference_convergee")),
                       now = designs[i].at(QStringLiteral("reference_convergee"));
         EXPECT_FALSE(before == QStringLiteral("non") && now == QStringLiteral("oui")) << i;
-        if (before == now)
+        if (before == now && now == QStringLiteral("non"))
             EXPECT_TRUE(cell(designs[i], "bandes_ok") < cell(designs[i - 1], "bandes_ok")
                 || cell(designs[i], "ros_pire") >= cell(designs[i - 1], "ros_pire"))
                 << i;

@@ -2870,14 +2870,6 @@ The previous file is unchanged.</translation>
         <translation>tuned SWR</translation>
     </message>
     <message>
-        <source>ROS vérifiés avec NEC-2 à 200 segments par longueur d&apos;onde aux bords et au milieu de chaque bande ; le tableau du haut est calculé à 75.</source>
-        <translation>SWR checked with NEC-2 at 200 segments per wavelength at the edges and middle of each band; the table above is computed at 75.</translation>
-    </message>
-    <message>
-        <source>ROS à 75 segments par longueur d&apos;onde, non vérifiés à la référence de 200.</source>
-        <translation>SWR at 75 segments per wavelength, not checked at the 200 reference.</translation>
-    </message>
-    <message>
         <source>%1 ; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -3832,6 +3824,14 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Ce que montre cette fenêtre, dans le guide de l&apos;utilisateur (F1)</source>
         <translation>What this window shows, in the user guide (F1)</translation>
+    </message>
+    <message>
+        <source>Classée après vérification avec NEC-2 à 200 segments par longueur d&apos;onde aux bords et au milieu de chaque bande ; ROS de la conception calculée seule, comme le tableau du haut.</source>
+        <translation>Ranked after a check with NEC-2 at 200 segments per wavelength at the edges and middle of each band; SWR of the design computed alone, as in the table above.</translation>
+    </message>
+    <message>
+        <source>ROS de la conception calculée seule, comme le tableau du haut ; non vérifiée à la référence de 200 segments par longueur d&apos;onde.</source>
+        <translation>SWR of the design computed alone, as in the table above; not checked at the 200 segments per wavelength reference.</translation>
     </message>
 </context>
 </TS>

@@ -106,8 +106,8 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             in.sectionFromCm = centimetres(p, QStringLiteral("section-de"), in.sectionFromCm);
             in.sectionToCm = centimetres(p, QStringLiteral("section-a"), in.sectionToCm);
             asBadInput([&] { checkOptimiserInput(in); });
-            const OptimiserResult r
-                = optimise(in, engineFeeds(in, nullptr), {}, nullptr, convergedEngineFeeds(in, nullptr));
+            const OptimiserResult r = optimise(in, engineFeeds(in, nullptr), {}, nullptr,
+                convergedEngineFeeds(in, nullptr), directEngineFeeds(in, nullptr));
             if (r.branchesImpossible > 0)
                 err << Quor::tr("%1 longueurs de branche sur %2 écartées : NEC-2 y donne un résultat impossible.")
                            .arg(r.branchesImpossible)

@@ -24,8 +24,10 @@ int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             { "de", "KHZ", QT_TRANSLATE_NOOP("Quor", "première fréquence, en kHz") },
             { "a", "KHZ", QT_TRANSLATE_NOOP("Quor", "dernière fréquence, en kHz") },
             { "pas", "KHZ", QT_TRANSLATE_NOOP("Quor", "pas, en kHz") },
-            { "point", "b|c", QT_TRANSLATE_NOOP("Quor", "au point d'alimentation (b) ou au bout de la ligne (c, par défaut)") },
-            { "reference", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance de référence du ROS et du fichier Touchstone (50)") },
+            { "point", "b|c",
+                QT_TRANSLATE_NOOP("Quor", "au point d'alimentation (b) ou au bout de la ligne (c, par défaut)") },
+            { "reference", "OHM",
+                QT_TRANSLATE_NOOP("Quor", "impédance de référence du ROS et du fichier Touchstone (50)") },
         });
     // --format here also takes touchstone; the shared option says csv|texte.
     if (auto done = parse(p, Command,
@@ -52,18 +54,21 @@ int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 number(p, QStringLiteral("pas"), 0));
         });
         const ImpedanceModel model = modelOf(setupOf(p, err));
-        const std::vector<double> engineKHz = sweepEngineKHz(steps, model.antenna.branchM);
-        std::vector<double> mhz;
-        for (double f : engineKHz)
-            mhz.push_back(f / 1000);
-        const std::vector<FeedPoint> engine = feedImpedances(model.antenna, mhz);
+        const Antenna antenna = model.antenna;
+        const SweepEngineRun engine = sweepEnginePoints(steps, antenna.branchM, [&](const std::vector<double>& kHz) {
+            std::vector<double> mhz;
+            for (double f : kHz)
+                mhz.push_back(f / 1000);
+            return feedImpedances(antenna, mhz);
+        });
         const bool atC = point == QLatin1String("c");
-        const std::vector<ModelSweepPoint> points = modelSweep(steps, engineKHz, engine, model.line, atC);
+        const std::vector<ModelSweepPoint> points = modelSweep(steps, engine.kHz, engine.points, model.line, atC);
         if (format == QLatin1String("csv"))
             out << modelSweepCsv(points, reference);
         else
-            out << QString::fromUtf8(modelSweepTouchstone(points, reference, modelSweepComment(model.antenna, model.line, atC)));
-        if (reportImpossible(engine, err) > 0)
+            out << QString::fromUtf8(
+                modelSweepTouchstone(points, reference, modelSweepComment(model.antenna, model.line, atC)));
+        if (reportImpossible(engine.points, err) > 0)
             throw Incomplete {};
     });
 }

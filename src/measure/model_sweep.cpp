@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 std::vector<double> sweepStepsKHz(double fromKHz, double toKHz, double stepKHz)
 {
@@ -29,21 +31,137 @@ std::vector<double> sweepStepsKHz(double fromKHz, double toKHz, double stepKHz)
     return steps;
 }
 
-std::vector<double> sweepEngineKHz(const std::vector<double>& steps, double branchM)
+namespace {
+
+// The step indices NEC-2 starts from.
+std::vector<size_t> startIndices(const std::vector<double>& steps, double branchM)
 {
-    if (steps.size() <= 2)
-        return steps;
-    const double span = steps.back() - steps.front();
-    const double widest = SweepTurnPerStep * LightSpeed / branchM / 1000; // kHz
+    std::vector<size_t> out;
+    const size_t n = steps.size();
+    const double span = n > 1 ? steps.back() - steps.front() : 0;
+    const double widest = SweepStartTurn * LightSpeed / branchM / 1000; // kHz
     // At least one point between the ends, as over a whole band.
     const size_t intervals = std::max<size_t>(2, size_t(std::ceil(span / widest - 1e-9)));
-    if (intervals + 1 >= steps.size())
-        return steps; // the steps themselves are no finer than the rule
-    std::vector<double> out;
+    if (n <= 2 || intervals + 1 >= n) {
+        for (size_t i = 0; i < n; ++i)
+            out.push_back(i);
+        return out;
+    }
     for (size_t i = 0; i <= intervals; ++i)
-        out.push_back(steps.front() + span * double(i) / double(intervals));
-    out.back() = steps.back();
+        out.push_back(size_t(std::llround(double(i) * double(n - 1) / double(intervals))));
     return out;
+}
+
+// The parabola through three points at f.
+Complex throughThree(const std::pair<double, Complex>* p, double f)
+{
+    Complex z = 0;
+    for (int i = 0; i < 3; ++i) {
+        double w = 1;
+        for (int j = 0; j < 3; ++j)
+            if (j != i)
+                w *= (f - p[j].first) / (p[i].first - p[j].first);
+        z += w * p[i].second;
+    }
+    return z;
+}
+
+using Interval = std::pair<size_t, size_t>; // step indices of two neighbouring NEC-2 points
+
+} // namespace
+
+SweepEngineRun sweepEnginePoints(const std::vector<double>& steps, double branchM, const SweepEngine& engine)
+{
+    SweepEngineRun run;
+    std::map<size_t, FeedPoint> known; // by step index
+    auto compute = [&](const std::vector<size_t>& at) {
+        std::vector<double> kHz;
+        for (size_t i : at)
+            kHz.push_back(steps[i]);
+        const std::vector<FeedPoint> got = engine(kHz);
+        if (got.size() != at.size())
+            throw QuorError(Quor::tr("Il manque des impédances de l'antenne."));
+        for (size_t k = 0; k < at.size(); ++k)
+            known[at[k]] = got[k];
+        ++run.rounds;
+    };
+    // The points known, in order: frequency and impedance, step index, possible.
+    std::vector<std::pair<double, Complex>> points;
+    std::vector<size_t> index;
+    std::vector<bool> possible;
+    auto gather = [&] {
+        points.clear();
+        index.clear();
+        possible.clear();
+        for (const auto& [i, p] : known) {
+            points.emplace_back(steps[i], p.z);
+            index.push_back(i);
+            possible.push_back(p.possible());
+        }
+    };
+    const std::vector<size_t> start = startIndices(steps, branchM);
+    compute(start);
+    std::set<Interval> check;
+    for (size_t i = 0; i + 1 < start.size(); ++i)
+        if (start[i + 1] - start[i] >= 2)
+            check.insert({ start[i], start[i + 1] });
+    while (!check.empty()) {
+        // The points so far, and the parabolas they give at each middle.
+        gather();
+        // Whether the parabola at f rests on possible points alone (the four
+        // around it, as modelSweep marks a step).
+        auto restsOnPossible = [&](double f) {
+            const size_t above = size_t(std::lower_bound(points.begin(), points.end(), f,
+                                            [](const std::pair<double, Complex>& p, double x) { return p.first < x; })
+                - points.begin());
+            for (size_t i = above >= 2 ? above - 2 : 0; i <= std::min(points.size() - 1, above + 1); ++i)
+                if (!possible[i])
+                    return false;
+            return true;
+        };
+        std::vector<Interval> asked(check.begin(), check.end());
+        std::vector<size_t> middles;
+        std::vector<Complex> read;
+        std::vector<bool> comparable;
+        for (const Interval& iv : asked) {
+            const size_t m = (iv.first + iv.second) / 2;
+            middles.push_back(m);
+            read.push_back(feedBetween(points, steps[m]));
+            comparable.push_back(restsOnPossible(steps[m]));
+        }
+        compute(middles);
+        std::set<Interval> next;
+        for (size_t k = 0; k < asked.size(); ++k) {
+            const FeedPoint& p = known[middles[k]];
+            if (!comparable[k] || !p.possible() || std::abs(read[k] - p.z) <= SweepTolerance * std::abs(p.z))
+                continue;
+            for (const Interval& half :
+                { Interval { asked[k].first, middles[k] }, Interval { middles[k], asked[k].second } })
+                if (half.second - half.first >= 2)
+                    next.insert(half);
+        }
+        // Every interval between a possible point and an impossible one (to
+        // find where the impossible results end), and every interval whose
+        // two parabolas disagree at its middle.
+        gather();
+        for (size_t j = 0; j + 1 < points.size(); ++j)
+            if (index[j + 1] - index[j] >= 2 && possible[j] != possible[j + 1])
+                next.insert({ index[j], index[j + 1] });
+        for (size_t j = 1; j + 2 < points.size(); ++j) {
+            if (index[j + 1] - index[j] < 2 || !possible[j - 1] || !possible[j] || !possible[j + 1] || !possible[j + 2])
+                continue;
+            const double f = steps[(index[j] + index[j + 1]) / 2];
+            const Complex before = throughThree(&points[j - 1], f), after = throughThree(&points[j], f);
+            if (std::abs(before - after) > SweepTolerance * std::abs(feedBetween(points, f)))
+                next.insert({ index[j], index[j + 1] });
+        }
+        check = next;
+    }
+    for (const auto& [i, p] : known) {
+        run.kHz.push_back(steps[i]);
+        run.points.push_back(p);
+    }
+    return run;
 }
 
 std::vector<ModelSweepPoint> modelSweep(const std::vector<double>& steps, const std::vector<double>& engineKHz,
@@ -111,9 +229,8 @@ QByteArray modelSweepTouchstone(
     for (const QString& line : comment)
         head += "! " + line.toUtf8() + '\n';
     if (impossible > 0)
-        head += "! " + Quor::tr("%1 fréquence(s) sans résultat possible de NEC-2 laissée(s) de côté.")
-                           .arg(impossible)
-                           .toUtf8()
+        head += "! "
+            + Quor::tr("%1 fréquence(s) sans résultat possible de NEC-2 laissée(s) de côté.").arg(impossible).toUtf8()
             + '\n';
     return head + writeTouchstone(sweep, form);
 }

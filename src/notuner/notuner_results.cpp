@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The no-tuner window's results: the chain's table and chart, the optimiser's designs.
-#include "notuner_window.h"
-#include "toolkit/language.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "notuner/swr_chart.h"
+#include "notuner_window.h"
 #include "plot/curves.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -173,7 +173,7 @@ void NoTunerWindow::startOptimiser()
                         counts->total = total;
                         counts->done = done;
                     },
-                    cancelled, convergedEngineFeeds(in, cancelled));
+                    cancelled, convergedEngineFeeds(in, cancelled), directEngineFeeds(in, cancelled));
             });
         },
         [this, key](const OptimiserRun& r) {
@@ -219,9 +219,10 @@ void NoTunerWindow::showDesigns()
         designTable->setItem(row, 5, tableCell(bandSwrText(d), Qt::AlignLeft | Qt::AlignVCenter));
         // Which figures were checked at the converged reference, said on the row.
         const QString checked = d.converged
-            ? Quor::tr("ROS vérifiés avec NEC-2 à 200 segments par longueur d'onde aux bords et au milieu de chaque "
-                       "bande ; le tableau du haut est calculé à 75.")
-            : Quor::tr("ROS à 75 segments par longueur d'onde, non vérifiés à la référence de 200.");
+            ? Quor::tr("Classée après vérification avec NEC-2 à 200 segments par longueur d'onde aux bords et au "
+                       "milieu de chaque bande ; ROS de la conception calculée seule, comme le tableau du haut.")
+            : Quor::tr("ROS de la conception calculée seule, comme le tableau du haut ; non vérifiée à la "
+                       "référence de 200 segments par longueur d'onde.");
         for (int c = 0; c < designTable->columnCount(); ++c)
             designTable->item(row, c)->setToolTip(checked);
     }

@@ -225,14 +225,16 @@ FeedSource engineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel
 }
 
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
-    const std::function<void(int, int)>& progress, const std::atomic<bool>* cancel, const FeedSource& converged)
+    const std::function<void(int, int)>& progress, const std::atomic<bool>* cancel, const FeedSource& converged,
+    const FeedSource& direct)
 {
     checkOptimiserInput(in);
     OptimiserResult result;
     std::map<qint32, std::vector<Design>> byBranch; // empty: impossible there
     std::vector<Design> best;
     std::vector<qint32> todo = coarseLengths(in.branchFromCm, in.branchToCm);
-    int total = int(todo.size()) + RefineLevels * RefinedDesigns * 2 + (converged ? ConvergedDesigns : 0);
+    int total = int(todo.size()) + RefineLevels * RefinedDesigns * 2 + (converged ? ConvergedDesigns : 0)
+        + (direct ? MaxDesigns : 0);
     int done = 0;
     auto compute = [&](const std::vector<qint32>& lengths) {
         for (qint32 cm : lengths) {
@@ -296,6 +298,18 @@ OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
         std::stable_sort(checked.begin(), checked.end(), betterDesign);
         checked.insert(checked.end(), best.begin() + std::ptrdiff_t(n), best.end());
         best = checked;
+    }
+    if (direct) {
+        // The figures listed are those of the design computed alone.
+        total -= MaxDesigns - int(best.size());
+        const auto unchecked = std::find_if(best.begin(), best.end(), [](const Design& d) { return !d.converged; });
+        for (Design& d : best) {
+            cancelled(cancel);
+            d = directDesign(in, d, direct(d.branchCm));
+            if (progress)
+                progress(++done, std::max(total, done));
+        }
+        std::stable_sort(unchecked, best.end(), betterDesign);
     }
     result.designs = best;
     return result;

@@ -13,7 +13,9 @@
 // eighth), so that the lengths listed are computed ones, never read between two branch lengths.
 // Last, the best designs are checked at the converged reference (200 segments per wavelength) at their bands' edges
 // and reference, the impedances between corrected by the same amount read off a parabola, and ranked on those
-// figures: a design that holds only within the 75-per-wavelength accuracy goes down the list.
+// figures: a design that holds only within the 75-per-wavelength accuracy goes down the list. The figures listed are
+// then those of each design computed alone (its own samples, as quor sans-boite --toute-la-bande computes it), so that
+// a design shows the same SWR in the list and once applied.
 
 #include "nec/antenna_settings.h"
 #include "notuner/feed_chain.h"
@@ -96,6 +98,15 @@ FeedSource convergedEngineFeeds(const OptimiserInput& in, const std::atomic<bool
 std::vector<FeedPoint> correctedFeeds(
     const OptimiserInput& in, const std::vector<FeedPoint>& coarse, const std::vector<FeedPoint>& fine);
 
+// The samples of the design alone (quor sans-boite --toute-la-bande): whole
+// bands, spaced for its own branch.
+std::vector<ChainSample> directSamples(const OptimiserInput& in, qint32 branchCm);
+// NEC-2 at directSamples(in, branchCm).
+FeedSource directEngineFeeds(const OptimiserInput& in, const std::atomic<bool>* cancel);
+// d's figures (bands within the target, worst SWR, each band's worst) as the
+// design alone gives them, from its feedpoint impedances at directSamples.
+Design directDesign(const OptimiserInput& in, const Design& d, const std::vector<FeedPoint>& zb);
+
 struct OptimiserResult {
     std::vector<Design> designs; // best first, distinct; the checked ones (converged) first
     int branchesComputed = 0;
@@ -106,9 +117,14 @@ struct OptimiserResult {
 // after each branch length.
 // With converged (at convergedSamples(in)), the ConvergedDesigns best are
 // checked and ranked on the converged figures.
+// With direct (at directSamples), every design listed is computed again as
+// the design alone is, and listed with those figures: the search's figures
+// (its samples spaced for the longest branch, the converged correction) only
+// choose and order the designs. The checked designs keep their order; the
+// others are ordered on their new figures.
 OptimiserResult optimise(const OptimiserInput& in, const FeedSource& feeds,
     const std::function<void(int, int)>& progress = {}, const std::atomic<bool>* cancel = nullptr,
-    const FeedSource& converged = {});
+    const FeedSource& converged = {}, const FeedSource& direct = {});
 
 // Everything the designs of an input depend on, as text: two inputs with the
 // same key give the same list.
