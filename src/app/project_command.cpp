@@ -65,7 +65,7 @@ QStringList expandProjects(const QStringList& args, const QCommandLineParser& p)
         try {
             pr = loadProjectFile(path);
         } catch (const QuorError& e) {
-            throw BadInput { QStringLiteral("--projet : %1").arg(e.text) };
+            throw BadInput { Quor::tr("--projet : %1").arg(e.text) };
         }
         QStringList options;
         auto add = [&](const QString& name, const QString& value) {

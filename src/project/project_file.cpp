@@ -57,12 +57,12 @@ Settings readSection(const Section& s, Settings (*read)(const QByteArray&, QStri
         QString notice;
         read(before + l, notice);
         if (!notice.isEmpty())
-            refuse(n, QStringLiteral("[%1] « %2 » : %3").arg(s.name, QString::fromUtf8(trimmed).left(60), notice));
+            refuse(n, Quor::tr("[%1] « %2 » : %3").arg(s.name, QString::fromUtf8(trimmed).left(60), notice));
     }
     QString notice;
     Settings out = read(s.text(), notice);
     if (!notice.isEmpty())
-        refuse(s.line, QStringLiteral("[%1] : %2").arg(s.name, notice));
+        refuse(s.line, Quor::tr("[%1] : %2").arg(s.name, notice));
     return out;
 }
 
@@ -142,7 +142,7 @@ Project readProject(const QByteArray& text)
             const BandFileStatus status = readBandFile(bytes, table);
             if (!status)
                 refuse(rows[size_t(std::clamp(status.line, 1, BandCount) - 1)].first,
-                    QStringLiteral("[%1] : %2").arg(s.name, status.reason(s.name)));
+                    Quor::tr("[%1] : %2").arg(s.name, status.reason(s.name)));
             for (int k = 1; k <= BandCount; ++k)
                 if (table[k][BandMetres] < MinBand || table[k][BandMetres] > MaxBand
                     || table[k][BandFrequency] < MinFrequency || table[k][BandFrequency] > MaxFrequency)
@@ -226,14 +226,14 @@ Project loadProjectFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
+        throw QuorError(Quor::tr("%1 : %2").arg(path, f.errorString()));
     if (f.size() > MaxProjectFileBytes)
         throw QuorError(Quor::tr("%1 : plus de %2 octets, ce n'est pas un projet.")
                             .arg(QFileInfo(path).fileName(), groupedText(MaxProjectFileBytes)));
     try {
         return readProject(f.read(MaxProjectFileBytes + 1));
     } catch (const QuorError& e) {
-        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
+        throw QuorError(Quor::tr("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
     }
 }
 

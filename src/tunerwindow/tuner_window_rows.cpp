@@ -2,6 +2,7 @@
 // The tuner window's table and loss chart from NEC-2's impedances.
 #include "tuner_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
@@ -95,7 +96,7 @@ void TunerWindow::refresh()
         band->setForeground(bandColour(model.samples[i].band));
         table->setItem(row, 0, band);
         table->setItem(row, 1, cell(Quor::tr(bandPointKey(r.point)), Qt::AlignCenter));
-        table->setItem(row, 2, cell(QString::number(r.kHz, 'g', 10)));
+        table->setItem(row, 2, cell(frequencyText(r.kHz)));
         if (!possible[i]) {
             auto* why = cell(impossibleResultText(zb[i].freqMHz, zb[i].z.real()), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);
