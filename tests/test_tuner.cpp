@@ -172,7 +172,7 @@ TEST(TNetwork, ManualTTunedWithinSwr15)
     const TunerParts p = tPreset();
     EXPECT_EQ(p.acceptSwr, 1.5);
     EXPECT_EQ(tunerPreset(QStringLiteral("perso"))->parts.acceptSwr, 1.5);
-    const Z load(100, 0); // the default 20.6 m branches and 18 m of line at 29.7 MHz, from NEC-2
+    const Z load(1366.17, 1369.44); // the default antenna and line at 29.7 MHz, from NEC-2
     const double mhz = 29.7;
     const TunerMatch m = matchLoad(load, mhz, p);
     ASSERT_TRUE(m.matched) << m.reason.toStdString();

@@ -44,6 +44,8 @@ void BudgetWindow::showRows()
     const std::vector<LedgerRow>& a = shown[0];
     const std::vector<LedgerRow>& b = shown[1];
     const bool comparing = b.size() == a.size() && !b.empty();
+    // Filled whole before it is laid out and painted once.
+    table->setUpdatesEnabled(false);
     table->setRowCount(0);
     table->clearSpans();
     table->setColumnHidden(16, !comparing);
@@ -118,6 +120,7 @@ void BudgetWindow::showRows()
                 std::max(table->columnWidth(c), fm.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 12));
         fittedRows = table->rowCount() * 2 + comparing;
     }
+    table->setUpdatesEnabled(true);
     bars->setBars(std::move(barList));
     exportButton->setEnabled(!a.empty());
     QStringList notes;
