@@ -138,6 +138,7 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     EXPECT_TRUE(b.bars->shownBars().empty());
     type(b.first->balunLossEdit, QStringLiteral("0.5"));
     QTRY_VERIFY_WITH_TIMEOUT(b.rows().size() == 6, 2000);
+    settle(b); // "0" and "0." showed at once, as the same station at another power would
     EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
     EXPECT_TRUE(b.exportButton->isEnabled());
 
