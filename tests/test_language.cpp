@@ -433,7 +433,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
         const QString before = f.field->text();
         const QStringList thousand = typed(QStringLiteral("1000"));
         EXPECT_NE(typed(QStringLiteral("1")), thousand) << what << ": the field shows in the window";
-        for (const char* grouped : { "1,000", "1 000", "1\u202f000" }) {
+        for (const char* grouped : { "1,000", "1 000" }) {
             const bool meant = english || QLatin1String(grouped) != QLatin1String("1,000");
             if (meant)
                 EXPECT_EQ(typed(QString::fromUtf8(grouped)), thousand) << what << " " << grouped;

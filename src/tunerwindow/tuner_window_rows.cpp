@@ -145,6 +145,13 @@ void TunerWindow::refresh()
     if (table->rowCount() != fittedRows) {
         table->resizeColumnsToContents();
         fittedRows = table->rowCount();
+    } else {
+        // A text wider than its column (another tuner's words): that column widened.
+        const QFontMetrics fm(table->font());
+        for (int c = 0; c < table->columnCount(); ++c)
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (const QTableWidgetItem* it = table->item(r, c))
+                    table->setColumnWidth(c, std::max(table->columnWidth(c), fm.horizontalAdvance(it->text()) + 14));
     }
     exportButton->setEnabled(!shown.empty());
     const QString text = impossible.isEmpty()
