@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "tunerwindow/tuner_window.h"
+#include "budget/budget_bars_view.h"
 #include "budget/budget_window.h"
 #include "budget/chain_editor.h"
 #include "tuner/tuner.h"
@@ -108,5 +109,59 @@ void BM_BudgetWindowChainField(benchmark::State& st)
     }
 }
 BENCHMARK(BM_BudgetWindowChainField)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A digit typed in the budget's power and removed (100, 1000, 100 W): the
+// time from the key until the rows and the bars hold the new figures and the
+// window has painted them (key_to_figures_ms, the slowest key), and the
+// longest freeze. 0: one station; 1: two compared.
+void BM_BudgetWindowPowerKey(benchmark::State& st)
+{
+    BandFileFolder folder;
+    SilentBoxes boxes;
+    TForm1 form(boxes);
+    form.show();
+    form.budgetAction->trigger();
+    BudgetWindow& w = *form.budgetWindow;
+    auto busy = [&] { return w.busy(); };
+    w.compareBox->setChecked(st.range(0) == 1);
+    QLineEdit* field = w.first->powerEdit;
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("100"));
+    settleWindow([&] { return busy() || w.rows().empty(); });
+    field->setFocus();
+    field->end(false);
+    auto shows = [&](double watts) {
+        return !w.rows().empty() && w.rows()[0].at.powerW == watts && !w.bars->shownBars().empty()
+            && w.bars->shownBars()[0].at.powerW == watts;
+    };
+    double slowest = 0, longest = 0;
+    for (auto _ : st) {
+        for (const Qt::Key key : { Qt::Key_0, Qt::Key_Backspace }) {
+            const double watts = key == Qt::Key_0 ? 1000 : 100;
+            QElapsedTimer sinceKey, held;
+            sinceKey.start();
+            held.start();
+            QTest::keyClick(field, key);
+            longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            while (!shows(watts) && sinceKey.elapsed() < 60000) {
+                held.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            }
+            held.restart();
+            QCoreApplication::processEvents(); // the paint of the new figures
+            longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            slowest = std::max(slowest, sinceKey.nsecsElapsed() / 1e6);
+            do {
+                held.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            } while (busy());
+        }
+    }
+    st.counters["key_to_figures_ms"] = slowest;
+    st.counters["longest_freeze_ms"] = longest;
+}
+BENCHMARK(BM_BudgetWindowPowerKey)->DenseRange(0, 1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

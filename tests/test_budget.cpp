@@ -11,12 +11,18 @@
 #include "tunerwindow/tuner_window.h"
 
 #include "engine_path.h"
+#include "station/ledger_picture.h"
+#include "text_recorder.h"
+#include "toolkit/widgets.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,4 +202,114 @@ TEST_F(BudgetWindowTest, TabLeavesTheTableAndAltReachesAField)
     b.table->setFocus();
     QTest::keyClick(b.table, power->text()[at + 1].toLower().toLatin1(), Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), b.first->powerEdit);
+}
+
+// The picture printed: the whole of it on the page and as large as the page
+// allows, letters of a printed size, each bar's figures, and a title that
+// says what stations A and B are; the saved SVG and PNG carry the title.
+TEST_F(BudgetWindowTest, PrintedPictureFitsThePageWithItsFiguresAndTitle)
+{
+    BudgetWindow& b = openWindow();
+    type(b.first->balunLossEdit, QStringLiteral("3")); // half of what reaches it: a wide segment
+    b.compareBox->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(b.comparedRows().size() == 6, 5000);
+    settle(b);
+    ASSERT_EQ(b.bars->shownBars().size(), 4u);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("bilan.pdf")));
+    const QSize size = b.pictureSize();
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const ChartPainter paint = [&](QPainter& p, const QRectF& area) { b.drawPicture(p, area); };
+    TextRecorder paper(page.size(), printer.resolution());
+    printChartOn(paper, paint, size);
+    printChartOn(printer, paint, size);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("bilan.pdf"))).size(), 1000);
+
+    ASSERT_FALSE(paper.texts.empty());
+    const QRectF sheet(0, 0, page.width(), page.height());
+    QRectF used;
+    for (const QRectF& f : paper.fills)
+        used |= f;
+    EXPECT_TRUE(used.width() > 0.98 * sheet.width() || used.height() > 0.98 * sheet.height()) << "fitted to the page";
+    QStringList words;
+    for (const PrintedText& t : paper.texts) {
+        EXPECT_TRUE(sheet.adjusted(-1, -1, 1, 1).contains(t.box)) << t.text.toStdString() << " off the page";
+        const double points = t.box.height() * 72 / printer.resolution();
+        EXPECT_GE(points, 6) << t.text.toStdString();
+        EXPECT_LE(points, 16) << t.text.toStdString();
+        words << t.text.split(QLatin1Char(' '));
+    }
+    const QString printed = words.join(QLatin1Char(' '));
+    auto printedWatts = [&](double w) {
+        return paper.texts.end()
+            != std::find_if(paper.texts.begin(), paper.texts.end(), [&](const PrintedText& t) {
+                   return t.text.startsWith(decimalText(w, w < 10 ? 1 : 0) + QStringLiteral(" W"));
+               });
+    };
+    // Relative luminance and contrast with white, as the web's accessibility guidelines define them.
+    auto contrastOnWhite = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 1.05 / (0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF()) + 0.05);
+    };
+    for (int row = 0; row < b.table->rowCount(); ++row)
+        EXPECT_GE(contrastOnWhite(b.table->item(row, 0)->foreground().color()), 4.5)
+            << b.table->item(row, 0)->text().toStdString();
+    for (const BudgetBar& bar : b.bars->shownBars()) {
+        EXPECT_GE(contrastOnWhite(bar.labelColour), 4.5) << bar.label.toStdString();
+        ASSERT_TRUE(bar.at.radiates()) << bar.label.toStdString();
+        EXPECT_TRUE(printedWatts(bar.at.radiatedW)) << bar.label.toStdString() << " radiated";
+        if (!bar.label.endsWith(QLatin1Char('B'))) {
+            EXPECT_NEAR(bar.at.loss(Stage::Balun), 3, 1e-9);
+            EXPECT_TRUE(printedWatts(bar.at.lossW(Stage::Balun))) << bar.label.toStdString() << " balun";
+        }
+    }
+    // The title: A as typed, B as it starts (its tuner at the transceiver, 20 m of coax, a 4:1 balun).
+    const QStringList title = b.pictureTitle();
+    ASSERT_EQ(title.size(), 2);
+    EXPECT_TRUE(title[0].startsWith(QStringLiteral("Station A")) && title[0].contains(QStringLiteral("100 W"))
+        && title[0].contains(QStringLiteral("1:1 (3,00 dB)")))
+        << title[0].toStdString();
+    EXPECT_TRUE(title[1].startsWith(QStringLiteral("Station B")) && title[1].contains(QStringLiteral("4:1"))
+        && title[1].contains(QStringLiteral("coaxial de 20 m")) && title[1].contains(QStringLiteral("à l'émetteur")))
+        << title[1].toStdString();
+    for (const QString& line : title)
+        for (const QString& word : line.split(QLatin1Char(' ')))
+            EXPECT_TRUE(words.contains(word)) << word.toStdString() << " missing from the printed title";
+
+    // Saved as SVG: the same title in its texts.
+    const QString svg = dir.filePath(QStringLiteral("bilan.svg"));
+    saveChart(paint, size, svg, b.windowTitle());
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(saved.contains(QStringLiteral("Station A")) && saved.contains(QStringLiteral("Station B")));
+}
+
+// Two stations alike: no sign on a difference of nothing, and a true minus sign on a loss.
+TEST(BudgetPicture, FiguresBesideTheBars)
+{
+    LedgerPoint p;
+    p.powerW = 100;
+    p.db.fill(0);
+    p.watts.fill(0);
+    p.db[size_t(Stage::Ladder)] = 3.0103;
+    p.watts[size_t(Stage::Ladder)] = 50;
+    p.radiatedW = 50;
+    const std::vector<BudgetBar> bars = { { QStringLiteral("20 m A"), Qt::black, p, NAN },
+        { QStringLiteral("20 m B"), Qt::black, p, 0.0 } };
+    TextRecorder paper(QSize(1000, 300), 96);
+    {
+        QPainter painter(&paper);
+        drawBudgetBars(painter, QRectF(0, 0, 1000, 300), bars);
+    }
+    QStringList texts;
+    for (const PrintedText& t : paper.texts)
+        texts << t.text;
+    const QString all = texts.join(QString());
+    EXPECT_TRUE(all.contains(QStringLiteral("(\u22123,0 dB)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("B − A 0,0 dB"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("+0,0"))) << all.toStdString();
 }

@@ -13,6 +13,8 @@
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
+#include "budget/budget_bars_view.h"
+#include "budget/chain_editor.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
 #include "toolkit/errors.h"
@@ -41,6 +43,9 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtCharts/QValueAxis>
+#include <cmath>
+#include <functional>
 #include <set>
 
 TEST(Language, ChosenByNameOrByLocale)
@@ -303,6 +308,11 @@ TEST_P(Captions, Tuner)
     EXPECT_TRUE(t->chart->chart()->localizeNumbers());
     EXPECT_EQ(t->chart->chart()->locale().decimalPoint(),
         GetParam() == Language::French ? QStringLiteral(",") : QStringLiteral("."));
+    // Localised, an axis writes its labels only with a format of the %.Nf kind.
+    for (QAbstractAxis* axis : t->chart->chart()->axes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis))
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^%]*%\\.[0-9]+[defgiEG]")).match(values->labelFormat()).hasMatch())
+                << values->labelFormat().toStdString();
     // Every preset's name, and the refusals of the transceiver's tuner.
     for (int i = 0; i < t->presetBox->count(); ++i) {
         t->presetBox->setCurrentIndex(i);
@@ -324,6 +334,17 @@ TEST_P(Captions, Budget)
     QTRY_VERIFY_WITH_TIMEOUT(!b->busy(), 60000);
     ASSERT_GE(b->table->rowCount(), 8);
     EXPECT_GE(expectCaptionsFit(b), 20);
+    // Every band's name readable on white, 30 m's yellow and 12 m's pale green too: a contrast of
+    // 4.5 to 1 at least, as the web's accessibility guidelines measure it.
+    auto contrastOnWhite = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 1.05 / (0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF()) + 0.05);
+    };
+    for (int row = 0; row < b->table->rowCount(); ++row)
+        EXPECT_GE(contrastOnWhite(b->table->item(row, 0)->foreground().color()), 4.5)
+            << b->table->item(row, 0)->text().toStdString();
+    for (const BudgetBar& bar : b->bars->shownBars())
+        EXPECT_GE(contrastOnWhite(bar.labelColour), 4.5) << bar.label.toStdString();
     expectTablesFit(b);
     EXPECT_GE(expectMnemonicsApart(b), 3);
     expectFitsAtMinimumSize(b);
@@ -361,6 +382,89 @@ TEST_P(Captions, NoTuner)
     EXPECT_GE(expectMnemonicsApart(n), 3);
     expectFitsAtMinimumSize(n);
     n->close();
+}
+
+namespace {
+
+// What a window shows: its labels' and its tables' texts.
+QStringList shownTexts(QWidget* w)
+{
+    QStringList out;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        out << l->text();
+    for (QTableWidget* t : w->findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                out << (t->item(r, c) ? t->item(r, c)->text() : QString());
+    return out;
+}
+
+} // namespace
+
+// A number typed with its thousands apart, as the reader writes it, shows
+// what the plain number shows, in a field of every window with number fields;
+// "1.000" in French, 1 or 1000, is refused with a message naming the field.
+TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
+{
+    const bool english = GetParam() == Language::English;
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n"); // NEC-2 answers in a moment
+    antenna.close();
+    TForm1& w = run();
+    for (int k : { 3, 5, 6, 7, 8, 2 })
+        w.bandBoxes[k]->click(); // 80 and 20 m stay
+    w.budgetAction->trigger();
+    w.tunerAction->trigger();
+    w.noTunerAction->trigger();
+    w.impedancesAction->trigger();
+    const struct {
+        QWidget* window;
+        std::function<bool()> busy;
+        QLineEdit* field;
+        const char* name; // in the messages, French
+    } fields[] = {
+        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->first->powerEdit, "puissance" },
+        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->first->coaxLengthEdit,
+            "longueur du coaxial" },
+        { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->powerEdit, "puissance" },
+        { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->cMaxEdit, "C max" },
+        { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->coaxLengthEdit,
+            "longueur du coaxial" },
+        { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->sectionZ0Edit,
+            "Z0 de la section" },
+        { w.impedanceWindow, [&] { return w.impedanceWindow->busy(); }, w.impedanceWindow->heightEdit, "hauteur" },
+    };
+    for (const auto& f : fields) {
+        const std::string what = f.field->objectName().toStdString();
+        auto typed = [&](const QString& text) {
+            f.field->setFocus();
+            f.field->selectAll();
+            QTest::keyClicks(f.field, text);
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 30000); }();
+            return shownTexts(f.window);
+        };
+        const QString before = f.field->text();
+        const QStringList thousand = typed(QStringLiteral("1000"));
+        EXPECT_NE(typed(QStringLiteral("1")), thousand) << what << ": the field shows in the window";
+        for (const char* grouped : { "1,000", "1 000" }) {
+            const bool meant = english || QLatin1String(grouped) != QLatin1String("1,000");
+            if (meant)
+                EXPECT_EQ(typed(QString::fromUtf8(grouped)), thousand) << what << " " << grouped;
+        }
+        if (!english) {
+            // 1 or 1000: refused, the field named.
+            const QString said = typed(QStringLiteral("1.000")).join(QLatin1Char('\n'));
+            EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(QString::fromUtf8(f.name)))
+                && said.contains(QStringLiteral("1.000")))
+                << what << ": " << said.toStdString();
+            EXPECT_EQ(typed(QStringLiteral("1.000.000")), typed(QStringLiteral("1000000"))) << what;
+        }
+        typed(before);
+    }
+    for (QWidget* window : { (QWidget*)w.budgetWindow, (QWidget*)w.tunerWindow, (QWidget*)w.noTunerWindow,
+             (QWidget*)w.impedanceWindow })
+        window->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Captions, ::testing::Values(Language::French, Language::English),

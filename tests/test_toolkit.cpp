@@ -7,9 +7,12 @@
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
 #include "toolkit/window_keys.h"
+#include "toolkit/number_text.h"
+#include "window_fixture.h"
 
 #include <QImage>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -54,6 +57,105 @@ TEST(FixedText, NoNegativeZero)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixedText(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+}
+
+// A number typed with its thousands apart is read as the reader's language
+// writes it, or refused when it reads two ways; never silently another number.
+TEST(TypedNumbers, ThousandsAsTheReaderWritesThem)
+{
+    constexpr auto Read = TypedNumber::Read, Not = TypedNumber::NotANumber, Two = TypedNumber::Ambiguous;
+    const struct {
+        Language lang;
+        const char* text;
+        TypedNumber result;
+        double value;
+    } cases[] = {
+        { Language::French, "1000", Read, 1000 },
+        { Language::French, "1 000", Read, 1000 },
+        { Language::French, "1\u202f000", Read, 1000 },
+        { Language::French, " 1\u00a0000,5 ", Read, 1000.5 },
+        { Language::French, "-12 345 678", Read, -12345678 },
+        { Language::French, "1.000", Two, 0 },
+        { Language::French, "2.500", Two, 0 },
+        { Language::French, "1.000.000", Read, 1e6 },
+        { Language::French, "1.000,5", Read, 1000.5 },
+        { Language::French, "1,000", Read, 1 },
+        { Language::French, "1,5", Read, 1.5 },
+        { Language::French, "1.5", Read, 1.5 },
+        { Language::French, "0.500", Read, 0.5 },
+        { Language::French, "12e3", Read, 12000 },
+        { Language::French, "10 00", Not, 0 },
+        { Language::French, "1,000.5", Not, 0 },
+        { Language::French, "1.00.000", Not, 0 },
+        { Language::English, "1,000", Read, 1000 },
+        { Language::English, "100,000", Read, 100000 },
+        { Language::English, "1,000.5", Read, 1000.5 },
+        { Language::English, "-2,500", Read, -2500 },
+        { Language::English, "1,000,000", Read, 1e6 },
+        { Language::English, "1 000", Read, 1000 },
+        { Language::English, "1.000", Read, 1 },
+        { Language::English, "1,5", Read, 1.5 },
+        { Language::English, "0,500", Read, 0.5 },
+        { Language::English, "1.000,5", Not, 0 },
+        { Language::English, "1,00,000", Not, 0 },
+        { Language::English, "", Not, 0 },
+        { Language::English, "inf", Not, 0 },
+        { Language::English, "1e999", Not, 0 },
+        { Language::English, "abc", Not, 0 },
+    };
+    for (const auto& c : cases) {
+        InLanguage in(c.lang);
+        double v = -99;
+        const TypedNumber r = readTypedNumber(QString::fromUtf8(c.text), v);
+        EXPECT_EQ(r, c.result) << c.text;
+        if (c.result == Read)
+            EXPECT_EQ(v, c.value) << c.text;
+        else
+            EXPECT_EQ(v, -99) << c.text << ": the value is left alone";
+    }
+    // What the program writes, typed back; and the message for a number read two ways.
+    for (Language lang : { Language::French, Language::English }) {
+        InLanguage in(lang);
+        double v = 0;
+        EXPECT_EQ(readTypedNumber(groupedText(100000), v), Read);
+        EXPECT_EQ(v, 100000);
+        EXPECT_EQ(readTypedNumber(numberText(1234567.5), v), Read) << numberText(1234567.5).toStdString();
+        EXPECT_EQ(v, 1234567.5);
+    }
+    const QString said = typedNumberError(QStringLiteral("puissance"), QStringLiteral("1.000"));
+    EXPECT_TRUE(said.contains(QStringLiteral("« puissance »")) && said.contains(QStringLiteral(" 1 "))
+        && said.contains(QStringLiteral("1000")))
+        << said.toStdString();
+}
+
+// Numbers in sentences: thousands apart and no exponent, a true minus sign on
+// a difference and no sign on nothing, frequencies to a tenth of a kHz.
+TEST(NumberText, AsTheReaderWritesThem)
+{
+    const struct {
+        Language lang;
+        std::function<QString()> text;
+        QString expected;
+    } lazy[] = {
+        { Language::French, [] { return numberText(1e9); }, QStringLiteral("1\u202f000\u202f000\u202f000") },
+        { Language::English, [] { return numberText(1e9); }, QStringLiteral("1,000,000,000") },
+        { Language::French, [] { return numberText(100000); }, QStringLiteral("100\u202f000") },
+        { Language::French, [] { return numberText(12345.678); }, QStringLiteral("12\u202f345,678") },
+        { Language::French, [] { return numberText(9999.5); }, QStringLiteral("9999,5") },
+        { Language::French, [] { return numberText(0.005); }, QStringLiteral("0,005") },
+        { Language::French, [] { return signedText(0.04, 1); }, QStringLiteral("0,0") },
+        { Language::French, [] { return signedText(-0.04, 1); }, QStringLiteral("0,0") },
+        { Language::French, [] { return signedText(1.25, 1); }, QStringLiteral("+1,3") },
+        { Language::French, [] { return signedText(-6, 1); }, QStringLiteral("\u22126,0") },
+        { Language::French, [] { return frequencyText(28566.66667); }, QStringLiteral("28566,7") },
+        { Language::French, [] { return frequencyText(28637.5); }, QStringLiteral("28637,5") },
+        { Language::English, [] { return frequencyText(28637.5); }, QStringLiteral("28637.5") },
+        { Language::French, [] { return frequencyText(14150); }, QStringLiteral("14150") },
+    };
+    for (const auto& c : lazy) {
+        InLanguage in(c.lang);
+        EXPECT_EQ(c.text(), c.expected);
+    }
 }
 
 TEST(CheckedArithmetic, OverflowAndDivisionByZeroRaise)

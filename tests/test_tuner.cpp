@@ -162,6 +162,55 @@ TEST(TNetwork, LowestLossSettingWithinTheLimits)
     EXPECT_GT(matchLoad({ 5, 0 }, 3.7, p).lossDb(), matchLoad({ 1000, 0 }, 3.7, p).lossDb() + 0.5);
 }
 
+// The manual T as a user tunes it: 10 m's top edge through the default
+// antenna and line is out of the default T's exact reach, yet it gets to SWR
+// 1.4 there, within the 1.5 a setting counts as tuned by default. Its SWR and
+// its loss, the power its input reflects with it, are the circuit's solved
+// here; no setting of the three parts does better; asked for an exact match
+// the same tuner refuses and says how close it gets.
+TEST(TNetwork, ManualTTunedWithinSwr15)
+{
+    const TunerParts p = tPreset();
+    EXPECT_EQ(p.acceptSwr, 1.5);
+    EXPECT_EQ(tunerPreset(QStringLiteral("perso"))->parts.acceptSwr, 1.5);
+    const Z load(1366.17, 1369.44); // the default antenna and line at 29.7 MHz, from NEC-2
+    const double mhz = 29.7;
+    const TunerMatch m = matchLoad(load, mhz, p);
+    ASSERT_TRUE(m.matched) << m.reason.toStdString();
+    const TunerSetting& s = m.setting;
+    for (double v : { s.c1Pf, s.c2Pf }) {
+        EXPECT_GE(v, p.cMinPf * 0.999);
+        EXPECT_LE(v, p.cMaxPf * 1.001);
+    }
+    EXPECT_GE(s.lUh, p.lMinUh * 0.999);
+    EXPECT_LE(s.lUh, p.lMaxUh * 1.001);
+    const Circuit c = tNetwork(load, mhz, s.c1Pf, s.lUh, s.c2Pf, p.coilQ, p.capQ);
+    const double swr = swrAgainst50(c.zin);
+    EXPECT_NEAR(m.tunedSwr, swr, 1e-6);
+    EXPECT_NEAR(swr, 1.4, 0.05);
+    const double g = std::abs((c.zin - 50.0) / (c.zin + 50.0));
+    EXPECT_NEAR(m.lossDb(), -10 * std::log10(c.efficiency() * (1 - g * g)), 1e-6) << "the reflected power counted";
+    EXPECT_GT(m.lossDb(), -10 * std::log10(c.efficiency()) + 0.1);
+    // A brute-force grid over the three parts: nothing within them near 50 ohms.
+    double best = 1e9;
+    constexpr int N = 50;
+    for (int i = 0; i <= N; ++i)
+        for (int j = 0; j <= N; ++j)
+            for (int k = 0; k <= N; ++k) {
+                const double c1 = 20 * std::pow(12.5, double(i) / N), l = 0.3 * std::pow(100.0, double(j) / N),
+                             c2 = 20 * std::pow(12.5, double(k) / N);
+                best = std::min(best, swrAgainst50(tNetwork(load, mhz, c1, l, c2, p.coilQ, p.capQ).zin));
+            }
+    EXPECT_GT(best, 1.3) << "no exact match within the parts";
+    EXPECT_LE(swr, best * 1.005) << "no worse than the brute-force grid";
+
+    TunerParts exact = p;
+    exact.acceptSwr = 1;
+    const TunerMatch refused = matchLoad(load, mhz, exact);
+    EXPECT_FALSE(refused.matched);
+    EXPECT_TRUE(refused.reason.contains(QStringLiteral("au mieux ROS 1,4"))) << refused.reason.toStdString();
+}
+
 TEST(LNetwork, ClosedFormsAndCircuit)
 {
     // Lossless parts: the textbook L network, Q = sqrt(Rhigh / Rlow - 1).

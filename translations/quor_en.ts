@@ -760,10 +760,6 @@ The previous file is unchanged.</translation>
         <translation>loss</translation>
     </message>
     <message>
-        <source>Le champ %1 n&apos;est pas un nombre.</source>
-        <translation>The %1 field is not a number.</translation>
-    </message>
-    <message>
         <source>εr et σ du sol doivent être des nombres.</source>
         <translation>Ground εr and σ must be numbers.</translation>
     </message>
@@ -2862,10 +2858,6 @@ The previous file is unchanged.</translation>
         <translation>Tuned SWR:</translation>
     </message>
     <message>
-        <source>Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l&apos;émetteur est au plus celui-ci (1 : exact ; une boîte automatique s&apos;arrête vers 1,5)</source>
-        <translation>With no exact setting within its limits, the tuner takes the closest one if the SWR the transmitter sees is at most this (1: exact; an automatic tuner stops at about 1.5)</translation>
-    </message>
-    <message>
         <source>ROS d&apos;accord</source>
         <translation>tuned SWR</translation>
     </message>
@@ -3490,30 +3482,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>A second station beside the first, and the difference in dB on each band</translation>
     </message>
     <message>
-        <source>Coaxial</source>
-        <translation>Coax</translation>
-    </message>
-    <message>
-        <source>Boîte</source>
-        <translation>Tuner</translation>
-    </message>
-    <message>
-        <source>Balun</source>
-        <translation>Balun</translation>
-    </message>
-    <message>
-        <source>Ligne</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Fil</source>
-        <translation>Wire</translation>
-    </message>
-    <message>
-        <source>Sol</source>
-        <translation>Ground</translation>
-    </message>
-    <message>
         <source>Rayonné (W)</source>
         <translation>Radiated (W)</translation>
     </message>
@@ -3540,10 +3508,6 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>ROS vu par l&apos;émetteur</source>
         <translation>SWR the transceiver sees</translation>
-    </message>
-    <message>
-        <source>Pertes de chaque étage, en dB</source>
-        <translation>Loss of each stage, in dB</translation>
     </message>
     <message>
         <source>Hauteur du gain maximal au-dessus de l&apos;horizon</source>
@@ -3606,14 +3570,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>What the balun loses, in dB (0 to %1)</translation>
     </message>
     <message>
-        <source>50 Ω</source>
-        <translation>50 Ω</translation>
-    </message>
-    <message>
-        <source>75 Ω</source>
-        <translation>75 Ω</translation>
-    </message>
-    <message>
         <source>0 : pas de coaxial</source>
         <translation>0: no coax</translation>
     </message>
@@ -3632,10 +3588,6 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>pertes du balun</source>
         <translation>balun loss</translation>
-    </message>
-    <message>
-        <source>%1 : le champ « %2 » n&apos;est pas un nombre.</source>
-        <translation>%1: the field “%2” is not a number.</translation>
     </message>
     <message>
         <source>%1 W</source>
@@ -3832,6 +3784,118 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>ROS de la conception calculée seule, comme le tableau du haut ; non vérifiée à la référence de 200 segments par longueur d&apos;onde.</source>
         <translation>SWR of the design computed alone, as in the table above; not checked at the 200 segments per wavelength reference.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>quor %1 : %2
+</source>
+        <translation>quor %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 cm : %2</source>
+        <translation>%1 cm: %2</translation>
+    </message>
+    <message>
+        <source>--projet : %1</source>
+        <translation>--projet: %1</translation>
+    </message>
+    <message>
+        <source>quor trace : %1
+</source>
+        <translation>quor trace: %1
+</translation>
+    </message>
+    <message>
+        <source>inconnues</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Cette boîte ne dit que le ROS qu&apos;elle accorde : ses pertes ne sont pas connues, le total et les watts rayonnés les comptent nulles.</source>
+        <translation>This tuner only states the SWR it matches: its loss is not known; the total and the radiated watts count it as nothing.</translation>
+    </message>
+    <message>
+        <source>Coaxial (dB)</source>
+        <translation>Coax (dB)</translation>
+    </message>
+    <message>
+        <source>Balun (dB)</source>
+        <translation>Balun (dB)</translation>
+    </message>
+    <message>
+        <source>Fil (dB)</source>
+        <translation>Wire (dB)</translation>
+    </message>
+    <message>
+        <source>Sol (dB)</source>
+        <translation>Ground (dB)</translation>
+    </message>
+    <message>
+        <source>Pertes de cet étage, en dB</source>
+        <translation>This stage&apos;s loss, in dB</translation>
+    </message>
+    <message>
+        <source>Puissance rayonnée par la station B comparée à celle de la station A, en dB</source>
+        <translation>Power radiated by station B against station A&apos;s, in dB</translation>
+    </message>
+    <message>
+        <source>bilan.png</source>
+        <translation>budget.png</translation>
+    </message>
+    <message>
+        <source>bilan.csv</source>
+        <translation>budget.csv</translation>
+    </message>
+    <message>
+        <source>%1 Ω, %2 dB/100 m à 10 MHz</source>
+        <translation>%1 Ω, %2 dB/100 m at 10 MHz</translation>
+    </message>
+    <message>
+        <source>%1 : %2 W ; %3</source>
+        <translation>%1: %2 W; %3</translation>
+    </message>
+    <message>
+        <source>%1 de la fenêtre Boîte d&apos;accord</source>
+        <translation>%1 of the Tuner window</translation>
+    </message>
+    <message>
+        <source>%1 : %2 W ; %3 ; %4</source>
+        <translation>%1: %2 W; %3; %4</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>[%1] : %2</source>
+        <translation>[%1]: %2</translation>
+    </message>
+    <message>
+        <source>%1 m %2 %3 kHz : </source>
+        <translation>%1 m %2 %3 kHz: </translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>, B − A %1 dB</source>
+        <translation>, B − A %1 dB</translation>
+    </message>
+    <message>
+        <source>%1 : pertes inconnues, comptées nulles</source>
+        <translation>%1: loss unknown, counted as nothing</translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » : « %2 » se lit %3 ou %4 ; écrivez-le sans séparateur de milliers.</source>
+        <translation>The field &quot;%1&quot;: &quot;%2&quot; reads %3 or %4; write it without a thousands separator.</translation>
+    </message>
+    <message>
+        <source>Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l&apos;émetteur est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s&apos;y arrête ; 1 : accord exact seulement)</source>
+        <translation>With no exact setting within its limits, the tuner takes the closest one if the SWR the transmitter sees is at most this (1.5: one transmits at that SWR, an automatic tuner stops there; 1: an exact match only)</translation>
     </message>
 </context>
 </TS>

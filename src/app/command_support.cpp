@@ -99,7 +99,7 @@ namespace {
         if (!f.exists())
             return deliveredBandEdges();
         if (!f.open(QIODevice::ReadOnly))
-            throw BadInput { QStringLiteral("%1 : %2").arg(f.fileName(), f.errorString()) };
+            throw BadInput { Quor::tr("%1 : %2").arg(f.fileName(), f.errorString()) };
         try {
             return readBandEdges(f.readAll());
         } catch (const QuorError& e) {
@@ -205,12 +205,12 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
         expanded = expandProjects(args, p);
     } catch (const BadInput& e) {
         forgetOptions(p);
-        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitBadInput;
     }
     forgetOptions(p);
     if (!p.parse(QStringList { QStringLiteral("quor ") + command } + expanded)) {
-        err << QStringLiteral("quor %1 : %2\n").arg(command, p.errorText());
+        err << Quor::tr("quor %1 : %2\n").arg(command, p.errorText());
         return ExitBadInput;
     }
     if (p.isSet(QStringLiteral("help"))) {
@@ -256,15 +256,15 @@ int reported(const QString& command, QTextStream& err, const std::function<void(
         body();
         return ExitOk;
     } catch (const BadInput& e) {
-        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitBadInput;
     } catch (const Incomplete&) {
         return ExitEngineFailed;
     } catch (const EngineError& e) {
-        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitEngineFailed;
     } catch (const QuorError& e) {
-        err << QStringLiteral("quor %1 : %2\n").arg(command, e.text);
+        err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitBadInput;
     }
 }

@@ -57,7 +57,7 @@ void sweepBranch(const ImpedanceSetup& setup, const std::vector<qint32>& lengths
         try {
             model = impedanceModel(one);
         } catch (const QuorError& e) {
-            throw BadInput { QStringLiteral("%1 cm : %2").arg(cm).arg(e.text) };
+            throw BadInput { Quor::tr("%1 cm : %2").arg(cm).arg(e.text) };
         }
         const auto zb = feedImpedances(model.antenna, samplesMHz(model));
         const auto points = impedancePoints(model, zb, one.limits, one.tuning);

@@ -222,7 +222,7 @@ QStringList expandProjects(const QStringList& args, const QCommandLineParser& p)
         try {
             pr = loadProjectFile(path);
         } catch (const QuorError& e) {
-            throw BadInput { QStringLiteral("--projet : %1").arg(e.text) };
+            throw BadInput { Quor::tr("--projet : %1").arg(e.text) };
         }
         const ProjectOptions options = optionsOf(pr, p, optimiser);
         out = withoutOptions(out, options.covered, p) + options.arguments();

@@ -54,7 +54,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
             { "lim-moy", "L", QT_TRANSLATE_NOOP("Quor", "limite moyenne impédance (0.6)") },
         });
     if (!p.parse(QStringList { QStringLiteral("quor trace") } + args)) {
-        err << QStringLiteral("quor trace : %1\n").arg(p.errorText());
+        err << Quor::tr("quor trace : %1\n").arg(p.errorText());
         return ExitBadInput;
     }
     if (p.isSet(QStringLiteral("help"))) {
@@ -76,7 +76,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
                    .arg(QLatin1String(BandFileName));
         QFile f(scratch.filePath(QString::fromLatin1(BandFileName)));
         if (!f.open(QIODevice::WriteOnly) || f.write(deliveredBandFile()) < 0) {
-            err << QStringLiteral("quor trace : %1\n").arg(f.errorString());
+            err << Quor::tr("quor trace : %1\n").arg(f.errorString());
             return ExitBadInput;
         }
         f.close();
@@ -88,7 +88,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
     form.FormActivate(&form);
     QDir::setCurrent(here);
     if (!boxes.texts.isEmpty()) {
-        err << QStringLiteral("quor trace : %1\n").arg(boxes.texts.join(QLatin1Char(' ')));
+        err << Quor::tr("quor trace : %1\n").arg(boxes.texts.join(QLatin1Char(' ')));
         return ExitBadInput;
     }
 
@@ -141,7 +141,7 @@ int runTrace(const QStringList& args, QTextStream& out, QTextStream& err)
         boxes.texts << e.text;
     }
     if (!boxes.texts.isEmpty()) {
-        err << QStringLiteral("quor trace : %1\n").arg(boxes.texts.join(QLatin1Char(' ')));
+        err << Quor::tr("quor trace : %1\n").arg(boxes.texts.join(QLatin1Char(' ')));
         return ExitBadInput;
     }
     // Written beside the target and renamed over it: nothing half-written.

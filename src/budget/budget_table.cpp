@@ -2,6 +2,7 @@
 // The budget window's table and bars from the rows computed.
 #include "budget_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "budget/budget_bars_view.h"
 #include "core/colours.h"
@@ -10,8 +11,23 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cmath>
 
 namespace {
+
+// A band's colour for text on white: itself when dark enough to read, else
+// darkened, its hue kept, until its contrast with white is at least 4.5 to 1
+// (the pale yellow and green of 30 and 12 m become olive and green).
+QColor readableOnWhite(QColor c)
+{
+    auto luminance = [](const QColor& q) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(q.redF()) + 0.7152 * linear(q.greenF()) + 0.0722 * linear(q.blueF());
+    };
+    while (1.05 / (luminance(c) + 0.05) < 4.5)
+        c = c.darker(110);
+    return c;
+}
 
 QString dbCell(double v) { return std::isfinite(v) ? decimalText(v, 2) : QString(); }
 
@@ -28,6 +44,8 @@ void BudgetWindow::showRows()
     const std::vector<LedgerRow>& a = shown[0];
     const std::vector<LedgerRow>& b = shown[1];
     const bool comparing = b.size() == a.size() && !b.empty();
+    // Filled whole before it is laid out and painted once.
+    table->setUpdatesEnabled(false);
     table->setRowCount(0);
     table->clearSpans();
     table->setColumnHidden(16, !comparing);
@@ -40,10 +58,10 @@ void BudgetWindow::showRows()
         const int row = table->rowCount();
         table->insertRow(row);
         auto* band = tableCell(QStringLiteral("%1 m").arg(r.metres), Qt::AlignCenter);
-        band->setForeground(bandColour(r.sample.band));
+        band->setForeground(readableOnWhite(bandColour(r.sample.band)));
         table->setItem(row, 0, band);
         table->setItem(row, 1, tableCell(Quor::tr(qPrintable(sampleKey(r.sample))), Qt::AlignCenter));
-        table->setItem(row, 2, tableCell(QString::number(r.sample.kHz, 'g', 10)));
+        table->setItem(row, 2, tableCell(frequencyText(r.sample.kHz)));
         approximate += r.status == ResultStatus::ApproximateGround;
         if (!r.why.isEmpty() || !p.matched) {
             refused += r.why.isEmpty();
@@ -62,6 +80,12 @@ void BudgetWindow::showRows()
             table->setItem(row, 4, tableCell(Quor::tr("oui"), Qt::AlignCenter));
             for (Stage s : { Stage::Coax, Stage::Tuner, Stage::Balun, Stage::Ladder, Stage::Wire, Stage::Ground })
                 table->setItem(row, 5 + int(s), tableCell(dbCell(p.loss(s))));
+            if (!tunerLossKnown(p)) {
+                auto* unknown = tableCell(Quor::tr("inconnues"), Qt::AlignCenter);
+                unknown->setToolTip(Quor::tr("Cette boîte ne dit que le ROS qu'elle accorde : ses pertes ne sont pas "
+                                             "connues, le total et les watts rayonnés les comptent nulles."));
+                table->setItem(row, 5 + int(Stage::Tuner), unknown);
+            }
             table->setItem(row, 11, tableCell(dbCell(p.totalDb())));
             table->setItem(row, 12, tableCell(p.radiates() ? decimalText(p.radiatedW, 1) : QString()));
             table->setItem(row, 13, tableCell(p.radiates() ? decimalText(p.radiatedPct(), 1) : QString()));
@@ -81,20 +105,22 @@ void BudgetWindow::showRows()
         if (r.sample.point != BandPoint::Reference || r.sample.between)
             continue;
         barList.push_back({ QStringLiteral("%1 m").arg(r.metres) + (comparing ? QStringLiteral(" A") : QString()),
-            bandColour(r.sample.band), p, NAN });
+            readableOnWhite(bandColour(r.sample.band)), p, NAN });
         if (comparing)
-            barList.push_back({ QStringLiteral("%1 m B").arg(r.metres), bandColour(r.sample.band), b[i].at,
+            barList.push_back({ QStringLiteral("%1 m B").arg(r.metres), readableOnWhite(bandColour(r.sample.band)), b[i].at,
                 deltaDb(p, b[i].at) });
     }
-    if (table->rowCount() != fittedRows) {
+    // Fitted again when rows or the compared columns come or go.
+    if (table->rowCount() * 2 + comparing != fittedRows) {
         table->resizeColumnsToContents();
         // Short headings get a margin on either side.
         const QFontMetrics fm(table->horizontalHeader()->font());
         for (int c = 0; c < table->columnCount(); ++c)
             table->setColumnWidth(c,
                 std::max(table->columnWidth(c), fm.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 12));
-        fittedRows = table->rowCount();
+        fittedRows = table->rowCount() * 2 + comparing;
     }
+    table->setUpdatesEnabled(true);
     bars->setBars(std::move(barList));
     exportButton->setEnabled(!a.empty());
     QStringList notes;

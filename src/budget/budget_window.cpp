@@ -27,6 +27,26 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+bool sameLine(const Line& a, const Line& b)
+{
+    return a.z0 == b.z0 && a.vf == b.vf && a.lengthM == b.lengthM && a.lossDb100m == b.lossDb100m
+        && a.dielectricShare == b.dielectricShare;
+}
+
+// The same station but for its power: the rows computed for one hold for the other.
+bool sameButPower(const StationChain& a, const StationChain& b)
+{
+    const TunerParts &s = a.tuner, &t = b.tuner;
+    return sameLine(a.ladder, b.ladder) && sameLine(a.coax, b.coax) && a.balun == b.balun
+        && a.balunLossDb == b.balunLossDb && a.place == b.place && s.kind == t.kind && s.cMinPf == t.cMinPf
+        && s.cMaxPf == t.cMaxPf && s.lMinUh == t.lMinUh && s.lMaxUh == t.lMaxUh && s.coilQ == t.coilQ
+        && s.capQ == t.capQ && s.swrMax == t.swrMax && s.ratingKv == t.ratingKv && s.acceptSwr == t.acceptSwr;
+}
+
+} // namespace
+
 BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
     : QDialog(owner)
     , boxes(b)
@@ -74,12 +94,15 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     table = new QTableWidget(0, 19, this);
     table->setObjectName(QStringLiteral("table"));
     table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"),
-        Quor::tr("ROS"), Quor::tr("Accord"), Quor::tr("Coaxial"), Quor::tr("Boîte"), Quor::tr("Balun"),
-        Quor::tr("Ligne"), Quor::tr("Fil"), Quor::tr("Sol"), Quor::tr("Total (dB)"), Quor::tr("Rayonné (W)"),
+        Quor::tr("ROS"), Quor::tr("Accord"), Quor::tr("Coaxial (dB)"), Quor::tr("Boîte (dB)"), Quor::tr("Balun (dB)"),
+        Quor::tr("Ligne (dB)"), Quor::tr("Fil (dB)"), Quor::tr("Sol (dB)"), Quor::tr("Total (dB)"), Quor::tr("Rayonné (W)"),
         QStringLiteral("%"), Quor::tr("Gain (dBi)"), Quor::tr("Angle"), Quor::tr("B (W)"), Quor::tr("B − A (dB)"),
         Quor::tr("Remarque") });
     table->horizontalHeaderItem(3)->setToolTip(Quor::tr("ROS vu par l'émetteur"));
-    table->horizontalHeaderItem(5)->setToolTip(Quor::tr("Pertes de chaque étage, en dB"));
+    for (int c = 5; c <= 10; ++c)
+        table->horizontalHeaderItem(c)->setToolTip(Quor::tr("Pertes de cet étage, en dB"));
+    table->horizontalHeaderItem(17)->setToolTip(
+        Quor::tr("Puissance rayonnée par la station B comparée à celle de la station A, en dB"));
     table->horizontalHeaderItem(15)->setToolTip(Quor::tr("Hauteur du gain maximal au-dessus de l'horizon"));
     table->verticalHeader()->hide();
     // Four rows at the least, under a horizontal scroll bar.
@@ -98,7 +121,8 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     connect(status.close, &QPushButton::clicked, this, &QDialog::close);
     resize(1270, 680); // within a 1920 x 1080 screen at 150 %
 
-    addChartActions(bars, boxes, [this](QPainter& p, const QRectF& area) { bars->render(p, area); });
+    addChartActions(bars, boxes, [this](QPainter& p, const QRectF& area) { drawPicture(p, area); },
+        { [this] { return pictureSize(); }, Quor::tr("bilan.png") });
 
     debounce.setSingleShot(true);
     debounce.setInterval(150);
@@ -123,7 +147,7 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
             const QString path = askSavePath(
-                this, Quor::tr("Exporter le bilan"), QStringLiteral("bilan.csv"), { QStringLiteral("CSV (*.csv)") });
+                this, Quor::tr("Exporter le bilan"), Quor::tr("bilan.csv"), { QStringLiteral("CSV (*.csv)") });
             if (!path.isEmpty())
                 status.showDone(Quor::tr("Écrit : %1").arg(exportCsv(path).join(QStringLiteral(", "))));
         });
@@ -170,14 +194,25 @@ void BudgetWindow::saveChoices() const
 
 void BudgetWindow::edited()
 {
-    // The bars follow once the keys pause; every key shows at once.
+    // Every key shows at once in its field; a new power alone in the figures
+    // too (a rescale), anything else once the keys pause.
     typing.start();
+    StationChain chains[2];
+    QString error;
+    if (!readChains(chains, error))
+        return;
+    for (int k = 0; k < (compareBox->isChecked() ? 2 : 1); ++k)
+        if (!computed[k].valid || !sameButPower(chains[k], computed[k].chain))
+            return;
+    refresh();
 }
 
 void BudgetWindow::inputsChanged() { recompute(); }
 
 void BudgetWindow::recompute()
 {
+    for (Computed& c : computed)
+        c.valid = false;
     ImpedanceSetup setup = context();
     QString notice;
     setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
@@ -260,10 +295,18 @@ void BudgetWindow::refresh()
         showError(error);
         return;
     }
-    for (int k = 0; k < 2; ++k)
-        shown[k] = k == 0 || compareBox->isChecked()
-            ? ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns)
-            : std::vector<LedgerRow> {};
+    titleLines.clear();
+    for (int k = 0; k < 2; ++k) {
+        const bool used = k == 0 || compareBox->isChecked();
+        shown[k].clear();
+        if (!used)
+            continue;
+        Computed& c = computed[k];
+        if (!c.valid || !sameButPower(c.chain, chains[k]))
+            c = { true, chains[k], ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns) };
+        shown[k] = atPower(c.rows, chains[k].powerW);
+        titleLines << (k == 0 ? first : second)->inWords(chains[k], mine);
+    }
     showRows();
 }
 
@@ -277,10 +320,21 @@ void BudgetWindow::showError(const QString& text)
     status.showError(text);
     shown[0].clear();
     shown[1].clear();
+    titleLines.clear();
     table->setRowCount(0);
     table->clearSpans();
     bars->setBars({});
     exportButton->setEnabled(false);
+}
+
+QSize BudgetWindow::pictureSize() const
+{
+    return budgetPictureSize(std::max(bars->width(), 1000), bars->shownBars().size(), titleLines);
+}
+
+void BudgetWindow::drawPicture(QPainter& p, const QRectF& area) const
+{
+    drawBudgetBars(p, area, bars->shownBars(), titleLines);
 }
 
 QStringList BudgetWindow::exportCsv(const QString& path)

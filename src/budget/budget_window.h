@@ -46,6 +46,11 @@ public:
     bool busy() const { return job.running() || debounce.isActive() || typing.isActive(); }
     // Writes the first station's CSV to path and, when comparing, the second's beside it.
     QStringList exportCsv(const QString& path);
+    // The picture as saved, copied and printed: the bars under a title that
+    // says what each station is.
+    QStringList pictureTitle() const { return titleLines; }
+    QSize pictureSize() const;
+    void drawPicture(QPainter& p, const QRectF& area) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -72,6 +77,15 @@ private:
     QString computedKey, pendingKey;
     std::vector<PatternGrid> patterns;
     std::vector<LedgerRow> shown[2];
+    // Each station's rows as computed for its chain: a new power alone only
+    // rescales them. Dropped when the antenna's results change.
+    struct Computed {
+        bool valid = false;
+        StationChain chain;
+        std::vector<LedgerRow> rows;
+    };
+    Computed computed[2];
+    QStringList titleLines; // of the stations shown
     int fittedRows = -1;
 
     StatusRow status;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain_editor.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "station/feeders.h"
+#include "station/ledger.h"
 #include "toolkit/errors.h"
 #include "toolkit/widgets.h"
 
@@ -100,8 +102,12 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
     coaxBox = combo("CoaxBox");
     for (const CoaxPreset& c : coaxPresets())
         coaxBox->addItem(Quor::tr(c.label), QString::fromLatin1(c.key));
-    coaxBox->addItem(Quor::tr("50 Ω"), QStringLiteral("50"));
-    coaxBox->addItem(Quor::tr("75 Ω"), QStringLiteral("75"));
+    for (const QString key : { QStringLiteral("50"), QStringLiteral("75") }) {
+        // A coax of that impedance only: its other figures said.
+        Line coax;
+        coaxOfKey(key, coax);
+        coaxBox->addItem(Quor::tr("%1 Ω, %2 dB/100 m à 10 MHz").arg(numberText(coax.z0), numberText(coax.lossDb100m)), key);
+    }
     coaxLengthEdit = edit("CoaxLengthEdit", Quor::tr("0 : pas de coaxial"));
     ladderBox = combo("LadderBox");
     ladderBox->addItem(Quor::tr("celle des réglages"), SettingsLine);
@@ -119,6 +125,18 @@ void ChainEditor::setEnabled(bool on)
         w->setEnabled(on);
     if (on)
         tunerBox->setEnabled(placeBox->currentData().toString() != QLatin1String("aucune"));
+}
+
+QString ChainEditor::inWords(const StationChain& c, const TunerSettings& mine) const
+{
+    if (c.place == TunerPlace::None)
+        return Quor::tr("%1 : %2 W ; %3").arg(name, numberText(c.powerW), chainInWords(c));
+    QString tuner = tunerBox->currentText();
+    if (tunerBox->currentData().toString() == MyTuner) {
+        const TunerPreset* preset = tunerPreset(mine.preset);
+        tuner = Quor::tr("%1 de la fenêtre Boîte d'accord").arg(preset ? Quor::tr(preset->label) : tuner);
+    }
+    return Quor::tr("%1 : %2 W ; %3 ; %4").arg(name, numberText(c.powerW), tuner, chainInWords(c));
 }
 
 void ChainEditor::setSettingsLine(const Line& line)
@@ -181,14 +199,14 @@ bool ChainEditor::chain(const Line& line, const TunerSettings& mine, StationChai
     };
     for (const auto& f : fields) {
         if (!fieldNumber(f.edit, *f.value)) {
-            error = Quor::tr("%1 : le champ « %2 » n'est pas un nombre.").arg(name, Quor::tr(f.name));
+            error = Quor::tr("%1 : %2").arg(name, typedNumberError(Quor::tr(f.name), f.edit->text()));
             return false;
         }
     }
     try {
         checkStationChain(c);
     } catch (const QuorError& e) {
-        error = QStringLiteral("%1 : %2").arg(name, e.text);
+        error = Quor::tr("%1 : %2").arg(name, e.text);
         return false;
     }
     out = c;

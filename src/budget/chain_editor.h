@@ -40,6 +40,9 @@ public:
     // The chain of the fields on the settings' line and the tuner window's
     // tuner, or false with the sentence that says which field is wrong.
     bool chain(const Line& line, const TunerSettings& mine, StationChain& out, QString& error) const;
+    // "Station A : 100 W ; boîte en T manuelle ; …": the station of chain, as
+    // the fields name it, in one line.
+    QString inWords(const StationChain& chain, const TunerSettings& mine) const;
     // Names the settings' line by its figures.
     void setSettingsLine(const Line& line);
     void setEnabled(bool on);

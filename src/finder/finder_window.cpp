@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "core/colours.h"
 #include "finder/finder_text.h"
@@ -208,8 +209,7 @@ void FinderWindow::search()
     if (input.model == FinderModel::Tuner) {
         QString notice;
         input.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice).setup;
-        bool ok = false;
-        input.maxLossDb = maxLossEdit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const bool ok = readTypedNumber(maxLossEdit->text(), input.maxLossDb) == TypedNumber::Read;
         if (!ok || !(input.maxLossDb > 0) || input.maxLossDb > 100) {
             messageLabel->setText(Quor::tr("Les pertes max doivent être un nombre de dB positif."));
             return;

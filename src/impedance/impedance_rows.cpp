@@ -2,6 +2,7 @@
 // The impedance window's table and charts, and the impedances that follow a drag of B.
 #include "impedance_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/disk_cache.h"
 #include "impedance/charts.h"
@@ -114,7 +115,7 @@ void ImpedanceWindow::showTable()
         auto* band = cell(QStringLiteral("%1 m").arg(p.metres), Qt::AlignCenter);
         band->setForeground(bandColour(p.sample.band));
         table->setItem(row, 0, band);
-        table->setItem(row, 1, cell(numberText(p.sample.kHz, 10)));
+        table->setItem(row, 1, cell(frequencyText(p.sample.kHz)));
         if (!p.possible()) {
             auto* why = cell(impossibleResultText(p.sample.kHz / 1000, p.zb.real(), p.status), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);

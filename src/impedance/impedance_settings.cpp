@@ -4,6 +4,7 @@
 
 #include "impedance_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "core/colours.h"
 #include "impedance/charts.h"
@@ -203,7 +204,7 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
         { lossEdit, &s.lossDb100m, QT_TRANSLATE_NOOP("Quor", "pertes") }, { z0Box->lineEdit(), &s.z0, "Z0" } };
     for (const auto& f : fields) {
         if (!fieldNumber(f.edit, *f.value)) {
-            showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr(f.name)));
+            showError(typedNumberError(Quor::tr(f.name), f.edit->text()));
             return false;
         }
     }
@@ -221,11 +222,11 @@ bool ImpedanceWindow::readSettings(AntennaSettings& s)
         }
     }
     if (!fieldNumber(planEdit, s.planAngleDeg)) {
-        showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr("angle vu de dessus")));
+        showError(typedNumberError(Quor::tr("angle vu de dessus"), planEdit->text()));
         return false;
     }
     if (!fieldNumber(tailEdit, s.tailM)) {
-        showError(Quor::tr("Le champ %1 n'est pas un nombre.").arg(Quor::tr("retombée")));
+        showError(typedNumberError(Quor::tr("retombée"), tailEdit->text()));
         return false;
     }
     materialOfKey(materialBox->currentData().toString(), s.material);

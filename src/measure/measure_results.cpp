@@ -173,7 +173,7 @@ void MeasureWindow::refit()
     try {
         fit = fitLine(lineOpen, lineShorted, length);
     } catch (const QuorError& e) {
-        fitLabel->setText(QStringLiteral("%1 : %2").arg(lineFileNames, e.text));
+        fitLabel->setText(Quor::tr("%1 : %2").arg(lineFileNames, e.text));
         return;
     }
     fitLabel->setText(

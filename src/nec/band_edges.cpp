@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "band_edges.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "toolkit/errors.h"
 
@@ -106,11 +107,11 @@ QString referencesOutsideEdges(
             bands << Quor::tr("%1 m : %2 kHz hors de %3–%4 kHz")
                          .arg(Val_Freq[k][BandMetres])
                          .arg(f)
-                         .arg(numberText(edges->lowKHz), numberText(edges->highKHz));
+                         .arg(frequencyText(edges->lowKHz), frequencyText(edges->highKHz));
     }
     if (bands.isEmpty())
         return {};
     return Quor::tr("Fréquence de référence hors des limites de sa bande (%1) : vérifiez la table des bandes "
                     "ou %2.")
-        .arg(bands.join(QStringLiteral(" ; ")), QString::fromLatin1(BandEdgesFileName));
+        .arg(bands.join(Quor::tr(" ; ")), QString::fromLatin1(BandEdgesFileName));
 }

@@ -314,13 +314,13 @@ Sweep readTouchstoneFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
+        throw QuorError(Quor::tr("%1 : %2").arg(path, f.errorString()));
     if (f.size() > MaxSweepFileBytes)
         throw QuorError(
             Quor::tr("%1 : plus de %2 Mo, ce n'est pas une mesure.").arg(path).arg(MaxSweepFileBytes >> 20));
     try {
         return readTouchstone(f.readAll());
     } catch (const QuorError& e) {
-        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
+        throw QuorError(Quor::tr("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
     }
 }

@@ -2,6 +2,7 @@
 // The no-tuner window's fields: built, shown, read and edited.
 #include "notuner_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
@@ -245,7 +246,7 @@ bool NoTunerWindow::readChain(NoTunerSettings& s, QString& error) const
     };
     for (const auto& f : fields) {
         if (!fieldNumber(f.edit, *f.value)) {
-            error = Quor::tr("Le champ « %1 » n'est pas un nombre.").arg(Quor::tr(f.name));
+            error = typedNumberError(Quor::tr(f.name), f.edit->text());
             return false;
         }
     }

@@ -55,6 +55,6 @@ QString bandSwrText(const Design& d)
 {
     QStringList bands;
     for (const auto& [metres, swr] : d.bandSwr)
-        bands << QStringLiteral("%1 : %2").arg(metres).arg(decimalText(swr, 2));
-    return bands.join(QStringLiteral(" ; "));
+        bands << Quor::tr("%1 : %2").arg(metres).arg(decimalText(swr, 2));
+    return bands.join(Quor::tr(" ; "));
 }

@@ -147,7 +147,7 @@ Project readProject(const QByteArray& text)
             const BandFileStatus status = readBandFile(bytes, table);
             if (!status)
                 refuse(rows[size_t(std::clamp(status.line, 1, BandCount) - 1)].first,
-                    QStringLiteral("[%1] : %2").arg(s.name, status.reason(s.name)));
+                    Quor::tr("[%1] : %2").arg(s.name, status.reason(s.name)));
             for (int k = 1; k <= BandCount; ++k)
                 if (table[k][BandMetres] < MinBand || table[k][BandMetres] > MaxBand
                     || table[k][BandFrequency] < MinFrequency || table[k][BandFrequency] > MaxFrequency)
@@ -242,14 +242,14 @@ Project loadProjectFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw QuorError(QStringLiteral("%1 : %2").arg(path, f.errorString()));
+        throw QuorError(Quor::tr("%1 : %2").arg(path, f.errorString()));
     if (f.size() > MaxProjectFileBytes)
         throw QuorError(Quor::tr("%1 : plus de %2 octets, ce n'est pas un projet.")
                             .arg(QFileInfo(path).fileName(), groupedText(MaxProjectFileBytes)));
     try {
         return readProject(f.read(MaxProjectFileBytes + 1));
     } catch (const QuorError& e) {
-        throw QuorError(QStringLiteral("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
+        throw QuorError(Quor::tr("%1 : %2").arg(QFileInfo(path).fileName(), e.text));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "toolkit/errors.h"
 
@@ -42,6 +43,18 @@ std::vector<LedgerRow> ledgerRows(const StationChain& c, const BandRows& Val_Fre
     return rows;
 }
 
+std::vector<LedgerRow> atPower(std::vector<LedgerRow> rows, double powerW)
+{
+    for (LedgerRow& r : rows) {
+        const double scale = powerW / r.at.powerW;
+        r.at.powerW = powerW;
+        for (double& w : r.at.watts)
+            w *= scale;
+        r.at.radiatedW *= scale;
+    }
+    return rows;
+}
+
 namespace {
 
 QString cell(double v, int decimals) { return std::isfinite(v) ? fixedText(v, decimals) : QString(); }
@@ -73,7 +86,7 @@ QString ledgerCsv(const std::vector<LedgerRow>& rows)
             p.matched ? QStringLiteral("oui") : QStringLiteral("non"),
             quoted(p.reason),
             cell(p.loss(Stage::Coax), 3),
-            cell(p.loss(Stage::Tuner), 3),
+            tunerLossKnown(p) ? cell(p.loss(Stage::Tuner), 3) : QString(),
             cell(p.loss(Stage::Balun), 3),
             cell(p.loss(Stage::Ladder), 3),
             cell(p.loss(Stage::Wire), 3),
@@ -124,15 +137,15 @@ QString ledgerText(const std::vector<LedgerRow>& rows, const StationChain& c)
     QString t = Quor::tr("%1 W ; %2.\n\n").arg(numberText(c.powerW), chainInWords(c));
     for (const LedgerRow& r : rows) {
         const LedgerPoint& p = r.at;
-        t += QStringLiteral("%1 m %2 %3 kHz : ")
-                 .arg(r.metres)
-                 .arg(Quor::tr(qPrintable(sampleKey(r.sample))))
-                 .arg(r.sample.kHz, 0, 'g', 10);
+        t += Quor::tr("%1 m %2 %3 kHz : ")
+                 .arg(QString::number(r.metres), Quor::tr(qPrintable(sampleKey(r.sample))), frequencyText(r.sample.kHz));
         if (!p.matched) {
             t += Quor::tr("pas d'accord (%1)").arg(p.reason) + QLatin1Char('\n');
             continue;
         }
-        auto db = [&](Stage s) { return decimalText(p.loss(s), 2); };
+        auto db = [&](Stage s) {
+            return s == Stage::Tuner && !tunerLossKnown(p) ? Quor::tr("inconnue") : decimalText(p.loss(s), 2);
+        };
         t += Quor::tr("ROS %1 ; coaxial %2, boîte %3, balun %4, ligne %5, fil %6, sol %7 dB")
                  .arg(decimalText(p.txSwr, 2), db(Stage::Coax), db(Stage::Tuner), db(Stage::Balun), db(Stage::Ladder),
                      db(Stage::Wire), db(Stage::Ground));

@@ -36,6 +36,14 @@ std::vector<PatternGrid> ledgerPatterns(const Antenna& a, const std::vector<Chai
 std::vector<LedgerRow> ledgerRows(const StationChain& c, const BandRows& Val_Freq, GroundKind ground,
     const std::vector<ChainSample>& samples, const std::vector<PatternGrid>& patterns);
 
+// False for a tuner that only states the SWR it takes: its loss is counted
+// as nothing, but it is not known.
+inline bool tunerLossKnown(const LedgerPoint& p) { return !p.hasTuner || p.match.hasSetting || !p.matched; }
+
+// The same rows for another transceiver power: every loss in dB the same,
+// every watt in proportion (nothing in a station depends on its power).
+std::vector<LedgerRow> atPower(std::vector<LedgerRow> rows, double powerW);
+
 // bande,point,frequence_khz,puissance_w,ros_emetteur,accorde,raison,
 // pertes_coax_db,pertes_boite_db,pertes_balun_db,pertes_ligne_db,pertes_fil_db,
 // pertes_sol_db,pertes_totales_db,puissance_rayonnee_w,rendement_pct,gain_dbi,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger_picture.h"
+#include "station/ledger.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -10,18 +12,41 @@ namespace {
 
 constexpr double LegendHeight = 24;
 constexpr double LabelWidth = 64;
-constexpr double FigureWidth = 150;
+constexpr double FigureWidth = 190;
 constexpr double MaxBarHeight = 26;
+// Letters in the picture's own units (8.5 points on a 96 dpi screen).
+constexpr int FontPixels = 11;
+constexpr int TitlePixels = 13;
+constexpr double TitleGap = 6;
 
 constexpr std::array<Stage, StageCount> Stages { Stage::Coax, Stage::Tuner, Stage::Balun, Stage::Ladder, Stage::Wire,
     Stage::Ground };
 
-// The rows under the legend.
-QRectF barsArea(const QRectF& area) { return area.adjusted(0, LegendHeight, 0, 0); }
-
-double rowHeight(const QRectF& area, size_t count)
+QFont withPixels(QFont font, int pixels, bool bold = false)
 {
-    return count == 0 ? 0 : std::min(MaxBarHeight * 1.4, barsArea(area).height() / double(count));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The title's height at a width, nothing without one.
+double titleHeight(const QFont& font, double width, const QStringList& title)
+{
+    if (title.isEmpty())
+        return 0;
+    const QFontMetricsF fm(font);
+    return fm.boundingRect(QRectF(0, 0, width - 8, 1e6), TitleFlags, title.join(QLatin1Char('\n'))).height()
+        + TitleGap;
+}
+
+// The rows under the title and the legend.
+QRectF barsArea(const QRectF& area, double titleH = 0) { return area.adjusted(0, titleH + LegendHeight, 0, 0); }
+
+double rowHeight(const QRectF& rows, size_t count)
+{
+    return count == 0 ? 0 : std::min(MaxBarHeight * 1.4, rows.height() / double(count));
 }
 
 QString watts(double w) { return Quor::tr("%1 W").arg(decimalText(w, w < 10 ? 1 : 0)); }
@@ -68,19 +93,25 @@ QString stageName(Stage s)
 
 QColor radiatedColour() { return { 0x2E, 0x9E, 0x4F }; }
 
-void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar>& bars)
+void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar>& bars, const QStringList& title)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(area, Qt::white);
-    QFont font = p.font();
-    font.setPointSizeF(8.5);
+    const QFont titleFont = withPixels(p.font(), TitlePixels, true);
+    const double titleH = titleHeight(titleFont, area.width(), title);
+    if (titleH > 0) {
+        p.setFont(titleFont);
+        p.setPen(Qt::black);
+        p.drawText(area.adjusted(4, 4, -4, 0), TitleFlags, title.join(QLatin1Char('\n')));
+    }
+    const QFont font = withPixels(p.font(), FontPixels);
     p.setFont(font);
     const QFontMetricsF fm(font);
 
     // The legend: a swatch and a name each.
     double x = area.left() + 4;
-    const double y = area.top() + 6;
+    const double y = area.top() + titleH + 6;
     auto swatch = [&](const QColor& c, const QString& name) {
         p.fillRect(QRectF(x, y, 12, 12), c);
         p.setPen(Qt::black);
@@ -91,9 +122,9 @@ void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar
         swatch(stageColour(s), stageName(s));
     swatch(radiatedColour(), Quor::tr("rayonné"));
 
-    const double rh = rowHeight(area, bars.size());
+    const QRectF rows = barsArea(area, titleH);
+    const double rh = rowHeight(rows, bars.size());
     const double barH = std::min(MaxBarHeight, rh * 0.72);
-    const QRectF rows = barsArea(area);
     const double left = rows.left() + LabelWidth, width = std::max(10.0, rows.width() - LabelWidth - FigureWidth);
     for (size_t i = 0; i < bars.size(); ++i) {
         const BudgetBar& b = bars[i];
@@ -128,19 +159,24 @@ void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar
         p.setPen(QColor(0x60, 0x60, 0x60));
         p.drawRect(whole);
         p.setPen(Qt::black);
-        QString figure = Quor::tr("%1 (%2 dB)").arg(watts(b.at.radiatedW), decimalText(-b.at.totalDb(), 1));
+        QString figure = Quor::tr("%1 (%2 dB)").arg(watts(b.at.radiatedW), signedText(-b.at.totalDb(), 1));
         if (std::isfinite(b.deltaDb))
-            figure += QStringLiteral("  %1%2").arg(b.deltaDb >= 0 ? QStringLiteral("+") : QString(),
-                decimalText(b.deltaDb, 1));
+            figure += Quor::tr(", B − A %1 dB").arg(signedText(b.deltaDb, 1));
         p.drawText(QRectF(left + width + 6, top, FigureWidth - 6, barH), Qt::AlignVCenter | Qt::AlignLeft, figure);
     }
     p.restore();
 }
 
+QSize budgetPictureSize(int width, size_t count, const QStringList& title)
+{
+    const double titleH = titleHeight(withPixels(QFont(), TitlePixels, true), width, title);
+    return { width, int(std::ceil(titleH + LegendHeight + MaxBarHeight * 1.4 * double(std::max<size_t>(count, 1)))) };
+}
+
 int budgetBarAt(const QRectF& area, size_t count, QPointF at)
 {
     const QRectF rows = barsArea(area);
-    const double rh = rowHeight(area, count);
+    const double rh = rowHeight(rows, count);
     if (rh <= 0 || !rows.contains(at))
         return -1;
     const int i = int((at.y() - rows.top()) / rh);
@@ -157,7 +193,9 @@ QString budgetBarTip(const BudgetBar& b)
     }
     lines << Quor::tr("Émetteur : %1, ROS %2").arg(watts(a.powerW), decimalText(a.txSwr, 2));
     for (Stage s : Stages)
-        if (std::isfinite(a.loss(s)))
+        if (s == Stage::Tuner && !tunerLossKnown(a))
+            lines << Quor::tr("%1 : pertes inconnues, comptées nulles").arg(stageName(s));
+        else if (std::isfinite(a.loss(s)))
             lines << Quor::tr("%1 : %2 dB%3")
                          .arg(stageName(s), decimalText(a.loss(s), 2),
                              std::isfinite(a.lossW(s)) ? QStringLiteral(", ") + watts(a.lossW(s)) : QString());

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct BudgetBar {
@@ -24,9 +25,14 @@ QColor stageColour(Stage s);
 QString stageName(Stage s);
 QColor radiatedColour();
 
-// Draws the bars into area, with a legend above them.
-void drawBudgetBars(QPainter& p, const QRectF& area, const std::vector<BudgetBar>& bars);
-// The bar under a point of area, or -1.
+// Draws the bars into area, with a title above them (a paragraph a line of
+// title, when there is one) and a legend. Its letters are sized in the
+// area's units, so that a page or an image shows the same picture, scaled.
+void drawBudgetBars(
+    QPainter& p, const QRectF& area, const std::vector<BudgetBar>& bars, const QStringList& title = {});
+// The size that gives count bars their full height at a width, with the title.
+QSize budgetPictureSize(int width, size_t count, const QStringList& title);
+// The bar under a point of area (drawn without a title), or -1.
 int budgetBarAt(const QRectF& area, size_t count, QPointF at);
 // Every figure of a bar, a line each: its tooltip.
 QString budgetBarTip(const BudgetBar& bar);

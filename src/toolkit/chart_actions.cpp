@@ -51,9 +51,9 @@ void saveChart(const ChartPainter& paint, QSize size, const QString& path, const
         throw QuorError(Quor::tr("Impossible d'écrire l'image %1 : %2").arg(path, file.errorString()));
 }
 
-void printChartOn(QPrinter& printer, const ChartPainter& paint, QSize size)
+void printChartOn(QPaintDevice& device, const ChartPainter& paint, QSize size)
 {
-    QPainter painter(&printer);
+    QPainter painter(&device);
     const QRect page = painter.viewport();
     const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(page.x(), page.y(), fitted.width(), fitted.height());
@@ -71,26 +71,29 @@ void printChart(QWidget* owner, const ChartPainter& paint, QSize size)
     preview.exec();
 }
 
-void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint)
+void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint, const ChartPicture& picture)
 {
+    const std::function<QSize()> sizeOf = picture.size ? picture.size : [widget] { return widget->size(); };
+    const QString fileName = picture.fileName.isEmpty() ? QStringLiteral("quor.png") : picture.fileName;
     auto* save = new QAction(Quor::tr("Enregistrer l'image…"), widget);
     auto* copy = new QAction(Quor::tr("Copier l'image"), widget);
     auto* print = new QAction(Quor::tr("Imprimer…"), widget);
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
     widget->addActions({ save, copy, print });
-    QObject::connect(print, &QAction::triggered, widget,
-        [widget, &boxes, paint] { runGuarded(boxes, [widget, paint] { printChart(widget, paint, widget->size()); }); });
-    QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint] {
-        runGuarded(boxes, [widget, paint] {
-            const QString path = askSavePath(widget, Quor::tr("Enregistrer l'image"), QStringLiteral("quor.png"),
+    QObject::connect(print, &QAction::triggered, widget, [widget, &boxes, paint, sizeOf] {
+        runGuarded(boxes, [widget, paint, sizeOf] { printChart(widget, paint, sizeOf()); });
+    });
+    QObject::connect(save, &QAction::triggered, widget, [widget, &boxes, paint, sizeOf, fileName] {
+        runGuarded(boxes, [widget, paint, sizeOf, fileName] {
+            const QString path = askSavePath(widget, Quor::tr("Enregistrer l'image"), fileName,
                 { Quor::tr("Image PNG (*.png)"), Quor::tr("Image SVG (*.svg)") });
             if (!path.isEmpty())
-                saveChart(paint, widget->size(), path, widget->window()->windowTitle());
+                saveChart(paint, sizeOf(), path, widget->window()->windowTitle());
         });
     });
-    QObject::connect(copy, &QAction::triggered, widget, [widget, &boxes, paint] {
-        runGuarded(boxes, [widget, paint] {
-            QImage image(widget->size(), QImage::Format_RGB32);
+    QObject::connect(copy, &QAction::triggered, widget, [widget, &boxes, paint, sizeOf] {
+        runGuarded(boxes, [paint, sizeOf] {
+            QImage image(sizeOf(), QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter p(&image);
             paint(p, QRectF(image.rect()));

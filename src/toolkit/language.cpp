@@ -5,6 +5,7 @@
 
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +81,22 @@ Language currentLanguage() { return current; }
 
 QString numberText(double v, int significant)
 {
+    // Five digits and more before the point: thousands apart, no exponent
+    // below a thousand billion ("100 000", "1 000 000 000").
+    if (std::isfinite(v) && std::abs(v) >= 1e4 && std::abs(v) < 1e15) {
+        const int digits = int(std::floor(std::log10(std::abs(v)))) + 1;
+        const int decimals = std::max(0, significant - digits);
+        QString t = readersLocale().toString(v, 'f', decimals);
+        if (decimals > 0) {
+            // No trailing zeros, as 'g' writes it.
+            const QString point = readersLocale().decimalPoint();
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(point))
+                t.chop(point.size());
+        }
+        return t;
+    }
     QString t = QString::number(v, 'g', significant);
     if (currentLanguage() == Language::French)
         t.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -100,3 +117,4 @@ QString decimalComma(QString numberWithPoint)
         numberWithPoint.replace(QLatin1Char('.'), QLatin1Char(','));
     return numberWithPoint;
 }
+

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
@@ -168,9 +169,8 @@ void StatusRow::showError(const QString& text) const
 
 bool fieldNumber(const QLineEdit* e, double& out)
 {
-    bool ok = false;
-    const double v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (readTypedNumber(e->text(), v) != TypedNumber::Read)
         return false;
     out = v;
     return true;

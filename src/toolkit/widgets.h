@@ -74,8 +74,8 @@ StatusRow addStatusRow(QWidget* window, QBoxLayout* layout, const QString& actio
 // status row stays outside, always in view).
 QVBoxLayout* addScrolledContent(QWidget* window, QBoxLayout* layout);
 
-// A number typed in a field, with a decimal point or comma; false for
-// anything else (the value is then left alone).
+// A number typed in a field as readTypedNumber reads it; false for anything
+// else (the value is then left alone; typedNumberError says why).
 bool fieldNumber(const QLineEdit* e, double& out);
 
 // A read-only table cell.
@@ -96,15 +96,22 @@ using ChartPainter = std::function<void(QPainter& p, const QRectF& area)>;
 // Writes the drawing as SVG when the name ends in .svg, else as PNG, whole
 // or not at all. Throws a QuorError naming the path.
 void saveChart(const ChartPainter& paint, QSize size, const QString& path, const QString& title);
-class QPrinter;
-// Draws on the printer's page, scaled with its proportions kept.
-void printChartOn(QPrinter& printer, const ChartPainter& paint, QSize size);
+class QPaintDevice;
+// Draws on a page (a printer's, or any device), as large as it fits with its
+// proportions kept.
+void printChartOn(QPaintDevice& page, const ChartPainter& paint, QSize size);
 // Prints a drawing with a print preview, scaled to the page with its
 // proportions kept; a cancelled preview prints nothing.
 void printChart(QWidget* owner, const ChartPainter& paint, QSize size);
 // Gives a widget the context menu "Enregistrer l'image…" (PNG and SVG),
 // "Copier l'image" and "Imprimer…" for its drawing; errors go through the guard.
-void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint);
+// The picture saved, copied and printed is drawn at size() (by default the
+// widget's); a save suggests fileName (by default quor.png).
+struct ChartPicture {
+    std::function<QSize()> size;
+    QString fileName;
+};
+void addChartActions(QWidget* widget, MessageBoxes& boxes, const ChartPainter& paint, const ChartPicture& picture = {});
 
 // Shows a picture: unscaled at the top-left corner (cut where it does not fit),
 // scaled to the largest size that fits with its proportions kept (still from

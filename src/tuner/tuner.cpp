@@ -15,21 +15,22 @@ using namespace tunernet;
 
 namespace {
 
-// An automatic tuner stops searching once its input is below about this SWR.
-constexpr double AutomaticTunerSwr = 1.5;
+// A setting whose input SWR is within this counts as tuned: an automatic
+// tuner stops searching there, and a user tuning a manual one transmits at it.
+constexpr double TunedSwr = 1.5;
 
 const std::vector<TunerPreset>& presetTable()
 {
     static const std::vector<TunerPreset> table = {
-        { "t", QT_TRANSLATE_NOOP("Quor", "boîte en T manuelle"), { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
+        { "t", QT_TRANSLATE_NOOP("Quor", "boîte en T manuelle"), { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3, TunedSwr } },
         { "l", QT_TRANSLATE_NOOP("Quor", "boîte automatique en L"),
-            { TunerKind::L, 0, 2500, 0, 10, 50, 1000, 3, 0, AutomaticTunerSwr } },
+            { TunerKind::L, 0, 2500, 0, 10, 50, 1000, 3, 0, TunedSwr } },
         { "ros3", QT_TRANSLATE_NOOP("Quor", "boîte intégrée au transceiver (ROS ≤ 3)"),
-            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 3, 0, AutomaticTunerSwr } },
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 3, 0, TunedSwr } },
         { "ros10", QT_TRANSLATE_NOOP("Quor", "boîte automatique externe (ROS ≤ 10)"),
-            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 10, 0, AutomaticTunerSwr } },
+            { TunerKind::SwrLimit, 20, 250, 0.3, 30, 100, 1000, 10, 0, TunedSwr } },
         { "perso", QT_TRANSLATE_NOOP("Quor", "boîte personnalisée"),
-            { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3 } },
+            { TunerKind::T, 20, 250, 0.3, 30, 100, 1000, 3, 3, TunedSwr } },
     };
     return table;
 }

@@ -15,8 +15,9 @@
 // series resistance X_C / Q_C. The balun is ideal: the tuner sees Z / ratio.
 // Where no setting within the parts' limits gives 50 ohms, the one that comes
 // closest is found by a search over the parts' ranges; the tuner takes it
-// when the SWR at its input is within its acceptance (an automatic tuner
-// stops at about 1.5; a manual one is tuned exactly).
+// when the SWR at its input is within its acceptance: 1.5 by default (an
+// automatic tuner stops there, a user tuning by hand transmits there), 1 for
+// an exact match only. The power its input reflects counts in its loss.
 
 #include <QString>
 #include <complex>

@@ -158,7 +158,7 @@ TunerMatch matchLoad(std::complex<double> load, double freqMHz, const TunerParts
     m.matched = found;
     m.hasSetting = found;
     // No exact setting within the limits: the closest one, taken when the
-    // tuner accepts its SWR. A manual tuner needs no search in a quick pass.
+    // tuner accepts its SWR. One that must match exactly needs no search in a quick pass.
     if (!found && (full || p.acceptSwr > 1 + 1e-9)) {
         const TunerSetting closest = closestSetting(load, freqMHz, p, !full);
         const double swr = swrAgainst50(closest.inputZ);

@@ -35,7 +35,7 @@ LossChart::LossChart(QWidget* parent)
     c->legend()->setAlignment(Qt::AlignRight);
     xAxis = new QValueAxis(c);
     xAxis->setTitleText(Quor::tr("longueur de ligne (m)"));
-    xAxis->setLabelFormat(QStringLiteral("%g"));
+    xAxis->setLabelFormat(QStringLiteral("%.0f")); // localised labels need the %.Nf form
     xAxis->setTickType(QValueAxis::TicksDynamic);
     xAxis->setTickAnchor(0);
     xAxis->setTickInterval(5);

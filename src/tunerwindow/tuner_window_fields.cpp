@@ -2,6 +2,7 @@
 // The tuner window's fields: built, shown, read and edited.
 #include "tuner_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
@@ -73,7 +74,7 @@ void TunerWindow::buildSettings()
         = edit("swrMaxEdit", Quor::tr("ROS accepté :"), Quor::tr("La boîte accorde jusqu'à ce ROS à son entrée"));
     acceptSwrEdit = edit("acceptSwrEdit", Quor::tr("ROS d'accord :"),
         Quor::tr("Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l'émetteur "
-                 "est au plus celui-ci (1 : exact ; une boîte automatique s'arrête vers 1,5)"));
+                 "est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s'y arrête ; 1 : accord exact seulement)"));
     ratingEdit = edit("ratingEdit", Quor::tr("Tension des condensateurs (kV crête) :"),
         Quor::tr("Au-delà, la ligne du tableau est marquée ; 0 : pas de limite"));
     balunBox = new QComboBox(group);
@@ -144,7 +145,7 @@ bool TunerWindow::readFields(TunerSettings& out)
     };
     for (const auto& f : fields) {
         if (!fieldNumber(f.edit, *f.value)) {
-            showError(Quor::tr("Le champ « %1 » n'est pas un nombre.").arg(Quor::tr(f.name)));
+            showError(typedNumberError(Quor::tr(f.name), f.edit->text()));
             return false;
         }
     }

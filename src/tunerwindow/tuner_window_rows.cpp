@@ -2,6 +2,7 @@
 // The tuner window's table and loss chart from NEC-2's impedances.
 #include "tuner_window.h"
 #include "toolkit/language.h"
+#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
@@ -95,7 +96,7 @@ void TunerWindow::refresh()
         band->setForeground(bandColour(model.samples[i].band));
         table->setItem(row, 0, band);
         table->setItem(row, 1, cell(Quor::tr(bandPointKey(r.point)), Qt::AlignCenter));
-        table->setItem(row, 2, cell(QString::number(r.kHz, 'g', 10)));
+        table->setItem(row, 2, cell(frequencyText(r.kHz)));
         if (!possible[i]) {
             auto* why = cell(impossibleResultText(zb[i]), Qt::AlignLeft | Qt::AlignVCenter);
             why->setForeground(colours::clMaroon);
@@ -144,6 +145,13 @@ void TunerWindow::refresh()
     if (table->rowCount() != fittedRows) {
         table->resizeColumnsToContents();
         fittedRows = table->rowCount();
+    } else {
+        // A text wider than its column (another tuner's words): that column widened.
+        const QFontMetrics fm(table->font());
+        for (int c = 0; c < table->columnCount(); ++c)
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (const QTableWidgetItem* it = table->item(r, c))
+                    table->setColumnWidth(c, std::max(table->columnWidth(c), fm.horizontalAdvance(it->text()) + 14));
     }
     exportButton->setEnabled(!shown.empty());
     const QString text = impossible.isEmpty()
