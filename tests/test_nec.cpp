@@ -733,13 +733,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // An entry is served only for what it names: two entries swapped are both
 // computed again, and so is one whose checksum is right but whose result the
 // engine's checks refuse or whose frequency is another. Checked against the
-// decks recorded by hand at 3.65 and 18.1 MHz.
+// hand-written deck run through nec2c at 3.65 and 18.1 MHz.
 TEST(DiskCache, EntriesServedOnlyForWhatTheyHold)
 {
     clearEngineCache();
     const Antenna a = defaultAntenna(GroundKind::FreeSpace);
     const std::vector<double> mhz = { 3.65, 18.1 };
-    const std::complex<double> want[] = { FreeSpace[0], FreeSpace[4] };
+    const std::vector<std::complex<double>> listed = listedImpedances(freeSpaceReport());
+    ASSERT_GE(listed.size(), 5u);
+    const std::complex<double> want[] = { listed[0], listed[4] };
     auto expectRight = [&](const std::string& what, int damaged) {
         clearEngineMemoryCache(); // as a second start of the program
         const std::vector<FeedPoint> z = feedImpedances(a, mhz);
