@@ -136,3 +136,18 @@ void saveBudgetSettings(const QString& path, const BudgetSettings& s)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw QuorError(Quor::tr("Impossible d'écrire les réglages du bilan %1 : %2").arg(path, f.errorString()));
 }
+
+static bool sameLine(const Line& a, const Line& b)
+{
+    return a.z0 == b.z0 && a.vf == b.vf && a.lengthM == b.lengthM && a.lossDb100m == b.lossDb100m
+        && a.dielectricShare == b.dielectricShare;
+}
+
+bool sameButPower(const StationChain& a, const StationChain& b)
+{
+    const TunerParts &s = a.tuner, &t = b.tuner;
+    return sameLine(a.ladder, b.ladder) && sameLine(a.coax, b.coax) && a.balun == b.balun
+        && a.balunLossDb == b.balunLossDb && a.place == b.place && s.kind == t.kind && s.cMinPf == t.cMinPf
+        && s.cMaxPf == t.cMaxPf && s.lMinUh == t.lMinUh && s.lMaxUh == t.lMaxUh && s.coilQ == t.coilQ
+        && s.capQ == t.capQ && s.swrMax == t.swrMax && s.ratingKv == t.ratingKv && s.acceptSwr == t.acceptSwr;
+}

@@ -10,6 +10,8 @@
 // (1 or 0). A value missing, unreadable or out of range keeps its default and
 // the notice names it.
 
+#include "station/station.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -43,3 +45,5 @@ BudgetSettings readBudgetSettings(const QByteArray& text, QString& notice);
 BudgetSettings loadBudgetSettings(const QString& path, QString& notice);
 // Replaces the file atomically; throws a QuorError naming it if it cannot.
 void saveBudgetSettings(const QString& path, const BudgetSettings& s);
+// The same station but for its power: the rows computed for one hold for the other.
+bool sameButPower(const StationChain& a, const StationChain& b);

@@ -21,31 +21,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QSettings>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-bool sameLine(const Line& a, const Line& b)
-{
-    return a.z0 == b.z0 && a.vf == b.vf && a.lengthM == b.lengthM && a.lossDb100m == b.lossDb100m
-        && a.dielectricShare == b.dielectricShare;
-}
-
-// The same station but for its power: the rows computed for one hold for the other.
-bool sameButPower(const StationChain& a, const StationChain& b)
-{
-    const TunerParts &s = a.tuner, &t = b.tuner;
-    return sameLine(a.ladder, b.ladder) && sameLine(a.coax, b.coax) && a.balun == b.balun
-        && a.balunLossDb == b.balunLossDb && a.place == b.place && s.kind == t.kind && s.cMinPf == t.cMinPf
-        && s.cMaxPf == t.cMaxPf && s.lMinUh == t.lMinUh && s.lMaxUh == t.lMaxUh && s.coilQ == t.coilQ
-        && s.capQ == t.capQ && s.swrMax == t.swrMax && s.ratingKv == t.ratingKv && s.acceptSwr == t.acceptSwr;
-}
-
-} // namespace
 
 BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx)
     : QDialog(owner)
