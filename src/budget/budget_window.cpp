@@ -10,9 +10,9 @@
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,11 +72,11 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
 
     table = new QTableWidget(0, 19, this);
     table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"),
-        Quor::tr("ROS"), Quor::tr("Accord"), Quor::tr("Coaxial (dB)"), Quor::tr("Boîte (dB)"), Quor::tr("Balun (dB)"),
-        Quor::tr("Ligne (dB)"), Quor::tr("Fil (dB)"), Quor::tr("Sol (dB)"), Quor::tr("Total (dB)"), Quor::tr("Rayonné (W)"),
-        QStringLiteral("%"), Quor::tr("Gain (dBi)"), Quor::tr("Angle"), Quor::tr("B (W)"), Quor::tr("B − A (dB)"),
-        Quor::tr("Remarque") });
+    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"), Quor::tr("ROS"),
+        Quor::tr("Accord"), Quor::tr("Coaxial (dB)"), Quor::tr("Boîte (dB)"), Quor::tr("Balun (dB)"),
+        Quor::tr("Ligne (dB)"), Quor::tr("Fil (dB)"), Quor::tr("Sol (dB)"), Quor::tr("Total (dB)"),
+        Quor::tr("Rayonné (W)"), QStringLiteral("%"), Quor::tr("Gain (dBi)"), Quor::tr("Angle"), Quor::tr("B (W)"),
+        Quor::tr("B − A (dB)"), Quor::tr("Remarque") });
     table->horizontalHeaderItem(3)->setToolTip(Quor::tr("ROS vu par l'émetteur"));
     for (int c = 5; c <= 10; ++c)
         table->horizontalHeaderItem(c)->setToolTip(Quor::tr("Pertes de cet étage, en dB"));
@@ -200,8 +200,8 @@ void BudgetWindow::recompute()
     QString key;
     try {
         model = impedanceModel(setup);
-        samples = necSamples(
-            setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(), model.antenna.branchM);
+        samples
+            = necSamples(setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(), model.antenna.branchM);
         std::vector<double> mhz;
         for (const ChainSample& s : samples)
             mhz.push_back(s.kHz / 1000);
@@ -282,7 +282,8 @@ void BudgetWindow::refresh()
             continue;
         Computed& c = computed[k];
         if (!c.valid || !sameButPower(c.chain, chains[k]))
-            c = { true, chains[k], ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns) };
+            c = { true, chains[k],
+                ledgerRows(chains[k], model.Val_Freq, model.antenna.ground.kind, samples, patterns) };
         shown[k] = atPower(c.rows, chains[k].powerW);
         titleLines << (k == 0 ? first : second)->inWords(chains[k], mine);
     }
