@@ -60,9 +60,8 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
     auto combo = [&](const char* objectName) {
         auto* b = new QComboBox(parent);
         b->setObjectName(prefix + QLatin1String(objectName));
-        // Narrow, the whole names in the list that opens.
-        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        b->setMinimumContentsLength(19);
+        // Wide enough for every name: none is cut.
+        b->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         buddy(b);
         grid->addWidget(b, row++, column);
         connect(b, &QComboBox::currentIndexChanged, this, [this] {
