@@ -3531,7 +3531,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Laquelle :</source>
-        <translation>Which:</translation>
+        <translation>Tuner model:</translation>
     </message>
     <message>
         <source>Pertes du balun (dB) :</source>
@@ -3559,7 +3559,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>la mienne</source>
-        <translation>mine</translation>
+        <translation>my tuner (Tuner window)</translation>
     </message>
     <message>
         <source>Celle de la fenêtre Boîte d&apos;accord</source>
@@ -3575,7 +3575,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>celle des réglages</source>
-        <translation>the settings&apos; line</translation>
+        <translation>as in the settings</translation>
     </message>
     <message>
         <source>Un type mesuré remplace l&apos;impédance, le coefficient et les pertes de la ligne ; sa longueur reste celle de la fenêtre principale.</source>
@@ -3583,7 +3583,7 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>celle des réglages (%1 Ω)</source>
-        <translation>the settings&apos; (%1 Ω)</translation>
+        <translation>as in the settings (%1 Ω)</translation>
     </message>
     <message>
         <source>pertes du balun</source>
