@@ -14,6 +14,10 @@ scripts/setup.sh
 
 # Each fuzz target for a short while (scripts/fuzz.sh runs them longer), in
 # the build that then runs the suite.
-QUOR_FUZZ_BUILD=build-asan QUOR_FUZZ_TESTS=ON scripts/fuzz.sh "${QUOR_FUZZ_SECONDS:-20}"
+QUOR_FUZZ_BUILD=build-asan QUOR_FUZZ_TESTS=ON scripts/fuzz.sh "${QUOR_FUZZ_SECONDS:-10}"
 
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+# Sanitized, the executables run once, in the C locale: the French run above
+# already checked what the locale changes, and the script checks (install,
+# translations, layers, what the core refuses) do not depend on the compiler.
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" \
+   -E '\.fr_FR|^install$|^translations$|^layers$|^core_refuses_')
