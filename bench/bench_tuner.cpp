@@ -8,7 +8,7 @@
 #include "tunerwindow/tuner_window.h"
 #include "budget/budget_bars_view.h"
 #include "budget/budget_window.h"
-#include "budget/chain_editor.h"
+#include "stationwindow/chain_editor.h"
 #include "tuner/tuner.h"
 #include "station/tuner_table.h"
 

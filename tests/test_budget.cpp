@@ -5,7 +5,11 @@
 
 #include "budget/budget_bars_view.h"
 #include "budget/budget_window.h"
-#include "budget/chain_editor.h"
+#include "impedance/impedance_window.h"
+#include "nec/antenna_settings.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/chain_editor.h"
+#include "stationwindow/station_window.h"
 #include "nec/engine.h"
 #include "station/ledger.h"
 #include "tunerwindow/tuner_window.h"
@@ -61,6 +65,16 @@ protected:
         return *b;
     }
     static void settle(BudgetWindow& b) { QTRY_VERIFY_WITH_TIMEOUT(!b.busy(), 60000); }
+    // Station A is "Ma station": typed there, written, and the budget told.
+    void typeInStation(QLineEdit* ChainEditor::*field, const QString& text)
+    {
+        form->stationAction->trigger();
+        StationWindow* s = form->stationWindow;
+        ASSERT_NE(s, nullptr);
+        type(s->chain->*field, text);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
+        QCoreApplication::processEvents();
+    }
     static void type(QLineEdit* e, const QString& text)
     {
         e->selectAll();
@@ -96,7 +110,9 @@ TEST_F(BudgetWindowTest, SameFiguresAsTheLedgerAndAChainFieldRedrawnWithoutNec2)
     // 30 m of coax after the tuner: computed again from what NEC-2 gave,
     // without it (a run started now finds no engine and clears the rows).
     NoEngineOnPath noEngine;
-    type(b.first->coaxLengthEdit, QStringLiteral("30"));
+    typeInStation(&ChainEditor::coaxLengthEdit, QStringLiteral("30"));
+    EXPECT_EQ(b.first->coaxLengthEdit->text(), QStringLiteral("30")) << "station A is the station";
+    EXPECT_FALSE(b.first->coaxLengthEdit->isEnabled()) << "edited in Ma station only";
     settle(b);
     ASSERT_EQ(b.rows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
     EXPECT_GT(b.rows()[0].at.loss(Stage::Coax), 0);
@@ -136,22 +152,33 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     ASSERT_EQ(b.rows().size(), 6u);
     EXPECT_NE(b.rows()[0].at.loss(Stage::Ladder), lineLoss);
 
-    // A letter in the balun's loss: said, nothing shown, nothing to export;
-    // corrected, the rows come back from what NEC-2 gave, without it.
+    // A letter in station B's balun loss: said, nothing shown, nothing to
+    // export; corrected, the rows come back from what NEC-2 gave, without it.
+    b.compareBox->setChecked(true);
+    settle(b);
     {
         NoEngineOnPath noEngine;
-        type(b.first->balunLossEdit, QStringLiteral("x"));
+        type(b.second->balunLossEdit, QStringLiteral("x"));
         settle(b);
         EXPECT_TRUE(b.rows().empty());
         EXPECT_FALSE(b.exportButton->isEnabled());
         EXPECT_EQ(b.table->rowCount(), 0);
         EXPECT_TRUE(b.bars->shownBars().empty());
-        type(b.first->balunLossEdit, QStringLiteral("0.5"));
+        type(b.second->balunLossEdit, QStringLiteral("0.5"));
         settle(b);
-        ASSERT_EQ(b.rows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
-        EXPECT_NEAR(b.rows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
+        ASSERT_EQ(b.comparedRows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
+        EXPECT_NEAR(b.comparedRows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
         EXPECT_TRUE(b.exportButton->isEnabled());
+        // A letter in Ma station is refused there, named, and never written.
+        typeInStation(&ChainEditor::balunLossEdit, QStringLiteral("x"));
+        EXPECT_TRUE(form->stationWindow->errorLabel->text().contains(QStringLiteral("balun"), Qt::CaseInsensitive))
+            << form->stationWindow->errorLabel->text().toStdString();
+        QString notice;
+        EXPECT_EQ(loadStationSettings(QStringLiteral("Quor-station.ini"), notice).balunLossDb, QStringLiteral("0"));
+        settle(b);
+        EXPECT_EQ(b.rows().size(), 6u);
     }
+    b.compareBox->setChecked(false);
 
     // Whole bands: points between the edges too, the bars still one a band.
     b.wholeBandBox->setChecked(true);
@@ -176,10 +203,12 @@ TEST_F(BudgetWindowTest, FollowsTheTunerWindow)
 }
 
 // The keyboard: Tab moves on from the table instead of through its cells; Alt
-// and a row's letter put the cursor in the first station's field.
+// and a row's letter put the cursor in the second station's field (the first
+// is the station, edited in its own window).
 TEST_F(BudgetWindowTest, TabLeavesTheTableAndAltReachesAField)
 {
     BudgetWindow& b = openWindow();
+    b.compareBox->setChecked(true);
     b.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
     ASSERT_GT(b.table->rowCount(), 0);
@@ -194,14 +223,14 @@ TEST_F(BudgetWindowTest, TabLeavesTheTableAndAltReachesAField)
 
     QLabel* power = nullptr;
     for (QLabel* l : b.findChildren<QLabel*>())
-        if (l->buddy() == b.first->powerEdit)
+        if (l->buddy() == b.second->powerEdit)
             power = l;
     ASSERT_NE(power, nullptr);
     const qsizetype at = power->text().indexOf(QLatin1Char('&'));
     ASSERT_GE(at, 0) << power->text().toStdString();
     b.table->setFocus();
     QTest::keyClick(b.table, power->text()[at + 1].toLower().toLatin1(), Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), b.first->powerEdit);
+    EXPECT_EQ(QApplication::focusWidget(), b.second->powerEdit);
 }
 
 // The picture printed: the whole of it on the page and as large as the page
@@ -210,7 +239,7 @@ TEST_F(BudgetWindowTest, TabLeavesTheTableAndAltReachesAField)
 TEST_F(BudgetWindowTest, PrintedPictureFitsThePageWithItsFiguresAndTitle)
 {
     BudgetWindow& b = openWindow();
-    type(b.first->balunLossEdit, QStringLiteral("3")); // half of what reaches it: a wide segment
+    typeInStation(&ChainEditor::balunLossEdit, QStringLiteral("3")); // half of what reaches it: a wide segment
     b.compareBox->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(b.comparedRows().size() == 6, 5000);
     settle(b);
@@ -312,4 +341,43 @@ TEST(BudgetPicture, FiguresBesideTheBars)
     EXPECT_TRUE(all.contains(QStringLiteral("(\u22123,0 dB)"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("B − A 0,0 dB"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("+0,0"))) << all.toStdString();
+}
+
+// "Ma station": a field changed there is written and reaches every open
+// window that reads the station; a damaged station file is named, and kept
+// whole beside the new one.
+TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
+{
+    QFile damaged(QStringLiteral("Quor-station.ini"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    const QByteArray bytes = "balun=4\npuissance=beaucoup\n\x01\x02\n";
+    damaged.write(bytes);
+    damaged.close();
+    BudgetWindow& b = openWindow();
+    EXPECT_EQ(b.first->balunBox->currentData().toInt(), 4) << "what the file could give";
+    form->impedancesAction->trigger();
+    ImpedanceWindow* imp = form->impedanceWindow;
+    ASSERT_NE(imp, nullptr);
+    form->stationAction->trigger();
+    StationWindow* s = form->stationWindow;
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->noticeLabel->text().contains(QStringLiteral("puissance"))) << s->noticeLabel->text().toStdString();
+    EXPECT_TRUE(s->summaryLabel->text().contains(QStringLiteral("balun 4:1"))) << s->summaryLabel->text().toStdString();
+
+    type(s->antenna->heightEdit, QStringLiteral("12"));
+    type(s->chain->powerEdit, QStringLiteral("400"));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
+    QCoreApplication::processEvents();
+    QString notice;
+    EXPECT_EQ(loadAntennaSettings(QStringLiteral("Quor-antenne.ini"), notice).heightM, 12);
+    EXPECT_EQ(loadStationSettings(QStringLiteral("Quor-station.ini"), notice).powerW, QStringLiteral("400"));
+    QFile kept(QStringLiteral("Quor-station.ini.illisible"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "the damaged file is kept";
+    EXPECT_EQ(kept.readAll(), bytes);
+    EXPECT_TRUE(s->noticeLabel->text().contains(QStringLiteral("illisible"))) << s->noticeLabel->text().toStdString();
+    EXPECT_TRUE(s->summaryLabel->text().contains(QStringLiteral("400 W")));
+
+    EXPECT_EQ(imp->heightEdit->text(), QStringLiteral("12")) << "the impedance window reads the station";
+    QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && !b.rows().empty() && b.rows()[0].at.powerW == 400, 60000);
+    EXPECT_EQ(b.first->powerEdit->text(), QStringLiteral("400"));
 }

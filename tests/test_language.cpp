@@ -13,8 +13,9 @@
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
+#include "stationwindow/station_window.h"
 #include "budget/budget_bars_view.h"
-#include "budget/chain_editor.h"
+#include "stationwindow/chain_editor.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/language.h"
 #include "toolkit/errors.h"
@@ -415,18 +416,22 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
     for (int k : { 3, 5, 6, 7, 8, 2 })
         w.bandBoxes[k]->click(); // 80 and 20 m stay
     w.budgetAction->trigger();
+    w.budgetWindow->compareBox->setChecked(true);
     w.tunerAction->trigger();
     w.noTunerAction->trigger();
     w.impedancesAction->trigger();
+    w.stationAction->trigger();
     const struct {
         QWidget* window;
         std::function<bool()> busy;
         QLineEdit* field;
         const char* name; // in the messages, French
     } fields[] = {
-        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->first->powerEdit, "puissance" },
-        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->first->coaxLengthEdit,
+        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->second->powerEdit, "puissance" },
+        { w.budgetWindow, [&] { return w.budgetWindow->busy(); }, w.budgetWindow->second->coaxLengthEdit,
             "longueur du coaxial" },
+        { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->chain->powerEdit,
+            "puissance" },
         { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->powerEdit, "puissance" },
         { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->cMaxEdit, "C max" },
         { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->coaxLengthEdit,
@@ -458,12 +463,12 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(QString::fromUtf8(f.name)))
                 && said.contains(QStringLiteral("1.000")))
                 << what << ": " << said.toStdString();
-            EXPECT_EQ(typed(QStringLiteral("1.000.000")), typed(QStringLiteral("1000000"))) << what;
+            EXPECT_EQ(typed(QStringLiteral("1.000.000")).join(QLatin1Char('\n')).toStdString(), typed(QStringLiteral("1000000")).join(QLatin1Char('\n')).toStdString()) << what;
         }
         typed(before);
     }
     for (QWidget* window : { (QWidget*)w.budgetWindow, (QWidget*)w.tunerWindow, (QWidget*)w.noTunerWindow,
-             (QWidget*)w.impedanceWindow })
+             (QWidget*)w.impedanceWindow, (QWidget*)w.stationWindow })
         window->close();
 }
 

@@ -226,9 +226,9 @@ Project unusualProject()
     n.branchFromCm = 1200;
     n.sectionToCm = 2000;
     n.sectionZ0s = { 300, 600 };
-    ChainChoice& a = p.budget.stations[0];
-    a = { QStringLiteral("emetteur"), QStringLiteral("mienne"), 4, QStringLiteral("0.2"), QStringLiteral("rg58"),
-        QStringLiteral("25"), QStringLiteral("ouverte600"), QStringLiteral("50") };
+    ChainChoice& a = p.station;
+    a = { QStringLiteral("emetteur"), QStringLiteral("mienne"), 1, QStringLiteral("0.2"), QStringLiteral("rg58"),
+        QStringLiteral("25"), QStringLiteral("ouverte600"), QStringLiteral("60") };
     p.budget.stations[1].coax = QStringLiteral("10mm");
     p.budget.compare = true;
     return p;
@@ -323,7 +323,13 @@ bool sameValue(const QString& a, const QString& b)
 {
     bool okA = false, okB = false;
     const double x = a.toDouble(&okA), y = b.toDouble(&okB);
-    return okA && okB ? x == y : a == b;
+    if (okA && okB)
+        return x == y;
+    // A list of Z0s the same however its separators are written ("300,60;").
+    std::vector<double> listA, listB;
+    if (a.contains(QLatin1Char(',')) && z0ListOfText(a, listA) && z0ListOfText(b, listB))
+        return listA == listB;
+    return a == b;
 }
 
 } // namespace
@@ -454,6 +460,25 @@ TEST_F(ProjectTest, OptionsBeforeTheProjectLoseAndAfterItWin)
 // quor bilan --projet: the first station of the power budget window as the
 // project holds it, with the figures of the same station spelled out as
 // options; a preset tuner there replaces the tuner window's.
+// A project written before the station had its own section: the budget's
+// first station (a_ keys) is the station; a section cut away is still refused.
+TEST_F(ProjectTest, AnOlderProjectGivesItsStationFromTheBudget)
+{
+    const Project p = unusualProject();
+    QByteArray text = formatProject(p);
+    const qsizetype from = text.indexOf("[Quor-station.ini]");
+    const qsizetype to = text.indexOf('[', from + 1);
+    ASSERT_GT(from, 0);
+    const QByteArray station = text.mid(from, to - from);
+    text.remove(from, to - from);
+    QByteArray old = text;
+    old.insert(old.indexOf("[Quor-bilan.ini]\n") + 17, chainKeys(p.station, QStringLiteral("a_")).toUtf8());
+    const Project back = readProject(old);
+    EXPECT_EQ(back.station, p.station);
+    EXPECT_THROW(readProject(text), QuorError) << "no station anywhere: a cut project";
+    EXPECT_TRUE(station.contains("position=emetteur"));
+}
+
 TEST_F(ProjectTest, BudgetStationsComeFromTheProject)
 {
     const QStringList antenna = { QStringLiteral("--branche"), QStringLiteral("1500"), QStringLiteral("--ligne"),
@@ -461,10 +486,10 @@ TEST_F(ProjectTest, BudgetStationsComeFromTheProject)
         QStringLiteral("40,20"), QStringLiteral("--hauteur"), QStringLiteral("11"), QStringLiteral("--diametre"),
         QStringLiteral("1.5"), QStringLiteral("--hauteur-bouts"), QStringLiteral("9"), QStringLiteral("--sol"),
         QStringLiteral("libre"), QStringLiteral("--position-boite"), QStringLiteral("emetteur"),
-        QStringLiteral("--balun"), QStringLiteral("4"), QStringLiteral("--pertes-balun"), QStringLiteral("0.2"),
+        QStringLiteral("--balun"), QStringLiteral("1"), QStringLiteral("--pertes-balun"), QStringLiteral("0.2"),
         QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"), QStringLiteral("25"),
         QStringLiteral("--type-ligne"), QStringLiteral("ouverte600"), QStringLiteral("--puissance"),
-        QStringLiteral("50") };
+        QStringLiteral("60") };
     const struct {
         const char* stationTuner;
         QStringList tuner; // as options
@@ -476,7 +501,7 @@ TEST_F(ProjectTest, BudgetStationsComeFromTheProject)
         Project p = unusualProject();
         p.window.selected.fill(false);
         p.window.selected[2] = p.window.selected[4] = true;
-        p.budget.stations[0].tuner = QString::fromLatin1(c.stationTuner);
+        p.station.tuner = QString::fromLatin1(c.stationTuner);
         if (QByteArray(c.stationTuner) != "mienne")
             p.tuner.setup.parts.capQ = 500; // the tuner window's, not the station's
         writeFile(QStringLiteral("b.quor"), formatProject(p));

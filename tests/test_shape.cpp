@@ -5,7 +5,7 @@
 // doublet unchanged.
 
 #include "app/command_line.h"
-#include "impedance/shape_picture.h"
+#include "station/shape_picture.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"

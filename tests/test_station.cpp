@@ -8,6 +8,8 @@
 #include "station/feeders.h"
 #include "station/ledger.h"
 #include "station/station.h"
+#include "station/station_settings.h"
+#include "toolkit/language.h"
 #include "station/tuner_table.h"
 
 #include "hand_deck.h"
@@ -16,6 +18,7 @@
 #include "textbook_line.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -410,4 +413,59 @@ TEST(BudgetCommand, AWireOnTheGroundGetsNoRadiatedFigure)
             << r.at(QStringLiteral("raison")).toStdString();
     }
     EXPECT_TRUE(b.err.contains(QStringLiteral("890 MHz"))) << b.err.toStdString();
+}
+
+// The station's own file: what it reads and refuses, and, when it is not
+// there yet, the station the power budget's file held before it.
+TEST(StationFile, ReadsRefusesAndTakesOverTheBudgetsFirstStation)
+{
+    QString notice;
+    const ChainChoice read = readStationSettings(
+        "position=emetteur\nbalun=4\nlongueur_coax=20\ncoax=rg58\npuissance=abc\nboite=perso\n", notice);
+    EXPECT_EQ(read.place, QStringLiteral("emetteur"));
+    EXPECT_EQ(read.balun, 4);
+    EXPECT_EQ(read.coaxM, QStringLiteral("20"));
+    EXPECT_EQ(read.coax, QStringLiteral("rg58"));
+    EXPECT_EQ(read.powerW, QStringLiteral("100")) << "refused: the default";
+    EXPECT_EQ(read.tuner, QStringLiteral("mienne")) << "a tuner of no preset is the tuner window's";
+    EXPECT_TRUE(notice.contains(QStringLiteral("puissance")) && notice.contains(QStringLiteral("boite")))
+        << notice.toStdString();
+    notice.clear();
+    EXPECT_EQ(readStationSettings(formatStationSettings(read), notice), read);
+    EXPECT_TRUE(notice.isEmpty());
+
+    QTemporaryDir dir;
+    const QString station = dir.filePath(QStringLiteral("Quor-station.ini"));
+    QFile budget(dir.filePath(QStringLiteral("Quor-bilan.ini")));
+    ASSERT_TRUE(budget.open(QIODevice::WriteOnly));
+    budget.write("a_position=aucune\na_balun=4\na_puissance=400\nb_puissance=10\ncomparer=1\n");
+    budget.close();
+    const ChainChoice old = loadStationSettings(station, notice);
+    EXPECT_EQ(old.place, QStringLiteral("aucune"));
+    EXPECT_EQ(old.balun, 4);
+    EXPECT_EQ(old.powerW, QStringLiteral("400")) << "station A's, not B's";
+    EXPECT_TRUE(notice.isEmpty());
+    // Once written, the station's own file is what counts.
+    saveStationSettings(station, read);
+    EXPECT_EQ(loadStationSettings(station, notice), read);
+}
+
+// quor station: the summary line and a group a line, from the working
+// folder's files; the default station in the words a radio amateur uses.
+TEST(StationCommand, SummaryAndGroupsFromTheFiles)
+{
+    const QuorRun first = runQuorInEmptyFolder({ QStringLiteral("station") });
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    const QStringList lines = first.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6) << first.out.toStdString();
+    EXPECT_EQ(lines[0],
+        QStringLiteral("Doublet 2 × %1 m à 10 m, sol moyen ; ligne 450 Ω de 18 m ; balun 1:1 ; boîte T au bout de "
+                       "la ligne ; 100 W")
+            .arg(decimalText(20.6, 2)));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Coaxial : aucun")));
+
+    const QuorRun bad = runQuorInEmptyFolder({ QStringLiteral("station"), QStringLiteral("--format"), QStringLiteral("csv") });
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("--format"))) << bad.err.toStdString();
 }

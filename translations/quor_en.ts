@@ -3318,38 +3318,6 @@ The previous file is unchanged.</translation>
         <translation>Where the transceiver&apos;s watts go on every band: coax, tuner, balun, line, wire, ground, and what is radiated (--boite aucune: no tuner).</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor bilan [options]        (quor bilan --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-              quor projet --enregistrer FICHIER [options]   (quor projet --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor bilan [options]        (quor bilan --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-       quor projet --enregistrer FILE [options]   (quor projet --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>ruban 300 Ω</source>
         <translation>300 Ω ribbon</translation>
     </message>
@@ -3466,10 +3434,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>Stations</translation>
     </message>
     <message>
-        <source>Station A</source>
-        <translation>Station A</translation>
-    </message>
-    <message>
         <source>Station B</source>
         <translation>Station B</translation>
     </message>
@@ -3530,10 +3494,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>Tuner:</translation>
     </message>
     <message>
-        <source>Laquelle :</source>
-        <translation>Tuner model:</translation>
-    </message>
-    <message>
         <source>Pertes du balun (dB) :</source>
         <translation>Balun loss (dB):</translation>
     </message>
@@ -3558,10 +3518,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>At the line end: the coax runs from the tuner to the transceiver. At the transceiver: line, balun, coax, then the tuner. None: the transceiver&apos;s built-in tuner takes an SWR of 3 at most.</translation>
     </message>
     <message>
-        <source>la mienne</source>
-        <translation>my tuner (Tuner window)</translation>
-    </message>
-    <message>
         <source>Celle de la fenêtre Boîte d&apos;accord</source>
         <translation>The one of the Tuner window</translation>
     </message>
@@ -3574,16 +3530,8 @@ Without arguments, quor opens its window in the current folder.
         <translation>0: no coax</translation>
     </message>
     <message>
-        <source>celle des réglages</source>
-        <translation>as in the settings</translation>
-    </message>
-    <message>
         <source>Un type mesuré remplace l&apos;impédance, le coefficient et les pertes de la ligne ; sa longueur reste celle de la fenêtre principale.</source>
         <translation>A measured type replaces the line&apos;s impedance, velocity factor and loss; its length stays the main window&apos;s.</translation>
-    </message>
-    <message>
-        <source>celle des réglages (%1 Ω)</source>
-        <translation>as in the settings (%1 Ω)</translation>
     </message>
     <message>
         <source>pertes du balun</source>
@@ -3896,6 +3844,200 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l&apos;émetteur est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s&apos;y arrête ; 1 : accord exact seulement)</source>
         <translation>With no exact setting within its limits, the tuner takes the closest one if the SWR the transmitter sees is at most this (1.5: one transmits at that SWR, an automatic tuner stops there; 1: an exact match only)</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor bilan [options]        (quor bilan --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+              quor station [--projet FICHIER]   (quor station --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor bilan [options]        (quor bilan --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+       quor station [--projet FILE]   (quor station --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>Ma station…</source>
+        <translation>My station…</translation>
+    </message>
+    <message>
+        <source>La station décrite par les fichiers de réglages du dossier courant (ou par un projet) : une ligne qui la résume, puis un groupe par ligne.</source>
+        <translation>The station as the settings files of the current folder (or a project) describe it: a summary line, then one group a line.</translation>
+    </message>
+    <message>
+        <source>texte (le seul format)</source>
+        <translation>texte (text, the only format)</translation>
+    </message>
+    <message>
+        <source>la station d&apos;un projet plutôt que du dossier courant</source>
+        <translation>the station of a project rather than of the current folder</translation>
+    </message>
+    <message>
+        <source>--format : texte (le seul format de la station).</source>
+        <translation>--format: texte (text, the station&apos;s only format).</translation>
+    </message>
+    <message>
+        <source>Station A (ma station)</source>
+        <translation>Station A (my station)</translation>
+    </message>
+    <message>
+        <source>Réglages de la station en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Station settings partly unreadable (%1): defaults for those.</translation>
+    </message>
+    <message>
+        <source>Réglages de la station illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Station settings unreadable (%1: %2): defaults.</translation>
+    </message>
+    <message>
+        <source>Réglages de la station trop longs (%1) : valeurs par défaut.</source>
+        <translation>Station settings too long (%1): defaults.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages de la station %1 : %2</source>
+        <translation>Cannot write the station settings %1: %2</translation>
+    </message>
+    <message>
+        <source>sol εr %1, σ %2</source>
+        <translation>ground εr %1, σ %2</translation>
+    </message>
+    <message>
+        <source>boîte T</source>
+        <translation>T tuner</translation>
+    </message>
+    <message>
+        <source>boîte L</source>
+        <translation>L tuner</translation>
+    </message>
+    <message>
+        <source>boîte (ROS ≤ %1)</source>
+        <translation>tuner (SWR ≤ %1)</translation>
+    </message>
+    <message>
+        <source>%1 de %2 m</source>
+        <translation>%2 m of %1</translation>
+    </message>
+    <message>
+        <source>ligne %1 Ω de %2 m</source>
+        <translation>%2 m of %1 Ω line</translation>
+    </message>
+    <message>
+        <source>%1 à l&apos;émetteur</source>
+        <translation>%1 at the transmitter</translation>
+    </message>
+    <message>
+        <source>%1 au bout de la ligne</source>
+        <translation>%1 at the line end</translation>
+    </message>
+    <message>
+        <source>coaxial %1 de %2 m</source>
+        <translation>%2 m of %1 coax</translation>
+    </message>
+    <message>
+        <source>Doublet 2 × %1 m à %2 m%3, %4</source>
+        <translation>Doublet 2 × %1 m at %2 m%3, %4</translation>
+    </message>
+    <message>
+        <source>balun %1:1</source>
+        <translation>balun %1:1</translation>
+    </message>
+    <message>
+        <source>Antenne : branches de %1 m, point d&apos;alimentation à %2 m%3 ; fil de %4 mm (%5) ; %6</source>
+        <translation>Antenna: legs of %1 m, feed point at %2 m%3; wire of %4 mm (%5); %6</translation>
+    </message>
+    <message>
+        <source>Ligne bifilaire : %1 ; %2 Ω, %3 dB/100 m à 10 MHz</source>
+        <translation>Ladder line: %1; %2 Ω, %3 dB/100 m at 10 MHz</translation>
+    </message>
+    <message>
+        <source>Au bout de la ligne : balun %1:1 (%2 dB) ; %3</source>
+        <translation>At the line end: balun %1:1 (%2 dB); %3</translation>
+    </message>
+    <message>
+        <source>Coaxial : %1</source>
+        <translation>Coax: %1</translation>
+    </message>
+    <message>
+        <source>Coaxial : aucun</source>
+        <translation>Coax: none</translation>
+    </message>
+    <message>
+        <source>Émetteur : %1 W</source>
+        <translation>Transmitter: %1 W</translation>
+    </message>
+    <message>
+        <source>Modèle de boîte :</source>
+        <translation>Tuner model:</translation>
+    </message>
+    <message>
+        <source>ma boîte (fenêtre Boîte d&apos;accord)</source>
+        <translation>my tuner (Tuner window)</translation>
+    </message>
+    <message>
+        <source>Z0 et pertes de ma station</source>
+        <translation>Z0 and loss of my station</translation>
+    </message>
+    <message>
+        <source>Z0 et pertes de ma station (%1 Ω)</source>
+        <translation>Z0 and loss of my station (%1 Ω)</translation>
+    </message>
+    <message>
+        <source>ligne %1 m</source>
+        <translation>line %1 m</translation>
+    </message>
+    <message>
+        <source>coaxial %1 m</source>
+        <translation>coax %1 m</translation>
+    </message>
+    <message>
+        <source>Ma station</source>
+        <translation>My station</translation>
+    </message>
+    <message>
+        <source>Longueur de la ligne : %1 m, coefficient de vélocité %2 (fenêtre principale).</source>
+        <translation>Line length: %1 m, velocity factor %2 (main window).</translation>
+    </message>
+    <message>
+        <source>Impossible de garder les réglages illisibles de la station sous %1 : rien n&apos;est écrit.</source>
+        <translation>Cannot keep the unreadable station settings as %1: nothing is written.</translation>
+    </message>
+    <message>
+        <source>Réglages de la station illisibles : l&apos;ancien fichier est gardé sous %1.</source>
+        <translation>Station settings unreadable: the old file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Antenne et ligne bifilaire</source>
+        <translation>Antenna and ladder line</translation>
+    </message>
+    <message>
+        <source>Au bout de la ligne, coaxial et émetteur</source>
+        <translation>At the line end, coax and transmitter</translation>
+    </message>
+    <message>
+        <source>La station vue de côté, à l&apos;échelle : le doublet, la ligne jusqu&apos;au banc (%1 m), le balun, la boîte d&apos;accord, le coaxial et l&apos;émetteur.</source>
+        <translation>The station seen from the side, to scale: the doublet, the line down to the bench (%1 m), the balun, the tuner, the coax and the transmitter.</translation>
     </message>
 </context>
 </TS>

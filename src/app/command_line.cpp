@@ -25,6 +25,7 @@ QString usage()
                     "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
                     "              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)\n"
                     "              quor projet --enregistrer FICHIER [options]   (quor projet --help)\n"
+                    "              quor station [--projet FICHIER]   (quor station --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
                     "--langue fr|en choisit la langue (sinon celle du système).\n");
 }
@@ -93,6 +94,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return necDeckCommand(args.mid(1), out, err);
     if (first == QLatin1String("balayage"))
         return sweepCommand(args.mid(1), out, err);
+    if (first == QLatin1String("station"))
+        return stationCommand(args.mid(1), out, err);
     if (first == QLatin1String("projet"))
         return projectCommand(args.mid(1), out, err);
     err << Quor::tr("quor : commande inconnue « %1 ».\n").arg(first) << usage();

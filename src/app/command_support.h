@@ -83,3 +83,4 @@ int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int budgetCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int stationCommand(const QStringList& args, QTextStream& out, QTextStream& err);

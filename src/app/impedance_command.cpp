@@ -42,19 +42,8 @@ void TForm1::impedancesClick(QObject*)
             if (impedanceWindow->isVisible())
                 impedanceWindow->inputsChanged();
         });
-        // The radiation window computes with the same settings.
-        connect(impedanceWindow, &ImpedanceWindow::settingsSaved, this, [this] {
-            if (radiationWindow && radiationWindow->isVisible())
-                runGuarded(boxes, [this] { radiationWindow->inputsChanged(); });
-            if (tunerWindow && tunerWindow->isVisible())
-                runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
-            if (noTunerWindow && noTunerWindow->isVisible())
-                runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });
-            if (measureWindow && measureWindow->isVisible())
-                runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
-            if (budgetWindow && budgetWindow->isVisible())
-                runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
-        });
+        // Every window that reads the station computes with the same settings.
+        connect(impedanceWindow, &ImpedanceWindow::settingsSaved, this, [this] { stationChanged(impedanceWindow); });
     } else {
         impedanceWindow->inputsChanged();
     }
@@ -162,18 +151,7 @@ void TForm1::measureClick(QObject*)
                 runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
         });
         // Z0 and the loss written by the measurement window: every window shows them.
-        connect(measureWindow, &MeasureWindow::lineApplied, this, [this] {
-            runGuarded(boxes, [this] {
-                if (impedanceWindow)
-                    impedanceWindow->settingsChangedElsewhere();
-                if (radiationWindow && radiationWindow->isVisible())
-                    radiationWindow->inputsChanged();
-                if (tunerWindow && tunerWindow->isVisible())
-                    tunerWindow->inputsChanged();
-                if (noTunerWindow && noTunerWindow->isVisible())
-                    noTunerWindow->inputsChanged();
-            });
-        });
+        connect(measureWindow, &MeasureWindow::lineApplied, this, [this] { stationChanged(measureWindow); });
     }
     measureWindow->show();
     measureWindow->raise();

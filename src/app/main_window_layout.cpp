@@ -305,6 +305,9 @@ void TForm1::buildMenu()
     printImageAction = action(imageMenu, "printImageAction", Quor::tr("Imprimer…"));
     projectMenu = menuBar()->addMenu(Quor::tr("Projet"));
     projectMenu->setObjectName(QStringLiteral("projectMenu"));
+    stationAction = action(projectMenu, "stationAction", Quor::tr("Ma station…"));
+    stationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    projectMenu->addSeparator();
     openProjectAction = action(projectMenu, "openProjectAction", Quor::tr("Ouvrir un projet…"));
     saveProjectAction = action(projectMenu, "saveProjectAction", Quor::tr("Enregistrer le projet…"));
     recentProjectsMenu = projectMenu->addMenu(Quor::tr("Projets récents"));

@@ -136,10 +136,10 @@ ProjectOptions optionsOf(const Project& pr, const QCommandLineParser& p, bool op
         o.set(QStringLiteral("section-a"), QString::number(n.sectionToCm));
         o.set(QStringLiteral("z0-sections"), z0ListText(n.sectionZ0s));
     }
-    // The power budget's first station, where the command draws one: its
+    // The station, where the command draws one: its
     // balun, coax and power replace the tuner's and the chain's.
     if (knowsOption(p, QStringLiteral("position-boite"))) {
-        const ChainChoice& a = pr.budget.stations[0];
+        const ChainChoice& a = pr.station;
         o.cover(QStringLiteral("position-boite"));
         o.cover(QStringLiteral("type-ligne"));
         if (a.place == QLatin1String("aucune") || a.tuner != QLatin1String("mienne")) {

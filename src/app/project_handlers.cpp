@@ -72,6 +72,7 @@ void TForm1::saveProjectTo(const QString& path)
     QString notice;
     p.antenna = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     p.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
+    p.station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
     p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     // Saved only if it reads back: a field the main window would refuse is said now.
@@ -95,7 +96,8 @@ void TForm1::openProjectFrom(const QString& path)
         QAction* action;
         bool visible = false;
     };
-    Open open[] = { { reinterpret_cast<QWidget**>(&impedanceWindow), impedancesAction },
+    Open open[] = { { reinterpret_cast<QWidget**>(&stationWindow), stationAction },
+        { reinterpret_cast<QWidget**>(&impedanceWindow), impedancesAction },
         { reinterpret_cast<QWidget**>(&radiationWindow), radiationAction },
         { reinterpret_cast<QWidget**>(&tunerWindow), tunerAction },
         { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },

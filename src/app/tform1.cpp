@@ -5,6 +5,7 @@
 #include "tform1.h"
 
 #include "budget/budget_window.h"
+#include "stationwindow/station_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
@@ -51,8 +52,8 @@ TForm1::~TForm1()
 QList<QWidget*> TForm1::toolWindows() const
 {
     QList<QWidget*> list;
-    for (QWidget* w : std::initializer_list<QWidget*> { impedanceWindow, radiationWindow, measureWindow, tunerWindow,
-             noTunerWindow, budgetWindow })
+    for (QWidget* w : std::initializer_list<QWidget*> { stationWindow, impedanceWindow, radiationWindow, measureWindow,
+             tunerWindow, noTunerWindow, budgetWindow })
         if (w)
             list << w;
     return list;
@@ -108,6 +109,7 @@ void TForm1::wireEvents()
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
     on(budgetAction, &QAction::triggered, [this] { budgetClick(budgetAction); });
+    on(stationAction, &QAction::triggered, [this] { stationClick(stationAction); });
     on(openProjectAction, &QAction::triggered, [this] { openProjectClick(openProjectAction); });
     on(saveProjectAction, &QAction::triggered, [this] { saveProjectClick(saveProjectAction); });
     connect(recentProjectsMenu, &QMenu::aboutToShow, this, [this] { showRecentProjects(); });

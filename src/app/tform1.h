@@ -33,6 +33,7 @@ class MeasureWindow;
 class TunerWindow;
 class NoTunerWindow;
 class BudgetWindow;
+class StationWindow;
 struct ImpedanceSetup;
 class TForm3;
 class QUrl;
@@ -54,6 +55,7 @@ constexpr GuideSection Tuner { "boite", "tuner" };
 constexpr GuideSection Measurements { "mesures", "measurements" };
 constexpr GuideSection NoTuner { "sans-boite", "no-tuner" };
 constexpr GuideSection Budget { "bilan", "budget" };
+constexpr GuideSection Station { "station", "station" };
 } // namespace guide
 
 class TForm1 : public QMainWindow {
@@ -109,6 +111,10 @@ public:
     void tunerClick(QObject* Sender);
     void noTunerClick(QObject* Sender);
     void budgetClick(QObject* Sender);
+    // station_handlers.cpp
+    void stationClick(QObject* Sender);
+    // Every open window that reads the station: it changed.
+    void stationChanged(QWidget* from);
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -221,6 +227,7 @@ public:
     QAction* noTunerAction;
     QAction* budgetAction;
     QMenu* projectMenu;
+    QAction* stationAction;
     QAction* openProjectAction;
     QAction* saveProjectAction;
     QMenu* recentProjectsMenu;
@@ -240,6 +247,7 @@ public:
     TunerWindow* tunerWindow = nullptr;
     NoTunerWindow* noTunerWindow = nullptr;
     BudgetWindow* budgetWindow = nullptr;
+    StationWindow* stationWindow = nullptr;
     TForm3* Form3;
 
     // The band check boxes and radiation picture boxes by band index 1..8.

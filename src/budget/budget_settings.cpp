@@ -16,41 +16,6 @@ namespace {
 
 const char* const Prefixes[2] = { "a_", "b_" };
 
-bool numberWithin(const QString& text, double low, double high, bool openLow)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) && v >= low && v <= high && !(openLow && v == low);
-}
-
-// A station's keys, each with how its value is checked and where it goes.
-struct StationKey {
-    const char* key;
-    bool (*valid)(const QString&);
-    QString ChainChoice::*text = nullptr; // else the balun
-};
-const StationKey StationKeys[] = {
-    { "position",
-        [](const QString& v) {
-            TunerPlace p;
-            return tunerPlaceOfKey(v, p);
-        },
-        &ChainChoice::place },
-    { "boite",
-        [](const QString& v) {
-            return v == QLatin1String("mienne") || (tunerPreset(v) && v != QLatin1String("perso"));
-        },
-        &ChainChoice::tuner },
-    { "balun", [](const QString& v) { return v == QLatin1String("1") || v == QLatin1String("4"); } },
-    { "pertes_balun", [](const QString& v) { return numberWithin(v, 0, MaxBalunLossDb, false); },
-        &ChainChoice::balunLossDb },
-    { "coax", [](const QString& v) { return coaxKeys().contains(v); }, &ChainChoice::coax },
-    { "longueur_coax", [](const QString& v) { return numberWithin(v, 0, MaxCoaxM, false); }, &ChainChoice::coaxM },
-    { "ligne", [](const QString& v) { return v == QLatin1String("reglages") || ladderPreset(v); },
-        &ChainChoice::ladder },
-    { "puissance", [](const QString& v) { return numberWithin(v, 0, 1e5, true); }, &ChainChoice::powerW },
-};
-
 } // namespace
 
 ChainChoice shackStation()
@@ -64,12 +29,7 @@ ChainChoice shackStation()
 
 QByteArray formatBudgetSettings(const BudgetSettings& s)
 {
-    QString t;
-    for (int i = 0; i < 2; ++i)
-        for (const StationKey& k : StationKeys)
-            t += QStringLiteral("%1%2=%3\n")
-                     .arg(QLatin1String(Prefixes[i]), QLatin1String(k.key),
-                         k.text ? s.stations[i].*(k.text) : QString::number(s.stations[i].balun));
+    QString t = chainKeys(s.stations[1], QLatin1String(Prefixes[1]));
     t += QStringLiteral("comparer=%1\ntoute_la_bande=%2\n").arg(s.compare ? 1 : 0).arg(s.wholeBand ? 1 : 0);
     return t.toUtf8();
 }
@@ -95,15 +55,9 @@ BudgetSettings readBudgetSettings(const QByteArray& text, QString& notice)
                 (key == QLatin1String("comparer") ? s.compare : s.wholeBand) = value == QLatin1String("1");
         }
         for (int i = 0; i < 2; ++i)
-            for (const StationKey& k : StationKeys) {
-                if (key != QLatin1String(Prefixes[i]) + QLatin1String(k.key))
-                    continue;
-                ok = k.valid(value);
-                if (ok && k.text)
-                    s.stations[i].*(k.text) = value;
-                else if (ok)
-                    s.stations[i].balun = value.toInt();
-            }
+            if (const ChainKey read = readChainKey(key, value, QLatin1String(Prefixes[i]), s.stations[i]);
+                read != ChainKey::Other)
+                ok = read == ChainKey::Read;
         if (!ok)
             bad << printableExcerpt(key);
     }

@@ -1,39 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The power budget window's two stations, kept in the working folder
-// (Quor-bilan.ini) beside the antenna and tuner settings: one "key=value" a
-// line, numbers with a full stop. For station A the keys a_position (ligne,
-// emetteur, aucune), a_boite (mienne: the tuner window's, or a preset key),
-// a_balun (1 or 4), a_pertes_balun (dB), a_coax (a coax key), a_longueur_coax
-// (m), a_ligne (reglages: the antenna settings' line, or a ladder key) and
-// a_puissance (W); b_… the same for station B; comparer and toute_la_bande
-// (1 or 0). A value missing, unreadable or out of range keeps its default and
-// the notice names it.
+// The power budget window's own settings, kept in the working folder
+// (Quor-bilan.ini): one "key=value" a line, numbers with a full stop. Its
+// first station is the station (Quor-station.ini, station_settings.h); the
+// second, what the window compares it with, is the station's keys with b_ in
+// front (b_position, b_boite…); comparer and toute_la_bande (1 or 0). A
+// file of before the station had its own holds the first one's keys with a_:
+// they are read (loadStationSettings takes them when Quor-station.ini is
+// missing) and no longer written. A value missing, unreadable or out of range
+// keeps its default and the notice names it.
 
 #include "station/station.h"
+#include "station/station_settings.h"
 
 #include <QByteArray>
 #include <QString>
 
 inline const char* const BudgetSettingsFileName = "Quor-bilan.ini";
 
-// One station as the window's fields hold it.
-struct ChainChoice {
-    QString place = QStringLiteral("ligne");
-    QString tuner = QStringLiteral("mienne"); // a preset key, or the tuner window's own
-    int balun = 1;
-    QString balunLossDb = QStringLiteral("0");
-    QString coax = QStringLiteral("rg213");
-    QString coaxM = QStringLiteral("0");
-    QString ladder = QStringLiteral("reglages"); // a ladder preset key, or the antenna settings' line
-    QString powerW = QStringLiteral("100");
-};
-
 // The second station at first: the tuner in the shack through 20 m of coax
 // and a 4:1 balun, against the first's tuner at the end of the line.
 ChainChoice shackStation();
 
 struct BudgetSettings {
+    // The first is the station's as read from an old file's a_ keys (only
+    // for taking it over), the second the window's own.
     ChainChoice stations[2] = { ChainChoice {}, shackStation() };
     bool compare = false;
     bool wholeBand = false;

@@ -3,14 +3,16 @@
 #include "toolkit/language.h"
 
 #include "budget/budget_bars_view.h"
-#include "budget/chain_editor.h"
+#include "stationwindow/chain_editor.h"
 #include "core/colours.h"
+#include "budget/budget_settings.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -52,8 +54,15 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     stations->setObjectName(QStringLiteral("stationsGroup"));
     auto* grid = new QGridLayout(stations);
     ChainEditor::labels(grid, stations);
-    first = new ChainEditor(Quor::tr("Station A"), QStringLiteral("first"), grid, 1, stations);
+    // The first is the station as "Ma station" describes it, shown here; the
+    // second what it is compared with.
+    first = new ChainEditor(Quor::tr("Station A (ma station)"), QStringLiteral("first"), grid, 1, stations);
+    first->setEnabled(false);
     second = new ChainEditor(Quor::tr("Station B"), QStringLiteral("second"), grid, 2, stations);
+    // A row's name leads to the second station's field, the one edited here.
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget()))
+            label->setBuddy(grid->itemAtPosition(row, 2)->widget());
     compareBox = new QCheckBox(Quor::tr("Comparer"), stations);
     compareBox->setObjectName(QStringLiteral("compareBox"));
     compareBox->setToolTip(Quor::tr("Une seconde station à côté de la première, et l'écart en dB sur chaque bande"));
@@ -148,7 +157,6 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     // for what it cannot give.
     QString notice;
     const BudgetSettings kept = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
-    first->show(kept.stations[0]);
     second->show(kept.stations[1]);
     {
         const QSignalBlocker quiet(compareBox), quietToo(wholeBandBox);
@@ -164,7 +172,6 @@ BudgetWindow::~BudgetWindow() { job.cancel(); }
 void BudgetWindow::saveChoices() const
 {
     BudgetSettings s;
-    s.stations[0] = first->choice();
     s.stations[1] = second->choice();
     s.compare = compareBox->isChecked();
     s.wholeBand = wholeBandBox->isChecked();
@@ -197,6 +204,7 @@ void BudgetWindow::recompute()
     setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), notice);
     mine = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
+    first->show(loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice));
     QString key;
     try {
         model = impedanceModel(setup);

@@ -3,7 +3,7 @@
 // The two charts of the impedance window.
 
 #include "impedance/impedance_table.h"
-#include "impedance/shape_picture.h"
+#include "stationwindow/shape_view.h"
 #include "impedance/smith_chart.h"
 
 #include <QWidget>
@@ -12,24 +12,6 @@
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
-
-// The doublet as it hangs, from the side and from above; blank when the
-// fields do not make a shape.
-class ShapeView : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShapeView(QWidget* parent);
-    void setShape(const DoubletShape* shape);
-    bool hasShape() const { return shown; }
-    const DoubletShape& shape() const { return current; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    DoubletShape current;
-    bool shown = false;
-};
 
 // The Smith chart of the bands' impedances at C.
 class SmithView : public QWidget {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+class AntennaFields;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -107,7 +108,6 @@ private:
     void showError(const QString& text);
     void cancelEngine();
     void saveSettings();
-    void showGroundFields();
     void showShape(const Antenna* antenna);
     void showNotices();
 
@@ -118,7 +118,7 @@ private:
     bool loading = false;
     QString settingsNotice, edgesNotice;
     bool firstStart = false; // no settings file yet
-    QString customEpsr, customSigma; // the typed ground while a preset is chosen
+    AntennaFields* fields = nullptr;
     QString referenceNotice; // references outside their band's edges
 
     // What NEC-2 last answered, and for which antenna and frequencies.

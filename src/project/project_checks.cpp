@@ -39,6 +39,15 @@ namespace {
         }
     }
 
+// A project of before the station had a section of its own: the budget's
+// holds the station as its first (a_ keys).
+bool stationInBudget(const std::vector<Section>& sections)
+{
+    return std::any_of(sections.begin(), sections.end(), [](const Section& s) {
+        return s.name == QLatin1String(BudgetSettingsFileName) && s.keys.contains(QStringLiteral("a_position"));
+    });
+}
+
 } // namespace
 
 // Every section and every key the writer writes for what was read must be in
@@ -52,6 +61,10 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
             const QString name = QString::fromUtf8(line.mid(1, line.size() - 2));
             const auto found
                 = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return s.name == name; });
+            if (found == sections.end() && name == QLatin1String(StationSettingsFileName) && stationInBudget(sections)) {
+                in = nullptr; // written before the station had a section: it is the budget's first
+                continue;
+            }
             if (found == sections.end())
                 refuse(lastLine, Quor::tr("la section [%1] manque : le projet est coupé ou abîmé.").arg(name));
             in = &*found;

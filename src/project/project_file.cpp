@@ -95,7 +95,8 @@ Project readProject(const QByteArray& text)
                         Quor::tr("la section [%1] est déjà plus haut (ligne %2).").arg(s.name).arg(before.line));
             const QStringList known = { QLatin1String(WindowSection), QLatin1String(BandFileName),
                 QLatin1String(AntennaSettingsFileName), QLatin1String(TunerSettingsFileName),
-                QLatin1String(NoTunerSettingsFileName), QLatin1String(BudgetSettingsFileName) };
+                QLatin1String(StationSettingsFileName), QLatin1String(NoTunerSettingsFileName),
+                QLatin1String(BudgetSettingsFileName) };
             if (!known.contains(s.name))
                 refuse(number,
                     Quor::tr("section [%1] inconnue ; les sections sont [%2].")
@@ -163,9 +164,14 @@ Project readProject(const QByteArray& text)
             p.tuner = readSection(s, readTunerSettings, "boite");
         else if (s.name == QLatin1String(NoTunerSettingsFileName))
             p.noTuner = readSection(s, readNoTunerSettings);
+        else if (s.name == QLatin1String(StationSettingsFileName))
+            p.station = readSection(s, readStationSettings);
         else
             p.budget = readSection(s, readBudgetSettings);
     }
+    if (std::none_of(sections.begin(), sections.end(),
+            [](const Section& s) { return s.name == QLatin1String(StationSettingsFileName); }))
+        p.station = p.budget.stations[0];
     // The main window last: its bands are those of the project's table.
     for (int k = 1; k <= BandCount; ++k)
         p.window.selected[size_t(k)] = true;
@@ -233,6 +239,7 @@ QByteArray formatProject(const Project& p)
     t += "[" + QByteArray(BandFileName) + "]\n" + formatBandFile(p.bands).replace("\r\n", "\n");
     t += "[" + QByteArray(AntennaSettingsFileName) + "]\n" + formatAntennaSettings(p.antenna, AntennaKeys::All);
     t += "[" + QByteArray(TunerSettingsFileName) + "]\n" + formatTunerSettings(p.tuner);
+    t += "[" + QByteArray(StationSettingsFileName) + "]\n" + formatStationSettings(p.station);
     t += "[" + QByteArray(NoTunerSettingsFileName) + "]\n" + formatNoTunerSettings(p.noTuner);
     t += "[" + QByteArray(BudgetSettingsFileName) + "]\n" + formatBudgetSettings(p.budget);
     return t;
@@ -267,6 +274,7 @@ void writeProjectSettings(const Project& p, const QString& folder)
     saveBandFile(d.filePath(QString::fromLatin1(BandFileName)), p.bands);
     saveAntennaSettings(d.filePath(QString::fromLatin1(AntennaSettingsFileName)), p.antenna);
     saveTunerSettings(d.filePath(QString::fromLatin1(TunerSettingsFileName)), p.tuner);
+    saveStationSettings(d.filePath(QString::fromLatin1(StationSettingsFileName)), p.station);
     saveNoTunerSettings(d.filePath(QString::fromLatin1(NoTunerSettingsFileName)), p.noTuner);
     saveBudgetSettings(d.filePath(QString::fromLatin1(BudgetSettingsFileName)), p.budget);
 }

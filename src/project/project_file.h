@@ -26,12 +26,15 @@
 // is a project that lacks a section or a key the writer writes (a cut or
 // damaged file) or whose last line has no end; nothing of the project is
 // used then. The antenna section holds every key, even a flat doublet's.
+// A project written before the station had a file of its own has no
+// [Quor-station.ini]: its station is the power budget's first (a_ keys).
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
 #include "budget/budget_settings.h"
 #include "nec/antenna_settings.h"
 #include "notuner/notuner_settings.h"
+#include "station/station_settings.h"
 #include "tuner/tuner_settings.h"
 
 #include <QByteArray>
@@ -55,6 +58,7 @@ struct Project {
     BandRows bands = deliveredBands();
     AntennaSettings antenna;
     TunerSettings tuner;
+    ChainChoice station;
     NoTunerSettings noTuner;
     BudgetSettings budget;
 };

@@ -2,7 +2,7 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner|budget OUTPUT.png
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner|budget|station OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
 // measure: the measurement window with a sweep the program makes itself from
@@ -19,7 +19,8 @@
 #include "nec/engine.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
-#include "budget/chain_editor.h"
+#include "stationwindow/station_window.h"
+#include "stationwindow/chain_editor.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
         QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("notuner"),
-        QStringLiteral("budget") };
+        QStringLiteral("budget"), QStringLiteral("station") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -152,6 +153,11 @@ int main(int argc, char** argv)
         waitFor([t] { return t->busy(); });
         settle(300);
         return t->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("station")) {
+        form.stationAction->trigger();
+        settle(300);
+        return form.stationWindow->grab().save(output) ? 0 : 1;
     }
     if (which == QLatin1String("budget")) {
         // The tuner at the line end against the tuner in the shack through

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One station's set-up in the power budget window: where the tuner is and
-// which, the balun, the coax, the ladder line and the power.
+// One station's set-up, in "Ma station" and in the power budget window:
+// where the tuner is and which, the balun, the coax, the ladder line and the
+// power.
 
-#include "budget/budget_settings.h"
 #include "station/station.h"
+#include "station/station_settings.h"
 #include "tuner/tuner_settings.h"
 
 #include <QObject>

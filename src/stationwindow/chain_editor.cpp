@@ -25,7 +25,7 @@ namespace {
 // The fields' names, in the order of the rows.
 const char* const FieldNames[] = {
     QT_TRANSLATE_NOOP("Quor", "Boîte d'accord :"),
-    QT_TRANSLATE_NOOP("Quor", "Laquelle :"),
+    QT_TRANSLATE_NOOP("Quor", "Modèle de boîte :"),
     QT_TRANSLATE_NOOP("Quor", "Balun :"),
     QT_TRANSLATE_NOOP("Quor", "Pertes du balun (dB) :"),
     QT_TRANSLATE_NOOP("Quor", "Coaxial :"),
@@ -88,7 +88,7 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
                                   "ligne, balun, coaxial, puis la boîte. Aucune : l'accord intégré de l'émetteur "
                                   "rattrape un ROS de 3 au plus."));
     tunerBox = combo("TunerBox");
-    tunerBox->addItem(Quor::tr("la mienne"), MyTuner);
+    tunerBox->addItem(Quor::tr("ma boîte (fenêtre Boîte d'accord)"), MyTuner);
     tunerBox->setItemData(0, Quor::tr("Celle de la fenêtre Boîte d'accord"), Qt::ToolTipRole);
     for (const TunerPreset& t : tunerPresets())
         if (QLatin1String(t.key) != QLatin1String("perso"))
@@ -101,7 +101,7 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
     coaxBox = combo("CoaxBox");
     for (const CoaxPreset& c : coaxPresets())
         coaxBox->addItem(Quor::tr(c.label), QString::fromLatin1(c.key));
-    for (const QString key : { QStringLiteral("50"), QStringLiteral("75") }) {
+    for (const char* key : { "50", "75" }) {
         // A coax of that impedance only: its other figures said.
         Line coax;
         coaxOfKey(key, coax);
@@ -109,7 +109,7 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
     }
     coaxLengthEdit = edit("CoaxLengthEdit", Quor::tr("0 : pas de coaxial"));
     ladderBox = combo("LadderBox");
-    ladderBox->addItem(Quor::tr("celle des réglages"), SettingsLine);
+    ladderBox->addItem(Quor::tr("Z0 et pertes de ma station"), SettingsLine);
     for (const LadderPreset& l : ladderPresets())
         ladderBox->addItem(Quor::tr(l.label), QString::fromLatin1(l.key));
     ladderBox->setToolTip(Quor::tr("Un type mesuré remplace l'impédance, le coefficient et les pertes de la ligne ; "
@@ -140,7 +140,7 @@ QString ChainEditor::inWords(const StationChain& c, const TunerSettings& mine) c
 
 void ChainEditor::setSettingsLine(const Line& line)
 {
-    ladderBox->setItemText(0, Quor::tr("celle des réglages (%1 Ω)").arg(numberText(line.z0)));
+    ladderBox->setItemText(0, Quor::tr("Z0 et pertes de ma station (%1 Ω)").arg(numberText(line.z0)));
 }
 
 void ChainEditor::show(const ChainChoice& c)
@@ -150,11 +150,17 @@ void ChainEditor::show(const ChainChoice& c)
     pick(placeBox, c.place);
     pick(tunerBox, c.tuner);
     pick(balunBox, c.balun);
-    balunLossEdit->setText(c.balunLossDb);
+    // A number of the file as the reader writes it.
+    auto shown = [](const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? numberText(v) : text;
+    };
+    balunLossEdit->setText(shown(c.balunLossDb));
     pick(coaxBox, c.coax);
-    coaxLengthEdit->setText(c.coaxM);
+    coaxLengthEdit->setText(shown(c.coaxM));
     pick(ladderBox, c.ladder);
-    powerEdit->setText(c.powerW);
+    powerEdit->setText(shown(c.powerW));
     tunerBox->setEnabled(c.place != QLatin1String("aucune"));
     loading = false;
 }
@@ -165,11 +171,17 @@ ChainChoice ChainEditor::choice() const
     c.place = placeBox->currentData().toString();
     c.tuner = tunerBox->currentData().toString();
     c.balun = balunBox->currentData().toInt();
-    c.balunLossDb = balunLossEdit->text();
+    // The numbers as the files write them (a full stop, no thousands apart);
+    // a text that is none stays as typed, for the check to name it.
+    auto number = [](const QLineEdit* e) {
+        double v = 0;
+        return fieldNumber(e, v) ? QString::number(v, 'g', 12) : e->text();
+    };
+    c.balunLossDb = number(balunLossEdit);
     c.coax = coaxBox->currentData().toString();
-    c.coaxM = coaxLengthEdit->text();
+    c.coaxM = number(coaxLengthEdit);
     c.ladder = ladderBox->currentData().toString();
-    c.powerW = powerEdit->text();
+    c.powerW = number(powerEdit);
     return c;
 }
 

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Projet › Ma station…": the window that describes the station, and how
+// every window that reads it hears of a change.
+
+#include "app/tform1.h"
+#include "budget/budget_window.h"
+#include "impedance/impedance_window.h"
+#include "measure/measure_window.h"
+#include "notuner/notuner_window.h"
+#include "radiation/radiation_window.h"
+#include "stationwindow/station_window.h"
+#include "toolkit/guard.h"
+#include "tunerwindow/tuner_window.h"
+
+void TForm1::stationClick(QObject*)
+{
+    if (!stationWindow) {
+        stationWindow = new StationWindow(this, boxes, [this] { return impedanceSetup().inputs; });
+        prepareWindow(stationWindow, guide::Station, false);
+        connect(this, &TForm1::inputsChanged, stationWindow, [this] {
+            if (stationWindow->isVisible())
+                stationWindow->inputsChanged();
+        });
+        connect(stationWindow, &StationWindow::settingsSaved, this, [this] { stationChanged(stationWindow); });
+    } else {
+        stationWindow->inputsChanged();
+    }
+    stationWindow->show();
+    stationWindow->raise();
+    stationWindow->activateWindow();
+}
+
+void TForm1::stationChanged(QWidget* from)
+{
+    runGuarded(boxes, [&] {
+        if (stationWindow && from != stationWindow)
+            stationWindow->settingsChangedElsewhere();
+        if (impedanceWindow && from != impedanceWindow)
+            impedanceWindow->settingsChangedElsewhere();
+    });
+    auto tell = [this, from](QWidget* w, auto recompute) {
+        if (w && w != from && w->isVisible())
+            runGuarded(boxes, recompute);
+    };
+    tell(radiationWindow, [this] { radiationWindow->inputsChanged(); });
+    tell(tunerWindow, [this] { tunerWindow->inputsChanged(); });
+    tell(noTunerWindow, [this] { noTunerWindow->inputsChanged(); });
+    tell(measureWindow, [this] { measureWindow->inputsChanged(); });
+    tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
+}

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "station_window.h"
+#include "toolkit/language.h"
+
+#include "core/colours.h"
+#include "nec/shape.h"
+#include "station/station_summary.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/chain_editor.h"
+#include "toolkit/errors.h"
+#include "toolkit/guard.h"
+#include "toolkit/number_text.h"
+#include "toolkit/widgets.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+QString antennaFile() { return QString::fromLatin1(AntennaSettingsFileName); }
+QString stationFile() { return QString::fromLatin1(StationSettingsFileName); }
+QString tunerFile() { return QString::fromLatin1(TunerSettingsFileName); }
+
+// Where a station file that could not be read whole is kept.
+QString damagedCopy() { return stationFile() + QStringLiteral(".illisible"); }
+
+} // namespace
+
+StationWindow::StationWindow(QWidget* owner, MessageBoxes& b, std::function<RunInputs()> in)
+    : QDialog(owner)
+    , boxes(b)
+    , inputs(std::move(in))
+{
+    setObjectName(QStringLiteral("stationWindow"));
+    setWindowTitle(Quor::tr("Ma station"));
+    setModal(false);
+    setWindowColour(this, colours::clGradientInactiveCaption);
+    build();
+    saveTimer.setSingleShot(true);
+    saveTimer.setInterval(250);
+    connect(&saveTimer, &QTimer::timeout, this, [this] { runGuarded(boxes, [this] { save(); }); });
+    load();
+    refresh();
+}
+
+StationWindow::~StationWindow()
+{
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        try {
+            save();
+        } catch (const QuorError&) {
+            // Nowhere left to say it; the files keep their earlier settings.
+        }
+    }
+}
+
+void StationWindow::closeEvent(QCloseEvent* e)
+{
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        save();
+    }
+    QDialog::closeEvent(e);
+}
+
+void StationWindow::load()
+{
+    antennaNotice.clear();
+    stationNotice.clear();
+    antennaSettings = loadAntennaSettings(antennaFile(), antennaNotice);
+    // No file yet is the first start, not a fault.
+    if (!QFile::exists(antennaFile()))
+        antennaNotice.clear();
+    station = loadStationSettings(stationFile(), stationNotice);
+    keepDamaged = !stationNotice.isEmpty() && QFile::exists(stationFile());
+    loading = true;
+    antenna->show(antennaSettings);
+    chain->show(station);
+    loading = false;
+}
+
+void StationWindow::inputsChanged() { refresh(); }
+
+void StationWindow::settingsChangedElsewhere()
+{
+    saveTimer.stop();
+    load();
+    refresh();
+}
+
+void StationWindow::edited()
+{
+    if (loading)
+        return;
+    AntennaSettings a = antennaSettings;
+    ChainChoice c;
+    if (!read(a, c)) {
+        // Nothing shown, nor written, for a station the fields do not make.
+        saveTimer.stop();
+        summaryLabel->clear();
+        picture->setPicture(nullptr);
+        return;
+    }
+    antennaSettings = a;
+    station = c;
+    saveTimer.start();
+    refresh();
+}
+
+bool StationWindow::read(AntennaSettings& a, ChainChoice& c)
+{
+    QString error;
+    if (!antenna->read(a, error)) {
+        errorLabel->setText(error);
+        return false;
+    }
+    c = chain->choice();
+    StationChain checked;
+    Line line;
+    line.z0 = a.z0;
+    line.lossDb100m = a.lossDb100m;
+    TunerSettings mine;
+    QString ignored;
+    mine = loadTunerSettings(tunerFile(), ignored);
+    if (!chain->chain(line, mine, checked, error)) {
+        errorLabel->setText(error);
+        return false;
+    }
+    errorLabel->clear();
+    return true;
+}
+
+void StationWindow::refresh()
+{
+    const RunInputs in = inputs().withDefaults();
+    antenna->showLengths(in.branch, in.line, decimalComma(in.lineFactor));
+    StationView v;
+    v.branchM = in.branch.toDouble() / 100;
+    v.lineM = in.line.toDouble() / 100;
+    v.antenna = antennaSettings;
+    v.chain = station;
+    QString ignored;
+    v.mine = loadTunerSettings(tunerFile(), ignored);
+    Line line;
+    line.z0 = antennaSettings.z0;
+    chain->setSettingsLine(line);
+    lineLengthLabel->setText(Quor::tr("Longueur de la ligne : %1 m, coefficient de vélocité %2 (fenêtre principale).")
+                                 .arg(numberText(v.lineM), decimalComma(in.lineFactor)));
+    StationPicture pic;
+    pic.lineM = v.lineM;
+    pic.coaxM = station.coaxM.toDouble();
+    pic.balun = station.balun;
+    tunerPlaceOfKey(station.place, pic.place);
+    try {
+        const Antenna a = antennaOf(v.branchM, antennaSettings);
+        checkAntenna(a);
+        pic.shape = doubletShape(a);
+        pic.shapeKnown = true;
+        antenna->showShape(&a);
+        summaryLabel->setText(stationSummary(v));
+    } catch (const QuorError& e) {
+        antenna->showShape(nullptr);
+        errorLabel->setText(e.text);
+        summaryLabel->clear();
+    }
+    picture->setPicture(&pic);
+    QStringList notices;
+    for (const QString& t : { antennaNotice, stationNotice })
+        if (!t.isEmpty())
+            notices << t;
+    noticeLabel->setText(notices.join(QLatin1Char('\n')));
+}
+
+void StationWindow::save()
+{
+    if (keepDamaged) {
+        // The damaged file stays beside the new one, whole.
+        QFile::remove(damagedCopy());
+        if (!QFile::copy(stationFile(), damagedCopy()))
+            throw QuorError(Quor::tr("Impossible de garder les réglages illisibles de la station sous %1 : rien "
+                                     "n'est écrit.")
+                                .arg(damagedCopy()));
+        stationNotice = Quor::tr("Réglages de la station illisibles : l'ancien fichier est gardé sous %1.")
+                            .arg(damagedCopy());
+        keepDamaged = false;
+    }
+    saveAntennaSettings(antennaFile(), antennaSettings);
+    saveStationSettings(stationFile(), station);
+    antennaNotice.clear();
+    refresh();
+    emit settingsSaved();
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Ma station": its groups and its picture.
+
+#include "station_window.h"
+#include "toolkit/language.h"
+
+#include "core/colours.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/chain_editor.h"
+#include "toolkit/guard.h"
+#include "toolkit/widgets.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+StationPictureView::StationPictureView(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(320, 190);
+}
+
+void StationPictureView::setPicture(const StationPicture* p)
+{
+    shown = p != nullptr;
+    if (p)
+        current = *p;
+    update();
+}
+
+void StationPictureView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (shown)
+        drawStationPicture(p, QRectF(rect()), current);
+    else
+        p.fillRect(rect(), Qt::white);
+}
+
+void StationWindow::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summaryLabel);
+
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns, 1);
+    // The doublet and its line: the fields of the antenna settings.
+    antenna = new AntennaFields(this);
+    antenna->antennaGroup->setTitle(Quor::tr("Antenne et ligne bifilaire"));
+    columns->addWidget(antenna->antennaGroup);
+    columns->addWidget(antenna->shapeGroup);
+
+    // From the line's end to the transmitter.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 1);
+    auto* endGroup = new QGroupBox(Quor::tr("Au bout de la ligne, coaxial et émetteur"), this);
+    endGroup->setObjectName(QStringLiteral("chainGroup"));
+    auto* grid = new QGridLayout(endGroup);
+    ChainEditor::labels(grid, endGroup);
+    chain = new ChainEditor(Quor::tr("Ma station"), QStringLiteral("station"), grid, 1, endGroup);
+    chain->titleLabel->hide();
+    lineLengthLabel = new QLabel(endGroup);
+    lineLengthLabel->setObjectName(QStringLiteral("lineLengthLabel"));
+    lineLengthLabel->setWordWrap(true);
+    grid->addWidget(lineLengthLabel, grid->rowCount(), 0, 1, 2);
+    right->addWidget(endGroup);
+
+    picture = new StationPictureView(this);
+    picture->setObjectName(QStringLiteral("stationPicture"));
+    picture->setToolTip(Quor::tr("La station vue de côté, à l'échelle : le doublet, la ligne jusqu'au banc "
+                                 "(%1 m), le balun, la boîte d'accord, le coaxial et l'émetteur.")
+                            .arg(QStringLiteral("1,5")));
+    right->addWidget(picture, 1);
+
+    errorLabel = new QLabel(this);
+    errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    errorLabel->setWordWrap(true);
+    setTextColour(errorLabel, colours::clMaroon);
+    layout->addWidget(errorLabel);
+    noticeLabel = new QLabel(this);
+    noticeLabel->setObjectName(QStringLiteral("stationNoticeLabel"));
+    noticeLabel->setWordWrap(true);
+    setTextColour(noticeLabel, colours::clMaroon);
+    layout->addWidget(noticeLabel);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(Quor::tr("Fermer"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+
+    auto guarded = [this] { runGuarded(boxes, [this] { edited(); }); };
+    connect(antenna, &AntennaFields::edited, this, guarded);
+    connect(chain, &ChainEditor::edited, this, guarded);
+}
