@@ -14,8 +14,6 @@ using namespace cm;
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180;
-// The widest conductor a ladder line is made of.
-constexpr double MaxLineDiameterMm = 10;
 
 QString metres(double v) { return numberText(std::round(v * 100) / 100, 6); }
 
@@ -43,11 +41,12 @@ void checkFields(const CommonModeSettings& s)
             .arg(numberText(s.lineDiameterMm), numberText(MinDiameterMm), numberText(MaxLineDiameterMm)));
     if (s.earth == StationEarth::Floating)
         return;
-    require(std::isfinite(s.earthOhms) && s.earthOhms >= 0,
-        Quor::tr("Résistance de terre (r_terre) : %1 Ω, elle doit être positive ou nulle.")
-            .arg(numberText(s.earthOhms)));
-    require(std::isfinite(s.earthLeadM) && s.earthLeadM > 0,
-        Quor::tr("Fil de terre (fil_terre) : %1 m, il doit être plus long que 0 m.").arg(numberText(s.earthLeadM)));
+    require(std::isfinite(s.earthOhms) && s.earthOhms >= 0 && s.earthOhms <= MaxEarthOhms,
+        Quor::tr("Résistance de terre (r_terre) : %1 Ω, elle doit être entre 0 et %2 Ω.")
+            .arg(numberText(s.earthOhms), numberText(MaxEarthOhms)));
+    require(std::isfinite(s.earthLeadM) && s.earthLeadM > 0 && s.earthLeadM <= MaxHeightM,
+        Quor::tr("Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.")
+            .arg(numberText(s.earthLeadM), numberText(MaxHeightM)));
 }
 
 } // namespace

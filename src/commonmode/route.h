@@ -9,29 +9,11 @@
 // of the line's length.
 
 #include "nec/antenna.h"
+#include "nec/route_settings.h"
 #include "nec/shape.h"
 
 #include <vector>
 
-enum class StationEarth { Radials, Floating };
-enum class TunerOutput { Symmetric, Asymmetric };
-
-// The route, the earth and the tuner's output; the keys of files and of
-// the command line are in the comments.
-struct CommonModeSettings {
-    double descentM = 4; // descente: straight down from the feed point
-    double slopeDeg = 45; // pente: below the horizontal, 90 = straight down
-    double tunerHeightM = 1.5; // hauteur_boite
-    double azimuthDeg = 0; // azimut
-    double lineDiameterMm = 1.6; // diametre_ligne: each conductor of the line
-    StationEarth earth = StationEarth::Radials; // terre: radiaux or flottante
-    double earthLeadM = 3; // fil_terre: from the tuner's case to the radials, in all
-    double earthOhms = 20; // r_terre: in series at the lead's foot
-    TunerOutput output = TunerOutput::Symmetric; // sortie: symetrique or asymetrique
-};
-
-// No point of the route comes nearer the ground than this.
-constexpr double MinRouteHeightM = 0.2;
 // Away from the feed point, the route keeps this far from the antenna's wire.
 constexpr double MinWireClearanceM = 0.3;
 // The first metre of the route, where it leaves the feed point, is not held
