@@ -266,6 +266,24 @@ TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
     }
     EXPECT_EQ(checked, 3);
 
+    // A measured choke: at each point its impedance between the file's points.
+    QTemporaryDir files;
+    const QString measured = files.filePath(QStringLiteral("self.s1p"));
+    QFile f(measured);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(chokeFile(3, 4));
+    f.close();
+    const QByteArray path = measured.toUtf8();
+    const QuorRun fromFile = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self-fichier", path.constData() }));
+    const QuorRun asValue = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self", "800+j365" }));
+    ASSERT_EQ(fromFile.code, ExitOk) << fromFile.err.toStdString();
+    ASSERT_EQ(fromFile.rows.size(), 3u);
+    ASSERT_EQ(asValue.rows.size(), 3u);
+    EXPECT_EQ(fromFile.rows[1], asValue.rows[1]) << "3650 kHz: 800 + j365 ohms";
+    EXPECT_NE(fromFile.rows[0], asValue.rows[0]);
+
     const QuorRun floating = runQuorInEmptyFolder(args(
         { "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--terre", "flottante", "--cible-db", "-40" }));
     ASSERT_EQ(floating.code, ExitOk) << floating.err.toStdString();
