@@ -4074,14 +4074,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>earth mA / W</translation>
     </message>
     <message>
-        <source>
-Z_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la ligne seule au bout de l&apos;antenne seule, comme la fenêtre des impédances ; l&apos;écart est |Z_d − Z_C| rapporté à |Z_C|. Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la résistance dans le retour commun qui ramène la part à %1 dB.
-</source>
-        <translation>
-Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth); Z_C: the line alone at the end of the antenna alone, as in the impedance window; the gap is |Z_d − Z_C| over |Z_C|. Icm dB: |I1 + I2| over |I1 − I2| / 2 at the tuner. Choke needed: the resistance in the common return that brings the share down to %1 dB.
-</translation>
-    </message>
-    <message>
         <source>Boîte sans terre : le mode commun n&apos;a pas de retour commun où placer une self ; il vient de la dissymétrie de la station, qu&apos;un balun de courant à la sortie de la boîte réduit.
 </source>
         <translation>Tuner without earth: the common mode has no common return to put a choke in; it comes from the station&apos;s asymmetry, which a current balun at the tuner&apos;s output reduces.
@@ -4104,6 +4096,14 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.</source>
         <translation>Earth lead (fil_terre): %1 m, it must be more than 0 and at most %2 m.</translation>
+    </message>
+    <message>
+        <source>
+Z_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la ligne seule au bout de l&apos;antenne seule, comme la fenêtre des impédances ; l&apos;écart est |Z_d − Z_C| rapporté à |Z_C| (la ligne de Z_d est nue dans l&apos;air, celle de Z_C a son coefficient de vélocité : l&apos;écart vient surtout de là). Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la résistance dans le retour commun qui ramène la part à %1 dB.
+</source>
+        <translation>
+Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth); Z_C: the line alone at the end of the antenna alone, as in the impedance window; the gap is |Z_d − Z_C| over |Z_C| (Z_d&apos;s line is bare in air, Z_C&apos;s has its velocity factor: the gap comes mostly from that). Icm dB: |I1 + I2| over |I1 − I2| / 2 at the tuner. Choke needed: the resistance in the common return that brings the share down to %1 dB.
+</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,10 @@ namespace {
 
 QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
+// Below this share the common mode is the computation's own zero (a
+// symmetric station gives -130 to -300 dB): said so, not as a figure.
+constexpr double NegligibleDb = -100;
+
 QString complexText(Complex z)
 {
     return QStringLiteral("%1 %2 j%3 Ω")
@@ -85,7 +89,9 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
                        .arg(numberText(s.earthLeadM), numberText(s.earthOhms))
                  : Quor::tr("Boîte flottante : pas de terre.\n");
     t += Quor::tr("Self de mode commun : %1 ; puissance %2 W ; part visée %3 dB.\n\n")
-             .arg(in.choke.sweep.points.empty() ? complexText(in.choke.ohms) : in.choke.file,
+             .arg(!in.choke.sweep.points.empty() ? in.choke.file
+                     : in.choke.ohms == 0.0         ? Quor::tr("aucune")
+                                                    : complexText(in.choke.ohms),
                  numberText(in.powerW), signedText(in.targetDb, 1));
     t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
              .arg(Quor::tr("bande"), -6)
@@ -120,8 +126,12 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
                     .arg(gap, 7)
                     .arg(decimalText(p.differentialMa, 0), 9)
                     .arg(decimalText(p.commonMa, 1), 8)
-                    .arg(signedText(p.commonDb, 1), 7)
-                    .arg(QStringLiteral("%1 (%2)").arg(decimalText(p.maxCommonMa, 1), decimalText(p.maxCommonAtM, 1)),
+                    .arg(p.commonDb < NegligibleDb ? QStringLiteral("< %1").arg(signedText(NegligibleDb, 0))
+                                                   : signedText(p.commonDb, 1),
+                        7)
+                    .arg(p.commonDb < NegligibleDb ? QStringLiteral("—")
+                                                   : QStringLiteral("%1 (%2)").arg(decimalText(p.maxCommonMa, 1),
+                                                       decimalText(p.maxCommonAtM, 1)),
                         17)
                     .arg(chokeNeedText(r), 16);
         if (earthed)
@@ -132,7 +142,8 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
     }
     t += Quor::tr("\nZ_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la "
                   "ligne seule au bout de l'antenne seule, comme la fenêtre des impédances ; l'écart est |Z_d − Z_C| "
-                  "rapporté à |Z_C|. Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la "
+                  "rapporté à |Z_C| (la ligne de Z_d est nue dans l'air, celle de Z_C a son coefficient de vélocité : "
+                  "l'écart vient surtout de là). Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la "
                   "résistance dans le retour commun qui ramène la part à %1 dB.\n")
              .arg(signedText(in.targetDb, 1));
     if (noEarth)
