@@ -7,8 +7,8 @@
 
 #include "app/command_line.h"
 #include "commonmode/common_mode_text.h"
-#include "commonmode/station_deck.h"
 #include "commonmode/line_deck.h"
+#include "commonmode/station_deck.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
 
@@ -65,9 +65,16 @@ TEST(CommonModeTable, ChokeTextsAndMeasuredChokes)
         bool ok;
         Z z;
     } cases[] = {
-        { "1000", true, 1000 }, { "300+j5000", true, { 300, 5000 } }, { " 50 - j 20 ", true, { 50, -20 } },
-        { "1e3-j1.5e2", true, { 1000, -150 } }, { "-5", false, 0 }, { "abc", false, 0 }, { "10+j", false, 0 },
-        { "1,5", false, 0 }, { "2e7", false, 0 }, { "", false, 0 },
+        { "1000", true, 1000 },
+        { "300+j5000", true, { 300, 5000 } },
+        { " 50 - j 20 ", true, { 50, -20 } },
+        { "1e3-j1.5e2", true, { 1000, -150 } },
+        { "-5", false, 0 },
+        { "abc", false, 0 },
+        { "10+j", false, 0 },
+        { "1,5", false, 0 },
+        { "2e7", false, 0 },
+        { "", false, 0 },
     };
     for (const auto& c : cases) {
         Z z = -1;
@@ -177,7 +184,8 @@ TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
     const double earthMa = 1000 * rms * std::abs(currents[0][size_t(foot - 1)].amps);
     EXPECT_GT(earthMa, 10);
     EXPECT_NEAR(cell(row, "courant_terre_ma"), earthMa, 0.01 * earthMa);
-    EXPECT_NEAR(cell(row, "pertes_terre_w"), std::pow(earthMa / 1000, 2) * 20, 0.02 * std::pow(earthMa / 1000, 2) * 20 + 0.001);
+    EXPECT_NEAR(
+        cell(row, "pertes_terre_w"), std::pow(earthMa / 1000, 2) * 20, 0.02 * std::pow(earthMa / 1000, 2) * 20 + 0.001);
     EXPECT_EQ(row.at(QStringLiteral("nec")), QStringLiteral("exact"));
 
     // Z_C: the line of 18 m, Z0 450, velocity factor 0.92, no loss, at the
@@ -284,8 +292,8 @@ TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
     EXPECT_EQ(fromFile.rows[1], asValue.rows[1]) << "3650 kHz: 800 + j365 ohms";
     EXPECT_NE(fromFile.rows[0], asValue.rows[0]);
 
-    const QuorRun floating = runQuorInEmptyFolder(args(
-        { "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--terre", "flottante", "--cible-db", "-40" }));
+    const QuorRun floating = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
+        "--terre", "flottante", "--cible-db", "-40" }));
     ASSERT_EQ(floating.code, ExitOk) << floating.err.toStdString();
     ASSERT_EQ(floating.rows.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
@@ -297,7 +305,8 @@ TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
     }
     const QuorRun text = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
         "--terre", "flottante", "--cible-db", "-40", "--format", "texte" }));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("sans terre")) && text.out.contains(QStringLiteral("Boîte sans terre")))
+    EXPECT_TRUE(
+        text.out.contains(QStringLiteral("sans terre")) && text.out.contains(QStringLiteral("Boîte sans terre")))
         << text.out.toStdString();
 }
 
@@ -331,7 +340,8 @@ TEST(CommonModeCommand, EngineRunsOnceForTheMatrices)
     clearEngineMemoryCache(); // as a new process would start
     for (const QStringList& other : { args({ "--bandes", "20", "--azimut", "-90", "--self", "200-j50" }),
              args({ "--bandes", "20", "--azimut", "-90", "--sortie", "asymetrique" }),
-             args({ "--bandes", "20", "--azimut", "-90", "--r-terre", "80", "--cible-db", "-30", "--puissance", "5" }) }) {
+             args({ "--bandes", "20", "--azimut", "-90", "--r-terre", "80", "--cible-db", "-30", "--puissance",
+                 "5" }) }) {
         const QuorRun c = runQuorInEmptyFolder(other);
         EXPECT_EQ(c.code, ExitOk) << c.err.toStdString();
         EXPECT_NE(c.out, a.out);

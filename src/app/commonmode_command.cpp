@@ -49,8 +49,8 @@ int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& er
         QStringLiteral("FICHIER") });
     p.addOption({ QStringLiteral("cible-db"),
         Quor::tr("part de mode commun visée à la boîte, en dB, pour la self nécessaire (-20)"), QStringLiteral("DB") });
-    p.addOption({ QStringLiteral("puissance"), Quor::tr("puissance fournie par la boîte, en W (100)"),
-        QStringLiteral("W") });
+    p.addOption(
+        { QStringLiteral("puissance"), Quor::tr("puissance fournie par la boîte, en W (100)"), QStringLiteral("W") });
     p.addOption({ QStringLiteral("toute-la-bande"),
         Quor::tr("chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") });
     if (auto done = parse(p, Command,

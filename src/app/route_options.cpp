@@ -39,12 +39,15 @@ void addRouteOptions(QCommandLineParser& p)
             { "descente", "M",
                 QT_TRANSLATE_NOOP("Quor", "mode commun : la ligne descend d'abord à la verticale de tant, en m (4)") },
             { "pente", "DEG",
-                QT_TRANSLATE_NOOP("Quor", "mode commun : puis descend jusqu'à la boîte avec cette pente, en degrés "
-                                          "sous l'horizontale (45)") },
-            { "hauteur-boite", "M", QT_TRANSLATE_NOOP("Quor", "mode commun : hauteur de la boîte d'accord, en m (1.5)") },
+                QT_TRANSLATE_NOOP("Quor",
+                    "mode commun : puis descend jusqu'à la boîte avec cette pente, en degrés "
+                    "sous l'horizontale (45)") },
+            { "hauteur-boite", "M",
+                QT_TRANSLATE_NOOP("Quor", "mode commun : hauteur de la boîte d'accord, en m (1.5)") },
             { "azimut", "DEG",
-                QT_TRANSLATE_NOOP("Quor", "mode commun : direction de la ligne vue de dessus, 0 à angle droit du "
-                                          "doublet, 90 vers le bout gauche, -90 vers le droit (0)") },
+                QT_TRANSLATE_NOOP("Quor",
+                    "mode commun : direction de la ligne vue de dessus, 0 à angle droit du "
+                    "doublet, 90 vers le bout gauche, -90 vers le droit (0)") },
             { "diametre-ligne", "MM",
                 QT_TRANSLATE_NOOP("Quor", "mode commun : diamètre de chaque conducteur de la ligne, en mm (1.6)") },
             { "terre", "radiaux|flottante",
@@ -54,8 +57,9 @@ void addRouteOptions(QCommandLineParser& p)
             { "r-terre", "OHM",
                 QT_TRANSLATE_NOOP("Quor", "mode commun : résistance de la terre au pied du fil, en Ω (20)") },
             { "sortie", "symetrique|asymetrique",
-                QT_TRANSLATE_NOOP("Quor", "mode commun : sortie de la boîte, symétrique ou un fil sur le boîtier "
-                                          "(symetrique)") },
+                QT_TRANSLATE_NOOP("Quor",
+                    "mode commun : sortie de la boîte, symétrique ou un fil sur le boîtier "
+                    "(symetrique)") },
         });
 }
 
@@ -73,9 +77,7 @@ CommonModeSettings routeOf(const QCommandLineParser& p, CommonModeSettings s)
         if (name == QLatin1String("terre"))
             throw BadInput { Quor::tr("--terre : « %1 » : choisissez radiaux ou flottante.").arg(p.value(name)) };
         if (name == QLatin1String("sortie"))
-            throw BadInput {
-                Quor::tr("--sortie : « %1 » : choisissez symetrique ou asymetrique.").arg(p.value(name))
-            };
+            throw BadInput { Quor::tr("--sortie : « %1 » : choisissez symetrique ou asymetrique.").arg(p.value(name)) };
         // pente and fil-terre exclude their lower bound.
         const bool open = name == QLatin1String("pente") || name == QLatin1String("fil-terre");
         throw BadInput { (open ? Quor::tr("--%1 : « %2 » : plus de %3 et au plus %4 %5.")

@@ -59,8 +59,7 @@ Complex chokeAt(const Choke& c, double kHz)
                                  "la bande ou donnez sa valeur.")
                             .arg(c.file, frequencyText(p.front().hz / 1000), frequencyText(p.back().hz / 1000),
                                 frequencyText(kHz)));
-    const auto after = std::lower_bound(
-        p.begin(), p.end(), hz, [](const SweepPoint& s, double f) { return s.hz < f; });
+    const auto after = std::lower_bound(p.begin(), p.end(), hz, [](const SweepPoint& s, double f) { return s.hz < f; });
     Complex z;
     if (after == p.end())
         z = p.back().z;
@@ -118,8 +117,8 @@ std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandR
         try {
             r.at = commonModePoint(m, output, choke, in.powerW);
             if (!finite(r.at))
-                throw QuorError(Quor::tr("NEC-2 donne des courants qui ne sont pas des nombres à %1 MHz.")
-                                    .arg(mhz(r.sample.kHz)));
+                throw QuorError(
+                    Quor::tr("NEC-2 donne des courants qui ne sont pas des nombres à %1 MHz.").arg(mhz(r.sample.kHz)));
             if (!(r.at.zd.real() > 0) || std::abs(r.at.zd) >= MaxFeedOhms)
                 throw QuorError(impossibleResultText(r.sample.kHz / 1000, r.at.zd.real()));
         } catch (const QuorError& e) {

@@ -61,9 +61,9 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
             row << QString() << QString();
         row << fixed(p.differentialMa, 1) << fixed(p.commonMa, 2) << fixed(p.commonDb, 2) << fixed(p.maxCommonMa, 2)
             << fixed(p.maxCommonAtM, 2);
-        row << (r.need == ChokeNeed::None ? QStringLiteral("0")
-                    : r.need == ChokeNeed::Ohms ? fixed(std::ceil(r.chokeOhms), 0)
-                                                : QString());
+        row << (r.need == ChokeNeed::None   ? QStringLiteral("0")
+                : r.need == ChokeNeed::Ohms ? fixed(std::ceil(r.chokeOhms), 0)
+                                            : QString());
         if (earthed)
             row << fixed(p.earthMa, 2) << fixed(p.earthW, 3);
         else
@@ -79,19 +79,19 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
 {
     const CommonModeSettings& s = in.settings;
     const bool earthed = s.earth == StationEarth::Radials;
-    QString t = Quor::tr("Ligne de %1 m, Z0 %2 Ω, conducteurs de %3 mm nus dans l'air : descente %4 m, pente %5°, "
-                         "azimut %6°, boîte à %7 m, sortie %8.\n")
-                    .arg(numberText(in.line.lengthM), numberText(in.line.z0), numberText(s.lineDiameterMm),
-                        numberText(s.descentM), numberText(s.slopeDeg), numberText(s.azimuthDeg),
-                        numberText(s.tunerHeightM),
-                        s.output == TunerOutput::Symmetric ? Quor::tr("symétrique") : Quor::tr("asymétrique"));
+    QString t
+        = Quor::tr("Ligne de %1 m, Z0 %2 Ω, conducteurs de %3 mm nus dans l'air : descente %4 m, pente %5°, "
+                   "azimut %6°, boîte à %7 m, sortie %8.\n")
+              .arg(numberText(in.line.lengthM), numberText(in.line.z0), numberText(s.lineDiameterMm),
+                  numberText(s.descentM), numberText(s.slopeDeg), numberText(s.azimuthDeg), numberText(s.tunerHeightM),
+                  s.output == TunerOutput::Symmetric ? Quor::tr("symétrique") : Quor::tr("asymétrique"));
     t += earthed ? Quor::tr("Terre : fil de %1 m jusqu'à quatre radiaux de 2 m, %2 Ω au pied.\n")
                        .arg(numberText(s.earthLeadM), numberText(s.earthOhms))
                  : Quor::tr("Boîte flottante : pas de terre.\n");
     t += Quor::tr("Self de mode commun : %1 ; puissance %2 W ; part visée %3 dB.\n\n")
              .arg(!in.choke.sweep.points.empty() ? in.choke.file
-                     : in.choke.ohms == 0.0         ? Quor::tr("aucune")
-                                                    : complexText(in.choke.ohms),
+                     : in.choke.ohms == 0.0      ? Quor::tr("aucune")
+                                                 : complexText(in.choke.ohms),
                  numberText(in.powerW), signedText(in.targetDb, 1));
     t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
              .arg(Quor::tr("bande"), -6)
@@ -130,8 +130,8 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
                                                    : signedText(p.commonDb, 1),
                         7)
                     .arg(p.commonDb < NegligibleDb ? QStringLiteral("—")
-                                                   : QStringLiteral("%1 (%2)").arg(decimalText(p.maxCommonMa, 1),
-                                                       decimalText(p.maxCommonAtM, 1)),
+                                                   : QStringLiteral("%1 (%2)").arg(
+                                                       decimalText(p.maxCommonMa, 1), decimalText(p.maxCommonAtM, 1)),
                         17)
                     .arg(chokeNeedText(r), 16);
         if (earthed)
@@ -140,11 +140,12 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
         noEarth = noEarth || r.need == ChokeNeed::NoEarth;
         tooMuch = tooMuch || r.need == ChokeNeed::TooMuch;
     }
-    t += Quor::tr("\nZ_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la "
-                  "ligne seule au bout de l'antenne seule, comme la fenêtre des impédances ; l'écart est |Z_d − Z_C| "
-                  "rapporté à |Z_C| (la ligne de Z_d est nue dans l'air, celle de Z_C a son coefficient de vélocité : "
-                  "l'écart vient surtout de là). Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la "
-                  "résistance dans le retour commun qui ramène la part à %1 dB.\n")
+    t += Quor::tr(
+        "\nZ_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la "
+        "ligne seule au bout de l'antenne seule, comme la fenêtre des impédances ; l'écart est |Z_d − Z_C| "
+        "rapporté à |Z_C| (la ligne de Z_d est nue dans l'air, celle de Z_C a son coefficient de vélocité : "
+        "l'écart vient surtout de là). Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la "
+        "résistance dans le retour commun qui ramène la part à %1 dB.\n")
              .arg(signedText(in.targetDb, 1));
     if (noEarth)
         t += Quor::tr("Boîte sans terre : le mode commun n'a pas de retour commun où placer une self ; il vient de la "
@@ -162,7 +163,8 @@ QStringList impossibleRowTexts(const std::vector<CommonModeRow>& rows)
         if (!r.possible)
             out << r.why;
         else if (!r.hasZc())
-            out << Quor::tr("Z_C de la ligne à %1 kHz : %2").arg(frequencyText(r.sample.kHz), impossibleResultText(r.feed));
+            out << Quor::tr("Z_C de la ligne à %1 kHz : %2")
+                       .arg(frequencyText(r.sample.kHz), impossibleResultText(r.feed));
     }
     return out;
 }

@@ -105,8 +105,8 @@ std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, 
     for (size_t from = 0; from < missing.size(); from += MaxDecksAtOnce) {
         const size_t to = std::min(missing.size(), from + MaxDecksAtOnce);
         const std::vector<QByteArray> reports = enginedetail::runDecks(
-            std::vector<QString>(missingDecks.begin() + qsizetype(from), missingDecks.begin() + qsizetype(to)),
-            options, cancel);
+            std::vector<QString>(missingDecks.begin() + qsizetype(from), missingDecks.begin() + qsizetype(to)), options,
+            cancel);
         for (size_t k = from; k < to; ++k) {
             const size_t i = missing[k];
             out[i] = portMatrix(reports[k - from], structures[i], freqsMHz[i]);
