@@ -4105,5 +4105,9 @@ Z_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, te
 Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth); Z_C: the line alone at the end of the antenna alone, as in the impedance window; the gap is |Z_d − Z_C| over |Z_C| (Z_d&apos;s line is bare in air, Z_C&apos;s has its velocity factor: the gap comes mostly from that). Icm dB: |I1 + I2| over |I1 − I2| / 2 at the tuner. Choke needed: the resistance in the common return that brings the share down to %1 dB.
 </translation>
     </message>
+    <message>
+        <source>Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
+        <translation>Earth lead and radials (fil_terre, azimut): they pass %1 m from the antenna&apos;s wire; they must keep at least %2 m away.</translation>
+    </message>
 </context>
 </TS>

@@ -30,10 +30,25 @@ struct LineRoute {
     double lengthM = 0;
 };
 
+// The earth of a station with radials: from the middle of the tuner's case a
+// lead runs level in the line's direction, then straight down to
+// RadialHeightM, where RadialCount radials of RadialLengthM lie along and
+// across the line's direction.
+constexpr double RadialHeightM = 0.05;
+constexpr double RadialLengthM = 2;
+constexpr int RadialCount = 4;
+struct EarthLead {
+    Point3 middle, corner, foot; // corner == middle when the lead only goes down
+    Point3 radialEnd[RadialCount];
+    double levelM = 0, dropM = 0;
+};
+EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s);
+
 // Throws a QuorError naming the field (descente, pente, hauteur_boite,
 // azimut, diametre_ligne, fil_terre, r_terre) when a value is out of range,
 // when the route cannot reach the tuner's height with lineLengthM, goes under
-// MinRouteHeightM, or passes within MinWireClearanceM of the antenna's wire.
+// MinRouteHeightM, or passes within MinWireClearanceM of the antenna's wire;
+// the same when the earth lead or a radial comes that near the wire.
 LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettings& s);
 
 // The distance from p to the segment from a to b.
