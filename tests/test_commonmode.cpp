@@ -67,6 +67,8 @@ TEST(Route, RefusalsNameTheField)
     Antenna sloping; // the legs 80 degrees apart below the feed point
     sloping.endHeightM[0] = sloping.endHeightM[1] = 10 - 20.6 * std::cos(40 * std::numbers::pi / 180);
     sloping.ground.kind = GroundKind::FreeSpace;
+    Antenna hanging; // its ends hang 8.5 m, down to 1.5 m, 12.1 m out
+    hanging.tailM = 8.5;
     const struct {
         const char* what;
         double lineM;
@@ -88,6 +90,12 @@ TEST(Route, RefusalsNameTheField)
         { "between the legs", 16, sloping, {}, nullptr },
         // The same legs, the line leaving at 10 degrees along one of them.
         { "along a leg", 16, sloping, { .descentM = 0, .slopeDeg = 45, .azimuthDeg = 90 }, "pente" },
+        // Towards a hanging end: the earth lead's level run, at 1.5 m, ends
+        // 0.41 m short of it; 0.9 m more line and it runs into it.
+        { "earth lead short of a hanging end", 16, hanging, { .azimuthDeg = 90 }, nullptr },
+        { "earth lead into a hanging end", 16.9, hanging, { .azimuthDeg = 90 }, "fil_terre" },
+        { "no earth lead to run into it", 16.9, hanging, { .azimuthDeg = 90, .earth = StationEarth::Floating },
+            nullptr },
     };
     for (const auto& c : cases) {
         const QString text = refusal(c.a, c.lineM, c.s);

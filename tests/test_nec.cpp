@@ -852,6 +852,72 @@ TEST(AntennaSettings, RoundTripDefaultsAndDamage)
     EXPECT_TRUE(notice.isEmpty());
 }
 
+// The common-mode model's route, earth and output are kept with the
+// antenna: only what differs from the defaults in the working folder's file,
+// every key in a project; a damaged value keeps its default, named; a file
+// read and written back by the antenna settings' own path keeps them.
+TEST(AntennaSettings, RouteKeysKeptWhereTheyDiffer)
+{
+    QString notice;
+    AntennaSettings s;
+    EXPECT_FALSE(formatAntennaSettings(s).contains("descente")) << "defaults: the file as it always was";
+    const QByteArray all = formatAntennaSettings(s, AntennaKeys::All);
+    for (const char* key : { "descente=4\n", "pente=45\n", "hauteur_boite=1.5\n", "azimut=0\n", "diametre_ligne=1.6\n",
+             "terre=radiaux\n", "fil_terre=3\n", "r_terre=20\n", "sortie=symetrique\n" })
+        EXPECT_TRUE(all.contains(key)) << key << all.toStdString();
+    s.route.azimuthDeg = -90;
+    s.route.earth = StationEarth::Floating;
+    s.route.output = TunerOutput::Asymmetric;
+    s.route.earthOhms = 35.5;
+    const QByteArray text = formatAntennaSettings(s);
+    EXPECT_TRUE(text.endsWith("azimut=-90\nterre=flottante\nr_terre=35.5\nsortie=asymetrique\n")) << text.toStdString();
+    const AntennaSettings back = readAntennaSettings(text, notice);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    EXPECT_EQ(back.route.azimuthDeg, -90);
+    EXPECT_EQ(back.route.earth, StationEarth::Floating);
+    EXPECT_EQ(back.route.output, TunerOutput::Asymmetric);
+    EXPECT_EQ(back.route.earthOhms, 35.5);
+    EXPECT_EQ(formatAntennaSettings(back), text);
+
+    // Damaged or out of range: the default, and the key named.
+    const struct {
+        const char* line;
+        const char* key;
+    } damaged[] = {
+        { "descente=-1", "descente" },
+        { "pente=0", "pente" },
+        { "hauteur_boite=0.1", "hauteur_boite" },
+        { "azimut=181", "azimut" },
+        { "diametre_ligne=20", "diametre_ligne" },
+        { "terre=piquet", "terre" },
+        { "fil_terre=0", "fil_terre" },
+        { "r_terre=-5", "r_terre" },
+        { "sortie=coaxiale", "sortie" },
+    };
+    int checked = 0;
+    for (const auto& d : damaged) {
+        notice.clear();
+        const AntennaSettings r = readAntennaSettings(QByteArray("z0=300\n") + d.line + "\n", notice);
+        EXPECT_TRUE(notice.contains(QLatin1String(d.key))) << d.line << ": " << notice.toStdString();
+        EXPECT_EQ(formatAntennaSettings(r, AntennaKeys::All), formatAntennaSettings(AntennaSettings { .z0 = 300 }, AntennaKeys::All))
+            << d.line;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+
+    // Loaded and saved by the path every window takes: nothing lost.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quor-antenne.ini"));
+    saveAntennaSettings(path, s);
+    notice.clear();
+    AntennaSettings loaded = loadAntennaSettings(path, notice);
+    loaded.z0 = 600; // a window changes what it shows
+    saveAntennaSettings(path, loaded);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("azimut=-90\nterre=flottante\nr_terre=35.5\nsortie=asymetrique\n"));
+}
+
 TEST(Patterns, DefaultAntennaOverAverageGround)
 {
     // Against the hand-written deck on its 2-degree grid: the maximum gain in

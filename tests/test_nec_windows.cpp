@@ -182,6 +182,20 @@ TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
     EXPECT_NEAR(std::abs(w.points()[1].zb - direct[0].z), 0, 1e-6);
 }
 
+// The common-mode model's keys, which the impedance window does not show,
+// stay in the file it saves, as they were.
+TEST_F(NecWindows, SavingKeepsTheLinesRoute)
+{
+    const QByteArray route = "descente=2\nazimut=90\nterre=flottante\nsortie=asymetrique\n";
+    writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings + route);
+    ImpedanceWindow& w = impedances();
+    ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
+    typeInto(w.heightEdit, QStringLiteral("12"), 0);
+    settle(w);
+    const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
+    EXPECT_TRUE(saved.contains("hauteur=12\n") && saved.endsWith(route)) << saved.toStdString();
+}
+
 TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
 {
     writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings);

@@ -70,6 +70,8 @@ TEST_F(ProjectTest, OptionsProjectAndBackGiveTheSameOutput)
         { "accord", { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--puissance"), QStringLiteral("400") } },
         { "sans-boite", { QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"),
                             QStringLiteral("15"), QStringLiteral("--ros-cible"), QStringLiteral("1.8") } },
+        { "mode-commun", { QStringLiteral("--azimut"), QStringLiteral("30"), QStringLiteral("--sortie"),
+                             QStringLiteral("asymetrique"), QStringLiteral("--r-terre"), QStringLiteral("35") } },
     };
     for (const auto& c : commands) {
         QString direct, fromProject, out, err;
@@ -124,6 +126,8 @@ TEST_F(ProjectTest, FormatReadsBackForEveryPreset)
         Project p;
         ASSERT_TRUE(presetSettings(QString::fromLatin1(preset), p.tuner));
         p.antenna.heightM = 7.5;
+        p.antenna.route.tunerHeightM = 2.5;
+        p.antenna.route.earth = StationEarth::Floating;
         p.antenna.endHeightM[0] = 4;
         p.noTuner.coaxKey = QStringLiteral("perso");
         p.noTuner.coax = { 75, 0.8, 12, 3 };
@@ -416,7 +420,12 @@ TEST_F(ProjectTest, ValuesWrongTogetherAreRefusedByLine)
 // and the tuner's values equal to its preset's alike. Read from the files.
 TEST_F(ProjectTest, OptionsBeforeTheProjectLoseAndAfterItWin)
 {
-    const QByteArray q = formatProject(unusualProject());
+    Project unusual = unusualProject();
+    unusual.antenna.route.descentM = 3;
+    unusual.antenna.route.azimuthDeg = 30;
+    unusual.antenna.route.output = TunerOutput::Asymmetric;
+    unusual.antenna.route.earthOhms = 45;
+    const QByteArray q = formatProject(unusual);
     writeFile(QStringLiteral("q.quor"), q);
     QString out, err;
     ASSERT_EQ(runQuor({ QStringLiteral("projet"), QStringLiteral("--projet"), QStringLiteral("q.quor"),
@@ -439,6 +448,9 @@ TEST_F(ProjectTest, OptionsBeforeTheProjectLoseAndAfterItWin)
         { "bandes", "20", "\nbandes=20\n" },
         { "toute-la-bande", "", "\ntoute_la_bande=1\n" },
         { "sans-self", "", "\nself=0\n" },
+        { "azimut", "-90", "\nazimut=-90\n" },
+        { "sortie", "symetrique", "\nsortie=symetrique\n" },
+        { "terre", "flottante", "\nterre=flottante\n" },
     };
     for (const auto& c : cases) {
         QStringList option { QStringLiteral("--") + QLatin1String(c.option) };

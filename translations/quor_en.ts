@@ -3642,14 +3642,6 @@ The previous file is unchanged.</translation>
         <translation>Diameter of the line&apos;s conductors (diametre_ligne): %1 mm, it must be between %2 and %3 mm.</translation>
     </message>
     <message>
-        <source>Résistance de terre (r_terre) : %1 Ω, elle doit être positive ou nulle.</source>
-        <translation>Earth resistance (r_terre): %1 Ω, it must be zero or more.</translation>
-    </message>
-    <message>
-        <source>Fil de terre (fil_terre) : %1 m, il doit être plus long que 0 m.</source>
-        <translation>Earth lead (fil_terre): %1 m, it must be longer than 0 m.</translation>
-    </message>
-    <message>
         <source>Descente (descente) : %1 m depuis le point d&apos;alimentation à %2 m, la ligne passerait sous la boîte d&apos;accord à %3 m.</source>
         <translation>Descent (descente): %1 m from the feed point at %2 m, the line would pass below the tuner at %3 m.</translation>
     </message>
@@ -3846,40 +3838,6 @@ The previous file is unchanged.</translation>
         <translation>With no exact setting within its limits, the tuner takes the closest one if the SWR the transmitter sees is at most this (1.5: one transmits at that SWR, an automatic tuner stops there; 1: an exact match only)</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor bilan [options]        (quor bilan --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-              quor projet --enregistrer FICHIER [options]   (quor projet --help)
-              quor station [--projet FICHIER]   (quor station --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor bilan [options]        (quor bilan --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-       quor projet --enregistrer FILE [options]   (quor projet --help)
-       quor station [--projet FILE]   (quor station --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>Ma station…</source>
         <translation>My station…</translation>
     </message>
@@ -4038,6 +3996,260 @@ Without arguments, quor opens its window in the current folder.
     <message>
         <source>La station vue de côté, à l&apos;échelle : le doublet, la ligne jusqu&apos;au banc (%1 m), le balun, la boîte d&apos;accord, le coaxial et l&apos;émetteur.</source>
         <translation>The station seen from the side, to scale: the doublet, the line down to the bench (%1 m), the balun, the tuner, the coax and the transmitter.</translation>
+    </message>
+    <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor bilan [options]        (quor bilan --help)
+              quor mode-commun [options]  (quor mode-commun --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+              quor station [--projet FICHIER]   (quor station --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor bilan [options]        (quor bilan --help)
+       quor mode-commun [options]  (quor mode-commun --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+       quor station [--projet FILE]   (quor station --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>--self et --self-fichier : donnez l&apos;un ou l&apos;autre.</source>
+        <translation>--self and --self-fichier: give one or the other.</translation>
+    </message>
+    <message>
+        <source>--self : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2.</source>
+        <translation>--self: &quot;%1&quot;: R, R+jX or R-jX in Ω with a decimal point, R from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>--self-fichier : %1</source>
+        <translation>--self-fichier: %1</translation>
+    </message>
+    <message>
+        <source>self de mode commun dans le retour commun de la boîte : R, R+jX ou R-jX en Ω (0)</source>
+        <translation>common-mode choke in the tuner&apos;s common return: R, R+jX or R-jX in Ω (0)</translation>
+    </message>
+    <message>
+        <source>self de mode commun mesurée (.s1p) : son impédance à chaque fréquence, entre ses points</source>
+        <translation>measured common-mode choke (.s1p): its impedance at each frequency, between its points</translation>
+    </message>
+    <message>
+        <source>part de mode commun visée à la boîte, en dB, pour la self nécessaire (-20)</source>
+        <translation>common-mode share aimed at the tuner, in dB, for the choke needed (-20)</translation>
+    </message>
+    <message>
+        <source>puissance fournie par la boîte, en W (100)</source>
+        <translation>power delivered by the tuner, in W (100)</translation>
+    </message>
+    <message>
+        <source>chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence</source>
+        <translation>each band over its whole width, not only at its edges and reference</translation>
+    </message>
+    <message>
+        <source>Courant de mode commun sur la ligne : toute la station (antenne, ligne en deux fils, boîte, terre) calculée avec NEC-2, à chaque bord et référence des bandes. Colonne nec : exact, sol_approche (Z_C de la ligne sur le sol approché), impossible (rien de calculé).</source>
+        <translation>Common-mode current on the ladder line: the whole station (antenna, line as two wires, tuner, earth) computed with NEC-2, at each band edge and reference. Column nec: exact, sol_approche (the line&apos;s Z_C over the approximate ground), impossible (nothing computed).</translation>
+    </message>
+    <message>
+        <source>mode commun : la ligne descend d&apos;abord à la verticale de tant, en m (4)</source>
+        <translation>common mode: the line first goes straight down this far, in m (4)</translation>
+    </message>
+    <message>
+        <source>mode commun : puis descend jusqu&apos;à la boîte avec cette pente, en degrés sous l&apos;horizontale (45)</source>
+        <translation>common mode: then slopes down to the tuner at this angle, in degrees below the horizontal (45)</translation>
+    </message>
+    <message>
+        <source>mode commun : hauteur de la boîte d&apos;accord, en m (1.5)</source>
+        <translation>common mode: height of the tuner, in m (1.5)</translation>
+    </message>
+    <message>
+        <source>mode commun : direction de la ligne vue de dessus, 0 à angle droit du doublet, 90 vers le bout gauche, -90 vers le droit (0)</source>
+        <translation>common mode: direction of the line seen from above, 0 at right angles to the doublet, 90 towards the left end, -90 towards the right one (0)</translation>
+    </message>
+    <message>
+        <source>mode commun : diamètre de chaque conducteur de la ligne, en mm (1.6)</source>
+        <translation>common mode: diameter of each conductor of the line, in mm (1.6)</translation>
+    </message>
+    <message>
+        <source>mode commun : boîte reliée à quatre radiaux, ou sans terre (radiaux)</source>
+        <translation>common mode: tuner connected to four radials (radiaux), or without earth (flottante) (radiaux)</translation>
+    </message>
+    <message>
+        <source>mode commun : longueur du fil de la boîte aux radiaux, en m (3)</source>
+        <translation>common mode: length of the lead from the tuner to the radials, in m (3)</translation>
+    </message>
+    <message>
+        <source>mode commun : résistance de la terre au pied du fil, en Ω (20)</source>
+        <translation>common mode: earth resistance at the foot of the lead, in Ω (20)</translation>
+    </message>
+    <message>
+        <source>mode commun : sortie de la boîte, symétrique ou un fil sur le boîtier (symetrique)</source>
+        <translation>common mode: tuner output, balanced (symetrique) or one wire on the case (asymetrique) (symetrique)</translation>
+    </message>
+    <message>
+        <source>--terre : « %1 » : choisissez radiaux ou flottante.</source>
+        <translation>--terre: &quot;%1&quot;: choose radiaux (radials) or flottante (floating).</translation>
+    </message>
+    <message>
+        <source>--sortie : « %1 » : choisissez symetrique ou asymetrique.</source>
+        <translation>--sortie: &quot;%1&quot;: choose symetrique (balanced) or asymetrique (unbalanced).</translation>
+    </message>
+    <message>
+        <source>--%1 : « %2 » : plus de %3 et au plus %4 %5.</source>
+        <translation>--%1: &quot;%2&quot;: more than %3 and at most %4 %5.</translation>
+    </message>
+    <message>
+        <source>--%1 : « %2 » : de %3 à %4 %5.</source>
+        <translation>--%1: &quot;%2&quot;: from %3 to %4 %5.</translation>
+    </message>
+    <message>
+        <source>Self mesurée (%1) : de %2 à %3 kHz seulement, pas à %4 kHz ; mesurez-la sur toute la bande ou donnez sa valeur.</source>
+        <translation>Measured choke (%1): from %2 to %3 kHz only, not at %4 kHz; measure it over the whole band or give its value.</translation>
+    </message>
+    <message>
+        <source>Self mesurée (%1) : une résistance négative à %2 kHz (%3 Ω), ce qu&apos;une self ne peut pas avoir : vérifiez l&apos;étalonnage.</source>
+        <translation>Measured choke (%1): a negative resistance at %2 kHz (%3 Ω), which a choke cannot have: check the calibration.</translation>
+    </message>
+    <message>
+        <source>Self (self) : une résistance de 0 à %1 Ω et une réactance d&apos;au plus %1 Ω.</source>
+        <translation>Choke (self): a resistance from 0 to %1 Ω and a reactance of at most %1 Ω.</translation>
+    </message>
+    <message>
+        <source>Part de mode commun visée (cible_db) : %1 dB, elle doit être entre %2 et 0 dB.</source>
+        <translation>Common-mode share aimed at (cible_db): %1 dB, it must be between %2 and 0 dB.</translation>
+    </message>
+    <message>
+        <source>Puissance (puissance) : %1 W, elle doit être entre 0 (exclu) et %2 W.</source>
+        <translation>Power (puissance): %1 W, it must be more than 0 and at most %2 W.</translation>
+    </message>
+    <message>
+        <source>NEC-2 n&apos;a pas rendu un résultat par fréquence.</source>
+        <translation>NEC-2 did not give one result per frequency.</translation>
+    </message>
+    <message>
+        <source>NEC-2 donne des courants qui ne sont pas des nombres à %1 MHz.</source>
+        <translation>NEC-2 gives currents that are not numbers at %1 MHz.</translation>
+    </message>
+    <message>
+        <source>&gt; %1 MΩ</source>
+        <translation>&gt; %1 MΩ</translation>
+    </message>
+    <message>
+        <source>sans terre</source>
+        <translation>no earth</translation>
+    </message>
+    <message>
+        <source>Ligne de %1 m, Z0 %2 Ω, conducteurs de %3 mm nus dans l&apos;air : descente %4 m, pente %5°, azimut %6°, boîte à %7 m, sortie %8.
+</source>
+        <translation>Line of %1 m, Z0 %2 Ω, bare conductors of %3 mm in air: descent %4 m, slope %5°, azimuth %6°, tuner at %7 m, %8 output.
+</translation>
+    </message>
+    <message>
+        <source>symétrique</source>
+        <translation>balanced</translation>
+    </message>
+    <message>
+        <source>asymétrique</source>
+        <translation>unbalanced</translation>
+    </message>
+    <message>
+        <source>Terre : fil de %1 m jusqu&apos;à quatre radiaux de 2 m, %2 Ω au pied.
+</source>
+        <translation>Earth: a %1 m lead to four radials of 2 m, %2 Ω at its foot.
+</translation>
+    </message>
+    <message>
+        <source>Boîte flottante : pas de terre.
+</source>
+        <translation>Floating tuner: no earth.
+</translation>
+    </message>
+    <message>
+        <source>Self de mode commun : %1 ; puissance %2 W ; part visée %3 dB.
+
+</source>
+        <translation>Common-mode choke: %1; power %2 W; share aimed at %3 dB.
+
+</translation>
+    </message>
+    <message>
+        <source>Z_d (station)</source>
+        <translation>Z_d (station)</translation>
+    </message>
+    <message>
+        <source>Z_C (ligne)</source>
+        <translation>Z_C (line)</translation>
+    </message>
+    <message>
+        <source>écart</source>
+        <translation>gap</translation>
+    </message>
+    <message>
+        <source>Icm max (à m)</source>
+        <translation>Icm max (at m)</translation>
+    </message>
+    <message>
+        <source>self nécessaire</source>
+        <translation>choke needed</translation>
+    </message>
+    <message>
+        <source>terre mA / W</source>
+        <translation>earth mA / W</translation>
+    </message>
+    <message>
+        <source>
+Z_d : ce que la boîte voit de toute la station (antenne, ligne en deux fils, terre) ; Z_C : la ligne seule au bout de l&apos;antenne seule, comme la fenêtre des impédances ; l&apos;écart est |Z_d − Z_C| rapporté à |Z_C| (la ligne de Z_d est nue dans l&apos;air, celle de Z_C a son coefficient de vélocité : l&apos;écart vient surtout de là). Icm dB : |I1 + I2| rapporté à |I1 − I2| / 2 à la boîte. Self nécessaire : la résistance dans le retour commun qui ramène la part à %1 dB.
+</source>
+        <translation>
+Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth); Z_C: the line alone at the end of the antenna alone, as in the impedance window; the gap is |Z_d − Z_C| over |Z_C| (Z_d&apos;s line is bare in air, Z_C&apos;s has its velocity factor: the gap comes mostly from that). Icm dB: |I1 + I2| over |I1 − I2| / 2 at the tuner. Choke needed: the resistance in the common return that brings the share down to %1 dB.
+</translation>
+    </message>
+    <message>
+        <source>Boîte sans terre : le mode commun n&apos;a pas de retour commun où placer une self ; il vient de la dissymétrie de la station, qu&apos;un balun de courant à la sortie de la boîte réduit.
+</source>
+        <translation>Tuner without earth: the common mode has no common return to put a choke in; it comes from the station&apos;s asymmetry, which a current balun at the tuner&apos;s output reduces.
+</translation>
+    </message>
+    <message>
+        <source>&gt; %1 MΩ : aucune self résistive n&apos;atteint la part visée à cette fréquence.
+</source>
+        <translation>&gt; %1 MΩ: no resistive choke reaches the share aimed at on that frequency.
+</translation>
+    </message>
+    <message>
+        <source>Z_C de la ligne à %1 kHz : %2</source>
+        <translation>The line&apos;s Z_C at %1 kHz: %2</translation>
+    </message>
+    <message>
+        <source>Résistance de terre (r_terre) : %1 Ω, elle doit être entre 0 et %2 Ω.</source>
+        <translation>Earth resistance (r_terre): %1 Ω, it must be between 0 and %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.</source>
+        <translation>Earth lead (fil_terre): %1 m, it must be more than 0 and at most %2 m.</translation>
+    </message>
+    <message>
+        <source>Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
+        <translation>Earth lead and radials (fil_terre, azimut): they pass %1 m from the antenna&apos;s wire; they must keep at least %2 m away.</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@ QString usage()
                     "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
                     "              quor sans-boite [options]   (quor sans-boite --help)\n"
                     "              quor bilan [options]        (quor bilan --help)\n"
+                    "              quor mode-commun [options]  (quor mode-commun --help)\n"
                     "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
                     "              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)\n"
                     "              quor projet --enregistrer FICHIER [options]   (quor projet --help)\n"
@@ -90,6 +91,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return noTunerCommand(args.mid(1), out, err);
     if (first == QLatin1String("bilan"))
         return budgetCommand(args.mid(1), out, err);
+    if (first == QLatin1String("mode-commun"))
+        return commonModeCommand(args.mid(1), out, err);
     if (first == QLatin1String("nec"))
         return necDeckCommand(args.mid(1), out, err);
     if (first == QLatin1String("balayage"))

@@ -56,6 +56,13 @@ void addCoaxOptions(QCommandLineParser& p, const char* lengthHelp);
 // --pertes-coax and --longueur-coax (0 when not given).
 Line coaxOf(const QCommandLineParser& p);
 
+// The line's route, the earth and the tuner's output (--descente, --pente,
+// --hauteur-boite, --azimut, --diametre-ligne, --terre, --fil-terre,
+// --r-terre, --sortie: the keys of nec/route_settings.h), and their reading
+// over s: a value out of its range is a BadInput naming the option.
+void addRouteOptions(QCommandLineParser& p);
+CommonModeSettings routeOf(const QCommandLineParser& p, CommonModeSettings s);
+
 // Says on err which results were impossible and which were computed over the
 // approximate ground; returns how many were impossible.
 int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err);
@@ -82,5 +89,6 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int budgetCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int stationCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -237,6 +237,7 @@ int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
     addTunerOptions(p);
+    addRouteOptions(p);
     addCommandOptions(p,
         {
             { "enregistrer", "FICHIER", QT_TRANSLATE_NOOP("Quor", "le projet à écrire (.quor)") },
@@ -267,6 +268,7 @@ int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             text(p, QStringLiteral("accord"), QStringLiteral("moyen")), setup.selected };
         pr.bands = setup.Val_Freq;
         pr.antenna = setup.settings;
+        pr.antenna.route = routeOf(p, CommonModeSettings {});
         pr.tuner.preset = text(p, QStringLiteral("boite"), QStringLiteral("t"));
         pr.tuner.setup = tunerSetupOf(p);
         NoTunerSettings& n = pr.noTuner;

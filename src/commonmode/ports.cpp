@@ -2,7 +2,6 @@
 #include "ports.h"
 
 #include "commonmode/line_deck.h"
-#include "nec/engine_process.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
@@ -148,21 +147,5 @@ std::vector<Complex> lineCommonCurrents(const PortMatrix& m, const TunerCurrents
     for (size_t r = 0; r < n; ++r)
         for (int j = 0; j < m.ports; ++j)
             out[r] += (m.lineGain[r * m.ports + j] + m.lineGain[(r + n) * m.ports + j]) * t.volts[j];
-    return out;
-}
-
-std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
-    const std::vector<double>& freqsMHz, const EngineOptions& options, const std::atomic<bool>* cancel)
-{
-    std::vector<QString> decks;
-    std::vector<StationStructure> structures;
-    for (double f : freqsMHz) {
-        structures.push_back(stationStructure(a, line, s, f));
-        decks.push_back(portMatrixDeck(structures.back(), f));
-    }
-    const std::vector<QByteArray> reports = enginedetail::runDecks(decks, options, cancel);
-    std::vector<PortMatrix> out;
-    for (size_t i = 0; i < reports.size(); ++i)
-        out.push_back(portMatrix(reports[i], structures[i], freqsMHz[i]));
     return out;
 }

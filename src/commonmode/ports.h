@@ -59,6 +59,10 @@ TunerCurrents tunerCurrents(const PortMatrix& m, const Complex gapVolts[2], Comp
 std::vector<Complex> lineCommonCurrents(const PortMatrix& m, const TunerCurrents& t);
 
 // The port matrix of the station at each frequency, one engine run each (the
-// runs share the machine's cores). Throws as feedImpedances() does.
+// runs share the machine's cores), kept on disk under the engine's identity
+// and the deck's text (nec/disk_cache.h): the choke, the output, the earth's
+// resistance and the power are not in the deck, so a change of them, or a
+// second run, reads the matrices back without the engine. Throws as
+// feedImpedances() does.
 std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
     const std::vector<double>& freqsMHz, const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);

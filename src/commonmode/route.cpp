@@ -14,8 +14,6 @@ using namespace cm;
 namespace {
 
 constexpr double Degree = std::numbers::pi / 180;
-// The widest conductor a ladder line is made of.
-constexpr double MaxLineDiameterMm = 10;
 
 QString metres(double v) { return numberText(std::round(v * 100) / 100, 6); }
 
@@ -43,14 +41,29 @@ void checkFields(const CommonModeSettings& s)
             .arg(numberText(s.lineDiameterMm), numberText(MinDiameterMm), numberText(MaxLineDiameterMm)));
     if (s.earth == StationEarth::Floating)
         return;
-    require(std::isfinite(s.earthOhms) && s.earthOhms >= 0,
-        Quor::tr("Résistance de terre (r_terre) : %1 Ω, elle doit être positive ou nulle.")
-            .arg(numberText(s.earthOhms)));
-    require(std::isfinite(s.earthLeadM) && s.earthLeadM > 0,
-        Quor::tr("Fil de terre (fil_terre) : %1 m, il doit être plus long que 0 m.").arg(numberText(s.earthLeadM)));
+    require(std::isfinite(s.earthOhms) && s.earthOhms >= 0 && s.earthOhms <= MaxEarthOhms,
+        Quor::tr("Résistance de terre (r_terre) : %1 Ω, elle doit être entre 0 et %2 Ω.")
+            .arg(numberText(s.earthOhms), numberText(MaxEarthOhms)));
+    require(std::isfinite(s.earthLeadM) && s.earthLeadM > 0 && s.earthLeadM <= MaxHeightM,
+        Quor::tr("Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.")
+            .arg(numberText(s.earthLeadM), numberText(MaxHeightM)));
 }
 
 } // namespace
+
+EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s)
+{
+    EarthLead e;
+    e.middle = middle;
+    e.dropM = middle.z - RadialHeightM;
+    e.levelM = s.earthLeadM - e.dropM;
+    e.corner = plus(middle, scaled(r.along, e.levelM));
+    e.foot = { e.corner.x, e.corner.y, RadialHeightM };
+    const Point3 ways[RadialCount] = { r.along, r.across, scaled(r.along, -1), scaled(r.across, -1) };
+    for (int k = 0; k < RadialCount; ++k)
+        e.radialEnd[k] = plus(e.foot, scaled(ways[k], RadialLengthM));
+    return e;
+}
 
 double distanceToSegment(Point3 p, Point3 a, Point3 b)
 {
@@ -100,23 +113,41 @@ LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettin
     // The clearance, checked every centimetre of the route past the first metre.
     const Point3 wire[][2] = { { shape.feed, shape.bend[0] }, { shape.feed, shape.bend[1] },
         { shape.bend[0], shape.end[0] }, { shape.bend[1], shape.end[1] } };
-    double nearest = INFINITY, walked = 0;
-    for (size_t i = 1; i < r.points.size(); ++i) {
-        const Point3 from = r.points[i - 1], to = r.points[i];
-        const double len = norm(minus(to, from));
-        const int steps = int(std::ceil(len / 0.01));
-        for (int k = 0; k <= steps; ++k) {
-            if (walked + len * k / steps < FeedLeaveM)
-                continue;
-            const Point3 p = plus(from, scaled(minus(to, from), double(k) / steps));
-            for (const auto& w : wire)
-                nearest = std::min(nearest, distanceToSegment(p, w[0], w[1]));
+    auto nearestOf = [&](const std::vector<std::pair<Point3, Point3>>& pieces, double skipM) {
+        double nearest = INFINITY, walked = 0;
+        for (const auto& [from, to] : pieces) {
+            const double len = norm(minus(to, from));
+            const int steps = std::max(1, int(std::ceil(len / 0.01)));
+            for (int k = 0; k <= steps; ++k) {
+                if (walked + len * k / steps < skipM)
+                    continue;
+                const Point3 p = plus(from, scaled(minus(to, from), double(k) / steps));
+                for (const auto& w : wire)
+                    nearest = std::min(nearest, distanceToSegment(p, w[0], w[1]));
+            }
+            walked += len;
         }
-        walked += len;
-    }
+        return nearest;
+    };
+    std::vector<std::pair<Point3, Point3>> route;
+    for (size_t i = 1; i < r.points.size(); ++i)
+        route.emplace_back(r.points[i - 1], r.points[i]);
+    const double nearest = nearestOf(route, FeedLeaveM);
     require(nearest >= MinWireClearanceM,
         Quor::tr("Trajet de la ligne (descente, pente, azimut) : il passe à %1 m du fil de l'antenne ; il doit en "
                  "rester à au moins %2 m.")
             .arg(metres(nearest), decimalText(MinWireClearanceM, 1)));
+    // The earth lead and the radials, which the antenna's ends may hang near.
+    if (s.earth == StationEarth::Radials) {
+        const EarthLead e = earthLead(r.points.back(), r, s);
+        std::vector<std::pair<Point3, Point3>> earth = { { e.middle, e.corner }, { e.corner, e.foot } };
+        for (const Point3& end : e.radialEnd)
+            earth.emplace_back(e.foot, end);
+        const double near = nearestOf(earth, 0);
+        require(near >= MinWireClearanceM,
+            Quor::tr("Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l'antenne ; ils "
+                     "doivent en rester à au moins %2 m.")
+                .arg(metres(near), decimalText(MinWireClearanceM, 1)));
+    }
     return r;
 }

@@ -9,29 +9,11 @@
 // of the line's length.
 
 #include "nec/antenna.h"
+#include "nec/route_settings.h"
 #include "nec/shape.h"
 
 #include <vector>
 
-enum class StationEarth { Radials, Floating };
-enum class TunerOutput { Symmetric, Asymmetric };
-
-// The route, the earth and the tuner's output; the keys of files and of
-// the command line are in the comments.
-struct CommonModeSettings {
-    double descentM = 4; // descente: straight down from the feed point
-    double slopeDeg = 45; // pente: below the horizontal, 90 = straight down
-    double tunerHeightM = 1.5; // hauteur_boite
-    double azimuthDeg = 0; // azimut
-    double lineDiameterMm = 1.6; // diametre_ligne: each conductor of the line
-    StationEarth earth = StationEarth::Radials; // terre: radiaux or flottante
-    double earthLeadM = 3; // fil_terre: from the tuner's case to the radials, in all
-    double earthOhms = 20; // r_terre: in series at the lead's foot
-    TunerOutput output = TunerOutput::Symmetric; // sortie: symetrique or asymetrique
-};
-
-// No point of the route comes nearer the ground than this.
-constexpr double MinRouteHeightM = 0.2;
 // Away from the feed point, the route keeps this far from the antenna's wire.
 constexpr double MinWireClearanceM = 0.3;
 // The first metre of the route, where it leaves the feed point, is not held
@@ -48,10 +30,25 @@ struct LineRoute {
     double lengthM = 0;
 };
 
+// The earth of a station with radials: from the middle of the tuner's case a
+// lead runs level in the line's direction, then straight down to
+// RadialHeightM, where RadialCount radials of RadialLengthM lie along and
+// across the line's direction.
+constexpr double RadialHeightM = 0.05;
+constexpr double RadialLengthM = 2;
+constexpr int RadialCount = 4;
+struct EarthLead {
+    Point3 middle, corner, foot; // corner == middle when the lead only goes down
+    Point3 radialEnd[RadialCount];
+    double levelM = 0, dropM = 0;
+};
+EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s);
+
 // Throws a QuorError naming the field (descente, pente, hauteur_boite,
 // azimut, diametre_ligne, fil_terre, r_terre) when a value is out of range,
 // when the route cannot reach the tuner's height with lineLengthM, goes under
-// MinRouteHeightM, or passes within MinWireClearanceM of the antenna's wire.
+// MinRouteHeightM, or passes within MinWireClearanceM of the antenna's wire;
+// the same when the earth lead or a radial comes that near the wire.
 LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettings& s);
 
 // The distance from p to the segment from a to b.

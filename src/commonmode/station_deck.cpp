@@ -123,10 +123,9 @@ StationStructure stationStructure(
     // wants; it carries the common current only over millimetres.
     w.card(end0, end1, 2, l.radiusM, false);
     if (s.earth == StationEarth::Radials) {
-        const double drop = middle.z - RadialHeightM;
-        const double level = s.earthLeadM - drop;
-        const Point3 corner = plus(middle, scaled(route.along, level));
-        const Point3 foot = { corner.x, corner.y, RadialHeightM };
+        const EarthLead lead = earthLead(middle, route, s);
+        const double drop = lead.dropM, level = lead.levelM;
+        const Point3 corner = lead.corner, foot = lead.foot;
         const double cap = lambda / LineSegmentsPerWavelength / refine;
         // The common return: the second segment of the lead, between equal neighbours.
         if (level > 1e-6) {
@@ -138,11 +137,8 @@ StationStructure stationStructure(
         }
         // The earth's resistance on the lead's last segment, at its foot.
         const int footTag = w.tag, footSegments = w.lastSegments;
-        const Point3 ways[RadialCount]
-            = { route.along, route.across, scaled(route.along, -1), scaled(route.across, -1) };
-        for (const Point3& way : ways)
-            w.wire(foot, plus(foot, scaled(way, RadialLengthM)), gradedSegments(RadialLengthM, e, 1, 0, 0, cap),
-                l.radiusM);
+        for (const Point3& end : lead.radialEnd)
+            w.wire(foot, end, gradedSegments(RadialLengthM, e, 1, 0, 0, cap), l.radiusM);
         w.conductor(caseFirst, copper);
         st.port[3] = { footTag, footSegments };
         st.earthOhms = s.earthOhms;

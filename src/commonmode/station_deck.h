@@ -19,11 +19,6 @@
 #include <complex>
 #include <vector>
 
-// The radials: their height, length and number.
-constexpr double RadialHeightM = 0.05;
-constexpr double RadialLengthM = 2;
-constexpr int RadialCount = 4;
-
 constexpr int MaxPorts = 4;
 
 struct DeckPort {

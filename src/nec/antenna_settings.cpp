@@ -126,6 +126,7 @@ QByteArray formatAntennaSettings(const AntennaSettings& s, AntennaKeys keys)
         t += QStringLiteral("angle_plan=%1\n").arg(num(s.planAngleDeg));
     if (all || s.tailM != 0)
         t += QStringLiteral("retombee=%1\n").arg(num(s.tailM));
+    t += formatRouteSettings(s.route, all);
     return t.toUtf8();
 }
 
@@ -164,7 +165,7 @@ AntennaSettings readAntennaSettings(const QByteArray& text, QString& notice)
             ok = number(value, s.planAngleDeg, MinPlanAngleDeg, 180);
         else if (ok && key == QLatin1String("retombee"))
             ok = number(value, s.tailM, 0, MaxHeightM);
-        else
+        else if (!ok || !readRouteKey(key, value, s.route, ok))
             ok = false;
         if (ok)
             seen << key;

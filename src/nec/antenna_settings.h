@@ -6,9 +6,12 @@
 // preset key or "EPSR,SIGMA"), z0 (ohms), pertes (dB per 100 m at 10 MHz);
 // for a doublet that is not flat, hauteur_bouts ("H" for both ends or
 // "LEFT,RIGHT", m), angle_plan (degrees seen from above) and retombee (m).
-// A file without them is a flat doublet.
+// A file without them is a flat doublet. The common-mode model's route,
+// earth and tuner output (route_settings.h) are kept here too, each only
+// when it differs from its default.
 
 #include "nec/antenna.h"
+#include "nec/route_settings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +28,7 @@ struct AntennaSettings {
     double endHeightM[2] = { NAN, NAN }; // NaN: level with the feed point
     double planAngleDeg = 180;
     double tailM = 0;
+    CommonModeSettings route; // the line's route, the earth, the tuner's output
 };
 
 // The end heights as written: "" (level with the feed point), "H" for both,
@@ -42,8 +46,9 @@ bool groundOfKey(const QString& key, Ground& out);
 // The antenna of a branch length and these settings.
 Antenna antennaOf(double branchM, const AntennaSettings& s);
 
-// AsNeeded leaves out what a flat doublet does not need (its file stays as it
-// always was); All writes every key, as a project does.
+// AsNeeded leaves out what a flat doublet does not need and the route's
+// keys at their defaults (the file stays as it always was); All writes every
+// key, as a project does.
 enum class AntennaKeys { AsNeeded, All };
 QByteArray formatAntennaSettings(const AntennaSettings& s, AntennaKeys keys = AntennaKeys::AsNeeded);
 // Reads what it can; each missing or damaged value keeps its default and

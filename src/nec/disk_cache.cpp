@@ -277,4 +277,8 @@ QStringList takeDiskCacheNotices()
 
 void dropCachedEntry(const QString& key) { dropDamaged(key); }
 
+std::optional<QByteArray> cachedText(const QString& key) { return readEntry(key); }
+
+void keepText(const QString& key, const QByteArray& body) { writeEntry(key, body); }
+
 void clearDiskCache() { QDir(diskCacheFolder()).removeRecursively(); }

@@ -32,6 +32,12 @@ QString engineIdentity(const QString& programPath);
 // computed again.
 std::optional<FeedPoint> cachedFeed(const QString& key, double freqMHz);
 std::optional<PatternGrid> cachedPattern(const QString& key, double freqMHz);
+// Any other result, as a text its owner writes and reads (the station's
+// port matrices, commonmode/): the body kept at key, whole and named as
+// asked, or nothing. An owner that cannot read the body drops it with
+// dropCachedEntry.
+std::optional<QByteArray> cachedText(const QString& key);
+void keepText(const QString& key, const QByteArray& body);
 // Removes the entry at key and says so, as for a damaged one (the engine's
 // checks refuse what it holds).
 void dropCachedEntry(const QString& key);

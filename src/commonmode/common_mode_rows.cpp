@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common_mode_rows.h"
+
+#include "nec/line_math.h"
+#include "toolkit/errors.h"
+#include "toolkit/language.h"
+#include "toolkit/number_text.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString mhz(double kHz) { return decimalText(kHz / 1000, 3); }
+
+bool finite(const CommonModePoint& p)
+{
+    for (double v : { p.zd.real(), p.zd.imag(), p.differentialMa, p.commonMa, p.commonDb, p.earthMa, p.earthW,
+             p.maxCommonMa, p.maxCommonAtM })
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool chokeOfText(const QString& text, Complex& out)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([0-9.]+(?:[eE][-+]?[0-9]+)?)\\s*(?:([-+])\\s*j\\s*([0-9.]+(?:[eE][-+]?[0-9]+)?))?\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const double r = m.captured(1).toDouble(&ok);
+    if (!ok || !std::isfinite(r) || r > MaxChokeOhms)
+        return false;
+    double x = 0;
+    if (m.hasCaptured(3)) {
+        x = m.captured(3).toDouble(&ok);
+        if (!ok || !std::isfinite(x) || x > MaxChokeOhms)
+            return false;
+        if (m.captured(2) == QLatin1String("-"))
+            x = -x;
+    }
+    out = { r, x };
+    return true;
+}
+
+Complex chokeAt(const Choke& c, double kHz)
+{
+    const std::vector<SweepPoint>& p = c.sweep.points;
+    if (p.empty())
+        return c.ohms;
+    const double hz = kHz * 1000;
+    if (hz < p.front().hz * (1 - 1e-12) || hz > p.back().hz * (1 + 1e-12))
+        throw QuorError(Quor::tr("Self mesurée (%1) : de %2 à %3 kHz seulement, pas à %4 kHz ; mesurez-la sur toute "
+                                 "la bande ou donnez sa valeur.")
+                            .arg(c.file, frequencyText(p.front().hz / 1000), frequencyText(p.back().hz / 1000),
+                                frequencyText(kHz)));
+    const auto after = std::lower_bound(p.begin(), p.end(), hz, [](const SweepPoint& s, double f) { return s.hz < f; });
+    Complex z;
+    if (after == p.end())
+        z = p.back().z;
+    else if (after == p.begin() || after->hz == hz)
+        z = after->z;
+    else {
+        const SweepPoint& a = *(after - 1);
+        const double t = (hz - a.hz) / (after->hz - a.hz);
+        z = a.z + (after->z - a.z) * t;
+    }
+    if (z.real() < 0)
+        throw QuorError(Quor::tr("Self mesurée (%1) : une résistance négative à %2 kHz (%3 Ω), ce qu'une self ne "
+                                 "peut pas avoir : vérifiez l'étalonnage.")
+                            .arg(c.file, frequencyText(kHz), decimalText(z.real(), 1)));
+    return z;
+}
+
+void checkCommonModeInput(const CommonModeInput& in)
+{
+    if (in.choke.sweep.points.empty()
+        && !(std::isfinite(std::abs(in.choke.ohms)) && in.choke.ohms.real() >= 0 && in.choke.ohms.real() <= MaxChokeOhms
+            && std::abs(in.choke.ohms.imag()) <= MaxChokeOhms))
+        throw QuorError(Quor::tr("Self (self) : une résistance de 0 à %1 Ω et une réactance d'au plus %1 Ω.")
+                            .arg(numberText(MaxChokeOhms)));
+    if (!(std::isfinite(in.targetDb) && in.targetDb >= MinTargetDb && in.targetDb <= 0))
+        throw QuorError(Quor::tr("Part de mode commun visée (cible_db) : %1 dB, elle doit être entre %2 et 0 dB.")
+                            .arg(numberText(in.targetDb), numberText(MinTargetDb)));
+    if (!(std::isfinite(in.powerW) && in.powerW > 0 && in.powerW <= MaxCommonModePowerW))
+        throw QuorError(Quor::tr("Puissance (puissance) : %1 W, elle doit être entre 0 (exclu) et %2 W.")
+                            .arg(numberText(in.powerW), numberText(MaxCommonModePowerW)));
+}
+
+std::vector<double> samplesMHz(const std::vector<ChainSample>& samples)
+{
+    std::vector<double> f;
+    for (const ChainSample& s : samples)
+        f.push_back(s.kHz / 1000);
+    return f;
+}
+
+std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandRows& Val_Freq,
+    const std::vector<PortMatrix>& matrices, const std::vector<FeedPoint>& feeds)
+{
+    checkCommonModeInput(in);
+    if (matrices.size() != in.samples.size() || feeds.size() != in.samples.size())
+        throw QuorError(Quor::tr("NEC-2 n'a pas rendu un résultat par fréquence."));
+    const TunerOutput output = in.settings.output;
+    std::vector<CommonModeRow> rows;
+    for (size_t i = 0; i < in.samples.size(); ++i) {
+        CommonModeRow r;
+        r.sample = in.samples[i];
+        r.metres = Val_Freq[r.sample.band][BandMetres];
+        const PortMatrix& m = matrices[i];
+        const Complex choke = chokeAt(in.choke, r.sample.kHz);
+        try {
+            r.at = commonModePoint(m, output, choke, in.powerW);
+            if (!finite(r.at))
+                throw QuorError(
+                    Quor::tr("NEC-2 donne des courants qui ne sont pas des nombres à %1 MHz.").arg(mhz(r.sample.kHz)));
+            if (!(r.at.zd.real() > 0) || std::abs(r.at.zd) >= MaxFeedOhms)
+                throw QuorError(impossibleResultText(r.sample.kHz / 1000, r.at.zd.real()));
+        } catch (const QuorError& e) {
+            r.possible = false;
+            r.why = e.text;
+            r.at = {};
+        }
+        if (r.possible) {
+            const double need = chokeNeededOhms(m, output, in.targetDb);
+            if (need == 0)
+                r.need = ChokeNeed::None;
+            else if (m.ports < MaxPorts)
+                r.need = ChokeNeed::NoEarth;
+            else if (std::isfinite(need)) {
+                r.need = ChokeNeed::Ohms;
+                r.chokeOhms = need;
+            } else
+                r.need = ChokeNeed::TooMuch;
+        }
+        r.feed = feeds[i];
+        if (r.hasZc()) {
+            // The impedance window's model: the antenna alone, then the line.
+            r.zc = lineEnd(in.line, r.feed.z, r.sample.kHz / 1000).zc;
+            if (!std::isfinite(r.zc.real()) || !std::isfinite(r.zc.imag()))
+                r.feed.status = ResultStatus::Impossible;
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<CommonModeRow> commonModeTable(
+    const CommonModeInput& in, const BandRows& Val_Freq, const EngineOptions& options, const std::atomic<bool>* cancel)
+{
+    checkCommonModeInput(in);
+    lineRoute(in.antenna, in.line.lengthM, in.settings);
+    const std::vector<double> f = samplesMHz(in.samples);
+    // Every choke frequency checked before the engine runs.
+    for (const ChainSample& s : in.samples)
+        chokeAt(in.choke, s.kHz);
+    const std::vector<PortMatrix> matrices = stationPortMatrices(in.antenna, in.line, in.settings, f, options, cancel);
+    const std::vector<FeedPoint> feeds = feedImpedances(in.antenna, f, options, cancel);
+    return commonModeRows(in, Val_Freq, matrices, feeds);
+}

@@ -1,0 +1,352 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quor mode-commun and the table beneath it: a row against the whole station
+// run through nec2c with its choke and earth as loads, the line's Z_C against
+// the textbook line, bad options refused before anything is computed or
+// written, a choke that lowers the share, the floating tuner said as such,
+// impossible results never shown, and the engine run once for the matrices.
+
+#include "app/command_line.h"
+#include "commonmode/common_mode_text.h"
+#include "commonmode/line_deck.h"
+#include "commonmode/station_deck.h"
+#include "impedance/impedance_table.h"
+#include "nec/engine.h"
+
+#include "hand_deck.h"
+#include "run_quor.h"
+#include "textbook_line.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Z = std::complex<double>;
+
+double cell(const std::map<QString, QString>& row, const char* column)
+{
+    bool ok = false;
+    const double v = row.at(QString::fromLatin1(column)).toDouble(&ok);
+    EXPECT_TRUE(ok) << column << " = " << row.at(QString::fromLatin1(column)).toStdString();
+    return v;
+}
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList out { QStringLiteral("mode-commun") };
+    for (const char* a : list)
+        out << QString::fromUtf8(a);
+    return out;
+}
+
+// A choke measured from fromMHz to toMHz: R 800 ohms, X rising with f.
+QByteArray chokeFile(double fromMHz, double toMHz)
+{
+    Sweep s;
+    for (int k = 0; k <= 4; ++k) {
+        const double mhz = fromMHz + (toMHz - fromMHz) * k / 4;
+        s.points.push_back({ mhz * 1e6, Z(800, 100 * mhz), 0, 0 });
+    }
+    TouchstoneForm form;
+    form.parameter = TouchstoneParameter::Z;
+    return writeTouchstone(s, form);
+}
+
+} // namespace
+
+TEST(CommonModeTable, ChokeTextsAndMeasuredChokes)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        Z z;
+    } cases[] = {
+        { "1000", true, 1000 },
+        { "300+j5000", true, { 300, 5000 } },
+        { " 50 - j 20 ", true, { 50, -20 } },
+        { "1e3-j1.5e2", true, { 1000, -150 } },
+        { "-5", false, 0 },
+        { "abc", false, 0 },
+        { "10+j", false, 0 },
+        { "1,5", false, 0 },
+        { "2e7", false, 0 },
+        { "", false, 0 },
+    };
+    for (const auto& c : cases) {
+        Z z = -1;
+        EXPECT_EQ(chokeOfText(QString::fromUtf8(c.text), z), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(z, c.z) << c.text;
+    }
+    Choke measured;
+    measured.file = QStringLiteral("self.s1p");
+    measured.sweep = readTouchstone(chokeFile(3, 4));
+    // Between two points, R and X on the line between them: 3.25 and 3.5 MHz are points.
+    EXPECT_NEAR(std::abs(chokeAt(measured, 3375) - Z(800, 337.5)), 0, 1e-6);
+    EXPECT_NEAR(std::abs(chokeAt(measured, 3000) - Z(800, 300)), 0, 1e-6);
+    for (const double kHz : { 2999.0, 4000.5, 7100.0 }) {
+        try {
+            chokeAt(measured, kHz);
+            ADD_FAILURE() << kHz << " kHz is outside the sweep";
+        } catch (const QuorError& e) {
+            EXPECT_TRUE(e.text.contains(QStringLiteral("self.s1p")) && e.text.contains(QStringLiteral("3000")))
+                << e.text.toStdString();
+        }
+    }
+}
+
+// A station the engine gives as taking power it cannot (R < 0 at the tuner):
+// the row is impossible, empty in the CSV, and said.
+TEST(CommonModeTable, ImpossibleResultIsNeverShown)
+{
+    PortMatrix m;
+    m.freqMHz = 14.15;
+    m.ports = 2;
+    m.z[0][0] = m.z[1][1] = Z(-40, 10);
+    m.lineSampleM = { 1 };
+    m.lineGain = { 0, 0, 0, 0 };
+    CommonModeInput in;
+    in.samples = { { 4, BandPoint::Reference, false, 14150 } };
+    FeedPoint feed;
+    feed.freqMHz = 14.15;
+    feed.z = { 70, 20 };
+    BandRows bands {};
+    bands[4][BandMetres] = 20;
+    const std::vector<CommonModeRow> rows = commonModeRows(in, bands, { m }, { feed });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0].possible);
+    const QString csv = commonModeCsv(rows, in.settings);
+    EXPECT_TRUE(csv.endsWith(QStringLiteral("\n20,ref,14150,,,,,,,,,,,,,impossible\n"))) << csv.toStdString();
+    EXPECT_EQ(impossibleRowTexts(rows).size(), 1);
+}
+
+// The row of quor mode-commun against the whole station in one deck, the
+// choke and the earth's resistance as loads, run through nec2c here; Z_C
+// against the textbook line at the end of the antenna alone.
+TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
+{
+    const QuorRun r = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--self", "1000", "--puissance", "400", "--pertes", "0" }));
+    ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral(
+        "bande,point,frequence_khz,zd_r,zd_x,zc_ligne_r,zc_ligne_x,idiff_ma,icm_ma,icm_db,icm_max_ma,icm_max_m,"
+        "self_necessaire_ohm,courant_terre_ma,pertes_terre_w,nec\n")))
+        << r.out.toStdString();
+    ASSERT_EQ(r.rows.size(), 3u);
+    const auto& row = r.rows[1];
+    ASSERT_EQ(row.at(QStringLiteral("point")), QStringLiteral("ref"));
+    const double mhz = cell(row, "frequence_khz") / 1000;
+
+    // The same station as the command's defaults.
+    ImpedanceSetup setup;
+    setup.inputs = { QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92") };
+    setup.Val_Freq[1][BandMetres] = 80;
+    setup.Val_Freq[1][BandFrequency] = 3650;
+    setup.selected[1] = true;
+    const ImpedanceModel model = impedanceModel(setup);
+    const CommonModeSettings s { .azimuthDeg = 90 };
+    const StationStructure st = stationStructure(model.antenna, model.line, s, mhz);
+    const Z v[2] = { 0.5, -0.5 };
+    // Every segment's current printed, to read the earth lead's foot.
+    QString deck = loadedStationDeck(st, v, 1000, mhz);
+    deck.remove(QRegularExpression(QStringLiteral("PT [^\n]*\n")));
+    const QByteArray report = handDeckReport(deck.toLatin1().constData());
+    // The foot's segment counted over the whole structure, from the wire cards.
+    int foot = st.port[3].segment;
+    for (const QString& line : deck.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("GW ")) && line.split(QLatin1Char(' '))[1].toInt() < st.port[3].tag)
+            foot += line.split(QLatin1Char(' '))[2].toInt();
+    const auto sources = sourceTables(report);
+    ASSERT_EQ(sources.size(), 1u);
+    ASSERT_EQ(sources[0].size(), 2u);
+    const Z i1 = sources[0][0].amps, i2 = sources[0][1].amps;
+    const qsizetype at = report.indexOf("INPUT POWER");
+    ASSERT_GE(at, 0);
+    const double fed = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble();
+    ASSERT_GT(fed, 0);
+    const double rms = std::sqrt(400 / fed / 2);
+    const Z zd = 1.0 / ((i1 - i2) / 2.0);
+    EXPECT_NEAR(cell(row, "zd_r"), zd.real(), 0.01 * std::abs(zd));
+    EXPECT_NEAR(cell(row, "zd_x"), zd.imag(), 0.01 * std::abs(zd));
+    EXPECT_NEAR(cell(row, "idiff_ma"), 1000 * rms * std::abs(i1 - i2) / 2, 0.01 * cell(row, "idiff_ma"));
+    EXPECT_NEAR(cell(row, "icm_ma"), 1000 * rms * std::abs(i1 + i2), 0.01 * cell(row, "icm_ma"));
+    EXPECT_NEAR(cell(row, "icm_db"), 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0)), 0.1);
+    // The earth's current at the lead's foot, the segment the deck loads
+    // with 20 ohms, and the watts they take.
+    const auto currents = currentTables(report);
+    ASSERT_EQ(currents.size(), 1u);
+    ASSERT_EQ(int(currents[0].size()), st.segments);
+    ASSERT_EQ(currents[0][size_t(foot - 1)].segment, foot);
+    const double earthMa = 1000 * rms * std::abs(currents[0][size_t(foot - 1)].amps);
+    EXPECT_GT(earthMa, 10);
+    EXPECT_NEAR(cell(row, "courant_terre_ma"), earthMa, 0.01 * earthMa);
+    EXPECT_NEAR(
+        cell(row, "pertes_terre_w"), std::pow(earthMa / 1000, 2) * 20, 0.02 * std::pow(earthMa / 1000, 2) * 20 + 0.001);
+    EXPECT_EQ(row.at(QStringLiteral("nec")), QStringLiteral("exact"));
+
+    // Z_C: the line of 18 m, Z0 450, velocity factor 0.92, no loss, at the
+    // end of the antenna alone.
+    const Z zb = feedImpedances(model.antenna, { mhz }).at(0).z;
+    const Z zc = textbookInput(zb, 450, 0.92, 18, 0, mhz * 1e6);
+    EXPECT_NEAR(cell(row, "zc_ligne_r"), zc.real(), 0.001 * std::abs(zc) + 0.01);
+    EXPECT_NEAR(cell(row, "zc_ligne_x"), zc.imag(), 0.001 * std::abs(zc) + 0.01);
+}
+
+TEST(CommonModeCommand, BadOptionsAreRefusedAndNothingIsWritten)
+{
+    QTemporaryDir files;
+    const QString outside = files.filePath(QStringLiteral("hf.s1p"));
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(chokeFile(14, 30));
+    f.close();
+    const QByteArray file = outside.toUtf8(), missing = files.filePath(QStringLiteral("no.s1p")).toUtf8();
+    const struct {
+        QStringList args;
+        const char* named;
+    } cases[] = {
+        { args({ "--descente", "-1" }), "--descente" },
+        { args({ "--descente", "9" }), "descente" },
+        { args({ "--pente", "0" }), "--pente" },
+        { args({ "--azimut", "200" }), "--azimut" },
+        { args({ "--hauteur-boite", "0.1" }), "--hauteur-boite" },
+        { args({ "--ligne", "600" }), "hauteur_boite" },
+        { args({ "--diametre-ligne", "abc" }), "--diametre-ligne" },
+        { args({ "--terre", "piquet" }), "--terre" },
+        { args({ "--fil-terre", "1" }), "fil_terre" },
+        { args({ "--r-terre", "-1" }), "--r-terre" },
+        { args({ "--sortie", "coax" }), "--sortie" },
+        { args({ "--self", "abc" }), "--self" },
+        { args({ "--self", "-5" }), "--self" },
+        { args({ "--self", "100", "--self-fichier", file.constData() }), "--self-fichier" },
+        { args({ "--self-fichier", missing.constData() }), "--self-fichier" },
+        { args({ "--self-fichier", file.constData(), "--bandes", "80" }), "hf.s1p" },
+        { args({ "--cible-db", "5" }), "cible_db" },
+        { args({ "--puissance", "0" }), "puissance" },
+        { args({ "--format", "xml" }), "--format" },
+        { args({ "--bandes", "11" }), "--bandes" },
+    };
+    int checked = 0;
+    for (const auto& c : cases) {
+        const QuorRun r = runQuorInEmptyFolder(c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.code, ExitBadInput) << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what;
+        EXPECT_TRUE(r.folderEmpty) << what;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.named))) << what << ": " << r.err.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 20);
+}
+
+// The line towards one end, the tuner's output asymmetric (one wire on the
+// case) and earthed: a choke lowers the share at every point; the choke the
+// table asks for brings it to the target. Floating, the share is lower (the
+// line's wire on the case has no earth to return through), and above a
+// target of -40 dB the table says there is nowhere to put a choke.
+TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
+{
+    const QuorRun none = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique" }));
+    const QuorRun choked = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self", "5000" }));
+    ASSERT_EQ(none.code, ExitOk) << none.err.toStdString();
+    ASSERT_EQ(choked.code, ExitOk) << choked.err.toStdString();
+    ASSERT_EQ(none.rows.size(), 3u);
+    ASSERT_EQ(choked.rows.size(), 3u);
+    int checked = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_GT(cell(none.rows[k], "icm_db"), -20) << k;
+        EXPECT_LT(cell(choked.rows[k], "icm_db"), cell(none.rows[k], "icm_db") - 3) << k;
+        // The same station: only the circuit changed.
+        EXPECT_EQ(none.rows[k].at(QStringLiteral("zc_ligne_r")), choked.rows[k].at(QStringLiteral("zc_ligne_r")));
+        const double need = cell(none.rows[k], "self_necessaire_ohm");
+        ASSERT_GT(need, 0) << k;
+        const QByteArray ohms = QByteArray::number(need);
+        const QuorRun enough = runQuorInEmptyFolder(
+            args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self", ohms.constData() }));
+        ASSERT_EQ(enough.code, ExitOk) << enough.err.toStdString();
+        EXPECT_NEAR(cell(enough.rows[k], "icm_db"), -20, 0.05) << k;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+
+    // A measured choke: at each point its impedance between the file's points.
+    QTemporaryDir files;
+    const QString measured = files.filePath(QStringLiteral("self.s1p"));
+    QFile f(measured);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(chokeFile(3, 4));
+    f.close();
+    const QByteArray path = measured.toUtf8();
+    const QuorRun fromFile = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self-fichier", path.constData() }));
+    const QuorRun asValue = runQuorInEmptyFolder(
+        args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique", "--self", "800+j365" }));
+    ASSERT_EQ(fromFile.code, ExitOk) << fromFile.err.toStdString();
+    ASSERT_EQ(fromFile.rows.size(), 3u);
+    ASSERT_EQ(asValue.rows.size(), 3u);
+    EXPECT_EQ(fromFile.rows[1], asValue.rows[1]) << "3650 kHz: 800 + j365 ohms";
+    EXPECT_NE(fromFile.rows[0], asValue.rows[0]);
+
+    const QuorRun floating = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
+        "--terre", "flottante", "--cible-db", "-40" }));
+    ASSERT_EQ(floating.code, ExitOk) << floating.err.toStdString();
+    ASSERT_EQ(floating.rows.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        const auto& row = floating.rows[k];
+        EXPECT_LT(cell(row, "icm_db"), cell(none.rows[k], "icm_db"));
+        EXPECT_GT(cell(row, "icm_db"), -40);
+        for (const char* column : { "self_necessaire_ohm", "courant_terre_ma", "pertes_terre_w" })
+            EXPECT_TRUE(row.at(QString::fromLatin1(column)).isEmpty()) << column;
+    }
+    const QuorRun text = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
+        "--terre", "flottante", "--cible-db", "-40", "--format", "texte" }));
+    EXPECT_TRUE(
+        text.out.contains(QStringLiteral("sans terre")) && text.out.contains(QStringLiteral("Boîte sans terre")))
+        << text.out.toStdString();
+}
+
+// The port matrices are kept on disk: run again, or with another choke,
+// output, earth resistance, target or power, the engine is not started.
+TEST(CommonModeCommand, EngineRunsOnceForTheMatrices)
+{
+    const QString engine = QStandardPaths::findExecutable(QStringLiteral("nec2c"));
+    ASSERT_FALSE(engine.isEmpty());
+    QTemporaryDir dir;
+    const QString count = dir.filePath(QStringLiteral("runs"));
+    QFile wrapper(dir.filePath(QStringLiteral("nec2c")));
+    ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nexec '%2' \"$@\"\n").arg(count, engine).toUtf8());
+    wrapper.close();
+    wrapper.setPermissions(wrapper.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+    clearEngineCache();
+    auto runs = [&] {
+        QFile f(count);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+    };
+    const QStringList first = args({ "--bandes", "20", "--azimut", "-90" });
+    const QuorRun a = runQuorInEmptyFolder(first);
+    ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();
+    const qsizetype started = runs();
+    EXPECT_GT(started, 0);
+    const QuorRun b = runQuorInEmptyFolder(first);
+    EXPECT_EQ(b.out, a.out);
+    clearEngineMemoryCache(); // as a new process would start
+    for (const QStringList& other : { args({ "--bandes", "20", "--azimut", "-90", "--self", "200-j50" }),
+             args({ "--bandes", "20", "--azimut", "-90", "--sortie", "asymetrique" }),
+             args({ "--bandes", "20", "--azimut", "-90", "--r-terre", "80", "--cible-db", "-30", "--puissance",
+                 "5" }) }) {
+        const QuorRun c = runQuorInEmptyFolder(other);
+        EXPECT_EQ(c.code, ExitOk) << c.err.toStdString();
+        EXPECT_NE(c.out, a.out);
+    }
+    EXPECT_EQ(runs(), started);
+    qputenv("PATH", path);
+    clearEngineCache();
+}
