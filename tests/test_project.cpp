@@ -329,7 +329,21 @@ bool sameValue(const QString& a, const QString& b)
     const double x = a.toDouble(&okA), y = b.toDouble(&okB);
     if (okA && okB)
         return x == y;
-    // A list of Z0s the same however its separators are written ("300,60;").
+    // A list of bands the same in any order (the table's rows swapped), and
+    // a list of Z0s however its separators are written ("300,60;").
+    auto numbers = [](const QString& text) {
+        std::vector<double> out;
+        for (const QString& part : text.split(QLatin1Char(','))) {
+            bool ok = false;
+            out.push_back(part.toDouble(&ok));
+            if (!ok)
+                return std::vector<double> {};
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    if (const std::vector<double> x = numbers(a); !x.empty() && x == numbers(b))
+        return true;
     std::vector<double> listA, listB;
     if (a.contains(QLatin1Char(',')) && z0ListOfText(a, listA) && z0ListOfText(b, listB))
         return listA == listB;
@@ -489,6 +503,26 @@ TEST_F(ProjectTest, AnOlderProjectGivesItsStationFromTheBudget)
     EXPECT_EQ(back.station, p.station);
     EXPECT_THROW(readProject(text), QuorError) << "no station anywhere: a cut project";
     EXPECT_TRUE(station.contains("position=emetteur"));
+
+    // Nor had it the line's route: the defaults, unless some of it is there.
+    QByteArray noRoute;
+    QByteArray oneRouteKey;
+    for (const QByteArray& line : old.split('\n')) {
+        const bool route = line.startsWith("descente=") || line.startsWith("pente=") || line.startsWith("hauteur_boite=")
+            || line.startsWith("azimut=") || line.startsWith("diametre_ligne=") || line.startsWith("terre=")
+            || line.startsWith("fil_terre=") || line.startsWith("r_terre=") || line.startsWith("sortie=");
+        if (!route)
+            noRoute += line + '\n';
+        if (!route || line.startsWith("azimut="))
+            oneRouteKey += line + '\n';
+    }
+    noRoute.chop(1);
+    oneRouteKey.chop(1);
+    ASSERT_NE(noRoute, old) << "the writer writes the route";
+    const Project withoutRoute = readProject(noRoute);
+    EXPECT_EQ(withoutRoute.antenna.route.descentM, CommonModeSettings {}.descentM);
+    EXPECT_EQ(withoutRoute.antenna.route.earth, CommonModeSettings {}.earth);
+    EXPECT_THROW(readProject(oneRouteKey), QuorError) << "part of the route: a cut project";
 }
 
 TEST_F(ProjectTest, BudgetStationsComeFromTheProject)

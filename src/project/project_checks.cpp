@@ -2,6 +2,8 @@
 // The checks of a project read whole: nothing missing, the model whole.
 #include "project/project_sections.h"
 
+#include "nec/route_settings.h"
+
 #include "impedance/impedance_table.h"
 #include "nec/deck.h"
 
@@ -48,6 +50,20 @@ bool stationInBudget(const std::vector<Section>& sections)
     });
 }
 
+// The keys of the line's route and the station's earth, which a project
+// written before them lacks altogether (it then has the defaults).
+bool routeKey(const QString& key)
+{
+    CommonModeSettings s;
+    bool ok = false;
+    return readRouteKey(key, QString(), s, ok);
+}
+
+bool hasRouteKeys(const Section& s)
+{
+    return std::any_of(s.keys.keyBegin(), s.keys.keyEnd(), [](const QString& k) { return routeKey(k); });
+}
+
 } // namespace
 
 // Every section and every key the writer writes for what was read must be in
@@ -70,6 +86,9 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
             in = &*found;
         } else if (const qsizetype eq = line.indexOf('='); in && eq > 0 && !line.startsWith('#')) {
             const QString key = QString::fromUtf8(line.left(eq));
+            if (!in->keys.contains(key) && in->name == QLatin1String(AntennaSettingsFileName) && routeKey(key)
+                && !hasRouteKeys(*in))
+                continue;
             if (!in->keys.contains(key))
                 refuse(
                     in->last, Quor::tr("[%1] : la clé %2 manque : le projet est coupé ou abîmé.").arg(in->name, key));
