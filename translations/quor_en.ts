@@ -1488,10 +1488,6 @@ The previous file is unchanged.</translation>
         <translation>Beyond it, the table&apos;s row is marked; 0: no limit</translation>
     </message>
     <message>
-        <source>Balun idéal entre la ligne et la boîte : elle voit Z / rapport</source>
-        <translation>Ideal balun between the line and the tuner: it sees Z / ratio</translation>
-    </message>
-    <message>
         <source>Balun :</source>
         <translation>Balun:</translation>
     </message>
@@ -1502,10 +1498,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>Puissance de l&apos;émetteur</source>
         <translation>Transmitter power</translation>
-    </message>
-    <message>
-        <source>Les pertes du balun ne sont pas comptées.</source>
-        <translation>Balun losses are not counted.</translation>
     </message>
     <message>
         <source>C min</source>
@@ -4250,6 +4242,18 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
         <translation>Earth lead and radials (fil_terre, azimut): they pass %1 m from the antenna&apos;s wire; they must keep at least %2 m away.</translation>
+    </message>
+    <message>
+        <source>Station…</source>
+        <translation>Station…</translation>
+    </message>
+    <message>
+        <source>Ouvre « Ma station » : l&apos;antenne, la ligne, la boîte, le coaxial et la puissance que cette fenêtre calcule</source>
+        <translation>Opens “My station”: the antenna, line, tuner, coax and power this window computes</translation>
+    </message>
+    <message>
+        <source>Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici.</source>
+        <translation>The balun and the power are those of “My station”; the balun&apos;s loss is not counted here.</translation>
     </message>
 </context>
 </TS>

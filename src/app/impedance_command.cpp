@@ -80,10 +80,11 @@ void TForm1::tunerClick(QObject*)
             if (tunerWindow->isVisible())
                 runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
         });
-        // The budget's "mine" is this tuner.
+        // The budget's "mine" is this tuner, and every station line names it.
         connect(tunerWindow, &TunerWindow::settingsSaved, this, [this] {
             if (budgetWindow && budgetWindow->isVisible())
                 runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
+            runGuarded(boxes, [this] { showStationEverywhere(); });
         });
     } else {
         tunerWindow->inputsChanged();
