@@ -15,6 +15,7 @@
 #include "bench_support.h"
 #include "window_keys.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ void freeSpace()
     f.write("sol=libre\n");
 }
 
-// 0: the coax length (the chain alone); 1: the target SWR; 2: the lowest branch of the optimiser.
+// 0: the choke (the chain alone); 1: the target SWR; 2: the lowest branch of the optimiser.
 void BM_NoTunerWindowKey(benchmark::State& st)
 {
     BandFileFolder folder;
@@ -39,9 +40,17 @@ void BM_NoTunerWindowKey(benchmark::State& st)
     NoTunerWindow& w = *form.noTunerWindow;
     auto busy = [&] { return w.busy() || w.savePending(); };
     settleWindow(busy);
-    // Each key gives a value of its own: 2 and 20 m of coax, SWR 2 and 20, 1200 and 12000 cm.
-    QLineEdit* fields[] = { w.coaxLengthEdit, w.targetEdit, w.branchFromEdit };
-    const char* starts[] = { "2", "2", "1200" };
+    if (st.range(0) == 0) {
+        // The choke toggled: the chain redrawn from NEC-2's results at hand.
+        for (auto _ : st) {
+            w.chokeBox->toggle();
+            settleWindow(busy);
+        }
+        return;
+    }
+    // Each key gives a value of its own: SWR 2 and 20, 1200 and 12000 cm.
+    QLineEdit* fields[] = { nullptr, w.targetEdit, w.branchFromEdit };
+    const char* starts[] = { "", "2", "1200" };
     typeInField(st, fields[st.range(0)], busy, QString::fromLatin1(starts[st.range(0)]));
 }
 BENCHMARK(BM_NoTunerWindowKey)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

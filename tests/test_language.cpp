@@ -396,11 +396,6 @@ TEST_P(Captions, NoTuner)
     }
     EXPECT_GE(expectCaptionsFit(n), 20);
     expectTablesFit(n);
-    // Every coax's name.
-    for (int i = 0; i < n->coaxBox->count(); ++i) {
-        n->coaxBox->setCurrentIndex(i);
-        expectCaptionsFit(n);
-    }
     EXPECT_GE(expectMnemonicsApart(n), 3);
     expectFitsAtMinimumSize(n);
     n->close();
@@ -454,10 +449,8 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
         { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->chain->powerEdit,
             "puissance" },
         { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->cMaxEdit, "C max" },
-        { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->coaxLengthEdit,
+        { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->chain->coaxLengthEdit,
             "longueur du coaxial" },
-        { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->sectionZ0Edit,
-            "Z0 de la section" },
         { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->antenna->heightEdit,
             "hauteur" },
     };

@@ -12,6 +12,7 @@
 
 #include "notuner/notuner_window.h"
 #include "notuner/swr_chart.h"
+#include "stationwindow/chain_editor.h"
 
 #include "csv_rows.h"
 #include "hand_deck.h"
@@ -349,6 +350,11 @@ protected:
         EXPECT_TRUE(antenna.open(QIODevice::WriteOnly));
         antenna.write("sol=libre\n");
         antenna.close();
+        // The station's coax: 20 m of RG-213 to the transceiver.
+        QFile station(QStringLiteral("Quor-station.ini"));
+        EXPECT_TRUE(station.open(QIODevice::WriteOnly));
+        station.write("coax=rg213\nlongueur_coax=20\n");
+        station.close();
         TForm1& w = open();
         w.noTunerAction->trigger();
         NoTunerWindow* n = w.noTunerWindow;
@@ -356,7 +362,12 @@ protected:
         settle(*n);
         return *n;
     }
-    static void settle(NoTunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 60000); }
+    void settle(NoTunerWindow& w)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(*form), 60000);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 60000);
+    }
     static QByteArray savedSettings()
     {
         QFile f(QStringLiteral("Quor-sans-boite.ini"));
@@ -432,9 +443,7 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
         const char* named;
     } cases[] = {
         { w.targetEdit, "1", "ROS visé" },
-        { w.coaxLengthEdit, "vingt", "longueur du coaxial" },
-        { w.coaxLengthEdit, "-2", "longueur du coaxial" },
-        { w.sectionZ0Edit, "5000", "Z0 de la section" },
+        { w.targetEdit, "vingt", "ROS visé" },
     };
     for (const auto& c : cases) {
         type(c.edit, QString::fromUtf8(c.text));
@@ -445,23 +454,26 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
         EXPECT_FALSE(w.exportButton->isEnabled()) << c.text;
         EXPECT_FALSE(w.savePending()) << c.text;
         EXPECT_EQ(savedSettings(), saved) << c.text;
-        type(c.edit,
-            c.edit == w.sectionZ0Edit    ? QStringLiteral("450")
-                : c.edit == w.targetEdit ? QStringLiteral("1.5")
-                                         : QStringLiteral("20"));
+        type(c.edit, QStringLiteral("1.5"));
         settle(w);
         EXPECT_EQ(w.table->rowCount(), 8) << c.text;
     }
 
-    // A preset gives its figures and locks them; another coax unlocks them.
-    w.coaxBox->setCurrentIndex(w.coaxBox->findData(QStringLiteral("rg58")));
+    // The coax is the station's: another one chosen in "Ma station" is
+    // computed here, and the window's own file keeps its own keys.
+    ChainEditor& chain = *stationWindowOf(*form).chain;
+    chain.coaxBox->setCurrentIndex(chain.coaxBox->findData(QStringLiteral("rg58")));
     settle(w);
-    EXPECT_EQ(w.coaxLossEdit->text(), decimalText(4.6, 1));
-    EXPECT_FALSE(w.coaxLossEdit->isEnabled());
-    w.coaxBox->setCurrentIndex(w.coaxBox->findData(QStringLiteral("perso")));
-    settle(w);
-    EXPECT_TRUE(w.coaxLossEdit->isEnabled());
-    EXPECT_TRUE(savedSettings().contains("coax=perso"));
+    EXPECT_TRUE(w.stationChainLabel->text().contains(QStringLiteral("RG-58"))) << w.stationChainLabel->text().toStdString();
+    ASSERT_FALSE(w.rows().empty());
+    // 20 m of RG-58 (0.66, 4.6 dB/100 m at 10 MHz) after the junction, by the textbook line.
+    for (const ChainRow& r : w.rows()) {
+        if (!r.possible)
+            continue;
+        const double swr = swr50(textbookInput(r.at.zj, 50, 0.66, 20, 4.6, r.sample.kHz * 1e3));
+        EXPECT_NEAR(r.at.swr, swr, 0.01 * swr) << r.sample.kHz;
+    }
+    EXPECT_EQ(savedSettings(), saved);
 
     // An inverted optimiser range: named, the search cannot start, not saved.
     const QByteArray before = savedSettings();
@@ -488,7 +500,6 @@ TEST_F(NoTunerWindowTest, OutOfRangeSettingsAreNamedAndTheFileKept)
     for (const char* key : { "ros_cible", "z0_coax", "branche_de" })
         EXPECT_TRUE(w.noticeLabel->text().contains(QLatin1String(key))) << key << ": " << w.noticeLabel->text().toStdString();
     EXPECT_FALSE(w.noticeLabel->text().contains(QLatin1String("coef_coax")));
-    EXPECT_TRUE(w.coaxVfEdit->text().startsWith(decimalText(0.7, 1))) << "the rest is read";
     EXPECT_EQ(savedSettings(), damaged) << "nothing written over the user's file by opening the window";
     w.close();
 }
@@ -527,8 +538,12 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
     QTest::mouseDClick(w.designTable->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(form->LongDip->text(), QString::number(d.branchCm));
     EXPECT_EQ(form->LongEch->text(), QString::number(d.sectionCm));
-    EXPECT_EQ(w.sectionZ0Edit->text(), numberText(d.z0));
     settle(w);
+    // Its Z0 is the station's line from now on.
+    QString notice;
+    EXPECT_EQ(loadAntennaSettings(QStringLiteral("Quor-antenne.ini"), notice).z0, d.z0);
+    EXPECT_TRUE(w.stationChainLabel->text().contains(QStringLiteral("%1 Ω").arg(numberText(d.z0))))
+        << w.stationChainLabel->text().toStdString();
     ASSERT_EQ(w.table->rowCount(), 2);
     // The table then shows the design's worst SWR on each band: the same
     // figure, or within the engine's accuracy where the list's was checked at
@@ -539,8 +554,8 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
 
     EXPECT_EQ(w.designs().size(), size_t(w.designTable->rowCount())) << "applying a design keeps the list";
 
-    // Another coax: the list no longer says what the fields would give.
-    type(w.coaxLengthEdit, QStringLiteral("35"));
+    // Another coax in the station: the list no longer says what it would give.
+    type(stationWindowOf(*form).chain->coaxLengthEdit, QStringLiteral("35"));
     settle(w);
     EXPECT_TRUE(w.designs().empty());
     EXPECT_EQ(w.designTable->rowCount(), 0);

@@ -2534,22 +2534,6 @@ The previous file is unchanged.</translation>
         <translation>Section and coax</translation>
     </message>
     <message>
-        <source>Z0 de la section (Ω) :</source>
-        <translation>Section Z0 (Ω):</translation>
-    </message>
-    <message>
-        <source>Impédance caractéristique de la ligne bifilaire qui sert de section d&apos;adaptation</source>
-        <translation>Characteristic impedance of the ladder line used as the matching section</translation>
-    </message>
-    <message>
-        <source>Pertes de la section (dB/100 m) :</source>
-        <translation>Section loss (dB/100 m):</translation>
-    </message>
-    <message>
-        <source>Pertes de la ligne adaptée à 10 MHz, qui croissent comme la racine de la fréquence</source>
-        <translation>Matched loss of the line at 10 MHz, growing as the square root of the frequency</translation>
-    </message>
-    <message>
         <source>Self de choc 1:1 à la jonction</source>
         <translation>1:1 choke at the junction</translation>
     </message>
@@ -2558,40 +2542,12 @@ The previous file is unchanged.</translation>
         <translation>The computation assumes no current flows on the coax braid: that is what the choke does; without it, the real SWR may differ.</translation>
     </message>
     <message>
-        <source>Autre coaxial</source>
-        <translation>Other coax</translation>
-    </message>
-    <message>
         <source>Coaxial :</source>
         <translation>Coax:</translation>
     </message>
     <message>
-        <source>Z0 du coaxial :</source>
-        <translation>Coax Z0:</translation>
-    </message>
-    <message>
-        <source>Coefficient du coaxial :</source>
-        <translation>Coax velocity factor:</translation>
-    </message>
-    <message>
-        <source>Coefficient de vélocité du coaxial</source>
-        <translation>Velocity factor of the coax</translation>
-    </message>
-    <message>
-        <source>Pertes du coaxial (dB/100 m) :</source>
-        <translation>Coax loss (dB/100 m):</translation>
-    </message>
-    <message>
-        <source>Pertes du coaxial adapté à 10 MHz, qui croissent comme la racine de la fréquence</source>
-        <translation>Matched loss of the coax at 10 MHz, growing as the square root of the frequency</translation>
-    </message>
-    <message>
         <source>Longueur du coaxial (m) :</source>
         <translation>Coax length (m):</translation>
-    </message>
-    <message>
-        <source>0 : pas de coaxial, le ROS est celui de la jonction contre 50 Ω</source>
-        <translation>0: no coax, the SWR is the junction&apos;s against 50 Ω</translation>
     </message>
     <message>
         <source>ROS visé :</source>
@@ -2680,10 +2636,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>Optimisation arrêtée.</source>
         <translation>Optimisation stopped.</translation>
-    </message>
-    <message>
-        <source>coefficient du coaxial</source>
-        <translation>coax velocity factor</translation>
     </message>
     <message>
         <source>ROS visé</source>
@@ -4254,6 +4206,22 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici.</source>
         <translation>The balun and the power are those of “My station”; the balun&apos;s loss is not counted here.</translation>
+    </message>
+    <message>
+        <source>pas de coaxial</source>
+        <translation>no coax</translation>
+    </message>
+    <message>
+        <source>%1 Ω</source>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <source>Section : la ligne de la station, %1 Ω, %2 dB/100 m ; %3.</source>
+        <translation>Section: the station&apos;s line, %1 Ω, %2 dB/100 m; %3.</translation>
+    </message>
+    <message>
+        <source>La ligne bifilaire et le coaxial sont ceux de « Ma station »</source>
+        <translation>The ladder line and the coax are those of “My station”</translation>
     </message>
 </context>
 </TS>

@@ -104,6 +104,7 @@ void TForm1::noTunerClick(QObject*)
                 LongEch->setText(QString::number(section));
             });
         prepareWindow(noTunerWindow, guide::NoTuner, false);
+        connect(noTunerWindow, &NoTunerWindow::stationEdited, this, [this] { stationChanged(noTunerWindow); });
         connect(this, &TForm1::inputsChanged, noTunerWindow, [this] {
             if (noTunerWindow->isVisible())
                 runGuarded(boxes, [this] { noTunerWindow->inputsChanged(); });

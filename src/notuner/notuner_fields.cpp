@@ -8,6 +8,8 @@
 #include "nec/deck.h"
 #include "notuner/swr_chart.h"
 #include "plot/curves.h"
+#include "station/feeders.h"
+#include "station/station_settings.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
@@ -45,6 +47,37 @@ bool fieldCentimetres(const QLineEdit* e, qint32& out)
 
 } // namespace
 
+void stationFeed(NoTunerSettings& s)
+{
+    QString notice;
+    const AntennaSettings a = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    const ChainChoice station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
+    Line ladder { a.z0, 0.9, 1, a.lossDb100m };
+    if (const LadderPreset* p = ladderPreset(station.ladder))
+        ladder = withLadder(ladder, *p);
+    s.sectionZ0 = ladder.z0;
+    s.sectionLossDb100m = ladder.lossDb100m;
+    s.coaxKey = station.coax;
+    Line coax = s.coax;
+    if (coaxOfKey(station.coax, coax))
+        s.coax = coax;
+    bool ok = false;
+    const double metres = station.coaxM.toDouble(&ok);
+    s.coax.lengthM = ok ? metres : 0;
+}
+
+QString stationFeedWords(const NoTunerSettings& s)
+{
+    QString coax = Quor::tr("pas de coaxial");
+    if (s.coax.lengthM > 0) {
+        const CoaxPreset* p = coaxPreset(s.coaxKey);
+        coax = Quor::tr("coaxial %1 de %2 m")
+                   .arg(p ? Quor::tr(p->label) : Quor::tr("%1 Ω").arg(numberText(s.coax.z0)), numberText(s.coax.lengthM));
+    }
+    return Quor::tr("Section : la ligne de la station, %1 Ω, %2 dB/100 m ; %3.")
+        .arg(numberText(s.sectionZ0), numberText(s.sectionLossDb100m), coax);
+}
+
 QWidget* NoTunerWindow::buildChain()
 {
     auto* group = new QGroupBox(Quor::tr("Section et coaxial"), this);
@@ -64,32 +97,16 @@ QWidget* NoTunerWindow::buildChain()
     sectionLabel->setToolTip(Quor::tr("La ligne de la fenêtre principale sert de section : sa longueur et son "
                                       "coefficient de vélocité"));
     form->addRow(sectionLabel);
-    sectionZ0Edit = edit("sectionZ0Edit", Quor::tr("Z0 de la section (Ω) :"),
-        Quor::tr("Impédance caractéristique de la ligne bifilaire qui sert de section d'adaptation"));
-    sectionLossEdit = edit("sectionLossEdit", Quor::tr("Pertes de la section (dB/100 m) :"),
-        Quor::tr("Pertes de la ligne adaptée à 10 MHz, qui croissent comme la racine de la fréquence"));
+    stationChainLabel = new QLabel(group);
+    stationChainLabel->setObjectName(QStringLiteral("stationChainLabel"));
+    stationChainLabel->setWordWrap(true);
+    stationChainLabel->setToolTip(Quor::tr("La ligne bifilaire et le coaxial sont ceux de « Ma station »"));
+    form->addRow(stationChainLabel);
     chokeBox = new QCheckBox(Quor::tr("Self de choc 1:1 à la jonction"), group);
     chokeBox->setObjectName(QStringLiteral("chokeBox"));
     chokeBox->setToolTip(Quor::tr("Le calcul suppose qu'aucun courant ne circule sur la gaine du coaxial : "
                                   "c'est ce que fait la self de choc ; sans elle, le ROS réel peut différer."));
     form->addRow(chokeBox);
-    coaxBox = new QComboBox(group);
-    coaxBox->setObjectName(QStringLiteral("coaxBox"));
-    for (const CoaxPreset& p : coaxPresets())
-        coaxBox->addItem(Quor::tr(p.label), QString::fromLatin1(p.key));
-    coaxBox->addItem(Quor::tr("Autre coaxial"), QStringLiteral("perso"));
-    form->addRow(Quor::tr("Coaxial :"), coaxBox);
-    coaxZ0Box = new QComboBox(group);
-    coaxZ0Box->setObjectName(QStringLiteral("coaxZ0Box"));
-    coaxZ0Box->addItem(QStringLiteral("50 Ω"), 50.0);
-    coaxZ0Box->addItem(QStringLiteral("75 Ω"), 75.0);
-    form->addRow(Quor::tr("Z0 du coaxial :"), coaxZ0Box);
-    coaxVfEdit
-        = edit("coaxVfEdit", Quor::tr("Coefficient du coaxial :"), Quor::tr("Coefficient de vélocité du coaxial"));
-    coaxLossEdit = edit("coaxLossEdit", Quor::tr("Pertes du coaxial (dB/100 m) :"),
-        Quor::tr("Pertes du coaxial adapté à 10 MHz, qui croissent comme la racine de la fréquence"));
-    coaxLengthEdit = edit("coaxLengthEdit", Quor::tr("Longueur du coaxial (m) :"),
-        Quor::tr("0 : pas de coaxial, le ROS est celui de la jonction contre 50 Ω"));
     targetEdit = edit("targetEdit", Quor::tr("ROS visé :"),
         Quor::tr("Une bande convient sans boîte si le ROS reste au plus à cette valeur sur toute la bande"));
     wholeBandBox = new QCheckBox(Quor::tr("Sur toute la bande"), group);
@@ -107,8 +124,6 @@ QWidget* NoTunerWindow::buildChain()
     auto edited = [this] { runGuarded(boxes, [this] { fieldsEdited(); }); };
     connect(chokeBox, &QCheckBox::toggled, this, edited);
     connect(wholeBandBox, &QCheckBox::toggled, this, edited);
-    connect(coaxZ0Box, &QComboBox::currentIndexChanged, this, edited);
-    connect(coaxBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { coaxChosen(); }); });
     return group;
 }
 
@@ -209,14 +224,7 @@ QWidget* NoTunerWindow::buildOptimiser()
 void NoTunerWindow::showSettings(const NoTunerSettings& s)
 {
     loading = true;
-    sectionZ0Edit->setText(num(s.sectionZ0));
-    sectionLossEdit->setText(num(s.sectionLossDb100m));
     chokeBox->setChecked(s.choke);
-    coaxBox->setCurrentIndex(std::max(0, coaxBox->findData(s.coaxKey)));
-    coaxZ0Box->setCurrentIndex(s.coax.z0 == 75 ? 1 : 0);
-    coaxVfEdit->setText(num(s.coax.vf));
-    coaxLossEdit->setText(num(s.coax.lossDb100m));
-    coaxLengthEdit->setText(num(s.coax.lengthM));
     targetEdit->setText(num(s.targetSwr));
     wholeBandBox->setChecked(s.wholeBand);
     branchFromEdit->setText(QString::number(s.branchFromCm));
@@ -224,9 +232,6 @@ void NoTunerWindow::showSettings(const NoTunerSettings& s)
     sectionFromEdit->setText(QString::number(s.sectionFromCm));
     sectionToEdit->setText(QString::number(s.sectionToCm));
     z0ListEdit->setText(z0ListText(s.sectionZ0s).replace(QLatin1Char(','), QStringLiteral(", ")));
-    const bool custom = s.coaxKey == QLatin1String("perso");
-    for (QWidget* w : std::initializer_list<QWidget*> { coaxZ0Box, coaxVfEdit, coaxLossEdit })
-        w->setEnabled(custom);
     loading = false;
 }
 
@@ -237,11 +242,6 @@ bool NoTunerWindow::readChain(NoTunerSettings& s, QString& error) const
         double* value;
         const char* name;
     } fields[] = {
-        { sectionZ0Edit, &s.sectionZ0, QT_TRANSLATE_NOOP("Quor", "Z0 de la section") },
-        { sectionLossEdit, &s.sectionLossDb100m, QT_TRANSLATE_NOOP("Quor", "pertes de la section") },
-        { coaxVfEdit, &s.coax.vf, QT_TRANSLATE_NOOP("Quor", "coefficient du coaxial") },
-        { coaxLossEdit, &s.coax.lossDb100m, QT_TRANSLATE_NOOP("Quor", "pertes du coaxial") },
-        { coaxLengthEdit, &s.coax.lengthM, QT_TRANSLATE_NOOP("Quor", "longueur du coaxial") },
         { targetEdit, &s.targetSwr, QT_TRANSLATE_NOOP("Quor", "ROS visé") },
     };
     for (const auto& f : fields) {
@@ -252,8 +252,7 @@ bool NoTunerWindow::readChain(NoTunerSettings& s, QString& error) const
     }
     s.choke = chokeBox->isChecked();
     s.wholeBand = wholeBandBox->isChecked();
-    s.coaxKey = coaxBox->currentData().toString();
-    s.coax.z0 = coaxZ0Box->currentData().toDouble();
+    stationFeed(s);
     try {
         FeedChain c;
         c.section = { s.sectionZ0, 0.9, 1, s.sectionLossDb100m };

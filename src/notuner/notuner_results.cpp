@@ -6,6 +6,8 @@
 #include "notuner/swr_chart.h"
 #include "notuner_window.h"
 #include "plot/curves.h"
+#include "station/feeders.h"
+#include "station/station_settings.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
@@ -254,7 +256,18 @@ void NoTunerWindow::applyDesign(int i)
         return;
     const Design& d = listed[size_t(i)];
     designTable->selectRow(i);
-    sectionZ0Edit->setText(num(d.z0));
+    // The design's Z0 is the station's line from now on: its own Z0, no
+    // longer a measured type.
+    QString notice;
+    AntennaSettings a = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
+    ChainChoice station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
+    if (a.z0 != d.z0 || ladderPreset(station.ladder)) {
+        a.z0 = d.z0;
+        station.ladder = QStringLiteral("reglages");
+        saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), a);
+        saveStationSettings(QString::fromLatin1(StationSettingsFileName), station);
+        emit stationEdited();
+    }
     fieldsEdited();
     apply(d.branchCm, d.sectionCm);
 }

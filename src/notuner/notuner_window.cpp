@@ -32,7 +32,6 @@
 
 namespace {
 
-QString num(double v) { return numberText(v); }
 
 } // namespace
 
@@ -126,33 +125,11 @@ NoTunerWindow::~NoTunerWindow()
     cancelAll();
     if (saveTimer.isActive()) {
         try {
-            saveNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), settings);
+            saveNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), toWrite());
         } catch (const QuorError&) {
             // Nowhere left to say it; the file keeps its earlier settings.
         }
     }
-}
-
-void NoTunerWindow::coaxChosen()
-{
-    if (loading)
-        return;
-    NoTunerSettings s = settings;
-    QString error;
-    readChain(s, error); // the fields as they stand, whatever their state
-    s.coaxKey = coaxBox->currentData().toString();
-    if (const CoaxPreset* p = coaxPreset(s.coaxKey))
-        s.coax = { p->z0, p->vf, s.coax.lengthM, p->lossDb100m };
-    // Only the coax fields change; the others keep what is typed.
-    loading = true;
-    coaxZ0Box->setCurrentIndex(s.coax.z0 == 75 ? 1 : 0);
-    coaxVfEdit->setText(num(s.coax.vf));
-    coaxLossEdit->setText(num(s.coax.lossDb100m));
-    const bool custom = s.coaxKey == QLatin1String("perso");
-    for (QWidget* w : std::initializer_list<QWidget*> { coaxZ0Box, coaxVfEdit, coaxLossEdit })
-        w->setEnabled(custom);
-    loading = false;
-    fieldsEdited();
 }
 
 void NoTunerWindow::fieldsEdited()
@@ -219,6 +196,7 @@ void NoTunerWindow::recompute()
         return;
     }
     settings = s; // what is shown is what the fields hold
+    stationChainLabel->setText(stationFeedWords(s));
     dropStaleDesigns();
     ImpedanceSetup setup = context();
     QString notice;
@@ -316,15 +294,28 @@ void NoTunerWindow::cancelAll()
     optimiseButton->setEnabled(true);
 }
 
+NoTunerSettings NoTunerWindow::toWrite() const
+{
+    // The section and the coax are the station's now: the file keeps the
+    // ones it had, so that nothing in it changes meaning.
+    NoTunerSettings s = settings;
+    s.sectionZ0 = fileSettings.sectionZ0;
+    s.sectionLossDb100m = fileSettings.sectionLossDb100m;
+    s.coaxKey = fileSettings.coaxKey;
+    s.coax = fileSettings.coax;
+    return s;
+}
+
 void NoTunerWindow::saveSettings()
 {
     // Opening the window changes nothing: the file, damaged values and all,
     // stays as it is until the user changes a setting.
-    if (formatNoTunerSettings(settings) == formatNoTunerSettings(fileSettings))
+    const NoTunerSettings s = toWrite();
+    if (formatNoTunerSettings(s) == formatNoTunerSettings(fileSettings))
         return;
     try {
-        saveNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), settings);
-        fileSettings = settings;
+        saveNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), s);
+        fileSettings = s;
         noticeLabel->clear();
     } catch (const QuorError& e) {
         noticeLabel->setText(e.text);

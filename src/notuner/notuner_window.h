@@ -28,6 +28,12 @@ class QTableWidget;
 class MessageBoxes;
 class SwrChart;
 
+// The station's ladder line (its Z0 and loss: the matching section) and its
+// coax, from the settings files "Ma station" writes, into s.
+void stationFeed(NoTunerSettings& s);
+// "Section : la ligne de la station, 450 Ω, 0,55 dB/100 m ; coaxial RG-213 de 20 m."
+QString stationFeedWords(const NoTunerSettings& s);
+
 class StationHeader;
 
 class NoTunerWindow : public QDialog {
@@ -43,15 +49,10 @@ public:
     // The main window's inputs or the antenna settings may have changed.
     void inputsChanged();
 
-    QLineEdit* sectionZ0Edit;
-    QLineEdit* sectionLossEdit;
     QLabel* sectionLabel;
+    // The ladder line (the matching section) and the coax, the station's.
+    QLabel* stationChainLabel;
     QCheckBox* chokeBox;
-    QComboBox* coaxBox;
-    QComboBox* coaxZ0Box;
-    QLineEdit* coaxVfEdit;
-    QLineEdit* coaxLossEdit;
-    QLineEdit* coaxLengthEdit;
     QLineEdit* targetEdit;
     QCheckBox* wholeBandBox;
     QLabel* noticeLabel;
@@ -81,8 +82,13 @@ public:
     bool savePending() const { return saveTimer.isActive(); }
     void exportCsv(const QString& path);
     void startOptimiser();
-    // Puts design i of the list in the main window and its Z0 in the section.
+    // Puts design i of the list in the main window and its Z0 in the
+    // station's line (the section).
     void applyDesign(int i);
+
+signals:
+    // A design's Z0 was written to the station's settings.
+    void stationEdited();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,7 +102,6 @@ private:
     void showSettings(const NoTunerSettings& s);
     bool readChain(NoTunerSettings& s, QString& error) const;
     bool readOptimiser(NoTunerSettings& s, QString& error) const;
-    void coaxChosen();
     void fieldsEdited();
     void recompute();
     void startEngine();
@@ -108,6 +113,7 @@ private:
     void optimiserFieldsEdited();
     void cancelAll();
     void saveSettings();
+    NoTunerSettings toWrite() const;
     OptimiserInput optimiserInput() const;
 
     MessageBoxes& boxes;

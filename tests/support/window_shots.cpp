@@ -184,9 +184,13 @@ int main(int argc, char** argv)
         form.LongDip->setText(QStringLiteral("1390"));
         form.LongEch->setText(QStringLiteral("1243"));
         form.CbCoefEch->setEditText(QStringLiteral("0.9"));
+        // 20 m of coax in the station.
+        QFile station(QStringLiteral("Quor-station.ini"));
+        if (!QFile::exists(station.fileName()) && station.open(QIODevice::WriteOnly))
+            station.write("coax=rg213\nlongueur_coax=20\n");
+        station.close();
         form.noTunerAction->trigger();
         NoTunerWindow* n = form.noTunerWindow;
-        n->coaxLengthEdit->setText(QStringLiteral("20"));
         n->branchFromEdit->setText(QStringLiteral("1300"));
         n->branchToEdit->setText(QStringLiteral("1500"));
         n->sectionFromEdit->setText(QStringLiteral("1000"));
