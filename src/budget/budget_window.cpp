@@ -116,12 +116,9 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     addChartActions(bars, boxes, [this](QPainter& p, const QRectF& area) { drawPicture(p, area); },
         { [this] { return pictureSize(); }, Quor::tr("bilan.png") });
 
-    debounce.setSingleShot(true);
-    debounce.setInterval(150);
     typing.setSingleShot(true);
     typing.setInterval(120);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
-    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     // The set-ups are written once the keys pause on valid fields, never at a
     // redraw that a drag of B or C starts.
     connect(&typing, &QTimer::timeout, this, [this, guard] {
@@ -171,7 +168,7 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     runGuarded(boxes, [this] { recompute(); });
 }
 
-BudgetWindow::~BudgetWindow() { job.cancel(); }
+BudgetWindow::~BudgetWindow() { engine.cancel(); }
 
 void BudgetWindow::saveChoices() const
 {
@@ -232,45 +229,28 @@ void BudgetWindow::recompute()
         showError(Quor::tr("Choisissez au moins une bande dans la fenêtre principale."));
         return;
     }
-    if (key == computedKey && patterns.size() == samples.size()) {
+    if (engine.holds(key) && patterns.size() == samples.size()) {
         refresh();
         return;
     }
-    pendingKey = key;
     exportButton->setEnabled(false); // the rows shown are for the antenna before
-    debounce.start();
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(samples.size()));
+    engine.ask(key, qsizetype(samples.size()));
 }
 
 void BudgetWindow::startEngine()
 {
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
     const Antenna antenna = model.antenna;
     const std::vector<ChainSample> at = samples;
-    const QString key = pendingKey;
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(at.size()));
-    job.start(
-        [antenna, at](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<PatternGrid>>([&] { return ledgerPatterns(antenna, at, {}, cancelled); });
+    engine.run(
+        qsizetype(at.size()),
+        [antenna, at](const std::atomic<bool>* cancelled) { return ledgerPatterns(antenna, at, {}, cancelled); },
+        [this](const std::vector<PatternGrid>& p) {
+            patterns = p;
+            recompute();
         },
-        [this, key](const EngineResult& r) {
-            status.setBusy(false);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                computedKey.clear();
-                patterns.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            computedKey = key;
-            patterns = r.value;
-            runGuarded(boxes, [this] { recompute(); });
+        [this](const QString& error) {
+            patterns.clear();
+            showError(error);
         });
 }
 
@@ -309,8 +289,7 @@ void BudgetWindow::refresh()
 void BudgetWindow::showError(const QString& text)
 {
     // Nothing may stay on screen for fields that no longer hold it.
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     typing.stop();
     status.setBusy(false);
     status.showError(text);
@@ -355,8 +334,7 @@ QStringList BudgetWindow::exportCsv(const QString& path)
 
 void BudgetWindow::closeEvent(QCloseEvent* e)
 {
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     typing.stop();
     QDialog::closeEvent(e);
 }

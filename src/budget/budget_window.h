@@ -10,6 +10,7 @@
 #include "station/ledger.h"
 #include "tuner/tuner_settings.h"
 
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -47,7 +48,7 @@ public:
 
     const std::vector<LedgerRow>& rows() const { return shown[0]; }
     const std::vector<LedgerRow>& comparedRows() const { return shown[1]; }
-    bool busy() const { return job.running() || debounce.isActive() || typing.isActive(); }
+    bool busy() const { return engine.busy() || typing.isActive(); }
     // Writes the first station's CSV to path and, when comparing, the second's beside it.
     QStringList exportCsv(const QString& path);
     // The picture as saved, copied and printed: the bars under a title that
@@ -60,7 +61,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    using EngineResult = EngineRun<std::vector<PatternGrid>>;
 
     void recompute();
     void startEngine();
@@ -78,7 +78,6 @@ private:
     ImpedanceModel model;
     std::vector<ChainSample> samples;
     TunerSettings mine;
-    QString computedKey, pendingKey;
     std::vector<PatternGrid> patterns;
     std::vector<LedgerRow> shown[2];
     // Each station's rows as computed for its chain: a new power alone only
@@ -93,7 +92,7 @@ private:
     int fittedRows = -1;
 
     StatusRow status;
-    QTimer debounce; // NEC-2 runs once the main window's text has stopped changing
+    // NEC-2 runs once the main window's text has stopped changing.
+    EngineCycle<std::vector<PatternGrid>> engine { this, status, boxes, [this] { startEngine(); }, 150 };
     QTimer typing; // the bars follow a typed field once the keys pause
-    BackgroundJob<EngineResult> job { this };
 };

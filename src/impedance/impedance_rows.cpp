@@ -159,7 +159,7 @@ void ImpedanceWindow::showTable()
     smith->setTraces(model.line.z0, traces);
     // The curves do not depend on the line's length: a drag of C only moves the mark.
     QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
-                      .arg(computedKey)
+                      .arg(engine.key())
                       .arg(model.line.z0)
                       .arg(model.line.vf)
                       .arg(model.line.lossDb100m)
@@ -182,8 +182,7 @@ void ImpedanceWindow::showTable()
 void ImpedanceWindow::followDraggedBranch(qint32 cm)
 {
     // A direct run for an earlier length is of no use now.
-    debounce.stop();
-    job.cancel();
+    engine.cancel();
     if (!gridUsable || !grid.fits(model)) {
         gridJob.cancel();
         grid = BranchGrid(model);
@@ -191,7 +190,7 @@ void ImpedanceWindow::followDraggedBranch(qint32 cm)
         gridError.clear();
     }
     gridTarget = cm;
-    computedKey.clear(); // nothing shown now comes from a direct run
+    engine.forget(); // nothing shown now comes from a direct run
     if (const std::optional<std::vector<FeedPoint>> z = grid.at(cm)) {
         zb = *z;
         interpolated = true;

@@ -95,10 +95,7 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
         [this](QPainter& p, const QRectF& area) { drawSmithChart(p, area, model.line.z0, smith->traces()); });
     addChartActions(lengthChart, boxes, [this](QPainter& p, const QRectF& area) { lengthChart->render(&p, area); });
 
-    debounce.setSingleShot(true);
-    debounce.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
-    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
             cancelEngine();
@@ -176,7 +173,7 @@ void ImpedanceWindow::recompute()
     // The drag is over: what it showed was interpolated, a direct run follows.
     gridJob.cancel();
     interpolated = false;
-    if (key == computedKey && zb.size() == model.samples.size()) {
+    if (engine.holds(key) && zb.size() == model.samples.size()) {
         // Only the line, Z0, loss, thresholds or tuning changed: no NEC-2.
         refreshLine();
         return;
@@ -184,9 +181,7 @@ void ImpedanceWindow::recompute()
     // What is shown no longer matches the fields until NEC-2 has answered.
     setExportsEnabled(false);
     table->setEnabled(false);
-    pendingKey = key;
-    debounce.start();
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(model.samples.size()));
+    engine.ask(key, qsizetype(model.samples.size()));
 }
 
 void ImpedanceWindow::showNotices()
@@ -203,41 +198,25 @@ void ImpedanceWindow::showNotices()
 
 void ImpedanceWindow::startEngine()
 {
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
-    job.cancel();
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
-    const QString key = pendingKey;
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
-    job.start(
-        [antenna, freqs](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); });
+    engine.run(
+        qsizetype(freqs.size()),
+        [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
+        [this](const std::vector<FeedPoint>& z) {
+            zb = z;
+            engineFinished();
         },
-        [this, key](const EngineResult& r) {
-            status.setBusy(false);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                computedKey.clear();
-                zb.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            computedKey = key;
-            zb = r.value;
-            runGuarded(boxes, [this] { engineFinished(); });
+        [this](const QString& error) {
+            zb.clear();
+            showError(error);
         });
 }
 
 void ImpedanceWindow::engineFinished()
 {
     // The inputs may have moved on while NEC-2 ran; the line part follows them.
-    if (engineKey(model) != computedKey) {
+    if (engineKey(model) != engine.key()) {
         recompute();
         return;
     }
@@ -259,15 +238,13 @@ void ImpedanceWindow::showError(const QString& text)
     setExportsEnabled(false);
 }
 
-bool ImpedanceWindow::busy() const { return job.running() || debounce.isActive() || gridJob.running(); }
+bool ImpedanceWindow::busy() const { return engine.busy() || gridJob.running(); }
 
 void ImpedanceWindow::cancelEngine()
 {
-    job.cancel();
+    engine.cancel();
     gridJob.cancel();
     gridUsable = false;
-    debounce.stop();
-    status.setBusy(false);
 }
 
 void ImpedanceWindow::exportCsv(const QString& path)

@@ -8,6 +8,7 @@
 #include "impedance/branch_grid.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -100,16 +101,13 @@ private:
 
     // What NEC-2 last answered, and for which antenna and frequencies.
     ImpedanceModel model;
-    QString computedKey;
     std::vector<FeedPoint> zb;
     ImpedanceSetup setup;
     std::vector<ImpedancePoint> shown;
     QString chartKey; // what the length chart's curves were drawn for
 
     StatusRow status;
-    QTimer debounce; // NEC-2 runs once the text has stopped changing
-    QString pendingKey;
-    BackgroundJob<EngineResult> job { this };
+    EngineCycle<std::vector<FeedPoint>> engine { this, status, boxes, [this] { startEngine(); } };
 
     // While B is dragged: the impedances of neighbouring branch lengths,
     // computed one length at a time, nearest to the pointer first.

@@ -89,12 +89,9 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->paint(p, area); });
 
-    debounce.setSingleShot(true);
-    debounce.setInterval(150);
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
-    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
     connect(status.cancel, &QPushButton::clicked, this, [this, guard] {
         guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
@@ -223,54 +220,36 @@ void NoTunerWindow::recompute()
     }
     sectionLabel->setText(Quor::tr("Section : %1 m, coefficient %2")
                               .arg(decimalText(chain.section.lengthM, 2), decimalText(chain.section.vf, 3)));
-    if (key == computedKey && zb.size() == nec.size()) {
+    if (engine.holds(key) && zb.size() == nec.size()) {
         refresh();
         return;
     }
-    pendingKey = key;
     exportButton->setEnabled(false);
-    debounce.start();
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(nec.size()));
+    engine.ask(key, qsizetype(nec.size()));
 }
 
 void NoTunerWindow::startEngine()
 {
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
     const Antenna antenna = model.antenna;
     std::vector<double> freqs;
     for (const ChainSample& c : nec)
         freqs.push_back(c.kHz / 1000);
-    const QString key = pendingKey;
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
-    job.start(
-        [antenna, freqs](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); });
+    engine.run(
+        qsizetype(freqs.size()),
+        [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
+        [this](const std::vector<FeedPoint>& z) {
+            zb = z;
+            recompute();
         },
-        [this, key](const EngineResult& r) {
-            status.setBusy(false);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                computedKey.clear();
-                zb.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            computedKey = key;
-            zb = r.value;
-            runGuarded(boxes, [this] { recompute(); });
+        [this](const QString& error) {
+            zb.clear();
+            showError(error);
         });
 }
 
 void NoTunerWindow::showError(const QString& text)
 {
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     saveTimer.stop();
     status.showError(text);
     shown.clear();
@@ -280,12 +259,11 @@ void NoTunerWindow::showError(const QString& text)
     exportButton->setEnabled(false);
 }
 
-bool NoTunerWindow::busy() const { return job.running() || debounce.isActive() || optimiser.running(); }
+bool NoTunerWindow::busy() const { return engine.busy() || optimiser.running(); }
 
 void NoTunerWindow::cancelAll()
 {
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     optimiser.cancel();
     progressTimer.stop();
     status.setBusy(false);

@@ -10,6 +10,7 @@
 #include "notuner/notuner_settings.h"
 #include "notuner/optimiser.h"
 
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -94,7 +95,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    using EngineResult = EngineRun<std::vector<FeedPoint>>;
     using OptimiserRun = EngineRun<OptimiserResult>;
 
     QWidget* buildChain();
@@ -127,16 +127,14 @@ private:
     FeedChain chain;
     std::vector<ChainSample> nec;
     std::vector<BandEdges> edges; // the band edges nec was made from
-    QString computedKey, pendingKey;
     std::vector<FeedPoint> zb;
     std::vector<ChainRow> shown;
     std::vector<Design> listed;
     QString listedKey; // the input the list was found for
 
     StatusRow status;
-    QTimer debounce;
+    EngineCycle<std::vector<FeedPoint>> engine { this, status, boxes, [this] { startEngine(); }, 150 };
     QTimer saveTimer;
-    BackgroundJob<EngineResult> job { this };
     BackgroundJob<OptimiserRun> optimiser { this };
     // Branch lengths done and planned, written by the optimiser's thread.
     struct OptimiserCounts {

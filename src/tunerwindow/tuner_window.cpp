@@ -82,14 +82,11 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
 
     addChartActions(chart, boxes, [this](QPainter& p, const QRectF& area) { chart->render(&p, area); });
 
-    debounce.setSingleShot(true);
-    debounce.setInterval(150);
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(250);
     typing.setSingleShot(true);
     typing.setInterval(120);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
-    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
     connect(&typing, &QTimer::timeout, this, [this, guard] { guard([this] { recompute(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
@@ -172,45 +169,29 @@ void TunerWindow::recompute()
         showError(e.text);
         return;
     }
-    if (key == computedKey && zb.size() == model.samples.size()) {
+    if (engine.holds(key) && zb.size() == model.samples.size()) {
         refresh();
         return;
     }
-    pendingKey = key;
     exportButton->setEnabled(false); // the rows shown are for the antenna before
-    debounce.start();
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(model.samples.size()));
+    engine.ask(key, qsizetype(model.samples.size()));
 }
 
 void TunerWindow::startEngine()
 {
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
-    const QString key = pendingKey;
-    status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(freqs.size()));
-    job.start(
-        [antenna, freqs](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, freqs, {}, cancelled); });
+    engine.run(
+        qsizetype(freqs.size()),
+        [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
+        [this](const std::vector<FeedPoint>& z) {
+            status.setBusy(chartWatcher != nullptr); // the chart may still be drawing
+            zb = z;
+            recompute();
         },
-        [this, key](const EngineResult& r) {
-            status.setBusy(chartWatcher != nullptr);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                computedKey.clear();
-                zb.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            computedKey = key;
-            zb = r.value;
-            runGuarded(boxes, [this] { recompute(); });
+        [this](const QString& error) {
+            zb.clear();
+            showError(error);
         });
 }
 
@@ -230,13 +211,12 @@ void TunerWindow::showError(const QString& text)
 
 bool TunerWindow::busy() const
 {
-    return job.running() || chartWatcher != nullptr || debounce.isActive() || typing.isActive();
+    return engine.busy() || chartWatcher != nullptr || typing.isActive();
 }
 
 void TunerWindow::cancelAll()
 {
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     typing.stop();
     ++chartGeneration;
     stopChart();

@@ -11,6 +11,7 @@
 #include "tuner/tuner_settings.h"
 #include "tunerwindow/loss_chart.h"
 
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -76,7 +77,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    using EngineResult = EngineRun<std::vector<FeedPoint>>;
 
     void buildSettings();
     void showSettings(const TunerSettings& s);
@@ -101,18 +101,17 @@ private:
     bool loading = false;
 
     ImpedanceModel model;
-    QString computedKey, pendingKey;
     std::vector<FeedPoint> zb;
     std::vector<TunerRow> shown;
     QString chartKey;
     int fittedRows = -1;
 
     StatusRow status;
-    QTimer debounce; // NEC-2 runs once the text has stopped changing
+    // NEC-2 runs once the text has stopped changing.
+    EngineCycle<std::vector<FeedPoint>> engine { this, status, boxes, [this] { startEngine(); }, 150 };
     QTimer typing; // the table follows a typed field once the keys pause
     QTimer saveTimer; // and the file is written then
     int chartGeneration = 0;
-    BackgroundJob<EngineResult> job { this };
     QFutureWatcher<LossCurve>* chartWatcher = nullptr;
     void stopChart();
 };

@@ -172,7 +172,7 @@ void TunerWindow::startChart()
     TunerSettings lossOnly = tuner;
     lossOnly.setup.powerW = 0;
     lossOnly.setup.parts.ratingKv = 0;
-    const QString key = computedKey + QString::fromUtf8(formatTunerSettings(lossOnly))
+    const QString key = engine.key() + QString::fromUtf8(formatTunerSettings(lossOnly))
         + QStringLiteral("%1 %2 %3 %4")
               .arg(model.line.z0)
               .arg(model.line.vf)
@@ -203,7 +203,7 @@ void TunerWindow::startChart()
         if (run != chartGeneration || w->isCanceled())
             return;
         chartWatcher = nullptr;
-        status.setBusy(job.running());
+        status.setBusy(engine.running());
         const QList<LossCurve> curves = w->future().results();
         chart->setCurves(firstM, stepM, std::vector<LossCurve>(curves.begin(), curves.end()));
     });
