@@ -102,7 +102,8 @@ void TForm1::openProjectFrom(const QString& path)
         { reinterpret_cast<QWidget**>(&tunerWindow), tunerAction },
         { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },
         { reinterpret_cast<QWidget**>(&measureWindow), measureAction },
-        { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction } };
+        { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction },
+        { reinterpret_cast<QWidget**>(&commonModeWindow), commonModeAction } };
     for (Open& o : open) {
         o.visible = *o.window && (*o.window)->isVisible();
         delete *o.window; // unsaved edits there are the old design's

@@ -4,6 +4,7 @@
 
 #include "app/tform1.h"
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -47,4 +48,5 @@ void TForm1::stationChanged(QWidget* from)
     tell(noTunerWindow, [this] { noTunerWindow->inputsChanged(); });
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
     tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
+    tell(commonModeWindow, [this] { commonModeWindow->settingsChangedElsewhere(); });
 }

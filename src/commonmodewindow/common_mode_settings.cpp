@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common_mode_settings.h"
+#include "toolkit/language.h"
+
+#include "commonmode/common_mode_rows.h"
+#include "toolkit/errors.h"
+#include "toolkit/settings_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const char* const ChokeKeys[] = { "aucune", "valeur", "fichier" };
+
+QString num(double v) { return QString::number(v, 'g', 10); }
+
+} // namespace
+
+QByteArray formatCommonModeWindowSettings(const CommonModeWindowSettings& s)
+{
+    QString t = QStringLiteral("self_choix=%1\n").arg(QLatin1String(ChokeKeys[int(s.choke)]));
+    t += QStringLiteral("self=%1\nself_fichier=%2\ncible_db=%3\n").arg(s.chokeText, s.chokeFile, num(s.targetDb));
+    if (s.powerW > 0)
+        t += QStringLiteral("puissance=%1\n").arg(num(s.powerW));
+    t += QStringLiteral("toute_la_bande=%1\n").arg(s.wholeBand ? 1 : 0);
+    return t.toUtf8();
+}
+
+CommonModeWindowSettings readCommonModeWindowSettings(const QByteArray& text, QString& notice)
+{
+    CommonModeWindowSettings s;
+    QStringList bad;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            bad << printableExcerpt(line);
+            continue;
+        }
+        const QString key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+        bool ok = false;
+        if (key == QLatin1String("self_choix")) {
+            for (int k = 0; k < 3; ++k)
+                if (value == QLatin1String(ChokeKeys[k])) {
+                    s.choke = ChokeKind(k);
+                    ok = true;
+                }
+        } else if (key == QLatin1String("self")) {
+            Complex z;
+            ok = value.isEmpty() || chokeOfText(value, z);
+            if (ok)
+                s.chokeText = value;
+        } else if (key == QLatin1String("self_fichier")) {
+            ok = true;
+            s.chokeFile = value;
+        } else if (key == QLatin1String("cible_db")) {
+            const double v = value.toDouble(&ok);
+            ok = ok && v >= MinTargetDb && v <= 0;
+            if (ok)
+                s.targetDb = v;
+        } else if (key == QLatin1String("puissance")) {
+            const double v = value.toDouble(&ok);
+            ok = ok && v > 0 && v <= MaxCommonModePowerW;
+            if (ok)
+                s.powerW = v;
+        } else if (key == QLatin1String("toute_la_bande")) {
+            ok = value == QLatin1String("0") || value == QLatin1String("1");
+            if (ok)
+                s.wholeBand = value == QLatin1String("1");
+        }
+        if (!ok)
+            bad << printableExcerpt(key);
+    }
+    if (!bad.isEmpty())
+        notice = Quor::tr("Réglages du mode commun en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
+                     .arg(excerptList(bad));
+    return s;
+}
+
+CommonModeWindowSettings loadCommonModeWindowSettings(const QString& path, QString& notice)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    if (!f.open(QIODevice::ReadOnly)) {
+        notice = Quor::tr("Réglages du mode commun illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
+        return {};
+    }
+    if (f.size() > MaxSettingsFileBytes) {
+        notice = Quor::tr("Réglages du mode commun trop longs (%1) : valeurs par défaut.").arg(path);
+        return {};
+    }
+    return readCommonModeWindowSettings(f.read(MaxSettingsFileBytes), notice);
+}
+
+void saveCommonModeWindowSettings(const QString& path, const CommonModeWindowSettings& s)
+{
+    QSaveFile f(path);
+    const QByteArray bytes = formatCommonModeWindowSettings(s);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(
+            Quor::tr("Impossible d'écrire les réglages du mode commun %1 : %2").arg(path, f.errorString()));
+}
