@@ -9,6 +9,7 @@
 #include "core/colours.h"
 
 #include <QPushButton>
+#include <QtCharts/QChart>
 #include <QTableWidget>
 #include <cmath>
 
@@ -89,6 +90,14 @@ void CommonModeWindow::showChart()
         return;
     }
     const CommonModeRow& r = shown[size_t(row)];
+    if (r.at.commonDb < NegligibleCommonDb) {
+        // The computation's own zero: no curve to read.
+        chart->clearCurve();
+        chart->chart()->setTitle(Quor::tr("%1 m, %2 kHz : courant de mode commun négligeable")
+                                     .arg(r.metres)
+                                     .arg(frequencyText(r.sample.kHz)));
+        return;
+    }
     chart->setCurve(Quor::tr("Courant de mode commun le long de la ligne : %1 m, %2 kHz")
                         .arg(r.metres)
                         .arg(frequencyText(r.sample.kHz)),

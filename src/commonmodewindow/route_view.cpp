@@ -178,7 +178,7 @@ void AlongChart::setCurve(const QString& title, const std::vector<double>& metre
     curve->replace(pts);
     chart()->setTitle(title);
     xAxis->setRange(0, metres.empty() ? 1 : std::max(1.0, std::ceil(metres.back())));
-    yAxis->setRange(0, high > 0 ? high * 1.1 : 1);
+    yAxis->setRange(0, std::max(high * 1.1, 1.0));
 }
 
 void AlongChart::clearCurve()
