@@ -214,4 +214,15 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
     QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
     EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("azimut=90\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!c.busy() && c.rows().size() == 3 && c.rows()[1].at.commonMa > before + 1, 120000);
+
+    // The tuner's output: the same matrices, without NEC-2.
+    const double balanced = c.rows()[1].at.commonMa;
+    const int starts = c.engineStarts();
+    NoEngineOnPath noEngine;
+    s->route->outputBox->setCurrentIndex(s->route->outputBox->findData(QStringLiteral("asymetrique")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
+    EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("sortie=asymetrique\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(c.rows().size() == 3 && c.rows()[1].at.commonMa != balanced, 5000);
+    EXPECT_EQ(c.engineStarts(), starts);
+    EXPECT_FALSE(c.busy());
 }

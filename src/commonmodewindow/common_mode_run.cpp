@@ -84,8 +84,11 @@ void CommonModeWindow::recompute()
         return;
     }
     const Line& l = input.line;
+    // The tuner's output is not in the deck: the matrices hold for either.
+    CommonModeSettings deckSettings = input.settings;
+    deckSettings.output = TunerOutput::Symmetric;
     pendingKey += QStringLiteral("%1 %2 %3 %4\n").arg(l.z0).arg(l.vf).arg(l.lengthM).arg(l.lossDb100m)
-        + formatRouteSettings(input.settings, true);
+        + formatRouteSettings(deckSettings, true);
     if (pendingKey == computedKey && kept.ports.size() == input.samples.size()) {
         refresh();
         return;

@@ -147,7 +147,7 @@ AlongChart::AlongChart(QWidget* parent)
     c->setLocale(readersLocale());
     c->legend()->hide();
     xAxis = new QValueAxis(c);
-    xAxis->setTitleText(Quor::tr("depuis le point d'alimentation (m)"));
+    xAxis->setTitleText(Quor::tr("distance (m)"));
     xAxis->setLabelFormat(QStringLiteral("%.0f"));
     yAxis = new QValueAxis(c);
     yAxis->setTitleText(QStringLiteral("Icm (mA)"));
@@ -164,6 +164,8 @@ AlongChart::AlongChart(QWidget* parent)
     delete own;
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(300, 180);
+    setToolTip(Quor::tr("Le courant de mode commun le long de la ligne, selon la distance au point d'alimentation, "
+                        "pour la ligne choisie dans le tableau"));
     clearCurve();
 }
 
