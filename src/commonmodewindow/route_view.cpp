@@ -42,6 +42,22 @@ struct Panel {
     QPointF at(const QPointF& p) const { return { left + p.x() * scale, top - p.y() * scale }; }
 };
 
+// From 0 to top or a little more, four or five ticks at round numbers.
+void niceRange(QValueAxis* axis, double top)
+{
+    top = std::max(top, 1.0);
+    const double rough = top / 4, decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * decade;
+    for (double m : { 1.0, 2.0, 2.5, 5.0 })
+        if (m * decade >= rough) {
+            step = m * decade;
+            break;
+        }
+    const int steps = int(std::ceil(top / step - 1e-9));
+    axis->setRange(0, steps * step);
+    axis->setTickCount(steps + 1);
+}
+
 } // namespace
 
 RouteView::RouteView(QWidget* parent)
@@ -179,8 +195,8 @@ void AlongChart::setCurve(const QString& title, const std::vector<double>& metre
     }
     curve->replace(pts);
     chart()->setTitle(title);
-    xAxis->setRange(0, metres.empty() ? 1 : std::max(1.0, std::ceil(metres.back())));
-    yAxis->setRange(0, std::max(high * 1.1, 1.0));
+    niceRange(xAxis, metres.empty() ? 1 : metres.back());
+    niceRange(yAxis, high * 1.05);
 }
 
 void AlongChart::clearCurve()
