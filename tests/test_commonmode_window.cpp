@@ -177,6 +177,11 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
     c.setChokeFile(s1p);
     EXPECT_TRUE(c.errorLabel->text().contains(QStringLiteral("self.s1p"))) << c.errorLabel->text().toStdString();
     EXPECT_TRUE(c.rows().empty());
+
+    // Opened again, the window shows what was written: the power typed, not the station's.
+    CommonModeWindow again(nullptr, boxes, [this] { return form->impedanceSetup(); });
+    EXPECT_EQ(again.powerEdit->text(), QStringLiteral("250"));
+    EXPECT_EQ(again.chokeBox->currentIndex(), int(ChokeKind::None));
 }
 
 TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)

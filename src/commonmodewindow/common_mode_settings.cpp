@@ -6,8 +6,6 @@
 #include "toolkit/errors.h"
 #include "toolkit/settings_file.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -33,16 +31,7 @@ CommonModeWindowSettings readCommonModeWindowSettings(const QByteArray& text, QS
 {
     CommonModeWindowSettings s;
     QStringList bad;
-    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) {
-            bad << printableExcerpt(line);
-            continue;
-        }
-        const QString key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+    for (const auto& [key, value] : settingsLines(text, bad)) {
         bool ok = false;
         if (key == QLatin1String("self_choix")) {
             for (int k = 0; k < 3; ++k)
@@ -84,25 +73,26 @@ CommonModeWindowSettings readCommonModeWindowSettings(const QByteArray& text, QS
 
 CommonModeWindowSettings loadCommonModeWindowSettings(const QString& path, QString& notice)
 {
-    QFile f(path);
-    if (!f.exists())
+    QByteArray bytes;
+    QString error;
+    switch (readSettingsFile(path, bytes, error)) {
+    case SettingsFileRead::Missing:
         return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        notice = Quor::tr("Réglages du mode commun illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
+    case SettingsFileRead::Unreadable:
+        notice = Quor::tr("Réglages du mode commun illisibles (%1 : %2) : valeurs par défaut.").arg(path, error);
         return {};
-    }
-    if (f.size() > MaxSettingsFileBytes) {
+    case SettingsFileRead::TooLong:
         notice = Quor::tr("Réglages du mode commun trop longs (%1) : valeurs par défaut.").arg(path);
         return {};
+    case SettingsFileRead::Read:
+        break;
     }
-    return readCommonModeWindowSettings(f.read(MaxSettingsFileBytes), notice);
+    return readCommonModeWindowSettings(bytes, notice);
 }
 
 void saveCommonModeWindowSettings(const QString& path, const CommonModeWindowSettings& s)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = formatCommonModeWindowSettings(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(
-            Quor::tr("Impossible d'écrire les réglages du mode commun %1 : %2").arg(path, f.errorString()));
+    QString error;
+    if (!writeSettingsFile(path, formatCommonModeWindowSettings(s), error))
+        throw QuorError(Quor::tr("Impossible d'écrire les réglages du mode commun %1 : %2").arg(path, error));
 }
