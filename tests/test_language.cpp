@@ -451,6 +451,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
     w.noTunerAction->trigger();
     w.impedancesAction->trigger();
     w.stationAction->trigger();
+    w.commonModeAction->trigger();
     const struct {
         QWidget* window;
         std::function<bool()> busy;
@@ -469,6 +470,8 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
         { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->sectionZ0Edit,
             "Z0 de la section" },
         { w.impedanceWindow, [&] { return w.impedanceWindow->busy(); }, w.impedanceWindow->heightEdit, "hauteur" },
+        { w.commonModeWindow, [&] { return w.commonModeWindow->busy(); }, w.commonModeWindow->powerEdit,
+            "puissance" },
     };
     for (const auto& f : fields) {
         const std::string what = f.field->objectName().toStdString();
@@ -498,7 +501,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
         typed(before);
     }
     for (QWidget* window : { (QWidget*)w.budgetWindow, (QWidget*)w.tunerWindow, (QWidget*)w.noTunerWindow,
-             (QWidget*)w.impedanceWindow, (QWidget*)w.stationWindow })
+             (QWidget*)w.impedanceWindow, (QWidget*)w.stationWindow, (QWidget*)w.commonModeWindow })
         window->close();
 }
 
