@@ -64,8 +64,8 @@ protected:
     static QuorRun command(QStringList options)
     {
         QuorRun r;
-        r.code = runQuor(QStringList { QStringLiteral("mode-commun"), QStringLiteral("--bandes"), QStringLiteral("80") }
-                + options,
+        r.code = runQuor(
+            QStringList { QStringLiteral("mode-commun"), QStringLiteral("--bandes"), QStringLiteral("80") } + options,
             r.out, r.err);
         r.rows = csvRows(r.out);
         return r;
@@ -91,8 +91,8 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
     ASSERT_EQ(c.table->rowCount(), 3);
 
-    const QuorRun plain = command({ QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--puissance"),
-        QStringLiteral("400") });
+    const QuorRun plain = command(
+        { QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--puissance"), QStringLiteral("400") });
     ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
     ASSERT_EQ(plain.rows.size(), 3u);
     const QString csv = dir.filePath(QStringLiteral("fenetre.csv"));
@@ -166,9 +166,10 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
         EXPECT_FALSE(c.exportButton->isEnabled()) << k.text;
         EXPECT_EQ(read(QStringLiteral("Quor-mode-commun.ini")).toStdString(), kept.toStdString()) << k.text;
         // Back to a good value: the rows come back.
-        type(c.*k.field, k.field == &CommonModeWindow::powerEdit ? QStringLiteral("250")
-                : k.field == &CommonModeWindow::targetEdit       ? QStringLiteral("-20")
-                                                                 : QStringLiteral("0"));
+        type(c.*k.field,
+            k.field == &CommonModeWindow::powerEdit        ? QStringLiteral("250")
+                : k.field == &CommonModeWindow::targetEdit ? QStringLiteral("-20")
+                                                           : QStringLiteral("0"));
         EXPECT_EQ(c.rows().size(), 3u) << k.text << ": " << c.errorLabel->text().toStdString();
     }
     // A measured choke that does not reach 80 m is refused as well.

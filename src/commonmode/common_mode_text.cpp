@@ -123,11 +123,11 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
                     .arg(decimalText(p.differentialMa, 0), 9)
                     .arg(decimalText(p.commonMa, 1), 8)
                     .arg(p.commonDb < NegligibleCommonDb ? QStringLiteral("< %1").arg(signedText(NegligibleCommonDb, 0))
-                                                   : signedText(p.commonDb, 1),
+                                                         : signedText(p.commonDb, 1),
                         7)
                     .arg(p.commonDb < NegligibleCommonDb ? QStringLiteral("—")
-                                                   : QStringLiteral("%1 (%2)").arg(
-                                                       decimalText(p.maxCommonMa, 1), decimalText(p.maxCommonAtM, 1)),
+                                                         : QStringLiteral("%1 (%2)").arg(decimalText(p.maxCommonMa, 1),
+                                                             decimalText(p.maxCommonAtM, 1)),
                         17)
                     .arg(chokeNeedText(r), 16);
         if (earthed)

@@ -12,13 +12,13 @@
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QCheckBox>
 
 namespace {
 
@@ -189,8 +189,7 @@ void CommonModeWindow::fieldsEdited()
     CommonModeInput in = input;
     CommonModeWindowSettings s;
     // Only fields that make a result are written.
-    if (readFields(in, s)
-        && formatCommonModeWindowSettings(s) != formatCommonModeWindowSettings(fields)) {
+    if (readFields(in, s) && formatCommonModeWindowSettings(s) != formatCommonModeWindowSettings(fields)) {
         fields = s;
         saveCommonModeWindowSettings(fileOf(CommonModeSettingsFileName), fields);
     }

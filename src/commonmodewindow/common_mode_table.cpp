@@ -9,8 +9,8 @@
 #include "core/colours.h"
 
 #include <QPushButton>
-#include <QtCharts/QChart>
 #include <QTableWidget>
+#include <QtCharts/QChart>
 #include <cmath>
 
 namespace {
@@ -84,8 +84,7 @@ void CommonModeWindow::showRows()
 void CommonModeWindow::showChart()
 {
     const int row = table->currentRow();
-    if (row < 0 || row >= int(shown.size()) || !shown[size_t(row)].possible
-        || shown[size_t(row)].at.alongM.empty()) {
+    if (row < 0 || row >= int(shown.size()) || !shown[size_t(row)].possible || shown[size_t(row)].at.alongM.empty()) {
         chart->clearCurve();
         return;
     }

@@ -48,8 +48,8 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     });
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
-            const QString path = askSavePath(
-                this, Quor::tr("Exporter le mode commun"), Quor::tr("mode-commun.csv"), { QStringLiteral("CSV (*.csv)") });
+            const QString path = askSavePath(this, Quor::tr("Exporter le mode commun"), Quor::tr("mode-commun.csv"),
+                { QStringLiteral("CSV (*.csv)") });
             if (path.isEmpty())
                 return;
             exportCsv(path);
@@ -127,8 +127,8 @@ void CommonModeWindow::build()
     chokeEdit = new QLineEdit(group);
     chokeEdit->setObjectName(QStringLiteral("chokeEdit"));
     chokeEdit->setPlaceholderText(QStringLiteral("1000+j500"));
-    chokeEdit->setToolTip(Quor::tr("R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %1 Ω")
-                              .arg(numberText(MaxChokeOhms)));
+    chokeEdit->setToolTip(
+        Quor::tr("R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %1 Ω").arg(numberText(MaxChokeOhms)));
     form->addRow(Quor::tr("Valeur (Ω) :"), chokeEdit);
     auto* fileRow = new QHBoxLayout;
     chokeFileButton = new QPushButton(Quor::tr("Fichier…"), group);
@@ -168,11 +168,11 @@ void CommonModeWindow::build()
 
     table = new QTableWidget(0, 15, this);
     table->setObjectName(QStringLiteral("table"));
-    table->setHorizontalHeaderLabels({ Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"),
-        Quor::tr("Zd R (Ω)"), Quor::tr("Zd X (Ω)"), Quor::tr("Z_C R (Ω)"), Quor::tr("Z_C X (Ω)"),
-        QStringLiteral("Idiff (mA)"), QStringLiteral("Icm (mA)"), QStringLiteral("Icm (dB)"),
-        QStringLiteral("Icm max (mA)"), Quor::tr("à (m)"), Quor::tr("Self nécessaire"), Quor::tr("Terre (mA)"),
-        Quor::tr("Pertes terre (W)") });
+    table->setHorizontalHeaderLabels(
+        { Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"), Quor::tr("Zd R (Ω)"), Quor::tr("Zd X (Ω)"),
+            Quor::tr("Z_C R (Ω)"), Quor::tr("Z_C X (Ω)"), QStringLiteral("Idiff (mA)"), QStringLiteral("Icm (mA)"),
+            QStringLiteral("Icm (dB)"), QStringLiteral("Icm max (mA)"), Quor::tr("à (m)"), Quor::tr("Self nécessaire"),
+            Quor::tr("Terre (mA)"), Quor::tr("Pertes terre (W)") });
     table->horizontalHeaderItem(3)->setToolTip(Quor::tr("Ce que la boîte voit de toute la station"));
     table->horizontalHeaderItem(5)->setToolTip(
         Quor::tr("La ligne seule au bout de l'antenne seule, comme la fenêtre des impédances"));

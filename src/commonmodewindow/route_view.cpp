@@ -91,8 +91,7 @@ void RouteView::paintTo(QPainter& p, const QRectF& area) const
     if (!shown)
         return;
     p.setRenderHint(QPainter::Antialiasing);
-    const std::vector<Point3> wire
-        = { doublet.end[0], doublet.bend[0], doublet.feed, doublet.bend[1], doublet.end[1] };
+    const std::vector<Point3> wire = { doublet.end[0], doublet.bend[0], doublet.feed, doublet.bend[1], doublet.end[1] };
     std::vector<std::vector<Point3>> earth;
     if (settings.earth == StationEarth::Radials) {
         const EarthLead e = earthLead(line.points.back(), line, settings);

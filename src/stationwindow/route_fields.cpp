@@ -34,7 +34,8 @@ RouteFields::RouteFields(QWidget* parent)
         Quor::tr("Puis elle descend avec cette pente sous l'horizontale jusqu'à la hauteur de la boîte (90 : à la "
                  "verticale)"));
     tunerHeightEdit = edit("tunerHeightEdit", Quor::tr("Hauteur de la boîte (m) :"),
-        Quor::tr("Hauteur de la boîte d'accord au-dessus du sol ; la ligne y court à plat pour le reste de sa longueur"));
+        Quor::tr(
+            "Hauteur de la boîte d'accord au-dessus du sol ; la ligne y court à plat pour le reste de sa longueur"));
     azimuthEdit = edit("azimuthEdit", Quor::tr("Azimut (°) :"),
         Quor::tr("Direction de la ligne vue de dessus : 0 à angle droit du doublet, 90 vers le bout gauche, −90 vers "
                  "le bout droit"));
@@ -49,8 +50,8 @@ RouteFields::RouteFields(QWidget* parent)
                              .arg(RadialCount)
                              .arg(numberText(RadialLengthM)));
     form->addRow(Quor::tr("Terre :"), earthBox);
-    earthLeadEdit = edit("earthLeadEdit", Quor::tr("Fil de terre (m) :"),
-        Quor::tr("Longueur du fil du boîtier aux radiaux, en tout"));
+    earthLeadEdit = edit(
+        "earthLeadEdit", Quor::tr("Fil de terre (m) :"), Quor::tr("Longueur du fil du boîtier aux radiaux, en tout"));
     earthOhmsEdit = edit("earthOhmsEdit", Quor::tr("Résistance de terre (Ω) :"),
         Quor::tr("Résistance en série au pied du fil de terre"));
     outputBox = new QComboBox(group);
@@ -141,7 +142,8 @@ bool RouteFields::read(CommonModeSettings& out, QString& error) const
         bool ok = false;
         readRouteKey(QString::fromLatin1(f.key), QString::number(*f.value, 'g', 10), back, ok);
         if (!ok) {
-            error = Quor::tr("Le champ « %1 » : %2 est hors des limites.").arg(Quor::tr(f.name), f.edit->text().trimmed());
+            error = Quor::tr("Le champ « %1 » : %2 est hors des limites.")
+                        .arg(Quor::tr(f.name), f.edit->text().trimmed());
             return false;
         }
     }
