@@ -21,8 +21,7 @@ QByteArray formatCommonModeWindowSettings(const CommonModeWindowSettings& s)
 {
     QString t = QStringLiteral("self_choix=%1\n").arg(QLatin1String(ChokeKeys[int(s.choke)]));
     t += QStringLiteral("self=%1\nself_fichier=%2\ncible_db=%3\n").arg(s.chokeText, s.chokeFile, num(s.targetDb));
-    if (s.powerW > 0)
-        t += QStringLiteral("puissance=%1\n").arg(num(s.powerW));
+    t += QStringLiteral("puissance=%1\n").arg(s.powerW > 0 ? num(s.powerW) : QString());
     t += QStringLiteral("toute_la_bande=%1\n").arg(s.wholeBand ? 1 : 0);
     return t.toUtf8();
 }
@@ -53,8 +52,8 @@ CommonModeWindowSettings readCommonModeWindowSettings(const QByteArray& text, QS
             if (ok)
                 s.targetDb = v;
         } else if (key == QLatin1String("puissance")) {
-            const double v = value.toDouble(&ok);
-            ok = ok && v > 0 && v <= MaxCommonModePowerW;
+            const double v = value.isEmpty() ? 0 : value.toDouble(&ok);
+            ok = value.isEmpty() || (ok && v > 0 && v <= MaxCommonModePowerW);
             if (ok)
                 s.powerW = v;
         } else if (key == QLatin1String("toute_la_bande")) {

@@ -3,8 +3,8 @@
 // The common-mode window's own fields, kept in the working folder
 // (Quor-mode-commun.ini): one "key=value" a line, numbers with a full stop.
 // self_choix (aucune, valeur, fichier), self (R, R+jX or R-jX in ohms),
-// self_fichier (a .s1p file), cible_db, puissance (W; missing: the station's
-// transmitter) and toute_la_bande (1 or 0). A value missing or unreadable
+// self_fichier (a .s1p file), cible_db, puissance (W; empty: the station's
+// transmitter's) and toute_la_bande (1 or 0). A value missing or unreadable
 // keeps its default and the notice names it. The route, the earth and the
 // output are the station's (Quor-antenne.ini).
 
