@@ -84,8 +84,8 @@ void BM_TunerWindowKey(benchmark::State& st)
         // Idle with its table shown (NEC-2 starts a moment after the window opens).
         auto busy = [&] { return w.busy() || w.savePending(); };
         settleWindow([&] { return busy() || w.rows().empty(); });
-        // The power changes no curve of the chart; C max changes them all.
-        typeInField(st, st.range(0) == 0 ? w.powerEdit : w.cMaxEdit, busy);
+        // The capacitors' rating changes no curve of the chart; C max changes them all.
+        typeInField(st, st.range(0) == 0 ? w.ratingEdit : w.cMaxEdit, busy);
     }
 }
 BENCHMARK(BM_TunerWindowKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

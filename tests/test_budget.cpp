@@ -9,6 +9,7 @@
 #include "nec/antenna_settings.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
+#include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
 #include "nec/engine.h"
 #include "station/ledger.h"
@@ -358,9 +359,12 @@ TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
     form->impedancesAction->trigger();
     ImpedanceWindow* imp = form->impedanceWindow;
     ASSERT_NE(imp, nullptr);
-    form->stationAction->trigger();
+    form->tunerAction->trigger();
+    // Each tool window's "Station…" opens the one window that describes it.
+    b.stationHeader->stationButton->click();
     StationWindow* s = form->stationWindow;
     ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(s->noticeLabel->text().contains(QStringLiteral("puissance"))) << s->noticeLabel->text().toStdString();
     EXPECT_TRUE(s->summaryLabel->text().contains(QStringLiteral("balun 4:1"))) << s->summaryLabel->text().toStdString();
 
@@ -380,4 +384,11 @@ TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
     EXPECT_EQ(imp->heightEdit->text(), QStringLiteral("12")) << "the impedance window reads the station";
     QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && !b.rows().empty() && b.rows()[0].at.powerW == 400, 60000);
     EXPECT_EQ(b.first->powerEdit->text(), QStringLiteral("400"));
+    // Every tool window names the station it now computes.
+    for (QWidget* w : std::initializer_list<QWidget*> { &b, imp, form->tunerWindow }) {
+        auto* header = w->findChild<StationHeader*>();
+        ASSERT_NE(header, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(header->summaryLabel->text().toStdString(), s->summaryLabel->text().toStdString())
+            << w->objectName().toStdString();
+    }
 }

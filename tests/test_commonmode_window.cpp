@@ -6,6 +6,7 @@
 #include "commonmodewindow/common_mode_window.h"
 #include "commonmodewindow/route_view.h"
 #include "stationwindow/route_fields.h"
+#include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
 
 #include "engine_path.h"
@@ -86,7 +87,8 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     EXPECT_EQ(form->MenuOutils->actions().last(), form->commonModeAction) << "the last of the Outils menu";
     EXPECT_EQ(c.objectName(), QStringLiteral("commonModeWindow"));
     EXPECT_EQ(c.powerEdit->text(), QStringLiteral("400")) << "the station's transmitter";
-    EXPECT_TRUE(c.summaryLabel->text().contains(QStringLiteral("400 W"))) << c.summaryLabel->text().toStdString();
+    EXPECT_TRUE(c.stationHeader->summaryLabel->text().contains(QStringLiteral("400 W")))
+        << c.stationHeader->summaryLabel->text().toStdString();
     EXPECT_TRUE(c.routeView->hasRoute());
     ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
     ASSERT_EQ(c.table->rowCount(), 3);
@@ -130,7 +132,7 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     EXPECT_LT(c.rows()[1].at.commonMa, plain.rows[1].at(QStringLiteral("icm_ma")).toDouble());
     EXPECT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
 
-    c.stationButton->click();
+    c.stationHeader->stationButton->click();
     ASSERT_NE(form->stationWindow, nullptr);
     EXPECT_TRUE(form->stationWindow->isVisible()) << "Station… opens Ma station";
 }

@@ -463,7 +463,6 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             "longueur du coaxial" },
         { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->chain->powerEdit,
             "puissance" },
-        { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->powerEdit, "puissance" },
         { w.tunerWindow, [&] { return w.tunerWindow->busy(); }, w.tunerWindow->cMaxEdit, "C max" },
         { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->coaxLengthEdit,
             "longueur du coaxial" },

@@ -255,7 +255,7 @@ TEST_F(NecWindows, EveryOtherFieldNamesABadFinalText)
     f.tunerAction->trigger();
     TunerWindow& t = *f.tunerWindow;
     QTRY_VERIFY_WITH_TIMEOUT(!t.busy() && !t.savePending(), 30000);
-    for (QLineEdit* e : { t.cMinEdit, t.lMaxEdit, t.powerEdit }) {
+    for (QLineEdit* e : { t.cMinEdit, t.lMaxEdit, t.coilQEdit }) {
         const QString before = e->text();
         const QByteArray tunerBefore = fileBytes(QStringLiteral("Quor-boite.ini"));
         typeInto(e, QStringLiteral("1e"), 40);

@@ -750,24 +750,40 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
         refused += w.table->item(row, 4)->text().startsWith(QStringLiteral("non : ROS"));
     EXPECT_GT(refused, 0) << "a 450-ohm line is far from SWR 3 on most bands";
 
-    // Text in a number: named, nothing shown or saved, no export.
-    const QByteArray saved = savedSettings();
-    w.powerEdit->selectAll();
-    QTest::keyClicks(w.powerEdit, QStringLiteral("cent"));
-    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("puissance"))) << w.statusLabel->text().toStdString();
-    EXPECT_EQ(w.table->rowCount(), 0);
-    EXPECT_FALSE(w.exportButton->isEnabled());
-    EXPECT_EQ(savedSettings(), saved);
-    // A power out of range likewise; a good one brings the table back and is saved.
-    w.powerEdit->selectAll();
-    QTest::keyClicks(w.powerEdit, QStringLiteral("-5"));
-    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("puissance"))) << w.statusLabel->text().toStdString();
-    w.powerEdit->selectAll();
-    QTest::keyClicks(w.powerEdit, QStringLiteral("400"));
+    // The balun and the power are the station's ("Ma station"): the voltages
+    // across the same capacitors grow as the square root of the power, and
+    // through a 4:1 balun each setting matches a quarter of the line's impedance.
+    w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("t")));
     settle(w);
-    EXPECT_EQ(w.table->rowCount(), 24);
-    EXPECT_TRUE(w.exportButton->isEnabled());
-    EXPECT_TRUE(savedSettings().contains("puissance=400"));
+    const std::vector<TunerRow> at100 = w.rows();
+    auto writeStation = [](const QByteArray& text) {
+        QFile f(QStringLiteral("Quor-station.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    writeStation("puissance=400\n");
+    w.inputsChanged();
+    settle(w);
+    ASSERT_EQ(w.rows().size(), at100.size());
+    int scaled = 0;
+    for (size_t i = 0; i < at100.size(); ++i)
+        if (at100[i].matched() && at100[i].tuner.c1PeakKv > 0) {
+            ++scaled;
+            EXPECT_NEAR(w.rows()[i].tuner.c1PeakKv, 2 * at100[i].tuner.c1PeakKv, 1e-9 + 1e-9 * at100[i].tuner.c1PeakKv);
+        }
+    EXPECT_GE(scaled, 20);
+    writeStation("balun=4\npuissance=400\n");
+    w.inputsChanged();
+    settle(w);
+    int matched = 0;
+    for (const TunerRow& r : w.rows())
+        if (r.matched()) {
+            ++matched;
+            const TunerSetting& t = r.match.setting;
+            expect50(tNetwork(r.zc / 4.0, r.kHz / 1000, t.c1Pf, t.lUh, t.c2Pf, 100, 1000).zin, std::to_string(r.kHz));
+        }
+    EXPECT_GE(matched, 15);
+    EXPECT_FALSE(savedSettings().contains("puissance=400")) << "the tuner's own file keeps only the tuner";
 
     // The automatic L takes a setting within SWR 1.5; the field says so, typed values are saved.
     w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("l")));

@@ -1488,10 +1488,6 @@ The previous file is unchanged.</translation>
         <translation>Beyond it, the table&apos;s row is marked; 0: no limit</translation>
     </message>
     <message>
-        <source>Balun idéal entre la ligne et la boîte : elle voit Z / rapport</source>
-        <translation>Ideal balun between the line and the tuner: it sees Z / ratio</translation>
-    </message>
-    <message>
         <source>Balun :</source>
         <translation>Balun:</translation>
     </message>
@@ -1502,10 +1498,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>Puissance de l&apos;émetteur</source>
         <translation>Transmitter power</translation>
-    </message>
-    <message>
-        <source>Les pertes du balun ne sont pas comptées.</source>
-        <translation>Balun losses are not counted.</translation>
     </message>
     <message>
         <source>C min</source>
@@ -4328,10 +4320,6 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <translation>Station…</translation>
     </message>
     <message>
-        <source>Ouvre « Ma station » : l&apos;antenne, la ligne, son parcours et la terre</source>
-        <translation>Opens &quot;My station&quot;: the antenna, the line, its route and the earth</translation>
-    </message>
-    <message>
         <source>Self, part visée et puissance</source>
         <translation>Choke, share aimed at and power</translation>
     </message>
@@ -4574,6 +4562,14 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>distance (m)</source>
         <translation>distance (m)</translation>
+    </message>
+    <message>
+        <source>Ouvre « Ma station » : l&apos;antenne, la ligne, la boîte, le coaxial et la puissance que cette fenêtre calcule</source>
+        <translation>Opens “My station”: the antenna, line, tuner, coax and power this window computes</translation>
+    </message>
+    <message>
+        <source>Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici.</source>
+        <translation>The balun and the power are those of “My station”; the balun&apos;s loss is not counted here.</translation>
     </message>
     <message>
         <source>Le courant de mode commun le long de la ligne, selon la distance au point d&apos;alimentation, pour la ligne choisie dans le tableau</source>

@@ -6,6 +6,7 @@
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_keys.h"
+#include "stationwindow/station_header.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +66,9 @@ void TForm1::prepareWindow(QWidget* window, GuideSection section, bool modal)
     offerHelp(window, [this, section] { guarded([this, section] { openGuide(section); }); });
     giveMnemonics(window);
     leaveTablesByTab(window);
+    // A tool window's station line opens the window that describes it.
+    if (auto* header = window->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
+        connect(header, &StationHeader::stationRequested, this, [this] { guarded([this] { stationClick(nullptr); }); });
 }
 
 void TForm1::A_ProposClick(QObject*)

@@ -81,10 +81,11 @@ void TForm1::tunerClick(QObject*)
             if (tunerWindow->isVisible())
                 runGuarded(boxes, [this] { tunerWindow->inputsChanged(); });
         });
-        // The budget's "mine" is this tuner.
+        // The budget's "mine" is this tuner, and every station line names it.
         connect(tunerWindow, &TunerWindow::settingsSaved, this, [this] {
             if (budgetWindow && budgetWindow->isVisible())
                 runGuarded(boxes, [this] { budgetWindow->inputsChanged(); });
+            runGuarded(boxes, [this] { showStationEverywhere(); });
         });
     } else {
         tunerWindow->inputsChanged();
@@ -145,8 +146,6 @@ void TForm1::commonModeClick(QObject*)
             if (commonModeWindow->isVisible() && !state.Move)
                 runGuarded(boxes, [this] { commonModeWindow->inputsChanged(); });
         });
-        connect(commonModeWindow, &CommonModeWindow::stationRequested, this,
-            [this] { runGuarded(boxes, [this] { stationClick(commonModeWindow); }); });
     } else {
         commonModeWindow->inputsChanged();
     }

@@ -9,6 +9,7 @@
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
+#include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -49,4 +50,16 @@ void TForm1::stationChanged(QWidget* from)
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
     tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
     tell(commonModeWindow, [this] { commonModeWindow->settingsChangedElsewhere(); });
+}
+
+void TForm1::showStationEverywhere()
+{
+    const RunInputs in = impedanceSetup().inputs;
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             impedanceWindow, radiationWindow, tunerWindow, noTunerWindow, measureWindow, budgetWindow, commonModeWindow })
+        if (w)
+            if (auto* header = w->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
+                header->showStation(in);
+    if (stationWindow)
+        stationWindow->inputsChanged();
 }

@@ -118,6 +118,9 @@ public:
     void stationClick(QObject* Sender);
     // Every open window that reads the station: it changed.
     void stationChanged(QWidget* from);
+    // Every station line shown again, when a file they name changed without
+    // changing what the windows compute (the tuner window's own tuner).
+    void showStationEverywhere();
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;

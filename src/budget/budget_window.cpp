@@ -10,6 +10,7 @@
 #include "nec/deck.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
+#include "stationwindow/station_header.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,6 +43,9 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     // between them; made small, the window keeps a few rows of the table and
     // scrolls the rest, so that it fits beside the main window's plot.
     auto* layout = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("split"));
     split->setChildrenCollapsible(false);
@@ -193,7 +197,11 @@ void BudgetWindow::edited()
     refresh();
 }
 
-void BudgetWindow::inputsChanged() { recompute(); }
+void BudgetWindow::inputsChanged()
+{
+    stationHeader->showStation(context().inputs);
+    recompute();
+}
 
 void BudgetWindow::recompute()
 {

@@ -24,9 +24,13 @@ class MessageBoxes;
 class QTableWidget;
 class QPushButton;
 
+class StationHeader;
+
 class BudgetWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     BudgetWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
     ~BudgetWindow() override;
 

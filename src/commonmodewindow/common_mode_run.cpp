@@ -7,7 +7,7 @@
 #include "commonmode/common_mode_text.h"
 #include "commonmodewindow/route_view.h"
 #include "nec/deck.h"
-#include "station/station_summary.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
@@ -30,17 +30,11 @@ void CommonModeWindow::inputsChanged() { recompute(); }
 
 void CommonModeWindow::settingsChangedElsewhere() { recompute(); }
 
-void CommonModeWindow::showSummary(const ImpedanceSetup& setup)
+void CommonModeWindow::showStation(const ImpedanceSetup& setup)
 {
-    const RunInputs in = setup.inputs.withDefaults();
-    StationView v;
-    v.branchM = in.branch.toDouble() / 100;
-    v.lineM = in.line.toDouble() / 100;
-    v.antenna = setup.settings;
+    stationHeader->showStation(setup.inputs);
     QString ignored;
-    v.chain = loadStationSettings(fileOf(StationSettingsFileName), ignored);
-    v.mine = loadTunerSettings(fileOf(TunerSettingsFileName), ignored);
-    summaryLabel->setText(stationSummary(v));
+    const StationView v = currentStation(setup.inputs, ignored);
     // The power field follows the transmitter's until another is typed.
     bool ok = false;
     const double w = v.chain.powerW.toDouble(&ok);
@@ -59,7 +53,7 @@ void CommonModeWindow::recompute()
     QString notice;
     setup.settings = loadAntennaSettings(fileOf(AntennaSettingsFileName), notice);
     setup.edges = loadBandEdges(fileOf(BandEdgesFileName), notice);
-    showSummary(setup);
+    showStation(setup);
     std::vector<double> mhz;
     try {
         const ImpedanceModel model = impedanceModel(setup);

@@ -5,6 +5,7 @@
 
 #include "commonmodewindow/route_view.h"
 #include "core/colours.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/number_text.h"
@@ -56,7 +57,6 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
             status.showDone(Quor::tr("Écrit : %1").arg(path));
         });
     });
-    connect(stationButton, &QPushButton::clicked, this, &CommonModeWindow::stationRequested);
     connect(chokeBox, &QComboBox::currentIndexChanged, this, [this, guard] { guard([this] { fieldsEdited(); }); });
     for (QLineEdit* e : { chokeEdit, targetEdit, powerEdit })
         connect(e, &QLineEdit::textChanged, this, [this, guard] { guard([this] { fieldsEdited(); }); });
@@ -97,17 +97,8 @@ CommonModeWindow::~CommonModeWindow() { job.cancel(); }
 void CommonModeWindow::build()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    summaryLabel = new QLabel(this);
-    summaryLabel->setObjectName(QStringLiteral("stationSummary"));
-    summaryLabel->setWordWrap(true);
-    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    head->addWidget(summaryLabel, 1);
-    stationButton = new QPushButton(Quor::tr("Station…"), this);
-    stationButton->setObjectName(QStringLiteral("stationButton"));
-    stationButton->setToolTip(Quor::tr("Ouvre « Ma station » : l'antenne, la ligne, son parcours et la terre"));
-    head->addWidget(stationButton, 0, Qt::AlignTop);
-    layout->addLayout(head);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
 
     // The fields and the pictures over the table, the user sharing the height.
     auto* split = new QSplitter(Qt::Vertical, this);

@@ -27,6 +27,7 @@ class QPushButton;
 class QTableWidget;
 class RouteView;
 class AlongChart;
+class StationHeader;
 
 class CommonModeWindow : public QDialog {
     Q_OBJECT
@@ -39,8 +40,8 @@ public:
     // Another window wrote the settings files (the station's route among them).
     void settingsChangedElsewhere();
 
-    QLabel* summaryLabel;
-    QPushButton* stationButton;
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader;
     RouteView* routeView;
     QComboBox* chokeBox;
     QLineEdit* chokeEdit;
@@ -64,10 +65,6 @@ public:
     // The CSV of quor mode-commun for the rows shown. Throws a QuorError.
     void exportCsv(const QString& path) const;
 
-signals:
-    // "Station…": the station window is wanted.
-    void stationRequested();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -88,7 +85,8 @@ private:
     void showRows();
     void showChart();
     void showError(const QString& text);
-    void showSummary(const ImpedanceSetup& setup);
+    // The station's line, and the power field while none is typed.
+    void showStation(const ImpedanceSetup& setup);
     void fieldsEdited();
 
     MessageBoxes& boxes;

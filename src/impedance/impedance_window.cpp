@@ -13,6 +13,7 @@
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
+#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +49,9 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     setWindowColour(this, colours::clGradientInactiveCaption);
 
     auto* layout = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
     auto* top = new QHBoxLayout;
     buildSettings();
     // The settings as wide as they need, the charts the rest.
@@ -158,12 +162,17 @@ void ImpedanceWindow::settingsEdited()
         recompute(true);
 }
 
-void ImpedanceWindow::inputsChanged() { recompute(false); }
+void ImpedanceWindow::inputsChanged()
+{
+    stationHeader->showStation(context().inputs);
+    recompute(false);
+}
 
 void ImpedanceWindow::settingsChangedElsewhere()
 {
     saveTimer.stop();
     loadSettings();
+    stationHeader->showStation(context().inputs);
     recompute(false);
 }
 
@@ -225,6 +234,7 @@ void ImpedanceWindow::saveSettings()
         saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
         settingsNotice.clear(); // the file now holds what the fields show
         showNotices();
+        stationHeader->showStation(context().inputs);
         emit settingsSaved();
     } catch (const QuorError& e) {
         settingsNotice = e.text;

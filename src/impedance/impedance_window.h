@@ -27,9 +27,13 @@ class MessageBoxes;
 class SmithView;
 class LengthChart;
 
+class StationHeader;
+
 class ImpedanceWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     // context gives the main window's inputs, bands, thresholds and tuning as
     // they stand; the window reads it whenever inputsChanged() is called.
     ImpedanceWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);

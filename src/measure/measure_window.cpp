@@ -12,6 +12,7 @@
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "stationwindow/station_header.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -58,6 +59,9 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     setAcceptDrops(true);
     setWindowColour(this, colours::clGradientInactiveCaption);
     auto* layout = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
 
     auto* top = new QHBoxLayout;
     openButton = new QPushButton(Quor::tr("Ouvrir une mesure…"), this);
@@ -266,6 +270,7 @@ void MeasureWindow::recompute()
 
 void MeasureWindow::inputsChanged()
 {
+    stationHeader->showStation(context().inputs);
     if (!sweep.points.empty())
         recompute();
 }

@@ -25,9 +25,13 @@ class QLineEdit;
 class QTableWidget;
 class SmithView;
 
+class StationHeader;
+
 class MeasureWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     MeasureWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context,
         std::function<void(double)> applyVelocityFactor);
 

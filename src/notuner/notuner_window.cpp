@@ -10,6 +10,7 @@
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
+#include "stationwindow/station_header.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +49,9 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     setWindowColour(this, colours::clGradientInactiveCaption);
 
     auto* outer = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    outer->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
     // Taller than a laptop's screen at its fullest: the content scrolls, the status row stays.
     QVBoxLayout* layout = addScrolledContent(this, outer);
     auto* top = new QHBoxLayout;
@@ -199,7 +203,11 @@ void NoTunerWindow::optimiserFieldsEdited()
     dropStaleDesigns();
 }
 
-void NoTunerWindow::inputsChanged() { recompute(); }
+void NoTunerWindow::inputsChanged()
+{
+    stationHeader->showStation(context().inputs);
+    recompute();
+}
 
 void NoTunerWindow::recompute()
 {

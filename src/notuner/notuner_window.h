@@ -28,9 +28,13 @@ class QTableWidget;
 class MessageBoxes;
 class SwrChart;
 
+class StationHeader;
+
 class NoTunerWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     // apply(branch, section) puts a design's lengths (cm) in the main window.
     NoTunerWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context,
         std::function<void(qint32, qint32)> apply);

@@ -12,6 +12,7 @@
 #include "plot/geometry.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
+#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -57,6 +58,9 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     setWindowColour(this, colours::clGradientInactiveCaption);
 
     auto* layout = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
     antennaLabel = new QLabel(this);
     antennaLabel->setObjectName(QStringLiteral("antennaLabel"));
     antennaLabel->setWordWrap(true);
@@ -136,7 +140,11 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
 
 RadiationWindow::~RadiationWindow() { cancel(); }
 
-void RadiationWindow::inputsChanged() { start(); }
+void RadiationWindow::inputsChanged()
+{
+    stationHeader->showStation(context().inputs);
+    start();
+}
 
 void RadiationWindow::start()
 {

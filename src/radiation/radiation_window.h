@@ -36,9 +36,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+class StationHeader;
+
 class RadiationWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     RadiationWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
     ~RadiationWindow() override;
 

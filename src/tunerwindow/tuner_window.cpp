@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include "tunerwindow/loss_chart.h"
+#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,6 +46,9 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     setWindowColour(this, colours::clGradientInactiveCaption);
 
     auto* layout = new QVBoxLayout(this);
+    stationHeader = new StationHeader(this);
+    layout->addWidget(stationHeader);
+    stationHeader->showStation(context().inputs);
     auto* top = new QHBoxLayout;
     buildSettings();
     top->addWidget(findChild<QGroupBox*>(QStringLiteral("tunerGroup")));
@@ -103,6 +107,8 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
 
     QString notice;
     tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
+    fileBalun = tuner.setup.balun;
+    filePowerW = tuner.setup.powerW;
     noticeLabel->setText(notice);
     showSettings(tuner);
     runGuarded(boxes, [this] { recompute(); });
@@ -113,17 +119,27 @@ TunerWindow::~TunerWindow()
     cancelAll();
     if (saveTimer.isActive()) {
         try {
-            saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
+            writeSettings();
         } catch (const QuorError&) {
             // Nowhere left to say it; the file keeps its earlier settings.
         }
     }
 }
 
+void TunerWindow::writeSettings()
+{
+    // The balun and the power are the station's now: the file keeps the
+    // ones it had, so that nothing in it changes meaning.
+    TunerSettings kept = tuner;
+    kept.setup.balun = fileBalun;
+    kept.setup.powerW = filePowerW;
+    saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), kept);
+}
+
 void TunerWindow::saveSettings()
 {
     try {
-        saveTunerSettings(QString::fromLatin1(TunerSettingsFileName), tuner);
+        writeSettings();
         noticeLabel->clear();
         emit settingsSaved();
     } catch (const QuorError& e) {
@@ -131,7 +147,11 @@ void TunerWindow::saveSettings()
     }
 }
 
-void TunerWindow::inputsChanged() { recompute(); }
+void TunerWindow::inputsChanged()
+{
+    stationHeader->showStation(context().inputs);
+    recompute();
+}
 
 void TunerWindow::recompute()
 {

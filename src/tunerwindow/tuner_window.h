@@ -28,9 +28,13 @@ class QTableWidget;
 class MessageBoxes;
 class LossChart;
 
+class StationHeader;
+
 class TunerWindow : public QDialog {
     Q_OBJECT
 public:
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     TunerWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
     ~TunerWindow() override;
 
@@ -47,8 +51,6 @@ public:
     QLineEdit* swrMaxEdit;
     QLineEdit* acceptSwrEdit;
     QLineEdit* ratingEdit;
-    QComboBox* balunBox;
-    QLineEdit* powerEdit;
     QLabel* noticeLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
@@ -89,10 +91,13 @@ private:
     void showError(const QString& text);
     void cancelAll();
     void saveSettings();
+    void writeSettings();
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
     TunerSettings tuner;
+    int fileBalun = 1;
+    double filePowerW = 100;
     bool loading = false;
 
     ImpedanceModel model;

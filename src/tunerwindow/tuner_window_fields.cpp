@@ -27,6 +27,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include "station/station_settings.h"
+
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
@@ -37,6 +39,19 @@ namespace {
 
 // A value put in a field, as the user would type it.
 QString num(double v) { return numberText(v); }
+
+// The station's balun and power, as "Ma station" wrote them: the tuner sees
+// the line's impedance through that balun, at that power.
+void stationBalunAndPower(TunerSetup& setup)
+{
+    QString notice;
+    const ChainChoice station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
+    setup.balun = station.balun == 4 ? 4 : 1;
+    bool ok = false;
+    const double power = station.powerW.toDouble(&ok);
+    if (ok)
+        setup.powerW = power;
+}
 
 } // namespace
 
@@ -77,16 +92,11 @@ void TunerWindow::buildSettings()
                  "est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s'y arrête ; 1 : accord exact seulement)"));
     ratingEdit = edit("ratingEdit", Quor::tr("Tension des condensateurs (kV crête) :"),
         Quor::tr("Au-delà, la ligne du tableau est marquée ; 0 : pas de limite"));
-    balunBox = new QComboBox(group);
-    balunBox->setObjectName(QStringLiteral("balunBox"));
-    balunBox->addItem(QStringLiteral("1:1"), 1);
-    balunBox->addItem(QStringLiteral("4:1"), 4);
-    balunBox->setToolTip(Quor::tr("Balun idéal entre la ligne et la boîte : elle voit Z / rapport"));
-    form->addRow(Quor::tr("Balun :"), balunBox);
-    powerEdit = edit("powerEdit", Quor::tr("Puissance (W) :"), Quor::tr("Puissance de l'émetteur"));
-    auto* balunNote = new QLabel(Quor::tr("Les pertes du balun ne sont pas comptées."), group);
-    balunNote->setWordWrap(true);
-    form->addRow(balunNote);
+    auto* stationNote = new QLabel(
+        Quor::tr("Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici."),
+        group);
+    stationNote->setWordWrap(true);
+    form->addRow(stationNote);
     noticeLabel = new QLabel(group);
     noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     noticeLabel->setWordWrap(true);
@@ -95,7 +105,6 @@ void TunerWindow::buildSettings()
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     connect(
         presetBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { presetChosen(); }); });
-    connect(balunBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { fieldsEdited(); }); });
 }
 
 void TunerWindow::showSettings(const TunerSettings& s)
@@ -112,8 +121,6 @@ void TunerWindow::showSettings(const TunerSettings& s)
     swrMaxEdit->setText(num(p.swrMax));
     acceptSwrEdit->setText(num(p.acceptSwr));
     ratingEdit->setText(num(p.ratingKv));
-    balunBox->setCurrentIndex(s.setup.balun == 4 ? 1 : 0);
-    powerEdit->setText(num(s.setup.powerW));
     const bool rangeOnly = p.kind == TunerKind::SwrLimit;
     for (QLineEdit* e : { cMinEdit, cMaxEdit, lMinEdit, lMaxEdit, coilQEdit, capQEdit, ratingEdit, acceptSwrEdit })
         e->setEnabled(!rangeOnly);
@@ -141,7 +148,6 @@ bool TunerWindow::readFields(TunerSettings& out)
         { swrMaxEdit, &p.swrMax, QT_TRANSLATE_NOOP("Quor", "ROS accepté") },
         { acceptSwrEdit, &p.acceptSwr, QT_TRANSLATE_NOOP("Quor", "ROS d'accord") },
         { ratingEdit, &p.ratingKv, QT_TRANSLATE_NOOP("Quor", "tension des condensateurs") },
-        { powerEdit, &s.setup.powerW, QT_TRANSLATE_NOOP("Quor", "puissance") },
     };
     for (const auto& f : fields) {
         if (!fieldNumber(f.edit, *f.value)) {
@@ -149,7 +155,7 @@ bool TunerWindow::readFields(TunerSettings& out)
             return false;
         }
     }
-    s.setup.balun = balunBox->currentData().toInt();
+    stationBalunAndPower(s.setup);
     try {
         checkTunerSetup(s.setup);
     } catch (const QuorError& e) {
@@ -167,11 +173,6 @@ void TunerWindow::presetChosen()
     TunerSettings s;
     if (!presetSettings(presetBox->currentData().toString(), s))
         return;
-    // A preset gives its parts; the balun and the power stay the user's.
-    s.setup.balun = balunBox->currentData().toInt();
-    double power = tuner.setup.powerW;
-    if (fieldNumber(powerEdit, power))
-        s.setup.powerW = power;
     showSettings(s);
     fieldsEdited();
 }

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The line at the top of every tool window: the station it computes, as
+// "Ma station" describes it, and a button that opens that window.
+
+#include "core/run_model.h"
+#include "station/station_summary.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The station as the settings files describe it, with the main window's
+// branch and line; what a file could not give is said in notice.
+StationView currentStation(const RunInputs& inputs, QString& notice);
+
+class StationHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit StationHeader(QWidget* parent);
+    // The summary of the station the files and inputs make now.
+    void showStation(const RunInputs& inputs);
+
+    QLabel* summaryLabel;
+    QPushButton* stationButton;
+
+signals:
+    void stationRequested();
+};
