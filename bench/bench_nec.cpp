@@ -15,6 +15,8 @@
 #include "measure/measure_window.h"
 #include "nec/engine.h"
 #include "station/ledger.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/station_window.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
 
@@ -288,7 +290,7 @@ struct OpenWindow {
     }
     void waitIdle()
     {
-        while (form->impedanceWindow->busy()) {
+        while (form->impedanceWindow->busy() || (form->stationWindow && form->stationWindow->savePending())) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
@@ -396,6 +398,8 @@ BENCHMARK(BM_TunerWindowFollowsADragOfC)->Unit(benchmark::kMillisecond);
 void BM_EventLoopDuringNecRun(benchmark::State& st)
 {
     OpenWindow w;
+    // The height is typed in "Ma station"; the impedance window computes it.
+    w.form->stationAction->trigger();
     double worst = 0;
     int height = 10;
     for (auto _ : st) {
@@ -410,7 +414,7 @@ void BM_EventLoopDuringNecRun(benchmark::State& st)
             gap.restart();
         });
         tick.start();
-        w.form->impedanceWindow->heightEdit->setText(QString::number(++height));
+        w.form->stationWindow->antenna->heightEdit->setText(QString::number(++height));
         w.waitIdle();
         tick.stop();
         worst = std::max(worst, longest);

@@ -9,6 +9,8 @@
 #include "app/tform1.h"
 #include "impedance/impedance_window.h"
 #include "notuner/notuner_window.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/station_window.h"
 
 #include "bench_support.h"
 #include "window_keys.h"
@@ -55,9 +57,12 @@ void BM_ShapeGroupKey(benchmark::State& st)
     form.show();
     form.impedancesAction->trigger();
     ImpedanceWindow& w = *form.impedanceWindow;
-    auto busy = [&] { return w.busy() || w.savePending(); };
+    // Typed in "Ma station", computed in the impedance window.
+    form.stationAction->trigger();
+    StationWindow& s = *form.stationWindow;
+    auto busy = [&] { return w.busy() || s.savePending(); };
     settleWindow(busy);
-    typeInField(st, st.range(0) == 0 ? w.planEdit : w.tailEdit, busy,
+    typeInField(st, st.range(0) == 0 ? s.antenna->planEdit : s.antenna->tailEdit, busy,
         st.range(0) == 0 ? QStringLiteral("17") : QStringLiteral("0."), Qt::Key_5);
 }
 BENCHMARK(BM_ShapeGroupKey)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -381,7 +381,8 @@ TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
     EXPECT_TRUE(s->noticeLabel->text().contains(QStringLiteral("illisible"))) << s->noticeLabel->text().toStdString();
     EXPECT_TRUE(s->summaryLabel->text().contains(QStringLiteral("400 W")));
 
-    EXPECT_EQ(imp->heightEdit->text(), QStringLiteral("12")) << "the impedance window reads the station";
+    EXPECT_TRUE(imp->stationHeader->summaryLabel->text().contains(QStringLiteral(" à 12 m")))
+        << "the impedance window reads the station";
     QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && !b.rows().empty() && b.rows()[0].at.powerW == 400, 60000);
     EXPECT_EQ(b.first->powerEdit->text(), QStringLiteral("400"));
     // Every tool window names the station it now computes.

@@ -18,6 +18,8 @@
 #include "plot/plot_image.h"
 #include "run_quor.h"
 #include "textbook_line.h"
+#include "stationwindow/station_header.h"
+#include "toolkit/number_text.h"
 #include "window_fixture.h"
 #include <QPainter>
 #include <QRegularExpression>
@@ -414,7 +416,16 @@ protected:
         settle(*iw);
         return *iw;
     }
-    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 20000); }
+    // "Ma station" has written what it shows and the window has computed it.
+    void settle(ImpedanceWindow& w)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(*form), 20000);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 20000);
+    }
+    // The station's antenna fields, and the moment "Ma station" has written them.
+    AntennaFields& st() { return stationFields(*form); }
+    void written() { QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(*form), 20000); }
     static double absZcShown(ImpedanceWindow& w, int row)
     {
         return w.table->item(row, 4)->text().section(QLatin1Char(' '), 0, 0).toDouble();
@@ -442,7 +453,8 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
 
     // Z0 changes only the line: no NEC-2, the table at once.
     const double before = absZcShown(w, 0);
-    w.z0Box->setEditText(QStringLiteral("600"));
+    st().z0Box->setEditText(QStringLiteral("600"));
+    written();
     EXPECT_FALSE(w.busy());
     EXPECT_NE(absZcShown(w, 0), before);
     settle(w);
@@ -451,16 +463,20 @@ TEST_F(ImpedanceWindowTest, ComputesAndFollowsTheMainWindow)
     EXPECT_TRUE(saved.readAll().contains("z0=600"));
 
     // The height needs NEC-2 again.
-    w.heightEdit->setText(QStringLiteral("15"));
+    st().heightEdit->setText(QStringLiteral("15"));
+    written();
     EXPECT_TRUE(w.busy());
     settle(w);
     EXPECT_EQ(w.table->rowCount(), 8);
 
-    // A field out of range is named, and nothing is shown.
-    w.heightEdit->setText(QStringLiteral("400"));
-    EXPECT_TRUE(w.statusLabel->text().contains(QLatin1String("hauteur"))) << w.statusLabel->text().toStdString();
-    EXPECT_EQ(w.table->rowCount(), 0);
-    w.heightEdit->setText(QStringLiteral("15"));
+    // A field out of range is named in "Ma station" and reaches no window.
+    st().heightEdit->setText(QStringLiteral("400"));
+    QCoreApplication::processEvents();
+    const QString refused = form->stationWindow->errorLabel->text();
+    EXPECT_TRUE(refused.contains(QLatin1String("hauteur"))) << refused.toStdString();
+    EXPECT_FALSE(stationSavePending(*form));
+    EXPECT_EQ(w.table->rowCount(), 8);
+    st().heightEdit->setText(QStringLiteral("15"));
     settle(w);
 
     // Unchecking a band in the main window drops its row.
@@ -476,13 +492,16 @@ TEST_F(ImpedanceWindowTest, DraggingCShowsTheOhmsUnderThePointer)
     TForm1& f = *form;
     QTest::mouseClick(f.B_Lancer, Qt::LeftButton);
     QTest::mouseClick(f.ClicBC, Qt::LeftButton);
-    const QString startLine = w.lineLabel->text();
+    const QString startLine = w.stationHeader->summaryLabel->text();
     const double before = absZcShown(w, 0);
     QTest::mouseMove(f.Image1, QPoint(600, 150));
     QCoreApplication::processEvents();
     EXPECT_NE(f.EchPhysique->text(), QStringLiteral("1800"));
-    EXPECT_TRUE(w.lineLabel->text().startsWith(f.EchPhysique->text())) << w.lineLabel->text().toStdString();
-    EXPECT_NE(w.lineLabel->text(), startLine);
+    // The station's line names the line being dragged.
+    const QString line = w.stationHeader->summaryLabel->text();
+    EXPECT_TRUE(line.contains(QStringLiteral(" de %1 m").arg(numberText(f.EchPhysique->text().toDouble() / 100))))
+        << line.toStdString();
+    EXPECT_NE(line, startLine);
     EXPECT_FALSE(w.busy()) << "a line length alone needs no NEC-2";
     EXPECT_NE(absZcShown(w, 0), before);
 }
@@ -507,7 +526,7 @@ TEST_F(ImpedanceWindowTest, ImpossibleResultsAreSaidNotShown)
     EXPECT_EQ(w.smith->traces().at(0).z.size(), 3u);
 
     ImpossibleEngineOnPath impossible;
-    w.heightEdit->setText(QStringLiteral("5.5"));
+    st().heightEdit->setText(QStringLiteral("5.5"));
     settle(w);
     ASSERT_EQ(w.table->rowCount(), 1);
     EXPECT_TRUE(w.table->item(0, 2)->text().contains(QStringLiteral("résultat impossible à 14,150 MHz")))
@@ -686,11 +705,9 @@ TEST_F(RadiationWindowTest, PatternsPerBandAndTheirImages)
         EXPECT_TRUE(e.text.contains(QLatin1String("/nonexistent/folder/d.png")));
     }
 
-    // A height typed in the impedance window moves the patterns too.
-    w.impedancesAction->trigger();
-    // Once the impedance window has written it (the patterns follow the file).
-    w.impedanceWindow->heightEdit->setText(QStringLiteral("15"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w.impedanceWindow->savePending(), 20000);
+    // A height typed in "Ma station" moves the patterns too, once written.
+    stationFields(w).heightEdit->setText(QStringLiteral("15"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(w), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!r->busy(), 20000);
     EXPECT_TRUE(r->antennaLabel->text().contains(QStringLiteral("à 15 m de haut")))
         << r->antennaLabel->text().toStdString();

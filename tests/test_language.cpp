@@ -24,6 +24,7 @@
 #include "tuner/tuner.h"
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
+#include "stationwindow/station_header.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -229,7 +230,7 @@ TEST_P(Captions, Impedances)
     ImpedanceWindow* iw = w.impedanceWindow;
     ASSERT_NE(iw, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
-    EXPECT_GE(expectCaptionsFit(iw), 12);
+    EXPECT_GE(expectCaptionsFit(iw), 6);
     EXPECT_GT(expectTablesFit(iw), 80);
     {
         // Each limit on the length chart with a swatch of its own colour.
@@ -239,9 +240,10 @@ TEST_P(Captions, Impedances)
                 swatches.insert(m->brush().color().rgb());
         EXPECT_EQ(swatches.size(), 2u) << "low and medium told apart";
     }
-    // The longest ground name too.
-    iw->groundBox->setCurrentIndex(iw->groundBox->count() - 2);
-    expectCaptionsFit(iw);
+    // The longest ground name too, where the ground is chosen.
+    stationFields(w).groundBox->setCurrentIndex(stationFields(w).groundBox->count() - 2);
+    expectCaptionsFit(w.stationWindow);
+    QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(w) && !iw->busy(), 30000);
     // An SWR in the thousands: a 3 m branch on 80 m.
     w.LongDip->setText(QStringLiteral("300"));
     QCoreApplication::processEvents();
@@ -251,11 +253,30 @@ TEST_P(Captions, Impedances)
     expectTablesFit(iw);
     EXPECT_GE(expectMnemonicsApart(iw), 3);
     expectFitsAtMinimumSize(iw);
-    // No rows: the headers still whole.
-    iw->heightEdit->setText(QStringLiteral("abc"));
+    // No rows (a branch of a kilometre is refused): the headers still whole.
+    w.LongDip->setText(QStringLiteral("99999"));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!iw->busy(), 30000);
     EXPECT_EQ(iw->table->rowCount(), 0);
     expectTablesFit(iw);
     iw->close();
+}
+
+// The station's window: every field's caption, the longest ground name and
+// tuner choice shown, at its smallest size too.
+TEST_P(Captions, Station)
+{
+    TForm1& w = run();
+    w.stationAction->trigger();
+    StationWindow* s = w.stationWindow;
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(expectCaptionsFit(s), 20);
+    s->antenna->groundBox->setCurrentIndex(s->antenna->groundBox->count() - 2);
+    expectCaptionsFit(s);
+    EXPECT_GE(expectMnemonicsApart(s), 3);
+    expectFitsAtMinimumSize(s);
+    QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 30000);
+    s->close();
 }
 
 TEST_P(Captions, Radiation)
@@ -468,7 +489,8 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             "longueur du coaxial" },
         { w.noTunerWindow, [&] { return w.noTunerWindow->busy(); }, w.noTunerWindow->sectionZ0Edit,
             "Z0 de la section" },
-        { w.impedanceWindow, [&] { return w.impedanceWindow->busy(); }, w.impedanceWindow->heightEdit, "hauteur" },
+        { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->antenna->heightEdit,
+            "hauteur" },
         { w.commonModeWindow, [&] { return w.commonModeWindow->busy(); }, w.commonModeWindow->powerEdit,
             "puissance" },
     };

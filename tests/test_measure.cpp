@@ -19,6 +19,7 @@
 #include "measured_line.h"
 #include "run_quor.h"
 #include "textbook_line.h"
+#include "stationwindow/station_header.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -767,11 +768,12 @@ TEST_F(MeasureWindowTest, FittedLineAppliedEverywhere)
     QLineEdit* factor = form->CbCoefEch->lineEdit();
     EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->text()), factor->fontMetrics().horizontalAdvance(QStringLiteral("0.92")))
         << "no longer than the box's own choices";
-    EXPECT_EQ(impedances.z0Box->currentText(), QStringLiteral("600"));
-    EXPECT_EQ(impedances.lossEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.8"));
-    impedances.heightEdit->selectAll();
-    QTest::keyClicks(impedances.heightEdit, QStringLiteral("12"));
-    QTRY_VERIFY_WITH_TIMEOUT(!impedances.savePending(), 5000);
+    AntennaFields& station = stationFields(*form);
+    EXPECT_EQ(station.z0Box->currentText(), QStringLiteral("600"));
+    EXPECT_EQ(station.lossEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.8"));
+    station.heightEdit->selectAll();
+    QTest::keyClicks(station.heightEdit, QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(*form), 5000);
     EXPECT_TRUE(saved().contains("hauteur=12\n")) << saved().toStdString();
     EXPECT_TRUE(saved().contains("pertes=0.8\n")) << saved().toStdString();
     EXPECT_TRUE(saved().contains("z0=600\n")) << saved().toStdString();

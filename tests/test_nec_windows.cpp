@@ -16,6 +16,7 @@
 #include "nec/engine.h"
 #include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/widgets.h"
 #include "tunerwindow/tuner_window.h"
 
@@ -107,7 +108,21 @@ protected:
         settle(*f.impedanceWindow);
         return *f.impedanceWindow;
     }
-    static void settle(ImpedanceWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 30000); }
+    // The antenna's fields, in "Ma station".
+    AntennaFields& st() { return stationFields(*form); }
+    // "Ma station" has written what it shows and the window has computed it.
+    void settle(ImpedanceWindow& w)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(*form), 30000);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
+    }
+    // What the station window and the impedance window say.
+    QString said(const ImpedanceWindow& w) const
+    {
+        return (form->stationWindow ? form->stationWindow->errorLabel->text() + QLatin1Char('\n') : QString())
+            + w.statusLabel->text();
+    }
     static void expectNothingShown(ImpedanceWindow& w, const std::string& what)
     {
         EXPECT_EQ(w.table->rowCount(), 0) << what;
@@ -149,30 +164,35 @@ TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
     for (const auto& c : cases) {
         const std::string what = std::string(c.field) + " " + c.text + " @" + std::to_string(c.delayMs) + " ms";
         QLineEdit* edit = QLatin1String(c.field) == QLatin1String("z0")
-            ? w.z0Box->lineEdit()
-            : w.findChild<QLineEdit*>(QLatin1String(c.field));
+            ? st().z0Box->lineEdit()
+            : stationWindowOf(*form).findChild<QLineEdit*>(QLatin1String(c.field));
         ASSERT_NE(edit, nullptr) << what;
         const QString before = edit->text();
         const QByteArray savedBefore = fileBytes(QStringLiteral("Quor-antenne.ini"));
+        const std::vector<ImpedancePoint> shownBefore = w.points();
         typeInto(edit, QString::fromUtf8(c.text), c.delayMs);
         settle(w);
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << what;
-        EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.message), Qt::CaseInsensitive))
-            << what << ": " << w.statusLabel->text().toStdString();
-        expectNothingShown(w, what);
+        EXPECT_TRUE(said(w).contains(QString::fromUtf8(c.message), Qt::CaseInsensitive))
+            << what << ": " << said(w).toStdString();
         const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
-        if (c.delayMs < 250)
+        if (c.delayMs < 250) {
             EXPECT_EQ(saved, savedBefore) << what << ": a text half typed is never saved";
+            // Nothing saved, nothing computed: the window still shows the station it had.
+            ASSERT_EQ(w.points().size(), shownBefore.size()) << what;
+            for (size_t i = 0; i < shownBefore.size(); ++i)
+                EXPECT_EQ(w.points()[i].zb, shownBefore[i].zb) << what;
+        }
         // Slowly typed, a valid beginning ("30") may be saved; the final text never is.
         EXPECT_FALSE(saved.contains(QByteArray("=") + c.text + "\n")) << what;
         typeInto(edit, before, 0);
         settle(w);
-        ASSERT_EQ(w.table->rowCount(), 1) << what << ": " << w.statusLabel->text().toStdString();
+        ASSERT_EQ(w.table->rowCount(), 1) << what << ": " << said(w).toStdString();
         EXPECT_TRUE(w.exportButton->isEnabled()) << what;
     }
 
     // A valid height typed slowly: computed and saved for the whole text.
-    typeInto(w.heightEdit, QStringLiteral("15"), 400);
+    typeInto(st().heightEdit, QStringLiteral("15"), 400);
     settle(w);
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("hauteur=15\n"));
     AntennaSettings fifteen;
@@ -190,7 +210,7 @@ TEST_F(NecWindows, SavingKeepsTheLinesRoute)
     writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings + route);
     ImpedanceWindow& w = impedances();
     ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
-    typeInto(w.heightEdit, QStringLiteral("12"), 0);
+    typeInto(st().heightEdit, QStringLiteral("12"), 0);
     settle(w);
     const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
     EXPECT_TRUE(saved.contains("hauteur=12\n") && saved.endsWith(route)) << saved.toStdString();
@@ -202,12 +222,12 @@ TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
     ImpedanceWindow& w = impedances();
     ASSERT_EQ(w.table->rowCount(), 1);
     ASSERT_TRUE(w.shapeView->hasShape());
-    EXPECT_TRUE(w.leftEndEdit->text().isEmpty()) << "an old file: flat";
+    EXPECT_TRUE(st().leftEndEdit->text().isEmpty()) << "an old file: flat";
     // An inverted V from 12 m with its ends at 4 m, legs 120 degrees apart seen from above.
-    typeInto(w.heightEdit, QStringLiteral("12"), 0);
-    typeInto(w.leftEndEdit, QStringLiteral("4"), 0);
-    typeInto(w.rightEndEdit, QStringLiteral("4"), 0);
-    typeInto(w.planEdit, QStringLiteral("120"), 0);
+    typeInto(st().heightEdit, QStringLiteral("12"), 0);
+    typeInto(st().leftEndEdit, QStringLiteral("4"), 0);
+    typeInto(st().rightEndEdit, QStringLiteral("4"), 0);
+    typeInto(st().planEdit, QStringLiteral("120"), 0);
     settle(w);
     ASSERT_EQ(w.table->rowCount(), 1) << w.statusLabel->text().toStdString();
     EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("150 segments"))) << w.statusLabel->text().toStdString();
@@ -225,15 +245,16 @@ TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
     EXPECT_NEAR(w.shapeView->shape().slopeDeg[0], std::asin(8 / 20.6) * 180 / std::numbers::pi, 1e-9);
     EXPECT_NEAR(w.shapeView->shape().end[1].z, 4, 1e-12);
 
-    // An end out of the leg's reach: said, nothing shown, nothing drawn, not saved.
-    typeInto(w.rightEndEdit, QStringLiteral("35"), 0);
+    // An end out of the leg's reach: said, not drawn, not saved; the window
+    // goes on showing the station as it is.
+    typeInto(st().rightEndEdit, QStringLiteral("35"), 0);
     settle(w);
-    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("bout droit"))) << w.statusLabel->text().toStdString();
-    expectNothingShown(w, "right end at 35 m");
-    EXPECT_FALSE(w.shapeView->hasShape());
+    EXPECT_TRUE(said(w).contains(QStringLiteral("bout droit"))) << said(w).toStdString();
+    EXPECT_FALSE(st().shapeView->hasShape());
     EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), saved);
+    EXPECT_NEAR(w.shapeView->shape().end[1].z, 4, 1e-12);
     // Emptied: level with the centre again.
-    typeInto(w.rightEndEdit, QString(), 0);
+    typeInto(st().rightEndEdit, QString(), 0);
     settle(w);
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("hauteur_bouts=4,12\n"))
         << fileBytes(QStringLiteral("Quor-antenne.ini")).toStdString();
@@ -301,11 +322,16 @@ TEST_F(NecWindows, NothingStaleAfterBadInput)
     ASSERT_FALSE(w.lengthChart->curveNames().isEmpty());
     EXPECT_TRUE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")))
         << "the thresholds of Z0 450";
-    typeInto(w.z0Box->lineEdit(), QStringLiteral("abc"), 0);
-    expectNothingShown(w, "Z0 abc");
-    EXPECT_THROW(w.exportCsv(dir.filePath(QStringLiteral("t.csv"))), QuorError);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.csv")))) << "no header alone";
-    typeInto(w.z0Box->lineEdit(), QStringLiteral("600"), 0);
+    // A Z0 "Ma station" refuses reaches no window: the line stays the one saved.
+    const QByteArray before = fileBytes(QStringLiteral("Quor-antenne.ini"));
+    typeInto(st().z0Box->lineEdit(), QStringLiteral("abc"), 0);
+    settle(w);
+    EXPECT_TRUE(said(w).contains(QStringLiteral("Z0"))) << said(w).toStdString();
+    EXPECT_TRUE(form->stationWindow->summaryLabel->text().isEmpty());
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), before);
+    EXPECT_TRUE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")));
+    typeInto(st().z0Box->lineEdit(), QStringLiteral("600"), 0);
+    settle(w);
     EXPECT_FALSE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")));
 
     // The radiation window: an antenna it cannot compute, nothing to save.
@@ -359,8 +385,8 @@ TEST_F(NecWindows, DamagedSettingsFileStaysHarmless)
         EXPECT_LE(w.width(), 1600) << c.what;
         EXPECT_LE(w.minimumSizeHint().width(), 1600) << c.what;
         // Defaults stand in for what could not be read.
-        EXPECT_EQ(w.diameterEdit->text(), QStringLiteral("2")) << c.what;
-        EXPECT_EQ(w.z0Box->currentText(), QStringLiteral("450")) << c.what;
+        EXPECT_EQ(st().diameterEdit->text(), QStringLiteral("2")) << c.what;
+        EXPECT_EQ(st().z0Box->currentText(), QStringLiteral("450")) << c.what;
         form->radiationAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form->radiationWindow->busy(), 30000);
         EXPECT_TRUE(form->radiationWindow->antennaLabel->text().contains(QStringLiteral("fil de 2 mm")))
@@ -374,27 +400,27 @@ TEST_F(NecWindows, GroundFieldsFollowTheChoiceAndTheNoticeGoes)
     ImpedanceWindow& w = impedances();
     EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << "no file yet";
     EXPECT_EQ(w.noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::black)) << "the first start is no fault";
-    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("pauvre")));
-    EXPECT_FALSE(w.epsrEdit->isEnabled());
-    EXPECT_EQ(w.epsrEdit->text(), QStringLiteral("5"));
-    EXPECT_EQ(w.sigmaEdit->text(), QStringLiteral("0,001"));
+    st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("pauvre")));
+    EXPECT_FALSE(st().epsrEdit->isEnabled());
+    EXPECT_EQ(st().epsrEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(st().sigmaEdit->text(), QStringLiteral("0,001"));
     settle(w);
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sol=pauvre"));
     EXPECT_FALSE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << w.noticeLabel->text().toStdString();
 
     // A typed ground starts from the preset shown and comes back after another choice.
-    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("saisi")));
-    EXPECT_TRUE(w.epsrEdit->isEnabled());
-    typeInto(w.epsrEdit, QStringLiteral("20"), 0);
-    typeInto(w.sigmaEdit, QStringLiteral("0,02"), 0);
+    st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("saisi")));
+    EXPECT_TRUE(st().epsrEdit->isEnabled());
+    typeInto(st().epsrEdit, QStringLiteral("20"), 0);
+    typeInto(st().sigmaEdit, QStringLiteral("0,02"), 0);
     settle(w);
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sol=20,0.02"));
-    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("libre")));
-    EXPECT_TRUE(w.epsrEdit->text().isEmpty()) << "free space has no ground";
-    EXPECT_FALSE(w.sigmaEdit->isEnabled());
-    w.groundBox->setCurrentIndex(w.groundBox->findData(QStringLiteral("saisi")));
-    EXPECT_EQ(w.epsrEdit->text(), QStringLiteral("20"));
-    EXPECT_EQ(w.sigmaEdit->text(), QStringLiteral("0,02"));
+    st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("libre")));
+    EXPECT_TRUE(st().epsrEdit->text().isEmpty()) << "free space has no ground";
+    EXPECT_FALSE(st().sigmaEdit->isEnabled());
+    st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("saisi")));
+    EXPECT_EQ(st().epsrEdit->text(), QStringLiteral("20"));
+    EXPECT_EQ(st().sigmaEdit->text(), QStringLiteral("0,02"));
     settle(w);
 }
 
@@ -427,17 +453,22 @@ TEST_F(NecWindows, WireTheEngineCannotModelIsRefusedBeforehand)
         const char* text;
         const char* message;
     } cases[] = {
-        { "too thick for its segments", w.diameterEdit, "40", "fil mince" },
-        { "thinner than a wire", w.diameterEdit, "0,05", "0,1" },
-        { "under ten radii up", w.heightEdit, "0,005", "rayon" },
+        { "too thick for its segments", st().diameterEdit, "40", "fil mince" },
+        { "thinner than a wire", st().diameterEdit, "0,05", "0,1" },
+        { "under ten radii up", st().heightEdit, "0,005", "rayon" },
     };
     for (const auto& c : cases) {
         const QString before = c.edit->text();
         typeInto(c.edit, QString::fromUtf8(c.text), 0);
+        settle(w);
         EXPECT_FALSE(w.busy()) << c.what << ": refused before any run";
-        EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.message)))
-            << c.what << ": " << w.statusLabel->text().toStdString();
-        expectNothingShown(w, c.what);
+        EXPECT_TRUE(said(w).contains(QString::fromUtf8(c.message))) << c.what << ": " << said(w).toStdString();
+        // Refused by "Ma station" (nothing reaches the window) or by the
+        // window for its bands: either way no result stands for that wire.
+        if (form->stationWindow->errorLabel->text().isEmpty())
+            expectNothingShown(w, c.what);
+        else
+            EXPECT_FALSE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains(QByteArray("=") + c.text)) << c.what;
         typeInto(c.edit, before, 0);
         settle(w);
         ASSERT_EQ(w.table->rowCount(), 1) << c.what;
@@ -606,7 +637,10 @@ TEST_F(NecWindows, DraggingBFollowsThePointerWithRealOhms)
     // Shown at once from the grid (which may go on growing where the pointer went).
     EXPECT_TRUE(w.showsInterpolated());
     EXPECT_TRUE(w.table->isEnabled());
-    EXPECT_TRUE(w.branchLabel->text().startsWith(QString::number(branch)));
+    // The station's line names the branch being dragged.
+    EXPECT_TRUE(w.stationHeader->summaryLabel->text().contains(
+        QStringLiteral("2 × %1 m").arg(QString::number(branch / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))))
+        << w.stationHeader->summaryLabel->text().toStdString();
     // Against NEC-2 run directly at that branch length.
     Antenna a;
     a.branchM = branch / 100.0;

@@ -15,6 +15,7 @@
 #include "tunerwindow/tuner_window.h"
 
 #include "run_quor.h"
+#include "stationwindow/station_header.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -603,9 +604,11 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     QTest::mouseClick(f.ChSerie_bas, Qt::LeftButton);
     f.impedancesAction->trigger();
     ImpedanceWindow& iw = *f.impedanceWindow;
-    iw.heightEdit->selectAll();
-    QTest::keyClicks(iw.heightEdit, QStringLiteral("12"));
-    QTRY_VERIFY_WITH_TIMEOUT(!iw.busy() && !iw.savePending(), 30000);
+    stationFields(f).heightEdit->selectAll();
+    QTest::keyClicks(stationFields(f).heightEdit, QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(f), 30000);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!iw.busy(), 30000);
     f.tunerAction->trigger();
     TunerWindow& tw = *f.tunerWindow;
     tw.presetBox->setCurrentIndex(1);
@@ -637,7 +640,8 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     EXPECT_TRUE(g.ChSerie_bas->isChecked());
     ASSERT_TRUE(g.impedanceWindow && g.impedanceWindow->isVisible()) << "open windows come back";
     ASSERT_TRUE(g.tunerWindow && g.tunerWindow->isVisible());
-    EXPECT_EQ(g.impedanceWindow->heightEdit->text(), QStringLiteral("12"));
+    EXPECT_TRUE(g.impedanceWindow->stationHeader->summaryLabel->text().contains(QStringLiteral(" à 12 m")))
+        << g.impedanceWindow->stationHeader->summaryLabel->text().toStdString();
     QTRY_VERIFY_WITH_TIMEOUT(!g.impedanceWindow->busy() && !g.tunerWindow->busy() && !g.tunerWindow->rows().empty(), 30000);
     ASSERT_EQ(g.impedanceWindow->points().size(), zc.size());
     for (size_t i = 0; i < zc.size(); ++i)
@@ -679,7 +683,7 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
         EXPECT_FALSE(e.text.contains(QStringLiteral("défaut"))) << e.text.toStdString();
     }
     EXPECT_EQ(bytesOf(QStringLiteral("Quor-antenne.ini")), settingsBefore);
-    EXPECT_EQ(g.impedanceWindow->heightEdit->text(), QStringLiteral("12"));
+    EXPECT_TRUE(g.impedanceWindow->stationHeader->summaryLabel->text().contains(QStringLiteral(" à 12 m")));
     EXPECT_EQ(g.LongDip->text(), QStringLiteral("1500"));
     g.impedanceWindow->close();
     g.tunerWindow->close();

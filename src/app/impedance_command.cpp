@@ -44,7 +44,6 @@ void TForm1::impedancesClick(QObject*)
                 impedanceWindow->inputsChanged();
         });
         // Every window that reads the station computes with the same settings.
-        connect(impedanceWindow, &ImpedanceWindow::settingsSaved, this, [this] { stationChanged(impedanceWindow); });
     } else {
         impedanceWindow->inputsChanged();
     }

@@ -254,7 +254,7 @@ void ImpedanceWindow::continueGrid()
             grid.add(r.cm, r.run.error.isEmpty() ? r.run.value : std::vector<FeedPoint> {});
             // The pointer may have moved meanwhile: show what it points at, then go on.
             runGuarded(boxes, [this] {
-                recompute(false);
+                recompute();
                 continueGrid();
             });
         });

@@ -1,37 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The impedance window's groups "Antenne et ligne" and "Forme du doublet":
-// the fields, and what the settings file gives them.
+// The impedance window's view of the station: the doublet as it hangs and
+// what the settings files said, read from the files "Ma station" writes.
 
 #include "impedance_window.h"
 #include "toolkit/language.h"
 
-#include "stationwindow/antenna_fields.h"
-#include "toolkit/guard.h"
+#include "core/colours.h"
+#include "nec/shape.h"
+#include "stationwindow/shape_view.h"
+#include "toolkit/widgets.h"
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 
-void ImpedanceWindow::buildSettings()
+QWidget* ImpedanceWindow::buildShape()
 {
-    fields = new AntennaFields(this);
-    branchLabel = fields->branchLabel;
-    lineLabel = fields->lineLabel;
-    heightEdit = fields->heightEdit;
-    diameterEdit = fields->diameterEdit;
-    materialBox = fields->materialBox;
-    groundBox = fields->groundBox;
-    epsrEdit = fields->epsrEdit;
-    sigmaEdit = fields->sigmaEdit;
-    z0Box = fields->z0Box;
-    lossEdit = fields->lossEdit;
-    noticeLabel = fields->noticeLabel;
-    leftEndEdit = fields->leftEndEdit;
-    rightEndEdit = fields->rightEndEdit;
-    planEdit = fields->planEdit;
-    tailEdit = fields->tailEdit;
-    shapeLabel = fields->shapeLabel;
-    shapeView = fields->shapeView;
-    connect(fields, &AntennaFields::edited, this, [this] { runGuarded(boxes, [this] { settingsEdited(); }); });
+    auto* group = new QGroupBox(Quor::tr("Forme du doublet"), this);
+    group->setObjectName(QStringLiteral("shapeGroup"));
+    auto* column = new QVBoxLayout(group);
+    shapeView = new ShapeView(group);
+    shapeView->setObjectName(QStringLiteral("shapeView"));
+    column->addWidget(shapeView, 1);
+    shapeLabel = new QLabel(group);
+    shapeLabel->setObjectName(QStringLiteral("shapeLabel"));
+    shapeLabel->setWordWrap(true);
+    column->addWidget(shapeLabel);
+    noticeLabel = new QLabel(group);
+    noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    noticeLabel->setWordWrap(true);
+    column->addWidget(noticeLabel);
+    group->setFixedWidth(300);
+    return group;
 }
 
 void ImpedanceWindow::loadSettings()
@@ -44,18 +45,16 @@ void ImpedanceWindow::loadSettings()
     edgesNotice.clear();
     edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     showNotices();
-    loading = true;
-    fields->show(settings);
-    loading = false;
 }
 
-bool ImpedanceWindow::readSettings(AntennaSettings& s)
+void ImpedanceWindow::showShape(const Antenna* antenna)
 {
-    QString error;
-    if (fields->read(s, error))
-        return true;
-    showError(error);
-    return false;
+    if (!antenna) {
+        shapeView->setShape(nullptr);
+        shapeLabel->clear();
+        return;
+    }
+    const DoubletShape shape = doubletShape(*antenna);
+    shapeView->setShape(&shape);
+    shapeLabel->setText(shapeSummary(shape));
 }
-
-void ImpedanceWindow::showShape(const Antenna* antenna) { fields->showShape(antenna); }

@@ -53,13 +53,8 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     layout->addWidget(stationHeader);
     stationHeader->showStation(context().inputs);
     auto* top = new QHBoxLayout;
-    buildSettings();
-    // The settings as wide as they need, the charts the rest.
-    for (const char* name : { "antennaGroup", "shapeGroup" }) {
-        auto* group = findChild<QGroupBox*>(QString::fromLatin1(name));
-        group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        top->addWidget(group);
-    }
+    // The doublet as it hangs as wide as it needs, the charts the rest.
+    top->addWidget(buildShape());
     smith = new SmithView(this);
     smith->setObjectName(QStringLiteral("smith"));
     top->addWidget(smith, 1);
@@ -102,11 +97,8 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
 
     debounce.setSingleShot(true);
     debounce.setInterval(250);
-    saveTimer.setSingleShot(true);
-    saveTimer.setInterval(250);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
     connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
-    connect(&saveTimer, &QTimer::timeout, this, [this, guard] { guard([this] { saveSettings(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
             cancelEngine();
@@ -140,55 +132,29 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 
     loadSettings();
-    runGuarded(boxes, [this] { recompute(false); });
+    runGuarded(boxes, [this] { recompute(); });
 }
 
-ImpedanceWindow::~ImpedanceWindow()
-{
-    cancelEngine();
-    if (saveTimer.isActive()) {
-        saveTimer.stop();
-        try {
-            saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
-        } catch (const QuorError&) {
-            // Nowhere left to say it; the file keeps its earlier settings.
-        }
-    }
-}
-
-void ImpedanceWindow::settingsEdited()
-{
-    if (!loading)
-        recompute(true);
-}
+ImpedanceWindow::~ImpedanceWindow() { cancelEngine(); }
 
 void ImpedanceWindow::inputsChanged()
 {
     stationHeader->showStation(context().inputs);
-    recompute(false);
+    recompute();
 }
 
 void ImpedanceWindow::settingsChangedElsewhere()
 {
-    saveTimer.stop();
     loadSettings();
     stationHeader->showStation(context().inputs);
-    recompute(false);
+    recompute();
 }
 
-void ImpedanceWindow::recompute(bool fromSettings)
+void ImpedanceWindow::recompute()
 {
-    AntennaSettings s = settings;
-    if (!readSettings(s)) {
-        showShape(nullptr);
-        return;
-    }
     setup = context();
-    setup.settings = s;
+    setup.settings = settings;
     setup.edges = edges;
-    const RunInputs in = setup.inputs.withDefaults();
-    branchLabel->setText(QStringLiteral("%1 cm").arg(in.branch));
-    lineLabel->setText(Quor::tr("%1 cm, coefficient %2").arg(in.line, decimalComma(in.lineFactor)));
     ImpedanceModel next;
     QString key;
     try {
@@ -202,13 +168,8 @@ void ImpedanceWindow::recompute(bool fromSettings)
     showShape(&next.antenna);
     referenceNotice = referencesOutsideEdges(setup.Val_Freq, setup.selected, edges);
     showNotices();
-    if (fromSettings) {
-        // Written once the text has stayed as it is, like NEC-2's run.
-        settings = s;
-        saveTimer.start();
-    }
     model = next;
-    if (setup.branchDragged && !fromSettings) {
+    if (setup.branchDragged) {
         followDraggedBranch(qint32(std::lround(model.antenna.branchM * 100)));
         return;
     }
@@ -226,20 +187,6 @@ void ImpedanceWindow::recompute(bool fromSettings)
     pendingKey = key;
     debounce.start();
     status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(model.samples.size()));
-}
-
-void ImpedanceWindow::saveSettings()
-{
-    try {
-        saveAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settings);
-        settingsNotice.clear(); // the file now holds what the fields show
-        showNotices();
-        stationHeader->showStation(context().inputs);
-        emit settingsSaved();
-    } catch (const QuorError& e) {
-        settingsNotice = e.text;
-        showNotices();
-    }
 }
 
 void ImpedanceWindow::showNotices()
@@ -291,7 +238,7 @@ void ImpedanceWindow::engineFinished()
 {
     // The inputs may have moved on while NEC-2 ran; the line part follows them.
     if (engineKey(model) != computedKey) {
-        recompute(false);
+        recompute();
         return;
     }
     refreshLine();
@@ -299,9 +246,8 @@ void ImpedanceWindow::engineFinished()
 
 void ImpedanceWindow::showError(const QString& text)
 {
-    // Nothing may run on for fields that no longer hold it, nor be saved.
+    // Nothing may run on for a station that no longer holds.
     cancelEngine();
-    saveTimer.stop();
     status.showError(text);
     shown.clear();
     chartKey.clear();
@@ -337,9 +283,5 @@ void ImpedanceWindow::exportCsv(const QString& path)
 void ImpedanceWindow::closeEvent(QCloseEvent* e)
 {
     cancelEngine();
-    if (saveTimer.isActive()) {
-        saveTimer.stop();
-        saveSettings();
-    }
     QDialog::closeEvent(e);
 }

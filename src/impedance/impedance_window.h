@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <functional>
 
-class AntennaFields;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -42,24 +41,10 @@ public:
     // The main window's inputs may have changed: recompute what they touch.
     void inputsChanged();
 
-    QLabel* branchLabel;
-    QLabel* lineLabel;
-    QLineEdit* heightEdit;
-    QLineEdit* diameterEdit;
-    QComboBox* materialBox;
-    QComboBox* groundBox;
-    QLineEdit* epsrEdit;
-    QLineEdit* sigmaEdit;
-    QComboBox* z0Box;
-    QLineEdit* lossEdit;
-    QLabel* noticeLabel;
-    // How the doublet hangs.
-    QLineEdit* leftEndEdit;
-    QLineEdit* rightEndEdit;
-    QLineEdit* planEdit;
-    QLineEdit* tailEdit;
+    // The doublet as the station's settings make it, and what the files said.
     QLabel* shapeLabel;
     ShapeView* shapeView;
+    QLabel* noticeLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
     QPushButton* cancelButton;
@@ -75,8 +60,6 @@ public:
     const std::vector<ImpedancePoint>& points() const { return shown; }
     // Whether NEC-2 is running or about to run for the window.
     bool busy() const;
-    // Whether settings typed in the window wait to be written to the file.
-    bool savePending() const { return saveTimer.isActive(); }
     // The export, given a file name (the button asks for one).
     void exportCsv(const QString& path);
     // The deck NEC-2 is given for the window's frequencies (each its own
@@ -84,13 +67,8 @@ public:
     void saveNecDeck(const QString& path);
     // The impedances at C of the table, as a Touchstone file against 50 ohms.
     void exportTouchstone(const QString& path);
-    // Another window wrote the settings file: the fields show it, and an
-    // edit still waiting to be written is dropped rather than written over it.
+    // "Ma station" or a project wrote the settings file: computed anew.
     void settingsChangedElsewhere();
-
-signals:
-    // The antenna settings were edited and saved to the settings file.
-    void settingsSaved();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -99,11 +77,9 @@ private:
     using EngineResult = EngineRun<std::vector<FeedPoint>>;
 
     void setExportsEnabled(bool on);
-    void buildSettings();
+    QWidget* buildShape();
     void loadSettings();
-    void settingsEdited();
-    bool readSettings(AntennaSettings& out);
-    void recompute(bool fromSettings);
+    void recompute();
     void startEngine();
     void engineFinished();
     void refreshLine();
@@ -111,7 +87,6 @@ private:
     // Clears every result and says why: nothing shown is then out of date.
     void showError(const QString& text);
     void cancelEngine();
-    void saveSettings();
     void showShape(const Antenna* antenna);
     void showNotices();
 
@@ -119,10 +94,8 @@ private:
     std::function<ImpedanceSetup()> context;
     AntennaSettings settings;
     std::vector<BandEdges> edges;
-    bool loading = false;
     QString settingsNotice, edgesNotice;
     bool firstStart = false; // no settings file yet
-    AntennaFields* fields = nullptr;
     QString referenceNotice; // references outside their band's edges
 
     // What NEC-2 last answered, and for which antenna and frequencies.
@@ -135,7 +108,6 @@ private:
 
     StatusRow status;
     QTimer debounce; // NEC-2 runs once the text has stopped changing
-    QTimer saveTimer; // and the file is written then, never for a text half typed
     QString pendingKey;
     BackgroundJob<EngineResult> job { this };
 

@@ -102,6 +102,7 @@ void StationWindow::edited()
         // Nothing shown, nor written, for a station the fields do not make.
         saveTimer.stop();
         summaryLabel->clear();
+        antenna->showShape(nullptr);
         picture->setPicture(nullptr);
         return;
     }
@@ -116,6 +117,15 @@ bool StationWindow::read(AntennaSettings& a, ChainChoice& c)
     QString error;
     if (!antenna->read(a, error) || !route->read(a.route, error)) {
         errorLabel->setText(error);
+        return false;
+    }
+    // A doublet that cannot hang so (an end out of its leg's reach) is no
+    // station either: said, and never written.
+    try {
+        const RunInputs in = inputs().withDefaults();
+        checkAntenna(antennaOf(in.branch.toDouble() / 100, a));
+    } catch (const QuorError& e) {
+        errorLabel->setText(e.text);
         return false;
     }
     c = chain->choice();
@@ -138,6 +148,15 @@ void StationWindow::refresh()
 {
     const RunInputs in = inputs().withDefaults();
     antenna->showLengths(in.branch, in.line, decimalComma(in.lineFactor));
+    // Fields that make no station show none, whatever was written before.
+    AntennaSettings typed = antennaSettings;
+    ChainChoice typedChain;
+    if (!read(typed, typedChain)) {
+        summaryLabel->clear();
+        antenna->showShape(nullptr);
+        picture->setPicture(nullptr);
+        return;
+    }
     StationView v;
     v.branchM = in.branch.toDouble() / 100;
     v.lineM = in.line.toDouble() / 100;

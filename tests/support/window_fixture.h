@@ -6,6 +6,8 @@
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "scripted_boxes.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/station_window.h"
 #include "toolkit/language.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,17 @@ struct InLanguage {
     InLanguage(const InLanguage&) = delete;
     InLanguage& operator=(const InLanguage&) = delete;
 };
+
+// "Ma station", opened from the menu as a user would: the one window where
+// the antenna and its line are described.
+inline StationWindow& stationWindowOf(TForm1& f)
+{
+    f.stationAction->trigger();
+    return *f.stationWindow;
+}
+inline AntennaFields& stationFields(TForm1& f) { return *stationWindowOf(f).antenna; }
+// Whether "Ma station" still holds an edit it has not written.
+inline bool stationSavePending(const TForm1& f) { return f.stationWindow && f.stationWindow->savePending(); }
 
 // The band file delivered with the program.
 inline const QByteArray DeliveredBands = deliveredBandFile();

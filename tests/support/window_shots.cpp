@@ -20,6 +20,7 @@
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
+#include "stationwindow/antenna_fields.h"
 #include "stationwindow/station_window.h"
 #include "stationwindow/chain_editor.h"
 #include "radiation/radiation_window.h"
@@ -243,11 +244,14 @@ int main(int argc, char** argv)
     ImpedanceWindow* w = form.impedanceWindow;
     waitFor([w] { return w->busy(); });
     if (which == QLatin1String("shape")) {
-        w->heightEdit->setText(QStringLiteral("12"));
-        w->leftEndEdit->setText(QStringLiteral("4"));
-        w->rightEndEdit->setText(QStringLiteral("6"));
-        w->planEdit->setText(QStringLiteral("140"));
-        waitFor([w] { return w->busy(); });
+        // The shape is described in "Ma station"; the impedance window draws it.
+        form.stationAction->trigger();
+        StationWindow* s = form.stationWindow;
+        s->antenna->heightEdit->setText(QStringLiteral("12"));
+        s->antenna->leftEndEdit->setText(QStringLiteral("4"));
+        s->antenna->rightEndEdit->setText(QStringLiteral("6"));
+        s->antenna->planEdit->setText(QStringLiteral("140"));
+        waitFor([s, w] { return s->savePending() || w->busy(); });
         settle(300);
         return w->findChild<QWidget*>(QStringLiteral("shapeGroup"))->grab().save(output) ? 0 : 1;
     }
