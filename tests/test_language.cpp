@@ -13,6 +13,8 @@
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
+#include "commonmodewindow/route_view.h"
 #include "stationwindow/station_window.h"
 #include "budget/budget_bars_view.h"
 #include "stationwindow/chain_editor.h"
@@ -373,6 +375,34 @@ TEST_P(Captions, Budget)
     b->close();
 }
 
+TEST_P(Captions, CommonMode)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\nazimut=90\n");
+    antenna.close();
+    TForm1& w = run();
+    for (int k : { 3, 5, 6, 7, 8, 2 })
+        w.bandBoxes[k]->click(); // 80 and 20 m stay
+    w.commonModeAction->trigger();
+    CommonModeWindow* c = w.commonModeWindow;
+    ASSERT_NE(c, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->busy(), 60000);
+    ASSERT_EQ(c->table->rowCount(), 6) << c->errorLabel->text().toStdString();
+    EXPECT_GE(expectCaptionsFit(c), 10);
+    expectTablesFit(c);
+    EXPECT_TRUE(c->chart->chart()->localizeNumbers());
+    EXPECT_GE(expectMnemonicsApart(c), 3);
+    expectFitsAtMinimumSize(c);
+    c->close();
+    // Ma station with the route's group.
+    w.stationAction->trigger();
+    ASSERT_NE(w.stationWindow, nullptr);
+    EXPECT_GE(expectCaptionsFit(w.stationWindow), 20);
+    expectFitsAtMinimumSize(w.stationWindow);
+    w.stationWindow->close();
+}
+
 TEST_P(Captions, NoTuner)
 {
     QFile antenna(QStringLiteral("Quor-antenne.ini"));
@@ -437,6 +467,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
     w.noTunerAction->trigger();
     w.impedancesAction->trigger();
     w.stationAction->trigger();
+    w.commonModeAction->trigger();
     const struct {
         QWidget* window;
         std::function<bool()> busy;
@@ -453,6 +484,8 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             "longueur du coaxial" },
         { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->antenna->heightEdit,
             "hauteur" },
+        { w.commonModeWindow, [&] { return w.commonModeWindow->busy(); }, w.commonModeWindow->powerEdit,
+            "puissance" },
     };
     for (const auto& f : fields) {
         const std::string what = f.field->objectName().toStdString();
@@ -482,7 +515,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
         typed(before);
     }
     for (QWidget* window : { (QWidget*)w.budgetWindow, (QWidget*)w.tunerWindow, (QWidget*)w.noTunerWindow,
-             (QWidget*)w.impedanceWindow, (QWidget*)w.stationWindow })
+             (QWidget*)w.impedanceWindow, (QWidget*)w.stationWindow, (QWidget*)w.commonModeWindow })
         window->close();
 }
 

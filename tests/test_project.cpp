@@ -236,6 +236,10 @@ Project unusualProject()
         QStringLiteral("25"), QStringLiteral("ouverte600"), QStringLiteral("60") };
     p.budget.stations[1].coax = QStringLiteral("10mm");
     p.budget.compare = true;
+    p.commonMode.choke = ChokeKind::Ohms;
+    p.commonMode.chokeText = QStringLiteral("1000+j200");
+    p.commonMode.targetDb = -25;
+    p.commonMode.powerW = 400;
     return p;
 }
 
@@ -524,6 +528,15 @@ TEST_F(ProjectTest, AnOlderProjectGivesItsStationFromTheBudget)
     EXPECT_EQ(withoutRoute.antenna.route.descentM, CommonModeSettings {}.descentM);
     EXPECT_EQ(withoutRoute.antenna.route.earth, CommonModeSettings {}.earth);
     EXPECT_THROW(readProject(oneRouteKey), QuorError) << "part of the route: a cut project";
+
+    // Nor the common-mode window's section: its first fields.
+    const qsizetype window = old.indexOf("[Quor-mode-commun.ini]");
+    ASSERT_GT(window, 0);
+    QByteArray noWindow = old;
+    noWindow.remove(window, old.indexOf('[', window + 1) - window);
+    EXPECT_EQ(readProject(old).commonMode.chokeText, QStringLiteral("1000+j200"));
+    EXPECT_EQ(formatCommonModeWindowSettings(readProject(noWindow).commonMode),
+        formatCommonModeWindowSettings(CommonModeWindowSettings {}));
 }
 
 TEST_F(ProjectTest, BudgetStationsComeFromTheProject)

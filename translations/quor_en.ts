@@ -4223,5 +4223,325 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <source>La ligne bifilaire et le coaxial sont ceux de « Ma station »</source>
         <translation>The ladder line and the coax are those of “My station”</translation>
     </message>
+    <message>
+        <source>Courant de mode commun…</source>
+        <translation>Common-mode current…</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 de toute la station en cours (%1 fréquences)…</source>
+        <translation>NEC-2 computing the whole station (%1 frequencies)…</translation>
+    </message>
+    <message>
+        <source>Self de mode commun : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2 Ω.</source>
+        <translation>Common-mode choke: &quot;%1&quot;: R, R+jX or R-jX in Ω with a decimal point, R from 0 to %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Self de mode commun : choisissez le fichier .s1p de sa mesure.</source>
+        <translation>Common-mode choke: choose the .s1p file of its measurement.</translation>
+    </message>
+    <message>
+        <source>Self de mode commun : %1</source>
+        <translation>Common-mode choke: %1</translation>
+    </message>
+    <message>
+        <source>part visée</source>
+        <translation>share aimed at</translation>
+    </message>
+    <message>
+        <source>Rien à exporter : aucun résultat n&apos;est affiché.</source>
+        <translation>Nothing to export: no result is shown.</translation>
+    </message>
+    <message>
+        <source>Réglages du mode commun en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Common-mode settings partly unreadable (%1): defaults for those.</translation>
+    </message>
+    <message>
+        <source>Réglages du mode commun illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Common-mode settings unreadable (%1: %2): defaults used.</translation>
+    </message>
+    <message>
+        <source>Réglages du mode commun trop longs (%1) : valeurs par défaut.</source>
+        <translation>Common-mode settings too long (%1): defaults used.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages du mode commun %1 : %2</source>
+        <translation>Cannot write the common-mode settings %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 m, %2 kHz : courant de mode commun négligeable</source>
+        <translation>%1 m, %2 kHz: negligible common-mode current</translation>
+    </message>
+    <message>
+        <source>Courant de mode commun le long de la ligne : %1 m, %2 kHz</source>
+        <translation>Common-mode current along the line: %1 m, %2 kHz</translation>
+    </message>
+    <message>
+        <source>Courant de mode commun</source>
+        <translation>Common-mode current</translation>
+    </message>
+    <message>
+        <source>Exporter le mode commun</source>
+        <translation>Export the common mode</translation>
+    </message>
+    <message>
+        <source>mode-commun.csv</source>
+        <translation>common-mode.csv</translation>
+    </message>
+    <message>
+        <source>Self de mode commun mesurée</source>
+        <translation>Measured common-mode choke</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p);;Tous les fichiers (*)</source>
+        <translation>Touchstone (*.s1p);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Self, part visée et puissance</source>
+        <translation>Choke, share aimed at and power</translation>
+    </message>
+    <message>
+        <source>R ou R ± jX</source>
+        <translation>R or R ± jX</translation>
+    </message>
+    <message>
+        <source>mesurée (.s1p)</source>
+        <translation>measured (.s1p)</translation>
+    </message>
+    <message>
+        <source>La self de mode commun dans le retour commun de la boîte d&apos;accord</source>
+        <translation>The common-mode choke in the tuner&apos;s common return</translation>
+    </message>
+    <message>
+        <source>Self de mode commun :</source>
+        <translation>Common-mode choke:</translation>
+    </message>
+    <message>
+        <source>R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %1 Ω</source>
+        <translation>R, R+jX or R-jX in Ω with a decimal point, R from 0 to %1 Ω</translation>
+    </message>
+    <message>
+        <source>Valeur (Ω) :</source>
+        <translation>Value (Ω):</translation>
+    </message>
+    <message>
+        <source>Fichier…</source>
+        <translation>File…</translation>
+    </message>
+    <message>
+        <source>Mesure :</source>
+        <translation>Measurement:</translation>
+    </message>
+    <message>
+        <source>Part de mode commun visée à la boîte : |I1 + I2| rapporté à |I1 − I2| / 2, pour la self nécessaire</source>
+        <translation>Common-mode share aimed at the tuner: |I1 + I2| over |I1 − I2| / 2, for the choke needed</translation>
+    </message>
+    <message>
+        <source>Part visée (dB) :</source>
+        <translation>Share aimed at (dB):</translation>
+    </message>
+    <message>
+        <source>Puissance fournie par la boîte à la ligne</source>
+        <translation>Power the tuner delivers to the line</translation>
+    </message>
+    <message>
+        <source>Chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence</source>
+        <translation>Each band over its whole width, not only at its edges and reference</translation>
+    </message>
+    <message>
+        <source>mode-commun.png</source>
+        <translation>common-mode.png</translation>
+    </message>
+    <message>
+        <source>Zd R (Ω)</source>
+        <translation>Zd R (Ω)</translation>
+    </message>
+    <message>
+        <source>Zd X (Ω)</source>
+        <translation>Zd X (Ω)</translation>
+    </message>
+    <message>
+        <source>Z_C R (Ω)</source>
+        <translation>Z_C R (Ω)</translation>
+    </message>
+    <message>
+        <source>Z_C X (Ω)</source>
+        <translation>Z_C X (Ω)</translation>
+    </message>
+    <message>
+        <source>à (m)</source>
+        <translation>at (m)</translation>
+    </message>
+    <message>
+        <source>Self nécessaire</source>
+        <translation>Choke needed</translation>
+    </message>
+    <message>
+        <source>Terre (mA)</source>
+        <translation>Earth (mA)</translation>
+    </message>
+    <message>
+        <source>Pertes terre (W)</source>
+        <translation>Earth loss (W)</translation>
+    </message>
+    <message>
+        <source>Ce que la boîte voit de toute la station</source>
+        <translation>What the tuner sees of the whole station</translation>
+    </message>
+    <message>
+        <source>La ligne seule au bout de l&apos;antenne seule, comme la fenêtre des impédances</source>
+        <translation>The line alone at the end of the antenna alone, as in the impedance window</translation>
+    </message>
+    <message>
+        <source>|I1 + I2| rapporté à |I1 − I2| / 2 à la boîte</source>
+        <translation>|I1 + I2| over |I1 − I2| / 2 at the tuner</translation>
+    </message>
+    <message>
+        <source>Où le courant de mode commun est le plus fort, depuis le point d&apos;alimentation</source>
+        <translation>Where the common-mode current is strongest, from the feed point</translation>
+    </message>
+    <message>
+        <source>La résistance dans le retour commun qui ramène la part à la part visée</source>
+        <translation>The resistance in the common return that brings the share down to the share aimed at</translation>
+    </message>
+    <message>
+        <source>À gauche, la station vue de côté le long de la ligne ; à droite, vue de dessus : le doublet (bleu), la ligne (rouge), la boîte d&apos;accord, le fil de terre et les radiaux (vert).</source>
+        <translation>Left, the station seen from the side along the line; right, seen from above: the doublet (blue), the line (red), the tuner, the earth lead and the radials (green).</translation>
+    </message>
+    <message>
+        <source>de côté</source>
+        <translation>side</translation>
+    </message>
+    <message>
+        <source>de dessus</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>distance (m)</source>
+        <translation>distance (m)</translation>
+    </message>
+    <message>
+        <source>Le courant de mode commun le long de la ligne, selon la distance au point d&apos;alimentation, pour la ligne choisie dans le tableau</source>
+        <translation>The common-mode current along the line, against the distance from the feed point, for the row chosen in the table</translation>
+    </message>
+    <message>
+        <source>Courant de mode commun le long de la ligne</source>
+        <translation>Common-mode current along the line</translation>
+    </message>
+    <message>
+        <source>Parcours de la ligne et terre</source>
+        <translation>Line route and earth</translation>
+    </message>
+    <message>
+        <source>Descente (m) :</source>
+        <translation>Descent (m):</translation>
+    </message>
+    <message>
+        <source>La ligne descend d&apos;abord à la verticale du point d&apos;alimentation sur cette longueur</source>
+        <translation>The line first goes straight down from the feed point this far</translation>
+    </message>
+    <message>
+        <source>Pente (°) :</source>
+        <translation>Slope (°):</translation>
+    </message>
+    <message>
+        <source>Puis elle descend avec cette pente sous l&apos;horizontale jusqu&apos;à la hauteur de la boîte (90 : à la verticale)</source>
+        <translation>Then it slopes down at this angle below the horizontal to the tuner&apos;s height (90: straight down)</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte (m) :</source>
+        <translation>Tuner height (m):</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte d&apos;accord au-dessus du sol ; la ligne y court à plat pour le reste de sa longueur</source>
+        <translation>Height of the tuner above the ground; the line runs level there for the rest of its length</translation>
+    </message>
+    <message>
+        <source>Azimut (°) :</source>
+        <translation>Azimuth (°):</translation>
+    </message>
+    <message>
+        <source>Direction de la ligne vue de dessus : 0 à angle droit du doublet, 90 vers le bout gauche, −90 vers le bout droit</source>
+        <translation>Direction of the line seen from above: 0 at right angles to the doublet, 90 towards the left end, −90 towards the right end</translation>
+    </message>
+    <message>
+        <source>Diamètre des conducteurs (mm) :</source>
+        <translation>Conductor diameter (mm):</translation>
+    </message>
+    <message>
+        <source>Diamètre de chacun des deux conducteurs de la ligne</source>
+        <translation>Diameter of each of the two conductors of the line</translation>
+    </message>
+    <message>
+        <source>radiaux</source>
+        <translation>radials</translation>
+    </message>
+    <message>
+        <source>flottante</source>
+        <translation>floating</translation>
+    </message>
+    <message>
+        <source>Radiaux : un fil de terre va du boîtier de la boîte à %1 radiaux de %2 m posés au sol ; flottante : aucune terre</source>
+        <translation>Radials: an earth lead runs from the tuner&apos;s case to %1 radials of %2 m on the ground; floating: no earth</translation>
+    </message>
+    <message>
+        <source>Terre :</source>
+        <translation>Earth:</translation>
+    </message>
+    <message>
+        <source>Fil de terre (m) :</source>
+        <translation>Earth lead (m):</translation>
+    </message>
+    <message>
+        <source>Longueur du fil du boîtier aux radiaux, en tout</source>
+        <translation>Length of the lead from the case to the radials, in all</translation>
+    </message>
+    <message>
+        <source>Résistance de terre (Ω) :</source>
+        <translation>Earth resistance (Ω):</translation>
+    </message>
+    <message>
+        <source>Résistance en série au pied du fil de terre</source>
+        <translation>Resistance in series at the foot of the earth lead</translation>
+    </message>
+    <message>
+        <source>Symétrique : la tension de sortie partagée entre les deux fils ; asymétrique : un fil au boîtier</source>
+        <translation>Balanced: the output voltage shared between the two wires; unbalanced: one wire on the case</translation>
+    </message>
+    <message>
+        <source>Sortie de la boîte :</source>
+        <translation>Tuner output:</translation>
+    </message>
+    <message>
+        <source>descente</source>
+        <translation>descent</translation>
+    </message>
+    <message>
+        <source>pente</source>
+        <translation>slope</translation>
+    </message>
+    <message>
+        <source>hauteur de la boîte</source>
+        <translation>tuner height</translation>
+    </message>
+    <message>
+        <source>azimut</source>
+        <translation>azimuth</translation>
+    </message>
+    <message>
+        <source>diamètre des conducteurs</source>
+        <translation>conductor diameter</translation>
+    </message>
+    <message>
+        <source>fil de terre</source>
+        <translation>earth lead</translation>
+    </message>
+    <message>
+        <source>résistance de terre</source>
+        <translation>earth resistance</translation>
+    </message>
+    <message>
+        <source>Le champ « %1 » : %2 est hors des limites.</source>
+        <translation>The field &quot;%1&quot;: %2 is out of range.</translation>
+    </message>
 </context>
 </TS>

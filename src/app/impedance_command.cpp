@@ -7,6 +7,7 @@
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -133,6 +134,24 @@ void TForm1::budgetClick(QObject*)
     budgetWindow->show();
     budgetWindow->raise();
     budgetWindow->activateWindow();
+}
+
+void TForm1::commonModeClick(QObject*)
+{
+    if (!commonModeWindow) {
+        commonModeWindow = new CommonModeWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(commonModeWindow, guide::CommonMode, false);
+        // NEC-2 runs for the whole station: not at every step of a drag.
+        connect(this, &TForm1::inputsChanged, commonModeWindow, [this] {
+            if (commonModeWindow->isVisible() && !state.Move)
+                runGuarded(boxes, [this] { commonModeWindow->inputsChanged(); });
+        });
+    } else {
+        commonModeWindow->inputsChanged();
+    }
+    commonModeWindow->show();
+    commonModeWindow->raise();
+    commonModeWindow->activateWindow();
 }
 
 void TForm1::measureClick(QObject*)

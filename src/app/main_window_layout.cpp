@@ -298,6 +298,7 @@ void TForm1::buildMenu()
     noTunerAction = action(MenuOutils, "noTunerAction", Quor::tr("Doublet sans boîte d'accord…"));
     budgetAction = action(MenuOutils, "budgetAction", Quor::tr("Bilan de puissance…"));
     measureAction = action(MenuOutils, "measureAction", Quor::tr("Mesures…"));
+    commonModeAction = action(MenuOutils, "commonModeAction", Quor::tr("Courant de mode commun…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));
     saveImageAction = action(imageMenu, "saveImageAction", Quor::tr("Enregistrer l'image…"));

@@ -75,6 +75,7 @@ void TForm1::saveProjectTo(const QString& path)
     p.station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
     p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
+    p.commonMode = loadCommonModeWindowSettings(QString::fromLatin1(CommonModeSettingsFileName), notice);
     // Saved only if it reads back: a field the main window would refuse is said now.
     readProject(formatProject(p));
     saveProjectFile(path, p);
@@ -102,7 +103,8 @@ void TForm1::openProjectFrom(const QString& path)
         { reinterpret_cast<QWidget**>(&tunerWindow), tunerAction },
         { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },
         { reinterpret_cast<QWidget**>(&measureWindow), measureAction },
-        { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction } };
+        { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction },
+        { reinterpret_cast<QWidget**>(&commonModeWindow), commonModeAction } };
     for (Open& o : open) {
         o.visible = *o.window && (*o.window)->isVisible();
         delete *o.window; // unsaved edits there are the old design's

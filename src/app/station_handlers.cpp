@@ -4,6 +4,7 @@
 
 #include "app/tform1.h"
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -48,13 +49,14 @@ void TForm1::stationChanged(QWidget* from)
     tell(noTunerWindow, [this] { noTunerWindow->inputsChanged(); });
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
     tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
+    tell(commonModeWindow, [this] { commonModeWindow->settingsChangedElsewhere(); });
 }
 
 void TForm1::showStationEverywhere()
 {
     const RunInputs in = impedanceSetup().inputs;
     for (QWidget* w : std::initializer_list<QWidget*> {
-             impedanceWindow, radiationWindow, tunerWindow, noTunerWindow, measureWindow, budgetWindow })
+             impedanceWindow, radiationWindow, tunerWindow, noTunerWindow, measureWindow, budgetWindow, commonModeWindow })
         if (w)
             if (auto* header = w->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
                 header->showStation(in);

@@ -5,6 +5,7 @@
 #include "tform1.h"
 
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "stationwindow/station_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
@@ -53,7 +54,7 @@ QList<QWidget*> TForm1::toolWindows() const
 {
     QList<QWidget*> list;
     for (QWidget* w : std::initializer_list<QWidget*> { stationWindow, impedanceWindow, radiationWindow, measureWindow,
-             tunerWindow, noTunerWindow, budgetWindow })
+             tunerWindow, noTunerWindow, budgetWindow, commonModeWindow })
         if (w)
             list << w;
     return list;
@@ -109,6 +110,7 @@ void TForm1::wireEvents()
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
     on(budgetAction, &QAction::triggered, [this] { budgetClick(budgetAction); });
+    on(commonModeAction, &QAction::triggered, [this] { commonModeClick(commonModeAction); });
     on(stationAction, &QAction::triggered, [this] { stationClick(stationAction); });
     on(openProjectAction, &QAction::triggered, [this] { openProjectClick(openProjectAction); });
     on(saveProjectAction, &QAction::triggered, [this] { saveProjectClick(saveProjectAction); });

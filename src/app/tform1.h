@@ -33,6 +33,7 @@ class MeasureWindow;
 class TunerWindow;
 class NoTunerWindow;
 class BudgetWindow;
+class CommonModeWindow;
 class StationWindow;
 struct ImpedanceSetup;
 class TForm3;
@@ -55,6 +56,7 @@ constexpr GuideSection Tuner { "boite", "tuner" };
 constexpr GuideSection Measurements { "mesures", "measurements" };
 constexpr GuideSection NoTuner { "sans-boite", "no-tuner" };
 constexpr GuideSection Budget { "bilan", "budget" };
+constexpr GuideSection CommonMode { "mode-commun", "common-mode" };
 constexpr GuideSection Station { "station", "station" };
 } // namespace guide
 
@@ -111,6 +113,7 @@ public:
     void tunerClick(QObject* Sender);
     void noTunerClick(QObject* Sender);
     void budgetClick(QObject* Sender);
+    void commonModeClick(QObject* Sender);
     // station_handlers.cpp
     void stationClick(QObject* Sender);
     // Every open window that reads the station: it changed.
@@ -229,6 +232,7 @@ public:
     QAction* tunerAction;
     QAction* noTunerAction;
     QAction* budgetAction;
+    QAction* commonModeAction;
     QMenu* projectMenu;
     QAction* stationAction;
     QAction* openProjectAction;
@@ -250,6 +254,7 @@ public:
     TunerWindow* tunerWindow = nullptr;
     NoTunerWindow* noTunerWindow = nullptr;
     BudgetWindow* budgetWindow = nullptr;
+    CommonModeWindow* commonModeWindow = nullptr;
     StationWindow* stationWindow = nullptr;
     TForm3* Form3;
 

@@ -11,16 +11,14 @@ namespace {
 
 QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
-// Below this share the common mode is the computation's own zero (a
-// symmetric station gives -130 to -300 dB): said so, not as a figure.
-constexpr double NegligibleDb = -100;
-
 QString complexText(Complex z)
 {
     return QStringLiteral("%1 %2 j%3 Ω")
         .arg(decimalText(z.real(), 1), z.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
             decimalText(std::abs(z.imag()), 1));
 }
+
+} // namespace
 
 QString chokeNeedText(const CommonModeRow& r)
 {
@@ -36,8 +34,6 @@ QString chokeNeedText(const CommonModeRow& r)
     }
     return Quor::tr("sans terre");
 }
-
-} // namespace
 
 QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSettings& s)
 {
@@ -126,12 +122,12 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
                     .arg(gap, 7)
                     .arg(decimalText(p.differentialMa, 0), 9)
                     .arg(decimalText(p.commonMa, 1), 8)
-                    .arg(p.commonDb < NegligibleDb ? QStringLiteral("< %1").arg(signedText(NegligibleDb, 0))
-                                                   : signedText(p.commonDb, 1),
+                    .arg(p.commonDb < NegligibleCommonDb ? QStringLiteral("< %1").arg(signedText(NegligibleCommonDb, 0))
+                                                         : signedText(p.commonDb, 1),
                         7)
-                    .arg(p.commonDb < NegligibleDb ? QStringLiteral("—")
-                                                   : QStringLiteral("%1 (%2)").arg(
-                                                       decimalText(p.maxCommonMa, 1), decimalText(p.maxCommonAtM, 1)),
+                    .arg(p.commonDb < NegligibleCommonDb ? QStringLiteral("—")
+                                                         : QStringLiteral("%1 (%2)").arg(decimalText(p.maxCommonMa, 1),
+                                                             decimalText(p.maxCommonAtM, 1)),
                         17)
                     .arg(chokeNeedText(r), 16);
         if (earthed)

@@ -7,6 +7,10 @@
 #include <QString>
 #include <vector>
 
+// Below this share the common mode is the computation's own zero (a
+// symmetric station gives -130 to -300 dB): said so, not as a figure.
+constexpr double NegligibleCommonDb = -100;
+
 // One row per point, with a header line. The nec column says how the row
 // was computed: impossible when the station's result is (every number of the
 // row empty), sol_approche when the line model's Z_C rests on NEC-2's
@@ -17,6 +21,10 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
 // The same for a person, in French: what was computed for, a table, and
 // what the choke needed and the impossible results mean.
 QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeInput& in);
+
+// The choke needed as a person reads it: "0 Ω", "1 200 Ω", "> 10 MΩ" when
+// none up to MaxChokeOhms does, "sans terre" when the tuner floats.
+QString chokeNeedText(const CommonModeRow& r);
 
 // What to say of the rows whose station or Z_C is impossible, one line each.
 QStringList impossibleRowTexts(const std::vector<CommonModeRow>& rows);

@@ -23,7 +23,9 @@ void require(bool ok, const QString& message)
         throw QuorError(message);
 }
 
-void checkFields(const CommonModeSettings& s)
+} // namespace
+
+void checkRouteFields(const CommonModeSettings& s)
 {
     require(std::isfinite(s.descentM) && s.descentM >= 0,
         Quor::tr("Descente (descente) : %1 m, elle doit être positive ou nulle.").arg(numberText(s.descentM)));
@@ -49,8 +51,6 @@ void checkFields(const CommonModeSettings& s)
             .arg(numberText(s.earthLeadM), numberText(MaxHeightM)));
 }
 
-} // namespace
-
 EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s)
 {
     EarthLead e;
@@ -75,7 +75,7 @@ double distanceToSegment(Point3 p, Point3 a, Point3 b)
 
 LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettings& s)
 {
-    checkFields(s);
+    checkRouteFields(s);
     const DoubletShape shape = doubletShape(a);
     const double feedZ = shape.feed.z;
     const double slopeTop = feedZ - s.descentM;

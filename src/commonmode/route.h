@@ -44,6 +44,10 @@ struct EarthLead {
 };
 EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s);
 
+// Throws a QuorError naming the field when one of the settings is out of
+// range on its own, whatever the antenna (lineRoute checks this first).
+void checkRouteFields(const CommonModeSettings& s);
+
 // Throws a QuorError naming the field (descente, pente, hauteur_boite,
 // azimut, diametre_ligne, fil_terre, r_terre) when a value is out of range,
 // when the route cannot reach the tuner's height with lineLengthM, goes under

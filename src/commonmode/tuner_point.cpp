@@ -35,11 +35,15 @@ CommonModePoint commonModePoint(const PortMatrix& m, TunerOutput output, Complex
     p.earthMa = 1000 * k * std::abs(t.earth);
     p.earthW = std::norm(k * std::abs(t.earth)) * m.earthOhms;
     const std::vector<Complex> along = lineCommonCurrents(m, t);
-    for (size_t r = 0; r < along.size(); ++r)
-        if (1000 * k * std::abs(along[r]) > p.maxCommonMa) {
-            p.maxCommonMa = 1000 * k * std::abs(along[r]);
+    for (size_t r = 0; r < along.size(); ++r) {
+        const double ma = 1000 * k * std::abs(along[r]);
+        p.alongM.push_back(m.lineSampleM[r]);
+        p.alongMa.push_back(ma);
+        if (ma > p.maxCommonMa) {
+            p.maxCommonMa = ma;
             p.maxCommonAtM = m.lineSampleM[r];
         }
+    }
     return p;
 }
 

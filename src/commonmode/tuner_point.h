@@ -19,6 +19,8 @@ struct CommonModePoint {
     double commonDb = 0; // 20 log10(|I1 + I2| / |(I1 - I2) / 2|)
     double earthMa = 0, earthW = 0; // through the earth's resistance and the watts it takes
     double maxCommonMa = 0, maxCommonAtM = 0; // the most along the line, and how far from the feed point
+    // The common-mode current along the line, mA RMS, at alongM from the feed point.
+    std::vector<double> alongM, alongMa;
 };
 
 // The currents for powerW fed at the tuner's output. Throws a QuorError when

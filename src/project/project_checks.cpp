@@ -81,6 +81,10 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
                 in = nullptr; // written before the station had a section: it is the budget's first
                 continue;
             }
+            if (found == sections.end() && name == QLatin1String(CommonModeSettingsFileName)) {
+                in = nullptr; // written before the common-mode window: its first fields
+                continue;
+            }
             if (found == sections.end())
                 refuse(lastLine, Quor::tr("la section [%1] manque : le projet est coupé ou abîmé.").arg(name));
             in = &*found;

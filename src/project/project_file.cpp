@@ -96,7 +96,7 @@ Project readProject(const QByteArray& text)
             const QStringList known = { QLatin1String(WindowSection), QLatin1String(BandFileName),
                 QLatin1String(AntennaSettingsFileName), QLatin1String(TunerSettingsFileName),
                 QLatin1String(StationSettingsFileName), QLatin1String(NoTunerSettingsFileName),
-                QLatin1String(BudgetSettingsFileName) };
+                QLatin1String(BudgetSettingsFileName), QLatin1String(CommonModeSettingsFileName) };
             if (!known.contains(s.name))
                 refuse(number,
                     Quor::tr("section [%1] inconnue ; les sections sont [%2].")
@@ -166,6 +166,8 @@ Project readProject(const QByteArray& text)
             p.noTuner = readSection(s, readNoTunerSettings);
         else if (s.name == QLatin1String(StationSettingsFileName))
             p.station = readSection(s, readStationSettings);
+        else if (s.name == QLatin1String(CommonModeSettingsFileName))
+            p.commonMode = readSection(s, readCommonModeWindowSettings);
         else
             p.budget = readSection(s, readBudgetSettings);
     }
@@ -241,6 +243,9 @@ QByteArray formatProject(const Project& p)
     t += "[" + QByteArray(TunerSettingsFileName) + "]\n" + formatTunerSettings(p.tuner);
     t += "[" + QByteArray(StationSettingsFileName) + "]\n" + formatStationSettings(p.station);
     t += "[" + QByteArray(NoTunerSettingsFileName) + "]\n" + formatNoTunerSettings(p.noTuner);
+    // Before the budget's: a project cut after the no-tuner section is refused
+    // for the budget it lacks, not read as one of before the common-mode window.
+    t += "[" + QByteArray(CommonModeSettingsFileName) + "]\n" + formatCommonModeWindowSettings(p.commonMode);
     t += "[" + QByteArray(BudgetSettingsFileName) + "]\n" + formatBudgetSettings(p.budget);
     return t;
 }
@@ -277,4 +282,5 @@ void writeProjectSettings(const Project& p, const QString& folder)
     saveStationSettings(d.filePath(QString::fromLatin1(StationSettingsFileName)), p.station);
     saveNoTunerSettings(d.filePath(QString::fromLatin1(NoTunerSettingsFileName)), p.noTuner);
     saveBudgetSettings(d.filePath(QString::fromLatin1(BudgetSettingsFileName)), p.budget);
+    saveCommonModeWindowSettings(d.filePath(QString::fromLatin1(CommonModeSettingsFileName)), p.commonMode);
 }

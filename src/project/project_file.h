@@ -27,11 +27,14 @@
 // damaged file) or whose last line has no end; nothing of the project is
 // used then. The antenna section holds every key, even a flat doublet's.
 // A project written before the station had a file of its own has no
-// [Quor-station.ini]: its station is the power budget's first (a_ keys).
+// [Quor-station.ini]: its station is the power budget's first (a_ keys); nor
+// had one of before the common-mode window a [Quor-mode-commun.ini]: its
+// fields are then the window's first ones.
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
 #include "budget/budget_settings.h"
+#include "commonmodewindow/common_mode_settings.h"
 #include "nec/antenna_settings.h"
 #include "notuner/notuner_settings.h"
 #include "station/station_settings.h"
@@ -61,6 +64,7 @@ struct Project {
     ChainChoice station;
     NoTunerSettings noTuner;
     BudgetSettings budget;
+    CommonModeWindowSettings commonMode;
 };
 
 // Throws a QuorError "Projet, ligne N : …" naming the first line refused.
@@ -72,6 +76,6 @@ Project loadProjectFile(const QString& path);
 // Written whole under another name, then renamed over path. Throws a QuorError.
 void saveProjectFile(const QString& path, const Project& p);
 
-// The project's five settings files written into folder (each atomically).
+// The project's settings files written into folder (each atomically).
 // Throws a QuorError naming the file that could not be written.
 void writeProjectSettings(const Project& p, const QString& folder);

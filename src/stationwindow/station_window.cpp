@@ -7,6 +7,7 @@
 #include "station/station_summary.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
+#include "stationwindow/route_fields.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
@@ -77,6 +78,7 @@ void StationWindow::load()
     keepDamaged = !stationNotice.isEmpty() && QFile::exists(stationFile());
     loading = true;
     antenna->show(antennaSettings);
+    route->show(antennaSettings.route);
     chain->show(station);
     loading = false;
 }
@@ -113,7 +115,7 @@ void StationWindow::edited()
 bool StationWindow::read(AntennaSettings& a, ChainChoice& c)
 {
     QString error;
-    if (!antenna->read(a, error)) {
+    if (!antenna->read(a, error) || !route->read(a.route, error)) {
         errorLabel->setText(error);
         return false;
     }

@@ -19,6 +19,7 @@
 
 class AntennaFields;
 class ChainEditor;
+class RouteFields;
 class MessageBoxes;
 class QLabel;
 
@@ -55,6 +56,7 @@ public:
     QLabel* summaryLabel;
     AntennaFields* antenna;
     ChainEditor* chain;
+    RouteFields* route; // the line's route, the earth and the tuner's output
     QLabel* lineLengthLabel;
     QLabel* errorLabel;
     QLabel* noticeLabel;

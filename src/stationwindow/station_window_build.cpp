@@ -7,6 +7,7 @@
 #include "core/colours.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
+#include "stationwindow/route_fields.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
 
@@ -59,6 +60,9 @@ void StationWindow::build()
     antenna->antennaGroup->setTitle(Quor::tr("Antenne et ligne bifilaire"));
     columns->addWidget(antenna->antennaGroup);
     columns->addWidget(antenna->shapeGroup);
+    // How the line runs down to the tuner, and the earth there.
+    route = new RouteFields(this);
+    columns->addWidget(route->group);
 
     // From the line's end to the transmitter.
     auto* right = new QVBoxLayout;
@@ -102,4 +106,5 @@ void StationWindow::build()
     auto guarded = [this] { runGuarded(boxes, [this] { edited(); }); };
     connect(antenna, &AntennaFields::edited, this, guarded);
     connect(chain, &ChainEditor::edited, this, guarded);
+    connect(route, &RouteFields::edited, this, guarded);
 }

@@ -2,6 +2,8 @@
 #include "settings_file.h"
 #include "toolkit/language.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -51,4 +53,44 @@ QString excerptList(const QStringList& names)
     if (unreadable > 0)
         shown << Quor::tr("%1 ligne(s) illisible(s)").arg(unreadable);
     return shown.join(QStringLiteral(", "));
+}
+
+std::vector<std::pair<QString, QString>> settingsLines(const QByteArray& text, QStringList& bad)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            bad << printableExcerpt(line);
+        else
+            lines.emplace_back(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return lines;
+}
+
+SettingsFileRead readSettingsFile(const QString& path, QByteArray& bytes, QString& error)
+{
+    QFile f(path);
+    if (!f.exists())
+        return SettingsFileRead::Missing;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return SettingsFileRead::Unreadable;
+    }
+    if (f.size() > MaxSettingsFileBytes)
+        return SettingsFileRead::TooLong;
+    bytes = f.read(MaxSettingsFileBytes);
+    return SettingsFileRead::Read;
+}
+
+bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    error = f.errorString();
+    return false;
 }

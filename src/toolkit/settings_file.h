@@ -3,8 +3,11 @@
 // What the small "key=value" settings files share: how much of one is read,
 // and how a notice quotes what it could not read.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 // A settings file is a few lines; a longer one is not ours and is not read.
 constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
@@ -16,3 +19,16 @@ QString printableExcerpt(const QString& text, int max = 20);
 // The names of the unreadable entries for a notice: the first few readable
 // ones, then "…", and how many lines held nothing readable at all.
 QString excerptList(const QStringList& names);
+
+// The "key=value" lines of a settings file's text, trimmed, blank lines and
+// "#" comments left out; a line without a key goes to bad, quoted as
+// printableExcerpt quotes it.
+std::vector<std::pair<QString, QString>> settingsLines(const QByteArray& text, QStringList& bad);
+
+// How a settings file was read: none there (the defaults, nothing to say),
+// not readable or too long (error says why), or read into bytes.
+enum class SettingsFileRead { Missing, Unreadable, TooLong, Read };
+SettingsFileRead readSettingsFile(const QString& path, QByteArray& bytes, QString& error);
+// Replaces the file atomically, whole or not at all; false with the reason
+// when it cannot.
+bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error);

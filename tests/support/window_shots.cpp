@@ -2,7 +2,7 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner|budget|station OUTPUT.png
+//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner|budget|station|commonmode OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
 // measure: the measurement window with a sweep the program makes itself from
@@ -19,6 +19,7 @@
 #include "nec/engine.h"
 #include "notuner/notuner_window.h"
 #include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/station_window.h"
 #include "stationwindow/chain_editor.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
         QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("notuner"),
-        QStringLiteral("budget"), QStringLiteral("station") };
+        QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -159,6 +160,21 @@ int main(int argc, char** argv)
         form.stationAction->trigger();
         settle(300);
         return form.stationWindow->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("commonmode")) {
+        // The station's defaults, the line running towards the left end, a
+        // choke of 1000 ohms.
+        QFile antenna(QStringLiteral("Quor-antenne.ini"));
+        antenna.open(QIODevice::WriteOnly);
+        antenna.write("azimut=90\n");
+        antenna.close();
+        form.commonModeAction->trigger();
+        CommonModeWindow* c = form.commonModeWindow;
+        c->chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
+        c->chokeEdit->setText(QStringLiteral("1000"));
+        waitFor([c] { return c->busy(); });
+        settle(300);
+        return c->grab().save(output) ? 0 : 1;
     }
     if (which == QLatin1String("budget")) {
         // The tuner at the line end against the tuner in the shack through

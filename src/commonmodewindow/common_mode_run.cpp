@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the common-mode window computes from: the main window, the station's
+// files and its own fields; NEC-2 in the background, the rest at once.
+#include "common_mode_window.h"
+#include "toolkit/language.h"
+
+#include "commonmode/common_mode_text.h"
+#include "commonmodewindow/route_view.h"
+#include "nec/deck.h"
+#include "stationwindow/station_header.h"
+#include "toolkit/errors.h"
+#include "toolkit/guard.h"
+#include "toolkit/number_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+QString fileOf(const char* name) { return QString::fromLatin1(name); }
+
+} // namespace
+
+void CommonModeWindow::inputsChanged() { recompute(); }
+
+void CommonModeWindow::settingsChangedElsewhere() { recompute(); }
+
+void CommonModeWindow::showStation(const ImpedanceSetup& setup)
+{
+    stationHeader->showStation(setup.inputs);
+    QString ignored;
+    const StationView v = currentStation(setup.inputs, ignored);
+    // The power field follows the transmitter's until another is typed.
+    bool ok = false;
+    const double w = v.chain.powerW.toDouble(&ok);
+    stationPowerW = ok && w > 0 && w <= MaxCommonModePowerW ? w : 100;
+    loading = true;
+    const double shownW = fields.powerW > 0 ? fields.powerW : stationPowerW;
+    double typed = 0;
+    if (!fieldNumber(powerEdit, typed) || typed != shownW)
+        powerEdit->setText(numberText(shownW));
+    loading = false;
+}
+
+void CommonModeWindow::recompute()
+{
+    ImpedanceSetup setup = context();
+    QString notice;
+    setup.settings = loadAntennaSettings(fileOf(AntennaSettingsFileName), notice);
+    setup.edges = loadBandEdges(fileOf(BandEdgesFileName), notice);
+    showStation(setup);
+    std::vector<double> mhz;
+    try {
+        const ImpedanceModel model = impedanceModel(setup);
+        input.antenna = model.antenna;
+        input.line = model.line;
+        input.settings = setup.settings.route;
+        Val_Freq = setup.Val_Freq;
+        input.samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(),
+            model.antenna.branchM + model.line.lengthM);
+        const LineRoute route = lineRoute(input.antenna, input.line.lengthM, input.settings);
+        const DoubletShape shape = doubletShape(input.antenna);
+        routeView->setRoute(&shape, &route, input.settings);
+        mhz = samplesMHz(input.samples);
+        pendingKey = impedanceDeck(input.antenna, mhz); // refuses a wire the engine cannot model
+    } catch (const QuorError& e) {
+        routeView->setRoute(nullptr, nullptr, {});
+        showError(e.text);
+        return;
+    }
+    if (input.samples.empty()) {
+        showError(Quor::tr("Choisissez au moins une bande dans la fenêtre principale."));
+        return;
+    }
+    const Line& l = input.line;
+    // The tuner's output is not in the deck: the matrices hold for either.
+    CommonModeSettings deckSettings = input.settings;
+    deckSettings.output = TunerOutput::Symmetric;
+    pendingKey += QStringLiteral("%1 %2 %3 %4\n").arg(l.z0).arg(l.vf).arg(l.lengthM).arg(l.lossDb100m)
+        + formatRouteSettings(deckSettings, true);
+    if (pendingKey == computedKey && kept.ports.size() == input.samples.size()) {
+        refresh();
+        return;
+    }
+    kept = {};
+    shown.clear();
+    showRows();
+    debounce.start();
+    status.showBusy(Quor::tr("Calcul NEC-2 de toute la station en cours (%1 fréquences)…").arg(mhz.size()));
+}
+
+void CommonModeWindow::startEngine()
+{
+    if (!engineAvailable()) {
+        showError(engineMissingMessage());
+        return;
+    }
+    ++starts;
+    const CommonModeInput in = input;
+    const QString key = pendingKey;
+    job.start(
+        [in](const std::atomic<bool>* cancelled) {
+            return runEngine<Matrices>([&] {
+                const std::vector<double> f = samplesMHz(in.samples);
+                Matrices m;
+                m.ports = stationPortMatrices(in.antenna, in.line, in.settings, f, {}, cancelled);
+                m.feeds = feedImpedances(in.antenna, f, {}, cancelled);
+                return m;
+            });
+        },
+        [this, key](const EngineResult& r) {
+            status.setBusy(false);
+            if (r.cancelled)
+                return;
+            if (!r.error.isEmpty()) {
+                computedKey.clear();
+                showError(r.error);
+                if (r.timedOut)
+                    status.offerRetry();
+                return;
+            }
+            computedKey = key;
+            kept = r.value;
+            status.showDone(QString());
+            runGuarded(boxes, [this] { refresh(); });
+        });
+}
+
+bool CommonModeWindow::readFields(CommonModeInput& in, CommonModeWindowSettings& s)
+{
+    s = fields;
+    s.choke = ChokeKind(chokeBox->currentIndex());
+    s.chokeText = chokeEdit->text().trimmed();
+    s.wholeBand = wholeBandBox->isChecked();
+    in.choke = {};
+    QString error;
+    if (s.choke == ChokeKind::Ohms && !chokeOfText(s.chokeText, in.choke.ohms))
+        error = Quor::tr("Self de mode commun : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2 Ω.")
+                    .arg(s.chokeText, numberText(MaxChokeOhms));
+    else if (s.choke == ChokeKind::File && s.chokeFile.isEmpty())
+        error = Quor::tr("Self de mode commun : choisissez le fichier .s1p de sa mesure.");
+    else if (s.choke == ChokeKind::File) {
+        try {
+            in.choke.sweep = readTouchstoneFile(s.chokeFile);
+            in.choke.file = s.chokeFile;
+        } catch (const QuorError& e) {
+            error = Quor::tr("Self de mode commun : %1").arg(e.text);
+        }
+    }
+    if (error.isEmpty() && !fieldNumber(targetEdit, in.targetDb))
+        error = typedNumberError(Quor::tr("part visée"), targetEdit->text());
+    if (error.isEmpty() && !fieldNumber(powerEdit, in.powerW))
+        error = typedNumberError(Quor::tr("puissance"), powerEdit->text());
+    if (error.isEmpty()) {
+        try {
+            checkCommonModeInput(in);
+            for (const ChainSample& c : in.samples)
+                chokeAt(in.choke, c.kHz);
+        } catch (const QuorError& e) {
+            error = e.text;
+        }
+    }
+    errorLabel->setText(error);
+    if (!error.isEmpty())
+        return false;
+    s.targetDb = in.targetDb;
+    s.powerW = in.powerW == stationPowerW ? 0 : in.powerW;
+    return true;
+}
+
+void CommonModeWindow::fieldsEdited()
+{
+    if (loading)
+        return;
+    const ChokeKind kind = ChokeKind(chokeBox->currentIndex());
+    chokeEdit->setEnabled(kind == ChokeKind::Ohms);
+    chokeFileButton->setEnabled(kind == ChokeKind::File);
+    CommonModeInput in = input;
+    CommonModeWindowSettings s;
+    // Only fields that make a result are written.
+    if (readFields(in, s) && formatCommonModeWindowSettings(s) != formatCommonModeWindowSettings(fields)) {
+        fields = s;
+        saveCommonModeWindowSettings(fileOf(CommonModeSettingsFileName), fields);
+    }
+    refresh();
+}
+
+void CommonModeWindow::refresh()
+{
+    chokeEdit->setEnabled(chokeBox->currentIndex() == int(ChokeKind::Ohms));
+    chokeFileButton->setEnabled(chokeBox->currentIndex() == int(ChokeKind::File));
+    if (kept.ports.size() != input.samples.size() || kept.feeds.size() != input.samples.size())
+        return;
+    CommonModeInput in = input;
+    CommonModeWindowSettings s;
+    shown.clear();
+    if (readFields(in, s)) {
+        try {
+            shown = commonModeRows(in, Val_Freq, kept.ports, kept.feeds);
+            input = in;
+        } catch (const QuorError& e) {
+            errorLabel->setText(e.text);
+        }
+    }
+    showRows();
+}
+
+void CommonModeWindow::setChokeFile(const QString& path)
+{
+    fields.chokeFile = path;
+    chokeFileLabel->setText(QFileInfo(path).fileName());
+    chokeFileLabel->setToolTip(path);
+    if (chokeBox->currentIndex() != int(ChokeKind::File))
+        chokeBox->setCurrentIndex(int(ChokeKind::File)); // edited from there
+    else
+        fieldsEdited();
+}
+
+void CommonModeWindow::showError(const QString& text)
+{
+    // Nothing may stay on screen for settings that no longer hold it.
+    job.cancel();
+    debounce.stop();
+    status.setBusy(false);
+    status.showError(text);
+    kept = {};
+    shown.clear();
+    showRows();
+}
+
+void CommonModeWindow::exportCsv(const QString& path) const
+{
+    if (shown.empty())
+        throw QuorError(Quor::tr("Rien à exporter : aucun résultat n'est affiché."));
+    QSaveFile f(path);
+    const QByteArray bytes = commonModeCsv(shown, input.settings).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw QuorError(Quor::tr("Impossible d'écrire %1 : %2").arg(path, f.errorString()));
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The common-mode window's table and the current along the line.
+#include "common_mode_window.h"
+#include "toolkit/language.h"
+#include "toolkit/number_text.h"
+
+#include "commonmode/common_mode_text.h"
+#include "commonmodewindow/route_view.h"
+#include "core/colours.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <cmath>
+
+namespace {
+
+constexpr int FirstFigure = 3, Columns = 15;
+
+QString ohms(double v) { return decimalText(v, 1); }
+
+} // namespace
+
+void CommonModeWindow::showRows()
+{
+    const int before = table->currentRow();
+    // Filled whole before it is laid out and painted once.
+    table->setUpdatesEnabled(false);
+    table->setRowCount(0);
+    table->clearSpans();
+    const bool earthed = input.settings.earth == StationEarth::Radials;
+    int chosen = -1;
+    for (const CommonModeRow& r : shown) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, tableCell(QStringLiteral("%1 m").arg(r.metres), Qt::AlignCenter));
+        table->setItem(row, 1, tableCell(Quor::tr(qPrintable(sampleKey(r.sample))), Qt::AlignCenter));
+        table->setItem(row, 2, tableCell(frequencyText(r.sample.kHz)));
+        if (!r.possible) {
+            // Why, never a figure.
+            auto* why = tableCell(r.why, Qt::AlignLeft | Qt::AlignVCenter);
+            why->setForeground(colours::clMaroon);
+            why->setToolTip(r.why);
+            table->setItem(row, FirstFigure, why);
+            table->setSpan(row, FirstFigure, 1, Columns - FirstFigure);
+            continue;
+        }
+        if (chosen < 0 && r.sample.point == BandPoint::Reference && !r.sample.between)
+            chosen = row;
+        const CommonModePoint& p = r.at;
+        table->setItem(row, 3, tableCell(ohms(p.zd.real())));
+        table->setItem(row, 4, tableCell(ohms(p.zd.imag())));
+        if (r.hasZc()) {
+            table->setItem(row, 5, tableCell(ohms(r.zc.real())));
+            table->setItem(row, 6, tableCell(ohms(r.zc.imag())));
+        } else {
+            auto* none = tableCell(QStringLiteral("—"), Qt::AlignCenter);
+            none->setToolTip(impossibleResultText(r.feed));
+            table->setItem(row, 5, none);
+            table->setItem(row, 6, tableCell(QStringLiteral("—"), Qt::AlignCenter));
+        }
+        table->setItem(row, 7, tableCell(decimalText(p.differentialMa, 0)));
+        table->setItem(row, 8, tableCell(decimalText(p.commonMa, 1)));
+        const bool negligible = p.commonDb < NegligibleCommonDb;
+        table->setItem(row, 9,
+            tableCell(negligible ? QStringLiteral("< %1").arg(signedText(NegligibleCommonDb, 0))
+                                 : signedText(p.commonDb, 1)));
+        table->setItem(row, 10, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonMa, 1)));
+        table->setItem(row, 11, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonAtM, 1)));
+        table->setItem(row, 12, tableCell(chokeNeedText(r)));
+        table->setItem(row, 13, tableCell(earthed ? decimalText(p.earthMa, 1) : QStringLiteral("—")));
+        table->setItem(row, 14, tableCell(earthed ? decimalText(p.earthW, 2) : QStringLiteral("—")));
+    }
+    table->resizeColumnsToContents();
+    table->setUpdatesEnabled(true);
+    exportButton->setEnabled(!shown.empty());
+    // The same row as before when there is one, else the first reference.
+    const int row = before >= 0 && before < table->rowCount() ? before : chosen;
+    if (row >= 0)
+        table->setCurrentCell(row, 0);
+    showChart();
+}
+
+void CommonModeWindow::showChart()
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= int(shown.size()) || !shown[size_t(row)].possible || shown[size_t(row)].at.alongM.empty()) {
+        chart->clearCurve();
+        return;
+    }
+    const CommonModeRow& r = shown[size_t(row)];
+    if (r.at.commonDb < NegligibleCommonDb) {
+        // The computation's own zero: no curve to read.
+        chart->clearCurve();
+        chart->chart()->setTitle(Quor::tr("%1 m, %2 kHz : courant de mode commun négligeable")
+                                     .arg(r.metres)
+                                     .arg(frequencyText(r.sample.kHz)));
+        return;
+    }
+    chart->setCurve(Quor::tr("Courant de mode commun le long de la ligne : %1 m, %2 kHz")
+                        .arg(r.metres)
+                        .arg(frequencyText(r.sample.kHz)),
+        r.at.alongM, r.at.alongMa);
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Courant de mode commun": the common-mode current on the ladder line at
+// every band point, from NEC-2 on the whole station (the doublet, the line
+// along its route, the tuner, its earth). The route, the earth and the
+// output are the station's ("Ma station"); the choke, the target share and
+// the power are the window's own, and a change of them is a circuit
+// calculation on the port matrices kept, without NEC-2. It follows the main
+// window and the station as the budget window does.
+
+#include "commonmode/common_mode_rows.h"
+#include "commonmodewindow/common_mode_settings.h"
+#include "impedance/impedance_table.h"
+#include "toolkit/background_job.h"
+#include "toolkit/widgets.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class MessageBoxes;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class RouteView;
+class AlongChart;
+class StationHeader;
+
+class CommonModeWindow : public QDialog {
+    Q_OBJECT
+public:
+    CommonModeWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context);
+    ~CommonModeWindow() override;
+
+    // The main window's inputs may have changed.
+    void inputsChanged();
+    // Another window wrote the settings files (the station's route among them).
+    void settingsChangedElsewhere();
+
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader;
+    RouteView* routeView;
+    QComboBox* chokeBox;
+    QLineEdit* chokeEdit;
+    QPushButton* chokeFileButton;
+    QLabel* chokeFileLabel;
+    QLineEdit* targetEdit;
+    QLineEdit* powerEdit;
+    QCheckBox* wholeBandBox;
+    QLabel* errorLabel;
+    QTableWidget* table;
+    AlongChart* chart;
+    QPushButton* exportButton;
+
+    const std::vector<CommonModeRow>& rows() const { return shown; }
+    bool busy() const { return job.running() || debounce.isActive(); }
+    // How many times NEC-2 was started for the window (a run may read its
+    // results back from the disk instead).
+    int engineStarts() const { return starts; }
+    // A measured choke, as the file dialog gives it.
+    void setChokeFile(const QString& path);
+    // The CSV of quor mode-commun for the rows shown. Throws a QuorError.
+    void exportCsv(const QString& path) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Matrices {
+        std::vector<PortMatrix> ports;
+        std::vector<FeedPoint> feeds;
+    };
+    using EngineResult = EngineRun<Matrices>;
+
+    void build();
+    void recompute();
+    void startEngine();
+    // The rows from the matrices kept and the window's fields.
+    void refresh();
+    // The window's fields into in, or false with the error shown.
+    bool readFields(CommonModeInput& in, CommonModeWindowSettings& kept);
+    void showRows();
+    void showChart();
+    void showError(const QString& text);
+    // The station's line, and the power field while none is typed.
+    void showStation(const ImpedanceSetup& setup);
+    void fieldsEdited();
+
+    MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
+    CommonModeWindowSettings fields;
+    QString fieldsNotice;
+    double stationPowerW = 100;
+    bool loading = false;
+    CommonModeInput input; // the antenna, line, route and samples; the fields as last read
+    BandRows Val_Freq {};
+    QString computedKey, pendingKey;
+    Matrices kept;
+    std::vector<CommonModeRow> shown;
+    int starts = 0;
+
+    StatusRow status;
+    QTimer debounce; // NEC-2 runs once the main window's text has stopped changing
+    BackgroundJob<EngineResult> job { this };
+};

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The common-mode window: opened from the menu, the same figures as
+// quor mode-commun, a new choke computed without NEC-2, bad fields named and
+// neither computed nor written, and the route typed in "Ma station".
+
+#include "commonmodewindow/common_mode_window.h"
+#include "commonmodewindow/route_view.h"
+#include "stationwindow/route_fields.h"
+#include "stationwindow/station_header.h"
+#include "stationwindow/station_window.h"
+
+#include "engine_path.h"
+#include "run_quor.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommonModeWindowTest : public WindowTest {
+protected:
+    // 80 m alone: three points, NEC-2 answers in a few seconds.
+    CommonModeWindow& openWindow(const QByteArray& antenna, const QByteArray& station = {})
+    {
+        write(QStringLiteral("Quor-antenne.ini"), antenna);
+        if (!station.isEmpty())
+            write(QStringLiteral("Quor-station.ini"), station);
+        TForm1& w = open();
+        for (int k = 2; k <= BandCount; ++k)
+            if (w.bandBoxes[k]->isChecked())
+                w.bandBoxes[k]->click();
+        w.commonModeAction->trigger();
+        CommonModeWindow* c = w.commonModeWindow;
+        EXPECT_NE(c, nullptr);
+        settle(*c);
+        return *c;
+    }
+    static void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& name)
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void settle(CommonModeWindow& c) { QTRY_VERIFY_WITH_TIMEOUT(!c.busy(), 120000); }
+    static void type(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    // quor mode-commun in the same folder, for the 80 m band.
+    static QuorRun command(QStringList options)
+    {
+        QuorRun r;
+        r.code = runQuor(
+            QStringList { QStringLiteral("mode-commun"), QStringLiteral("--bandes"), QStringLiteral("80") } + options,
+            r.out, r.err);
+        r.rows = csvRows(r.out);
+        return r;
+    }
+    static double number(const QString& text)
+    {
+        QString t = text;
+        return t.replace(QLatin1Char(','), QLatin1Char('.')).remove(QChar(0x202F)).remove(QLatin1Char(' ')).toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
+{
+    // The line towards the left end: a common mode worth a figure.
+    CommonModeWindow& c = openWindow("azimut=90\n", "puissance=400\n");
+    EXPECT_EQ(form->MenuOutils->actions().last(), form->commonModeAction) << "the last of the Outils menu";
+    EXPECT_EQ(c.objectName(), QStringLiteral("commonModeWindow"));
+    EXPECT_EQ(c.powerEdit->text(), QStringLiteral("400")) << "the station's transmitter";
+    EXPECT_TRUE(c.stationHeader->summaryLabel->text().contains(QStringLiteral("400 W")))
+        << c.stationHeader->summaryLabel->text().toStdString();
+    EXPECT_TRUE(c.routeView->hasRoute());
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    ASSERT_EQ(c.table->rowCount(), 3);
+
+    const QuorRun plain = command(
+        { QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--puissance"), QStringLiteral("400") });
+    ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+    ASSERT_EQ(plain.rows.size(), 3u);
+    const QString csv = dir.filePath(QStringLiteral("fenetre.csv"));
+    c.exportCsv(csv);
+    EXPECT_EQ(QString::fromUtf8(read(csv)), plain.out) << "the command's CSV";
+    // What the table shows, column by column.
+    const struct {
+        int column;
+        const char* key;
+        double within;
+    } columns[] = { { 3, "zd_r", 0.05 }, { 4, "zd_x", 0.05 }, { 5, "zc_ligne_r", 0.05 }, { 7, "idiff_ma", 0.5 },
+        { 8, "icm_ma", 0.05 }, { 9, "icm_db", 0.05 }, { 13, "courant_terre_ma", 0.05 } };
+    for (int row = 0; row < 3; ++row)
+        for (const auto& col : columns)
+            EXPECT_NEAR(number(c.table->item(row, col.column)->text()),
+                plain.rows[size_t(row)].at(QString::fromLatin1(col.key)).toDouble(), col.within)
+                << row << " " << col.key;
+    ASSERT_GT(c.rows()[1].at.commonMa, 1) << "a common mode to lower";
+    EXPECT_GT(c.chart->points(), 10) << "the current along the line of the row chosen";
+
+    // A choke of 1000 ohms: the rows again from the matrices kept, as the
+    // command (engine still there) gives them.
+    const QuorRun choked = command({ QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--puissance"),
+        QStringLiteral("400"), QStringLiteral("--self"), QStringLiteral("1000+j200") });
+    ASSERT_EQ(choked.code, 0) << choked.err.toStdString();
+    const int starts = c.engineStarts();
+    NoEngineOnPath noEngine;
+    c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
+    type(c.chokeEdit, QStringLiteral("1000+j200"));
+    EXPECT_FALSE(c.busy());
+    EXPECT_EQ(c.engineStarts(), starts) << "no new NEC-2 run";
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    for (size_t row = 0; row < 3; ++row)
+        EXPECT_NEAR(c.rows()[row].at.commonMa, choked.rows[row].at(QStringLiteral("icm_ma")).toDouble(), 0.01);
+    EXPECT_LT(c.rows()[1].at.commonMa, plain.rows[1].at(QStringLiteral("icm_ma")).toDouble());
+    EXPECT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
+
+    c.stationHeader->stationButton->click();
+    ASSERT_NE(form->stationWindow, nullptr);
+    EXPECT_TRUE(form->stationWindow->isVisible()) << "Station… opens Ma station";
+}
+
+TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
+{
+    CommonModeWindow& c = openWindow("sol=libre\n");
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    type(c.powerEdit, QStringLiteral("250"));
+    ASSERT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("puissance=250\n"));
+    const struct {
+        int choke;
+        QLineEdit* CommonModeWindow::*field;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        { int(ChokeKind::Ohms), &CommonModeWindow::chokeEdit, "1,5", "Self de mode commun" },
+        { int(ChokeKind::Ohms), &CommonModeWindow::chokeEdit, "-20", "Self de mode commun" },
+        { int(ChokeKind::None), &CommonModeWindow::targetEdit, "5", "cible_db" },
+        { int(ChokeKind::None), &CommonModeWindow::targetEdit, "dix", "part visée" },
+        { int(ChokeKind::None), &CommonModeWindow::powerEdit, "0", "puissance" },
+        { int(ChokeKind::None), &CommonModeWindow::powerEdit, "200000", "puissance" },
+    };
+    for (const auto& k : cases) {
+        c.chokeBox->setCurrentIndex(k.choke);
+        const QString kept = QString::fromUtf8(read(QStringLiteral("Quor-mode-commun.ini")));
+        // At once: typed a key at a time, "200000" passes through good values.
+        (c.*k.field)->setText(QString::fromUtf8(k.text));
+        EXPECT_TRUE(c.errorLabel->text().contains(QString::fromUtf8(k.named), Qt::CaseInsensitive))
+            << k.text << ": " << c.errorLabel->text().toStdString();
+        EXPECT_TRUE(c.rows().empty()) << k.text;
+        EXPECT_EQ(c.table->rowCount(), 0) << k.text;
+        EXPECT_FALSE(c.exportButton->isEnabled()) << k.text;
+        EXPECT_EQ(read(QStringLiteral("Quor-mode-commun.ini")).toStdString(), kept.toStdString()) << k.text;
+        // Back to a good value: the rows come back.
+        type(c.*k.field,
+            k.field == &CommonModeWindow::powerEdit        ? QStringLiteral("250")
+                : k.field == &CommonModeWindow::targetEdit ? QStringLiteral("-20")
+                                                           : QStringLiteral("0"));
+        EXPECT_EQ(c.rows().size(), 3u) << k.text << ": " << c.errorLabel->text().toStdString();
+    }
+    // A measured choke that does not reach 80 m is refused as well.
+    const QString s1p = dir.filePath(QStringLiteral("self.s1p"));
+    write(s1p, "# MHz Z RI R 50\n10 800 100\n20 800 200\n");
+    c.setChokeFile(s1p);
+    EXPECT_TRUE(c.errorLabel->text().contains(QStringLiteral("self.s1p"))) << c.errorLabel->text().toStdString();
+    EXPECT_TRUE(c.rows().empty());
+
+    // Opened again, the window shows what was written: the power typed, not the station's.
+    CommonModeWindow again(nullptr, boxes, [this] { return form->impedanceSetup(); });
+    EXPECT_EQ(again.powerEdit->text(), QStringLiteral("250"));
+    EXPECT_EQ(again.chokeBox->currentIndex(), int(ChokeKind::None));
+}
+
+TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
+{
+    CommonModeWindow& c = openWindow("sol=libre\n");
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    const double before = c.rows()[1].at.commonMa;
+    form->stationAction->trigger();
+    StationWindow* s = form->stationWindow;
+    ASSERT_NE(s, nullptr);
+    const QString kept = QString::fromUtf8(read(QStringLiteral("Quor-antenne.ini")));
+    const struct {
+        QLineEdit* RouteFields::*field;
+        const char* text;
+        const char* named;
+    } bad[] = {
+        { &RouteFields::slopeEdit, "0", "pente" },
+        { &RouteFields::descentEdit, "abc", "descente" },
+        { &RouteFields::azimuthEdit, "200", "azimut" },
+        { &RouteFields::tunerHeightEdit, "0.1", "hauteur_boite" },
+        { &RouteFields::descentEdit, "500", "descente" },
+        { &RouteFields::earthOhmsEdit, "-1", "r_terre" },
+    };
+    for (const auto& b : bad) {
+        const QString was = (s->route->*b.field)->text();
+        (s->route->*b.field)->setText(QString::fromUtf8(b.text));
+        EXPECT_TRUE(s->errorLabel->text().contains(QString::fromUtf8(b.named), Qt::CaseInsensitive))
+            << b.text << ": " << s->errorLabel->text().toStdString();
+        EXPECT_FALSE(s->savePending()) << b.text;
+        EXPECT_EQ(read(QStringLiteral("Quor-antenne.ini")).toStdString(), kept.toStdString()) << b.text;
+        type(s->route->*b.field, was);
+    }
+    // The line towards the left end: written, and the window computes it.
+    type(s->route->azimuthEdit, QStringLiteral("90"));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
+    EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("azimut=90\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!c.busy() && c.rows().size() == 3 && c.rows()[1].at.commonMa > before + 1, 120000);
+
+    // The tuner's output: the same matrices, without NEC-2.
+    const double balanced = c.rows()[1].at.commonMa;
+    const int starts = c.engineStarts();
+    NoEngineOnPath noEngine;
+    s->route->outputBox->setCurrentIndex(s->route->outputBox->findData(QStringLiteral("asymetrique")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
+    EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("sortie=asymetrique\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(c.rows().size() == 3 && c.rows()[1].at.commonMa != balanced, 5000);
+    EXPECT_EQ(c.engineStarts(), starts);
+    EXPECT_FALSE(c.busy());
+}
