@@ -242,7 +242,6 @@ void BudgetWindow::startEngine()
     const Antenna antenna = model.antenna;
     const std::vector<ChainSample> at = samples;
     engine.run(
-        qsizetype(at.size()),
         [antenna, at](const std::atomic<bool>* cancelled) { return ledgerPatterns(antenna, at, {}, cancelled); },
         [this](const std::vector<PatternGrid>& p) {
             patterns = p;

@@ -83,52 +83,35 @@ void CommonModeWindow::recompute()
     deckSettings.output = TunerOutput::Symmetric;
     pendingKey += QStringLiteral("%1 %2 %3 %4\n").arg(l.z0).arg(l.vf).arg(l.lengthM).arg(l.lossDb100m)
         + formatRouteSettings(deckSettings, true);
-    if (pendingKey == computedKey && kept.ports.size() == input.samples.size()) {
+    if (engine.holds(pendingKey) && kept.ports.size() == input.samples.size()) {
         refresh();
         return;
     }
     kept = {};
     shown.clear();
     showRows();
-    debounce.start();
-    status.showBusy(Quor::tr("Calcul NEC-2 de toute la station en cours (%1 fréquences)…").arg(mhz.size()));
+    engine.ask(pendingKey, qsizetype(mhz.size()),
+        Quor::tr("Calcul NEC-2 de toute la station en cours (%1 fréquences)…").arg(mhz.size()));
 }
 
 void CommonModeWindow::startEngine()
 {
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
     ++starts;
     const CommonModeInput in = input;
-    const QString key = pendingKey;
-    job.start(
+    engine.run(
         [in](const std::atomic<bool>* cancelled) {
-            return runEngine<Matrices>([&] {
-                const std::vector<double> f = samplesMHz(in.samples);
-                Matrices m;
-                m.ports = stationPortMatrices(in.antenna, in.line, in.settings, f, {}, cancelled);
-                m.feeds = feedImpedances(in.antenna, f, {}, cancelled);
-                return m;
-            });
+            const std::vector<double> f = samplesMHz(in.samples);
+            Matrices m;
+            m.ports = stationPortMatrices(in.antenna, in.line, in.settings, f, {}, cancelled);
+            m.feeds = feedImpedances(in.antenna, f, {}, cancelled);
+            return m;
         },
-        [this, key](const EngineResult& r) {
-            status.setBusy(false);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                computedKey.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            computedKey = key;
-            kept = r.value;
+        [this](const Matrices& m) {
+            kept = m;
             status.showDone(QString());
-            runGuarded(boxes, [this] { refresh(); });
-        });
+            refresh();
+        },
+        [this](const QString& error) { showError(error); });
 }
 
 bool CommonModeWindow::readFields(CommonModeInput& in, CommonModeWindowSettings& s)
@@ -224,9 +207,7 @@ void CommonModeWindow::setChokeFile(const QString& path)
 void CommonModeWindow::showError(const QString& text)
 {
     // Nothing may stay on screen for settings that no longer hold it.
-    job.cancel();
-    debounce.stop();
-    status.setBusy(false);
+    engine.cancel();
     status.showError(text);
     kept = {};
     shown.clear();

@@ -38,10 +38,7 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     setWindowColour(this, colours::clGradientInactiveCaption);
     build();
 
-    debounce.setSingleShot(true);
-    debounce.setInterval(150);
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
-    connect(&debounce, &QTimer::timeout, this, [this, guard] { guard([this] { startEngine(); }); });
     connect(status.retry, &QPushButton::clicked, this, [this, guard] { guard([this] { recompute(); }); });
     connect(status.close, &QPushButton::clicked, this, &QDialog::close);
     connect(status.cancel, &QPushButton::clicked, this, [this, guard] {
@@ -92,7 +89,7 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     runGuarded(boxes, [this] { recompute(); });
 }
 
-CommonModeWindow::~CommonModeWindow() { job.cancel(); }
+CommonModeWindow::~CommonModeWindow() { engine.cancel(); }
 
 void CommonModeWindow::build()
 {
@@ -196,7 +193,6 @@ void CommonModeWindow::build()
 
 void CommonModeWindow::closeEvent(QCloseEvent* e)
 {
-    job.cancel();
-    debounce.stop();
+    engine.cancel();
     QDialog::closeEvent(e);
 }

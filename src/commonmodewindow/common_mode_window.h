@@ -11,7 +11,7 @@
 #include "commonmode/common_mode_rows.h"
 #include "commonmodewindow/common_mode_settings.h"
 #include "impedance/impedance_table.h"
-#include "toolkit/background_job.h"
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/widgets.h"
 
 #include <QDialog>
@@ -56,7 +56,7 @@ public:
     QPushButton* exportButton;
 
     const std::vector<CommonModeRow>& rows() const { return shown; }
-    bool busy() const { return job.running() || debounce.isActive(); }
+    bool busy() const { return engine.busy(); }
     // How many times NEC-2 was started for the window (a run may read its
     // results back from the disk instead).
     int engineStarts() const { return starts; }
@@ -73,7 +73,6 @@ private:
         std::vector<PortMatrix> ports;
         std::vector<FeedPoint> feeds;
     };
-    using EngineResult = EngineRun<Matrices>;
 
     void build();
     void recompute();
@@ -97,12 +96,12 @@ private:
     bool loading = false;
     CommonModeInput input; // the antenna, line, route and samples; the fields as last read
     BandRows Val_Freq {};
-    QString computedKey, pendingKey;
+    QString pendingKey; // what the run asked for computes
     Matrices kept;
     std::vector<CommonModeRow> shown;
     int starts = 0;
 
     StatusRow status;
-    QTimer debounce; // NEC-2 runs once the main window's text has stopped changing
-    BackgroundJob<EngineResult> job { this };
+    // NEC-2 runs once the main window's text has stopped changing.
+    EngineCycle<Matrices> engine { this, status, boxes, [this] { startEngine(); }, 150 };
 };

@@ -201,7 +201,6 @@ void ImpedanceWindow::startEngine()
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
     engine.run(
-        qsizetype(freqs.size()),
         [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
         [this](const std::vector<FeedPoint>& z) {
             zb = z;

@@ -235,7 +235,6 @@ void NoTunerWindow::startEngine()
     for (const ChainSample& c : nec)
         freqs.push_back(c.kHz / 1000);
     engine.run(
-        qsizetype(freqs.size()),
         [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
         [this](const std::vector<FeedPoint>& z) {
             zb = z;

@@ -41,19 +41,20 @@ public:
     // Nothing shown comes from a run any more (interpolated results).
     void forget() { computed.clear(); }
 
-    // Asks for a run of key over count frequencies once the debounce has passed.
-    void ask(const QString& key, qsizetype count)
+    // Asks for a run of key over count frequencies once the debounce has
+    // passed; busyText, when given, says what runs instead of the usual words.
+    void ask(const QString& key, qsizetype count, const QString& busyText = QString())
     {
         pending = key;
+        said = busyText.isEmpty() ? Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(count) : busyText;
         debounce.start();
-        status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(count));
+        status.showBusy(said);
     }
 
     // Runs work for the key asked last; done gets the engine's answer, failed
     // the text of what went wrong (the engine missing, a time-out, a bad
     // result), after which nothing computed stands.
-    void run(qsizetype count, Work work, std::function<void(const T&)> done,
-        std::function<void(const QString&)> failed)
+    void run(Work work, std::function<void(const T&)> done, std::function<void(const QString&)> failed)
     {
         if (!engineAvailable()) {
             computed.clear();
@@ -61,7 +62,7 @@ public:
             return;
         }
         const QString key = pending;
-        status.showBusy(Quor::tr("Calcul NEC-2 en cours (%1 fréquences)…").arg(count));
+        status.showBusy(said);
         job.start([work = std::move(work)](
                       const std::atomic<bool>* cancelled) { return runEngine<T>([&] { return work(cancelled); }); },
             [this, key, done = std::move(done), failed = std::move(failed)](const EngineRun<T>& r) {
@@ -96,5 +97,5 @@ private:
     const StatusRow& status;
     MessageBoxes& boxes;
     QTimer debounce;
-    QString computed, pending;
+    QString computed, pending, said;
 };

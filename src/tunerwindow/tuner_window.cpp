@@ -182,7 +182,6 @@ void TunerWindow::startEngine()
     const Antenna antenna = model.antenna;
     const std::vector<double> freqs = samplesMHz(model);
     engine.run(
-        qsizetype(freqs.size()),
         [antenna, freqs](const std::atomic<bool>* cancelled) { return feedImpedances(antenna, freqs, {}, cancelled); },
         [this](const std::vector<FeedPoint>& z) {
             status.setBusy(chartWatcher != nullptr); // the chart may still be drawing
