@@ -69,26 +69,14 @@ BudgetSettings readBudgetSettings(const QByteArray& text, QString& notice)
 
 BudgetSettings loadBudgetSettings(const QString& path, QString& notice)
 {
-    QFile f(path);
-    if (!f.exists())
-        return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        notice = Quor::tr("Réglages du bilan illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
-        return {};
-    }
-    if (f.size() > MaxSettingsFileBytes) {
-        notice = Quor::tr("Réglages du bilan trop longs (%1) : valeurs par défaut.").arg(path);
-        return {};
-    }
-    return readBudgetSettings(f.read(MaxSettingsFileBytes), notice);
+    return loadSettingsFile<BudgetSettings>(path, notice,
+        Quor::tr("Réglages du bilan illisibles (%1 : %2) : valeurs par défaut."),
+        Quor::tr("Réglages du bilan trop longs (%1) : valeurs par défaut."), readBudgetSettings);
 }
 
 void saveBudgetSettings(const QString& path, const BudgetSettings& s)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = formatBudgetSettings(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(Quor::tr("Impossible d'écrire les réglages du bilan %1 : %2").arg(path, f.errorString()));
+    saveSettingsFile(path, formatBudgetSettings(s), Quor::tr("Impossible d'écrire les réglages du bilan %1 : %2"));
 }
 
 static bool sameLine(const Line& a, const Line& b)

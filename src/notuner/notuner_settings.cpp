@@ -141,24 +141,12 @@ NoTunerSettings readNoTunerSettings(const QByteArray& text, QString& notice)
 
 NoTunerSettings loadNoTunerSettings(const QString& path, QString& notice)
 {
-    QFile f(path);
-    if (!f.exists())
-        return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        notice = Quor::tr("Réglages sans boîte illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
-        return {};
-    }
-    if (f.size() > MaxSettingsFileBytes) {
-        notice = Quor::tr("Réglages sans boîte trop longs (%1) : valeurs par défaut.").arg(path);
-        return {};
-    }
-    return readNoTunerSettings(f.read(MaxSettingsFileBytes), notice);
+    return loadSettingsFile<NoTunerSettings>(path, notice,
+        Quor::tr("Réglages sans boîte illisibles (%1 : %2) : valeurs par défaut."),
+        Quor::tr("Réglages sans boîte trop longs (%1) : valeurs par défaut."), readNoTunerSettings);
 }
 
 void saveNoTunerSettings(const QString& path, const NoTunerSettings& s)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = formatNoTunerSettings(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(Quor::tr("Impossible d'écrire les réglages sans boîte %1 : %2").arg(path, f.errorString()));
+    saveSettingsFile(path, formatNoTunerSettings(s), Quor::tr("Impossible d'écrire les réglages sans boîte %1 : %2"));
 }

@@ -7,8 +7,8 @@
 #include "toolkit/errors.h"
 #include "toolkit/settings_file.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
@@ -105,7 +105,8 @@ QString chainKeys(const ChainChoice& c, const QString& prefix)
 {
     QString t;
     for (const StationKey& k : StationKeys)
-        t += QStringLiteral("%1%2=%3\n").arg(prefix, QLatin1String(k.key), k.text ? c.*(k.text) : QString::number(c.balun));
+        t += QStringLiteral("%1%2=%3\n")
+                 .arg(prefix, QLatin1String(k.key), k.text ? c.*(k.text) : QString::number(c.balun));
     return t;
 }
 
@@ -114,8 +115,8 @@ QByteArray formatStationSettings(const ChainChoice& s) { return chainKeys(s, QSt
 ChainChoice readStationSettings(const QByteArray& text, QString& notice)
 {
     ChainChoice s;
-    const QStringList bad = readLines(
-        text, [&](const QString& key, const QString& value) { return readChainKey(key, value, {}, s) == ChainKey::Read; });
+    const QStringList bad = readLines(text,
+        [&](const QString& key, const QString& value) { return readChainKey(key, value, {}, s) == ChainKey::Read; });
     if (!bad.isEmpty())
         notice = Quor::tr("Réglages de la station en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
                      .arg(excerptList(bad));
@@ -124,8 +125,7 @@ ChainChoice readStationSettings(const QByteArray& text, QString& notice)
 
 ChainChoice loadStationSettings(const QString& path, QString& notice)
 {
-    QFile f(path);
-    if (!f.exists()) {
+    if (!QFile::exists(path)) {
         // The station as the power budget's first station had it: its values
         // that read, quietly (the budget's own file names the others).
         QFile old(QFileInfo(path).dir().filePath(QString::fromLatin1(OldStationFile)));
@@ -137,21 +137,13 @@ ChainChoice loadStationSettings(const QString& path, QString& notice)
             });
         return s;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        notice = Quor::tr("Réglages de la station illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
-        return {};
-    }
-    if (f.size() > MaxSettingsFileBytes) {
-        notice = Quor::tr("Réglages de la station trop longs (%1) : valeurs par défaut.").arg(path);
-        return {};
-    }
-    return readStationSettings(f.read(MaxSettingsFileBytes), notice);
+    return loadSettingsFile<ChainChoice>(path, notice,
+        Quor::tr("Réglages de la station illisibles (%1 : %2) : valeurs par défaut."),
+        Quor::tr("Réglages de la station trop longs (%1) : valeurs par défaut."), readStationSettings);
 }
 
 void saveStationSettings(const QString& path, const ChainChoice& s)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = formatStationSettings(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(Quor::tr("Impossible d'écrire les réglages de la station %1 : %2").arg(path, f.errorString()));
+    saveSettingsFile(
+        path, formatStationSettings(s), Quor::tr("Impossible d'écrire les réglages de la station %1 : %2"));
 }

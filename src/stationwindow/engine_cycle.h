@@ -23,14 +23,16 @@ public:
     // owner receives the answers; status is the window's row, filled in
     // later by addStatusRow; due starts the window's run when the debounce
     // has passed (the window builds its work from its model then).
-    EngineCycle(QObject* owner, const StatusRow& status, MessageBoxes& boxes, std::function<void()> due, int delayMs = 250)
+    EngineCycle(
+        QObject* owner, const StatusRow& status, MessageBoxes& boxes, std::function<void()> due, int delayMs = 250)
         : job(owner)
         , status(status)
         , boxes(boxes)
     {
         debounce.setSingleShot(true);
         debounce.setInterval(delayMs);
-        QObject::connect(&debounce, &QTimer::timeout, owner, [this, due = std::move(due)] { runGuarded(this->boxes, due); });
+        QObject::connect(
+            &debounce, &QTimer::timeout, owner, [this, due = std::move(due)] { runGuarded(this->boxes, due); });
     }
     EngineCycle(const EngineCycle&) = delete;
     EngineCycle& operator=(const EngineCycle&) = delete;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_file.h"
+#include "toolkit/errors.h"
 #include "toolkit/language.h"
 
 #include <QFile>
@@ -39,8 +40,8 @@ QString excerptList(const QStringList& names)
         // A line mostly of bytes that are no text (decoded as U+FFFD) is counted, not quoted.
         const auto marks
             = std::count_if(n.begin(), n.end(), [](QChar c) { return !c.isPrint() || c == QChar(0xFFFD); });
-        const bool text = std::any_of(n.begin(), n.end(), [](QChar c) { return c.isLetterOrNumber(); })
-            && marks * 4 <= n.size();
+        const bool text
+            = std::any_of(n.begin(), n.end(), [](QChar c) { return c.isLetterOrNumber(); }) && marks * 4 <= n.size();
         if (!text) {
             ++unreadable;
             continue;
@@ -84,6 +85,13 @@ SettingsFileRead readSettingsFile(const QString& path, QByteArray& bytes, QStrin
         return SettingsFileRead::TooLong;
     bytes = f.read(MaxSettingsFileBytes);
     return SettingsFileRead::Read;
+}
+
+void saveSettingsFile(const QString& path, const QByteArray& bytes, const QString& failed)
+{
+    QString error;
+    if (!writeSettingsFile(path, bytes, error))
+        throw QuorError(failed.arg(path, error));
 }
 
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error)

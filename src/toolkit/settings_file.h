@@ -32,3 +32,31 @@ SettingsFileRead readSettingsFile(const QString& path, QByteArray& bytes, QStrin
 // Replaces the file atomically, whole or not at all; false with the reason
 // when it cannot.
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error);
+
+// The settings of the file at path as read(bytes, notice) reads them, or the
+// defaults: quietly when there is no file; with unreadable (%1 the path, %2
+// why) or tooLong (%1 the path) in notice when it cannot be read whole.
+template <class Settings, class Read>
+Settings loadSettingsFile(
+    const QString& path, QString& notice, const QString& unreadable, const QString& tooLong, Read&& read)
+{
+    QByteArray bytes;
+    QString error;
+    switch (readSettingsFile(path, bytes, error)) {
+    case SettingsFileRead::Missing:
+        return Settings {};
+    case SettingsFileRead::Unreadable:
+        notice = unreadable.arg(path, error);
+        return Settings {};
+    case SettingsFileRead::TooLong:
+        notice = tooLong.arg(path);
+        return Settings {};
+    case SettingsFileRead::Read:
+        break;
+    }
+    return read(bytes, notice);
+}
+
+// Writes bytes to path whole or not at all; throws a QuorError of failed
+// (%1 the path, %2 why) when it cannot.
+void saveSettingsFile(const QString& path, const QByteArray& bytes, const QString& failed);

@@ -119,24 +119,12 @@ TunerSettings readTunerSettings(const QByteArray& text, QString& notice)
 
 TunerSettings loadTunerSettings(const QString& path, QString& notice)
 {
-    QFile f(path);
-    if (!f.exists())
-        return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        notice = Quor::tr("Réglages de la boîte illisibles (%1 : %2) : valeurs par défaut.").arg(path, f.errorString());
-        return {};
-    }
-    if (f.size() > MaxSettingsFileBytes) {
-        notice = Quor::tr("Réglages de la boîte trop longs (%1) : valeurs par défaut.").arg(path);
-        return {};
-    }
-    return readTunerSettings(f.read(MaxSettingsFileBytes), notice);
+    return loadSettingsFile<TunerSettings>(path, notice,
+        Quor::tr("Réglages de la boîte illisibles (%1 : %2) : valeurs par défaut."),
+        Quor::tr("Réglages de la boîte trop longs (%1) : valeurs par défaut."), readTunerSettings);
 }
 
 void saveTunerSettings(const QString& path, const TunerSettings& s)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = formatTunerSettings(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw QuorError(Quor::tr("Impossible d'écrire les réglages de la boîte %1 : %2").arg(path, f.errorString()));
+    saveSettingsFile(path, formatTunerSettings(s), Quor::tr("Impossible d'écrire les réglages de la boîte %1 : %2"));
 }
