@@ -3,17 +3,16 @@
 #include "toolkit/language.h"
 
 #include "budget/budget_bars_view.h"
-#include "stationwindow/chain_editor.h"
-#include "core/colours.h"
 #include "budget/budget_settings.h"
+#include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
+#include "stationwindow/chain_editor.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
-#include "stationwindow/station_header.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
@@ -34,18 +34,11 @@ BudgetWindow::BudgetWindow(QWidget* owner, MessageBoxes& b, std::function<Impeda
     , boxes(b)
     , context(std::move(ctx))
 {
-    setObjectName(QStringLiteral("budgetWindow"));
-    setWindowTitle(Quor::tr("Bilan de puissance"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-
     // The stations and the bars over the table, the user sharing the height
     // between them; made small, the window keeps a few rows of the table and
     // scrolls the rest, so that it fits beside the main window's plot.
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* layout
+        = toolWindowLayout(this, "budgetWindow", Quor::tr("Bilan de puissance"), stationHeader, context().inputs);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("split"));
     split->setChildrenCollapsible(false);
@@ -241,8 +234,7 @@ void BudgetWindow::startEngine()
 {
     const Antenna antenna = model.antenna;
     const std::vector<ChainSample> at = samples;
-    engine.run(
-        [antenna, at](const std::atomic<bool>* cancelled) { return ledgerPatterns(antenna, at, {}, cancelled); },
+    engine.run([antenna, at](const std::atomic<bool>* cancelled) { return ledgerPatterns(antenna, at, {}, cancelled); },
         [this](const std::vector<PatternGrid>& p) {
             patterns = p;
             recompute();

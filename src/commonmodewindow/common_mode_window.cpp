@@ -32,10 +32,6 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     , boxes(b)
     , context(std::move(ctx))
 {
-    setObjectName(QStringLiteral("commonModeWindow"));
-    setWindowTitle(Quor::tr("Courant de mode commun"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
     build();
 
     auto guard = [this](const std::function<void()>& f) { runGuarded(boxes, f); };
@@ -93,9 +89,8 @@ CommonModeWindow::~CommonModeWindow() { engine.cancel(); }
 
 void CommonModeWindow::build()
 {
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
+    QVBoxLayout* layout = toolWindowLayout(
+        this, "commonModeWindow", Quor::tr("Courant de mode commun"), stationHeader, context().inputs);
 
     // The fields and the pictures over the table, the user sharing the height.
     auto* split = new QSplitter(Qt::Vertical, this);

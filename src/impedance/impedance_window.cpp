@@ -3,17 +3,17 @@
 #include "toolkit/language.h"
 
 #include "core/colours.h"
-#include "nec/disk_cache.h"
 #include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "nec/deck.h"
+#include "nec/disk_cache.h"
 #include "nec/engine.h"
 #include "plot/curves.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
-#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,15 +43,8 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     , boxes(b)
     , context(std::move(ctx))
 {
-    setObjectName(QStringLiteral("impedanceWindow"));
-    setWindowTitle(Quor::tr("Impédances calculées (NEC-2)"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* layout = toolWindowLayout(
+        this, "impedanceWindow", Quor::tr("Impédances calculées (NEC-2)"), stationHeader, context().inputs);
     auto* top = new QHBoxLayout;
     // The doublet as it hangs as wide as it needs, the charts the rest.
     top->addWidget(buildShape());
@@ -112,8 +105,8 @@ ImpedanceWindow::ImpedanceWindow(QWidget* owner, MessageBoxes& b, std::function<
     });
     connect(touchstoneButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
-            const QString path = askSavePath(
-                this, Quor::tr("Exporter Touchstone"), QStringLiteral("modele.s1p"), { Quor::tr("Touchstone (*.s1p)") });
+            const QString path = askSavePath(this, Quor::tr("Exporter Touchstone"), QStringLiteral("modele.s1p"),
+                { Quor::tr("Touchstone (*.s1p)") });
             if (!path.isEmpty())
                 exportTouchstone(path);
         });

@@ -2,17 +2,17 @@
 #include "measure_window.h"
 
 #include "core/colours.h"
+#include "impedance/charts.h"
 #include "measure/measure_chart.h"
 #include "measure/model_sweep.h"
-#include "nec/deck.h"
-#include "impedance/charts.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
+#include "nec/deck.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
-#include "stationwindow/station_header.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -53,15 +53,8 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     , context(std::move(ctx))
     , applyVelocity(std::move(applyVelocityFactor))
 {
-    setObjectName(QStringLiteral("measureWindow"));
-    setWindowTitle(Quor::tr("Mesures"));
-    setModal(false);
     setAcceptDrops(true);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* layout = toolWindowLayout(this, "measureWindow", Quor::tr("Mesures"), stationHeader, context().inputs);
 
     auto* top = new QHBoxLayout;
     openButton = new QPushButton(Quor::tr("Ouvrir une mesure…"), this);

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The no-tuner window's fields: built, shown, read and edited.
-#include "notuner_window.h"
-#include "toolkit/language.h"
-#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "notuner/swr_chart.h"
+#include "notuner_window.h"
 #include "plot/curves.h"
 #include "station/feeders.h"
 #include "station/station_settings.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/number_text.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -72,7 +72,8 @@ QString stationFeedWords(const NoTunerSettings& s)
     if (s.coax.lengthM > 0) {
         const CoaxPreset* p = coaxPreset(s.coaxKey);
         coax = Quor::tr("coaxial %1 de %2 m")
-                   .arg(p ? Quor::tr(p->label) : Quor::tr("%1 Ω").arg(numberText(s.coax.z0)), numberText(s.coax.lengthM));
+                   .arg(p ? Quor::tr(p->label) : Quor::tr("%1 Ω").arg(numberText(s.coax.z0)),
+                       numberText(s.coax.lengthM));
     }
     return Quor::tr("Section : la ligne de la station, %1 Ω, %2 dB/100 m ; %3.")
         .arg(numberText(s.sectionZ0), numberText(s.sectionLossDb100m), coax);
@@ -84,11 +85,7 @@ QWidget* NoTunerWindow::buildChain()
     group->setObjectName(QStringLiteral("chainGroup"));
     auto* form = new QFormLayout(group);
     auto edit = [&](const char* name, const QString& label, const QString& hint) {
-        auto* e = new QLineEdit(group);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(90);
-        form->addRow(label, e);
+        QLineEdit* e = addFormField(form, name, label, hint);
         connect(e, &QLineEdit::textEdited, this, [this] { runGuarded(boxes, [this] { fieldsEdited(); }); });
         return e;
     };

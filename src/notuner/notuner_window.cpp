@@ -7,10 +7,10 @@
 #include "nec/deck.h"
 #include "notuner/swr_chart.h"
 #include "plot/curves.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
-#include "stationwindow/station_header.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,7 +32,6 @@
 
 namespace {
 
-
 } // namespace
 
 NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<ImpedanceSetup()> ctx,
@@ -42,15 +41,8 @@ NoTunerWindow::NoTunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     , context(std::move(ctx))
     , apply(std::move(applyDesignLengths))
 {
-    setObjectName(QStringLiteral("noTunerWindow"));
-    setWindowTitle(Quor::tr("Doublet sans boîte d'accord"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-
-    auto* outer = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    outer->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* outer = toolWindowLayout(
+        this, "noTunerWindow", Quor::tr("Doublet sans boîte d'accord"), stationHeader, context().inputs);
     // Taller than a laptop's screen at its fullest: the content scrolls, the status row stays.
     QVBoxLayout* layout = addScrolledContent(this, outer);
     auto* top = new QHBoxLayout;

@@ -10,9 +10,9 @@
 #include "nec/engine.h"
 #include "plot/curves.h"
 #include "plot/geometry.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
-#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -52,15 +52,8 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     , boxes(b)
     , context(std::move(ctx))
 {
-    setObjectName(QStringLiteral("radiationWindow"));
-    setWindowTitle(Quor::tr("Diagrammes calculés (NEC-2)"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* layout = toolWindowLayout(
+        this, "radiationWindow", Quor::tr("Diagrammes calculés (NEC-2)"), stationHeader, context().inputs);
     antennaLabel = new QLabel(this);
     antennaLabel->setObjectName(QStringLiteral("antennaLabel"));
     antennaLabel->setWordWrap(true);

@@ -33,12 +33,7 @@ AntennaFields::AntennaFields(QWidget* parent)
     antennaGroup->setObjectName(QStringLiteral("antennaGroup"));
     auto* form = new QFormLayout(antennaGroup);
     auto edit = [&](const char* name, const QString& label, const QString& hint) {
-        auto* e = new QLineEdit(antennaGroup);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(90);
-        form->addRow(label, e);
-        return e;
+        return addFormField(form, name, label, hint);
     };
     branchLabel = new QLabel(antennaGroup);
     branchLabel->setObjectName(QStringLiteral("branchLabel"));
@@ -124,8 +119,8 @@ AntennaFields::AntennaFields(QWidget* parent)
         if (!loading)
             emit edited();
     };
-    for (QLineEdit* e : { leftEndEdit, rightEndEdit, planEdit, tailEdit, heightEdit, diameterEdit, epsrEdit, sigmaEdit,
-             lossEdit })
+    for (QLineEdit* e :
+        { leftEndEdit, rightEndEdit, planEdit, tailEdit, heightEdit, diameterEdit, epsrEdit, sigmaEdit, lossEdit })
         connect(e, &QLineEdit::textChanged, this, changed);
     connect(materialBox, &QComboBox::currentIndexChanged, this, changed);
     connect(groundBox, &QComboBox::currentIndexChanged, this, [this, changed] {

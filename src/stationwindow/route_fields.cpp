@@ -21,12 +21,7 @@ RouteFields::RouteFields(QWidget* parent)
     group->setObjectName(QStringLiteral("routeGroup"));
     auto* form = new QFormLayout(group);
     auto edit = [&](const char* name, const QString& label, const QString& hint) {
-        auto* e = new QLineEdit(group);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(90);
-        form->addRow(label, e);
-        return e;
+        return addFormField(form, name, label, hint);
     };
     descentEdit = edit("descentEdit", Quor::tr("Descente (m) :"),
         Quor::tr("La ligne descend d'abord à la verticale du point d'alimentation sur cette longueur"));

@@ -2,14 +2,18 @@
 #include "station_header.h"
 #include "toolkit/language.h"
 
+#include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "station/station_settings.h"
+#include "toolkit/widgets.h"
 #include "tuner/tuner_settings.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 StationView currentStation(const RunInputs& inputs, QString& notice)
 {
@@ -59,4 +63,18 @@ void StationHeader::showStation(const RunInputs& inputs)
     const StationView v = currentStation(inputs, notice);
     summaryLabel->setText(stationSummary(v));
     summaryLabel->setToolTip(stationGroups(v).mid(1).join(QLatin1Char('\n')));
+}
+
+QVBoxLayout* toolWindowLayout(
+    QDialog* window, const char* name, const QString& title, StationHeader*& header, const RunInputs& inputs)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(title);
+    window->setModal(false);
+    setWindowColour(window, colours::clGradientInactiveCaption);
+    auto* layout = new QVBoxLayout(window);
+    header = new StationHeader(window);
+    layout->addWidget(header);
+    header->showStation(inputs);
+    return layout;
 }

@@ -8,8 +8,10 @@
 
 #include <QWidget>
 
+class QDialog;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 // The station as the settings files describe it, with the main window's
 // branch and line; what a file could not give is said in notice.
@@ -28,3 +30,8 @@ public:
 signals:
     void stationRequested();
 };
+
+// A tool window's frame: its object name, title and colour, not modal, and
+// the layout of its content with the station's line first in it.
+QVBoxLayout* toolWindowLayout(
+    QDialog* window, const char* name, const QString& title, StationHeader*& header, const RunInputs& inputs);

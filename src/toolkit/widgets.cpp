@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -23,8 +24,8 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSvgGenerator>
-#include <QVBoxLayout>
 #include <QTableWidgetItem>
+#include <QVBoxLayout>
 #include <cmath>
 
 void setEditColours(QWidget* w, const QColor& background, const QColor& text)
@@ -281,4 +282,14 @@ QVBoxLayout* addScrolledContent(QWidget* window, QBoxLayout* layout)
     area->setWidget(content);
     layout->addWidget(area, 1);
     return inner;
+}
+
+QLineEdit* addFormField(QFormLayout* form, const char* name, const QString& label, const QString& hint)
+{
+    auto* e = new QLineEdit(form->parentWidget());
+    e->setObjectName(QString::fromLatin1(name));
+    e->setToolTip(hint);
+    e->setMaximumWidth(90);
+    form->addRow(label, e);
+    return e;
 }

@@ -34,6 +34,7 @@ inline QPoint clientOrigin(int outerHeight, int clientHeight) { return QPoint(2,
 QLabel* placeLabel(QWidget* parent, const char* name, QPoint origin, QRect at, const QString& caption);
 
 class QBoxLayout;
+class QFormLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QProgressBar;
@@ -77,6 +78,10 @@ QVBoxLayout* addScrolledContent(QWidget* window, QBoxLayout* layout);
 // A number typed in a field as readTypedNumber reads it; false for anything
 // else (the value is then left alone; typedNumberError says why).
 bool fieldNumber(const QLineEdit* e, double& out);
+
+// A number field on a row of its own in form, with its caption: the object
+// name the tests find it by, its hint as tooltip, as wide as a number needs.
+QLineEdit* addFormField(QFormLayout* form, const char* name, const QString& label, const QString& hint);
 
 // A read-only table cell.
 QTableWidgetItem* tableCell(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);

@@ -11,11 +11,11 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
 
+#include "stationwindow/station_header.h"
+#include "tunerwindow/loss_chart.h"
 #include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
-#include "tunerwindow/loss_chart.h"
-#include "stationwindow/station_header.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,15 +40,8 @@ TunerWindow::TunerWindow(QWidget* owner, MessageBoxes& b, std::function<Impedanc
     , boxes(b)
     , context(std::move(ctx))
 {
-    setObjectName(QStringLiteral("tunerWindow"));
-    setWindowTitle(Quor::tr("Boîte d'accord"));
-    setModal(false);
-    setWindowColour(this, colours::clGradientInactiveCaption);
-
-    auto* layout = new QVBoxLayout(this);
-    stationHeader = new StationHeader(this);
-    layout->addWidget(stationHeader);
-    stationHeader->showStation(context().inputs);
+    QVBoxLayout* layout
+        = toolWindowLayout(this, "tunerWindow", Quor::tr("Boîte d'accord"), stationHeader, context().inputs);
     auto* top = new QHBoxLayout;
     buildSettings();
     top->addWidget(findChild<QGroupBox*>(QStringLiteral("tunerGroup")));
@@ -208,10 +201,7 @@ void TunerWindow::showError(const QString& text)
     exportButton->setEnabled(false);
 }
 
-bool TunerWindow::busy() const
-{
-    return engine.busy() || chartWatcher != nullptr || typing.isActive();
-}
+bool TunerWindow::busy() const { return engine.busy() || chartWatcher != nullptr || typing.isActive(); }
 
 void TunerWindow::cancelAll()
 {

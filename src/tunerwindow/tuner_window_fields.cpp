@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tuner window's fields: built, shown, read and edited.
-#include "tuner_window.h"
-#include "toolkit/language.h"
-#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "plot/curves.h"
+#include "station/station_settings.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/number_text.h"
 #include "toolkit/widgets.h"
-#include <QRegularExpression>
-#include <QThread>
-#include <QThreadPool>
+#include "tuner_window.h"
 #include "tunerwindow/loss_chart.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,8 +24,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include "station/station_settings.h"
+#include <QThread>
+#include <QThreadPool>
 
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -61,11 +61,7 @@ void TunerWindow::buildSettings()
     group->setObjectName(QStringLiteral("tunerGroup"));
     auto* form = new QFormLayout(group);
     auto edit = [&](const char* name, const QString& label, const QString& hint) {
-        auto* e = new QLineEdit(group);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setMaximumWidth(90);
-        form->addRow(label, e);
+        QLineEdit* e = addFormField(form, name, label, hint);
         connect(e, &QLineEdit::textEdited, this, [this] { runGuarded(boxes, [this] { fieldsEdited(); }); });
         return e;
     };
@@ -89,11 +85,13 @@ void TunerWindow::buildSettings()
         = edit("swrMaxEdit", Quor::tr("ROS accepté :"), Quor::tr("La boîte accorde jusqu'à ce ROS à son entrée"));
     acceptSwrEdit = edit("acceptSwrEdit", Quor::tr("ROS d'accord :"),
         Quor::tr("Sans réglage exact dans ses limites, la boîte prend le plus proche si le ROS vu par l'émetteur "
-                 "est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s'y arrête ; 1 : accord exact seulement)"));
+                 "est au plus celui-ci (1,5 : on émet à ce ROS, une boîte automatique s'y arrête ; 1 : accord exact "
+                 "seulement)"));
     ratingEdit = edit("ratingEdit", Quor::tr("Tension des condensateurs (kV crête) :"),
         Quor::tr("Au-delà, la ligne du tableau est marquée ; 0 : pas de limite"));
     auto* stationNote = new QLabel(
-        Quor::tr("Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici."),
+        Quor::tr(
+            "Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici."),
         group);
     stationNote->setWordWrap(true);
     form->addRow(stationNote);
