@@ -4,7 +4,8 @@
 // neither computed nor written, and the route typed in "Ma station".
 
 #include "commonmodewindow/common_mode_window.h"
-#include "commonmodewindow/route_view.h"
+#include "commonmodewindow/along_chart.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/route_fields.h"
 #include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"

@@ -4543,5 +4543,9 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <source>Le champ « %1 » : %2 est hors des limites.</source>
         <translation>The field &quot;%1&quot;: %2 is out of range.</translation>
     </message>
+    <message>
+        <source>Le parcours de la ligne vu de côté et de dessus, avec la terre de la boîte</source>
+        <translation>The line&apos;s route seen from the side and from above, with the tuner&apos;s earth</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,8 @@
 #include "toolkit/language.h"
 
 #include "commonmode/common_mode_text.h"
-#include "commonmodewindow/route_view.h"
+#include "commonmodewindow/along_chart.h"
+#include "stationwindow/route_view.h"
 #include "nec/deck.h"
 #include "stationwindow/station_header.h"
 #include "toolkit/errors.h"

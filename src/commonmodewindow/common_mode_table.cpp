@@ -5,7 +5,8 @@
 #include "toolkit/number_text.h"
 
 #include "commonmode/common_mode_text.h"
-#include "commonmodewindow/route_view.h"
+#include "commonmodewindow/along_chart.h"
+#include "stationwindow/route_view.h"
 #include "core/colours.h"
 
 #include <QPushButton>

@@ -3,7 +3,8 @@
 #include "common_mode_window.h"
 #include "toolkit/language.h"
 
-#include "commonmodewindow/route_view.h"
+#include "commonmodewindow/along_chart.h"
+#include "stationwindow/route_view.h"
 #include "core/colours.h"
 #include "stationwindow/station_header.h"
 #include "toolkit/guard.h"

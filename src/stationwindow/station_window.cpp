@@ -7,6 +7,7 @@
 #include "station/station_summary.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/route_fields.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
@@ -103,6 +104,7 @@ void StationWindow::edited()
         saveTimer.stop();
         summaryLabel->clear();
         antenna->showShape(nullptr);
+        routeView->setRoute(nullptr, nullptr, {});
         picture->setPicture(nullptr);
         return;
     }
@@ -181,8 +183,17 @@ void StationWindow::refresh()
         pic.shapeKnown = true;
         antenna->showShape(&a);
         summaryLabel->setText(stationSummary(v));
+        // The line's route and the earth, when they fit this doublet and
+        // line; the common-mode window names what does not.
+        try {
+            const LineRoute r = lineRoute(a, v.lineM, antennaSettings.route);
+            routeView->setRoute(&pic.shape, &r, antennaSettings.route);
+        } catch (const QuorError&) {
+            routeView->setRoute(nullptr, nullptr, {});
+        }
     } catch (const QuorError& e) {
         antenna->showShape(nullptr);
+        routeView->setRoute(nullptr, nullptr, {});
         errorLabel->setText(e.text);
         summaryLabel->clear();
     }

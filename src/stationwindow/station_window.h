@@ -20,6 +20,7 @@
 class AntennaFields;
 class ChainEditor;
 class RouteFields;
+class RouteView;
 class MessageBoxes;
 class QLabel;
 
@@ -57,6 +58,7 @@ public:
     AntennaFields* antenna;
     ChainEditor* chain;
     RouteFields* route; // the line's route, the earth and the tuner's output
+    RouteView* routeView; // the route drawn, when it fits the doublet and the line
     QLabel* lineLengthLabel;
     QLabel* errorLabel;
     QLabel* noticeLabel;

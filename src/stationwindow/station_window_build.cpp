@@ -8,6 +8,7 @@
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
 #include "stationwindow/route_fields.h"
+#include "stationwindow/route_view.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
 
@@ -62,7 +63,14 @@ void StationWindow::build()
     columns->addWidget(antenna->shapeGroup);
     // How the line runs down to the tuner, and the earth there.
     route = new RouteFields(this);
-    columns->addWidget(route->group);
+    auto* routeColumn = new QVBoxLayout;
+    routeColumn->addWidget(route->group);
+    routeView = new RouteView(this);
+    routeView->setObjectName(QStringLiteral("routeView"));
+    routeView->setToolTip(Quor::tr("Le parcours de la ligne vu de côté et de dessus, avec la terre de la boîte"));
+    routeView->setMinimumHeight(120);
+    routeColumn->addWidget(routeView, 1);
+    columns->addLayout(routeColumn);
 
     // From the line's end to the transmitter.
     auto* right = new QVBoxLayout;

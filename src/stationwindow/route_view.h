@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The station seen from the side of the line's route and from above: the
+// doublet, the line along its route, the tuner, the earth lead and its
+// radials ("Ma station" and the common-mode window show it).
+
+#include "commonmode/route.h"
+
+#include <QWidget>
+
+class RouteView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RouteView(QWidget* parent);
+    // The route of a station whose route fits (lineRoute did not throw);
+    // nothing drawn for nullptr.
+    void setRoute(const DoubletShape* shape, const LineRoute* route, const CommonModeSettings& s);
+    bool hasRoute() const { return shown; }
+    void paintTo(QPainter& p, const QRectF& area) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    bool shown = false;
+    DoubletShape doublet;
+    LineRoute line;
+    CommonModeSettings settings;
+};
