@@ -41,4 +41,4 @@ for lang in fr en; do
       build/tests/window_shots "$lang" "$window" "$img/$lang$sub/$window.png"
   done
 done
-echo "saved $img/plot.png and, in $img/fr$sub and $img/en$sub: main, lobes, bands, about, impedances, finder, radiation, tuner, shape, measure, notuner, budget"
+echo "saved $img/plot.png and, in $img/fr$sub and $img/en$sub: main, lobes, bands, about, station, impedances, finder, radiation, tuner, shape, measure, notuner, budget, commonmode"
