@@ -47,14 +47,4 @@ void ImpedanceWindow::loadSettings()
     showNotices();
 }
 
-void ImpedanceWindow::showShape(const Antenna* antenna)
-{
-    if (!antenna) {
-        shapeView->setShape(nullptr);
-        shapeLabel->clear();
-        return;
-    }
-    const DoubletShape shape = doubletShape(*antenna);
-    shapeView->setShape(&shape);
-    shapeLabel->setText(shapeSummary(shape));
-}
+void ImpedanceWindow::showShape(const Antenna* antenna) { showDoubletShape(shapeView, shapeLabel, antenna); }

@@ -229,17 +229,7 @@ bool AntennaFields::read(AntennaSettings& s, QString& error) const
     return true;
 }
 
-void AntennaFields::showShape(const Antenna* antenna)
-{
-    if (!antenna) {
-        shapeView->setShape(nullptr);
-        shapeLabel->clear();
-        return;
-    }
-    const DoubletShape shape = doubletShape(*antenna);
-    shapeView->setShape(&shape);
-    shapeLabel->setText(shapeSummary(shape));
-}
+void AntennaFields::showShape(const Antenna* antenna) { showDoubletShape(shapeView, shapeLabel, antenna); }
 
 void AntennaFields::showLengths(const QString& branchCm, const QString& lineCm, const QString& lineFactor)
 {

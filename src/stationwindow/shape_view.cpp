@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shape_view.h"
 
+#include "nec/shape.h"
+
+#include <QLabel>
 #include <QPainter>
 
 ShapeView::ShapeView(QWidget* parent)
@@ -24,4 +27,16 @@ void ShapeView::paintEvent(QPaintEvent*)
         drawShapePicture(p, QRectF(rect()), current);
     else
         p.fillRect(rect(), Qt::white);
+}
+
+void showDoubletShape(ShapeView* view, QLabel* label, const Antenna* antenna)
+{
+    if (!antenna) {
+        view->setShape(nullptr);
+        label->clear();
+        return;
+    }
+    const DoubletShape shape = doubletShape(*antenna);
+    view->setShape(&shape);
+    label->setText(shapeSummary(shape));
 }

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+class QLabel;
+struct Antenna;
+
 class ShapeView : public QWidget {
     Q_OBJECT
 public:
@@ -22,3 +25,7 @@ private:
     DoubletShape current;
     bool shown = false;
 };
+
+// The antenna drawn in view and said in label in a few words; both blank for
+// nullptr.
+void showDoubletShape(ShapeView* view, QLabel* label, const Antenna* antenna);

@@ -59,10 +59,20 @@ StationHeader::StationHeader(QWidget* parent)
 
 void StationHeader::showStation(const RunInputs& inputs)
 {
-    QString notice;
-    const StationView v = currentStation(inputs, notice);
-    summaryLabel->setText(stationSummary(v));
-    summaryLabel->setToolTip(stationGroups(v).mid(1).join(QLatin1Char('\n')));
+    const std::array<SettingsFileStamp, 3> now { settingsFileStamp(QString::fromLatin1(AntennaSettingsFileName)),
+        settingsFileStamp(QString::fromLatin1(StationSettingsFileName)),
+        settingsFileStamp(QString::fromLatin1(TunerSettingsFileName)) };
+    if (!loaded || now != stamps) {
+        QString notice;
+        station = currentStation(inputs, notice);
+        stamps = now;
+        loaded = true;
+    }
+    const RunInputs in = inputs.withDefaults();
+    station.branchM = in.branch.toDouble() / 100;
+    station.lineM = in.line.toDouble() / 100;
+    summaryLabel->setText(stationSummary(station));
+    summaryLabel->setToolTip(stationGroups(station).mid(1).join(QLatin1Char('\n')));
 }
 
 QVBoxLayout* toolWindowLayout(

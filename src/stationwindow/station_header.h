@@ -5,8 +5,10 @@
 
 #include "core/run_model.h"
 #include "station/station_summary.h"
+#include "toolkit/settings_file.h"
 
 #include <QWidget>
+#include <array>
 
 class QDialog;
 class QLabel;
@@ -26,6 +28,13 @@ public:
 
     QLabel* summaryLabel;
     QPushButton* stationButton;
+
+private:
+    // The files as last read, read again only when one has changed: the
+    // line follows every move of a drag of B or C.
+    StationView station;
+    std::array<SettingsFileStamp, 3> stamps;
+    bool loaded = false;
 
 signals:
     void stationRequested();

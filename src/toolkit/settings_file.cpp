@@ -3,7 +3,9 @@
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -92,6 +94,14 @@ void saveSettingsFile(const QString& path, const QByteArray& bytes, const QStrin
     QString error;
     if (!writeSettingsFile(path, bytes, error))
         throw QuorError(failed.arg(path, error));
+}
+
+SettingsFileStamp settingsFileStamp(const QString& path)
+{
+    const QFileInfo f(path);
+    if (!f.exists())
+        return {};
+    return { true, f.size(), f.lastModified().toMSecsSinceEpoch(), f.metadataChangeTime().toMSecsSinceEpoch() };
 }
 
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error)

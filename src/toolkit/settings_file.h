@@ -29,6 +29,16 @@ std::vector<std::pair<QString, QString>> settingsLines(const QByteArray& text, Q
 // not readable or too long (error says why), or read into bytes.
 enum class SettingsFileRead { Missing, Unreadable, TooLong, Read };
 SettingsFileRead readSettingsFile(const QString& path, QByteArray& bytes, QString& error);
+// What a settings file is on disk now, to tell whether it changed since it
+// was read without reading it again: there or not, its size and its last
+// change (a save replaces the file, which changes them).
+struct SettingsFileStamp {
+    bool exists = false;
+    qint64 size = -1, modifiedMs = 0, changedMs = 0;
+    bool operator==(const SettingsFileStamp&) const = default;
+};
+SettingsFileStamp settingsFileStamp(const QString& path);
+
 // Replaces the file atomically, whole or not at all; false with the reason
 // when it cannot.
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString& error);
