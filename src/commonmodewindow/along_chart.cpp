@@ -11,8 +11,9 @@
 
 namespace {
 
-// From 0 to top or a little more, four or five ticks at round numbers.
-void niceRange(QValueAxis* axis, double top)
+// From 0 to top or a little more, four or five ticks at round numbers, each
+// label with the decimals its tick needs (and at least minDecimals).
+void niceRange(QValueAxis* axis, double top, int minDecimals)
 {
     top = std::max(top, 1.0);
     const double rough = top / 4, decade = std::pow(10.0, std::floor(std::log10(rough)));
@@ -25,6 +26,11 @@ void niceRange(QValueAxis* axis, double top)
     const int steps = int(std::ceil(top / step - 1e-9));
     axis->setRange(0, steps * step);
     axis->setTickCount(steps + 1);
+    int decimals = minDecimals;
+    while (
+        decimals < 3 && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
 } // namespace
@@ -69,16 +75,19 @@ void AlongChart::setCurve(const QString& title, const std::vector<double>& metre
     }
     curve->replace(pts);
     chart()->setTitle(title);
-    niceRange(xAxis, metres.empty() ? 1 : metres.back());
-    niceRange(yAxis, high * 1.05);
+    niceRange(xAxis, metres.empty() ? 1 : metres.back(), 0);
+    niceRange(yAxis, high * 1.05, 1);
 }
 
 void AlongChart::clearCurve()
 {
     curve->clear();
     chart()->setTitle(Quor::tr("Courant de mode commun le long de la ligne"));
-    xAxis->setRange(0, 1);
-    yAxis->setRange(0, 1);
+    // No curve: the axes from 0 to 1, their ends alone labelled.
+    for (QValueAxis* axis : { xAxis, yAxis }) {
+        axis->setRange(0, 1);
+        axis->setTickCount(2);
+    }
 }
 
 int AlongChart::points() const { return int(curve->count()); }
