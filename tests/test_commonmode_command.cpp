@@ -120,7 +120,7 @@ TEST(CommonModeTable, ImpossibleResultIsNeverShown)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(rows[0].possible);
     const QString csv = commonModeCsv(rows, in.settings);
-    EXPECT_TRUE(csv.endsWith(QStringLiteral("\n20,ref,14150,,,,,,,,,,,,,impossible\n"))) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith(QStringLiteral("\n20,ref,14150,,,,,,,,,,,,,,impossible\n"))) << csv.toStdString();
     EXPECT_EQ(impossibleRowTexts(rows).size(), 1);
 }
 
@@ -134,7 +134,7 @@ TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
     ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral(
         "bande,point,frequence_khz,zd_r,zd_x,zc_ligne_r,zc_ligne_x,idiff_ma,icm_ma,icm_db,icm_max_ma,icm_max_m,"
-        "self_necessaire_ohm,courant_terre_ma,pertes_terre_w,nec\n")))
+        "self_necessaire_ohm,courant_terre_ma,pertes_terre_w,puissance_ligne_w,nec\n")))
         << r.out.toStdString();
     ASSERT_EQ(r.rows.size(), 3u);
     const auto& row = r.rows[1];
@@ -168,7 +168,11 @@ TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
     ASSERT_GE(at, 0);
     const double fed = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble();
     ASSERT_GT(fed, 0);
-    const double rms = std::sqrt(400 / fed / 2);
+    // 400 W from the transmitter; the line gets what the tuner at its end leaves.
+    const double lineW = cell(row, "puissance_ligne_w");
+    EXPECT_GT(lineW, 0.8 * 400);
+    EXPECT_LT(lineW, 400);
+    const double rms = std::sqrt(lineW / fed / 2);
     const Z zd = 1.0 / ((i1 - i2) / 2.0);
     EXPECT_NEAR(cell(row, "zd_r"), zd.real(), 0.01 * std::abs(zd));
     EXPECT_NEAR(cell(row, "zd_x"), zd.imag(), 0.01 * std::abs(zd));

@@ -24,8 +24,8 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -398,7 +398,8 @@ TEST_F(NecWindows, DamagedSettingsFileStaysHarmless)
 TEST_F(NecWindows, GroundFieldsFollowTheChoiceAndTheNoticeGoes)
 {
     ImpedanceWindow& w = impedances();
-    EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << "no file yet";
+    EXPECT_TRUE(w.noticeLabel->text().contains(QStringLiteral("« Ma station »")))
+        << "no file yet: where to describe it";
     EXPECT_EQ(w.noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::black)) << "the first start is no fault";
     st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("pauvre")));
     EXPECT_FALSE(st().epsrEdit->isEnabled());
@@ -406,7 +407,8 @@ TEST_F(NecWindows, GroundFieldsFollowTheChoiceAndTheNoticeGoes)
     EXPECT_EQ(st().sigmaEdit->text(), QStringLiteral("0,001"));
     settle(w);
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sol=pauvre"));
-    EXPECT_FALSE(w.noticeLabel->text().contains(QStringLiteral("Pas encore"))) << w.noticeLabel->text().toStdString();
+    EXPECT_FALSE(w.noticeLabel->text().contains(QStringLiteral("Antenne par défaut")))
+        << w.noticeLabel->text().toStdString();
 
     // A typed ground starts from the preset shown and comes back after another choice.
     st().groundBox->setCurrentIndex(st().groundBox->findData(QStringLiteral("saisi")));
@@ -639,7 +641,8 @@ TEST_F(NecWindows, DraggingBFollowsThePointerWithRealOhms)
     EXPECT_TRUE(w.table->isEnabled());
     // The station's line names the branch being dragged.
     EXPECT_TRUE(w.stationHeader->summaryLabel->text().contains(
-        QStringLiteral("2 × %1 m").arg(QString::number(branch / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))))
+        QStringLiteral("2 × %1 m")
+            .arg(QString::number(branch / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')))))
         << w.stationHeader->summaryLabel->text().toStdString();
     // Against NEC-2 run directly at that branch length.
     Antenna a;

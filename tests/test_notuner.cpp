@@ -65,7 +65,6 @@ Z handDoublet(double branchM, double mhz, int perWavelength = 75)
     return p.empty() ? Z() : p[0].z;
 }
 
-
 double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 QuorRun quor(const QStringList& args) { return runQuorInEmptyFolder(args); }
@@ -242,12 +241,12 @@ TEST(Optimiser, BestDesignHoldsWhenRecomputedByHand)
     const auto other = std::find_if(designs.begin(), designs.end(),
         [](const auto& d) { return d.at(QStringLiteral("reference_convergee")) == QStringLiteral("non"); });
     for (const auto* d : { &best, other == designs.end() ? &best : &*other }) {
-        const QuorRun alone = quor(args({ "sans-boite", "--sol", "libre", "--bandes", "20,17", "--toute-la-bande",
-                                       "--coef-section", "0.9", "--coax", "rg58", "--longueur-coax", "10",
-                                       "--ros-cible", "1.8" })
-            + QStringList { QStringLiteral("--branche"), d->at(QStringLiteral("branche_cm")),
-                QStringLiteral("--section"), d->at(QStringLiteral("section_cm")), QStringLiteral("--z0-section"),
-                d->at(QStringLiteral("z0_section")) });
+        const QuorRun alone
+            = quor(args({ "sans-boite", "--sol", "libre", "--bandes", "20,17", "--toute-la-bande", "--coef-section",
+                       "0.9", "--coax", "rg58", "--longueur-coax", "10", "--ros-cible", "1.8" })
+                + QStringList { QStringLiteral("--branche"), d->at(QStringLiteral("branche_cm")),
+                    QStringLiteral("--section"), d->at(QStringLiteral("section_cm")), QStringLiteral("--z0-section"),
+                    d->at(QStringLiteral("z0_section")) });
         ASSERT_EQ(alone.code, ExitOk) << alone.err.toStdString();
         std::map<int, double> bandWorst;
         for (const auto& row : csvRows(alone.out)) {
@@ -288,7 +287,7 @@ TEST(NoTunerCommand, BadInputIsNamedAndNothingIsWritten)
         { args({ "--bandes", "11" }), "--bandes" },
         { args({ "--optimiser", "--z0-sections", "300,abc" }), "--z0-sections" },
         { args({ "--section", "12.5" }), "--section" },
-        { args({ "--longueur-coax", "-3" }), "coaxial" },
+        { args({ "--longueur-coax", "-3" }), "--longueur-coax" },
         { args({ "--section-de", "300" }), "--optimiser" },
         { args({ "--optimiser", "--branche-de", "1000", "--branche-a", "80000" }), "segments" },
     };
@@ -464,7 +463,8 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
     ChainEditor& chain = *stationWindowOf(*form).chain;
     chain.coaxBox->setCurrentIndex(chain.coaxBox->findData(QStringLiteral("rg58")));
     settle(w);
-    EXPECT_TRUE(w.stationChainLabel->text().contains(QStringLiteral("RG-58"))) << w.stationChainLabel->text().toStdString();
+    EXPECT_TRUE(w.stationChainLabel->text().contains(QStringLiteral("RG-58")))
+        << w.stationChainLabel->text().toStdString();
     ASSERT_FALSE(w.rows().empty());
     // 20 m of RG-58 (0.66, 4.6 dB/100 m at 10 MHz) after the junction, by the textbook line.
     for (const ChainRow& r : w.rows()) {
@@ -498,7 +498,8 @@ TEST_F(NoTunerWindowTest, OutOfRangeSettingsAreNamedAndTheFileKept)
     file.close();
     NoTunerWindow& w = openWindow();
     for (const char* key : { "ros_cible", "z0_coax", "branche_de" })
-        EXPECT_TRUE(w.noticeLabel->text().contains(QLatin1String(key))) << key << ": " << w.noticeLabel->text().toStdString();
+        EXPECT_TRUE(w.noticeLabel->text().contains(QLatin1String(key)))
+            << key << ": " << w.noticeLabel->text().toStdString();
     EXPECT_FALSE(w.noticeLabel->text().contains(QLatin1String("coef_coax")));
     EXPECT_EQ(savedSettings(), damaged) << "nothing written over the user's file by opening the window";
     w.close();

@@ -9,11 +9,11 @@
 #include "station/ledger.h"
 #include "station/station.h"
 #include "station/station_settings.h"
-#include "toolkit/language.h"
 #include "station/tuner_table.h"
+#include "toolkit/language.h"
 
-#include "hand_deck.h"
 #include "csv_rows.h"
+#include "hand_deck.h"
 #include "run_quor.h"
 #include "textbook_line.h"
 
@@ -127,8 +127,7 @@ TEST(Station, PartsAddUpInDbAndWatts)
         int balun;
         Z zb;
     } cases[] = {
-        { TunerPlace::LineEnd, 4, { 80, 120 } },
-        { TunerPlace::Transmitter, 4, { 80, 120 } },
+        { TunerPlace::LineEnd, 4, { 80, 120 } }, { TunerPlace::Transmitter, 4, { 80, 120 } },
         { TunerPlace::None, 1, { 450, 0 } }, // matched to the ladder line: SWR 9 at the balun
         { TunerPlace::None, 1, { 52, -5 } }, // through a few centimetres of line
     };
@@ -280,8 +279,8 @@ TEST(Station, LedgerCsvFromEngine)
 {
     ASSERT_TRUE(engineAvailable());
     Antenna a;
-    const std::vector<ChainSample> samples = { { 1, BandPoint::Reference, false, 3650 },
-        { 4, BandPoint::Reference, false, 14175 } };
+    const std::vector<ChainSample> samples
+        = { { 1, BandPoint::Reference, false, 3650 }, { 4, BandPoint::Reference, false, 14175 } };
     BandRows bands {};
     bands[1] = { 0, 3650, 80 };
     bands[4] = { 0, 14175, 20 };
@@ -398,15 +397,16 @@ TEST(BudgetCommand, NoTunerSaysWhyAndLeavesRadiatedEmpty)
 // of 0 dB, no radiated watts: the reason, and the run says it is incomplete.
 TEST(BudgetCommand, AWireOnTheGroundGetsNoRadiatedFigure)
 {
-    const Budget b = bilan({ QStringLiteral("--branche"), QStringLiteral("930"), QStringLiteral("--hauteur"),
-        QStringLiteral("0.71"), QStringLiteral("--diametre"), QStringLiteral("1.3"), QStringLiteral("--sol"),
-        QStringLiteral("bon"), QStringLiteral("--bandes"), QStringLiteral("12"), QStringLiteral("--boite"),
-        QStringLiteral("l") });
+    const Budget b = bilan(
+        { QStringLiteral("--branche"), QStringLiteral("930"), QStringLiteral("--hauteur"), QStringLiteral("0.71"),
+            QStringLiteral("--diametre"), QStringLiteral("1.3"), QStringLiteral("--sol"), QStringLiteral("bon"),
+            QStringLiteral("--bandes"), QStringLiteral("12"), QStringLiteral("--boite"), QStringLiteral("l") });
     EXPECT_EQ(b.code, ExitEngineFailed) << b.err.toStdString();
     ASSERT_EQ(b.rows.size(), 3u) << b.out.toStdString();
     for (const auto& r : b.rows) {
         EXPECT_EQ(r.at(QStringLiteral("nec")), QStringLiteral("impossible"));
-        EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("non"));
+        // Refused by NEC-2, never offered to the tuner: neither matched nor not.
+        EXPECT_TRUE(r.at(QStringLiteral("accorde")).isEmpty());
         EXPECT_TRUE(r.at(QStringLiteral("puissance_rayonnee_w")).isEmpty());
         EXPECT_TRUE(r.at(QStringLiteral("pertes_sol_db")).isEmpty());
         EXPECT_TRUE(r.at(QStringLiteral("raison")).contains(QStringLiteral("que laisse le fil")))
@@ -464,7 +464,8 @@ TEST(StationCommand, SummaryAndGroupsFromTheFiles)
             .arg(decimalText(20.6, 2)));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Coaxial : aucun")));
 
-    const QuorRun bad = runQuorInEmptyFolder({ QStringLiteral("station"), QStringLiteral("--format"), QStringLiteral("csv") });
+    const QuorRun bad
+        = runQuorInEmptyFolder({ QStringLiteral("station"), QStringLiteral("--format"), QStringLiteral("csv") });
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.contains(QStringLiteral("--format"))) << bad.err.toStdString();

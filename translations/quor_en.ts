@@ -504,14 +504,6 @@ The previous file is unchanged.</translation>
         <translation>The line length &quot;%1&quot; must be a whole number of centimetres.</translation>
     </message>
     <message>
-        <source>%1 – %2 cm, marge %3, bande la plus juste : %4 m</source>
-        <translation>%1 – %2 cm, margin %3, tightest band: %4 m</translation>
-    </message>
-    <message>
-        <source>%1–%2 cm : %3 bandes sur %4</source>
-        <translation>%1–%2 cm: %3 bands of %4</translation>
-    </message>
-    <message>
         <source> ; %1 m : jusqu&apos;à %2</source>
         <translation>; %1 m: up to %2</translation>
     </message>
@@ -1560,10 +1552,6 @@ The previous file is unchanged.</translation>
         <translation>Beyond the capacitors&apos; voltage rating</translation>
     </message>
     <message>
-        <source>%1 W, balun %2:1 ; pertes du balun non comptées.</source>
-        <translation>%1 W, balun %2:1; balun losses not counted.</translation>
-    </message>
-    <message>
         <source>modèle : tracé idéal, antenne réelle, ou antenne réelle et votre boîte d&apos;accord (ideal)</source>
         <translation>model: ideal plot (ideal), real antenna (nec), or real antenna and your tuner (boite) (ideal)</translation>
     </message>
@@ -1854,10 +1842,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>Azimut : 0° perpendiculaire au fil (trait brun ; plié, à la ligne entre ses bouts), angles dans le sens horaire, comme la vue idéale. Élévation : depuis l&apos;horizon.</source>
         <translation>Azimuth: 0° broadside to the wire (brown line; when bent, to the line between its ends), angles clockwise, as in the idealised view. Elevation: from the horizon.</translation>
-    </message>
-    <message>
-        <source>Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. Réglages de la fenêtre « Impédances calculées (NEC-2) ».</source>
-        <translation>Doublet of 2 × %1 m, %2 m high%6, %3 mm wire (%4), %5. Settings of the &quot;Computed impedances (NEC-2)&quot; window.</translation>
     </message>
     <message>
         <source>longueur physique d&apos;une branche, en cm (2060) ; pour quor impedances, DEBUT:FIN:PAS balaie les longueurs</source>
@@ -2222,10 +2206,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>coaxial : un type connu, ou 50 ou 75 Ω à régler (rg213)</source>
         <translation>coax: a known type, or 50 or 75 Ω to set (rg213)</translation>
-    </message>
-    <message>
-        <source>longueur du coaxial, en m (0 : pas de coaxial, ROS à la jonction)</source>
-        <translation>coax length, in m (0: no coax, SWR at the junction)</translation>
     </message>
     <message>
         <source>coefficient de vélocité du coaxial (celui du type)</source>
@@ -3068,18 +3048,6 @@ The previous file is unchanged.</translation>
     <message>
         <source>le projet à écrire (.quor)</source>
         <translation>the project to write (.quor)</translation>
-    </message>
-    <message>
-        <source>coaxial de la chaîne sans boîte (rg213)</source>
-        <translation>coax of the chain without a tuner (rg213)</translation>
-    </message>
-    <message>
-        <source>longueur du coaxial, en m (0)</source>
-        <translation>length of the coax, in m (0)</translation>
-    </message>
-    <message>
-        <source>pertes du coaxial, dB/100 m à 10 MHz (celles du type)</source>
-        <translation>loss of the coax, dB/100 m at 10 MHz (that of the type)</translation>
     </message>
     <message>
         <source>pertes de la section, dB/100 m à 10 MHz (--pertes)</source>
@@ -4002,10 +3970,6 @@ Without arguments, quor opens its window in the current folder.
         <translation>common-mode share aimed at the tuner, in dB, for the choke needed (-20)</translation>
     </message>
     <message>
-        <source>puissance fournie par la boîte, en W (100)</source>
-        <translation>power delivered by the tuner, in W (100)</translation>
-    </message>
-    <message>
         <source>chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence</source>
         <translation>each band over its whole width, not only at its edges and reference</translation>
     </message>
@@ -4204,10 +4168,6 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <translation>Opens “My station”: the antenna, line, tuner, coax and power this window computes</translation>
     </message>
     <message>
-        <source>Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici.</source>
-        <translation>The balun and the power are those of “My station”; the balun&apos;s loss is not counted here.</translation>
-    </message>
-    <message>
         <source>pas de coaxial</source>
         <translation>no coax</translation>
     </message>
@@ -4338,10 +4298,6 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>Part visée (dB) :</source>
         <translation>Share aimed at (dB):</translation>
-    </message>
-    <message>
-        <source>Puissance fournie par la boîte à la ligne</source>
-        <translation>Power the tuner delivers to the line</translation>
     </message>
     <message>
         <source>Chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence</source>
@@ -4546,6 +4502,118 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>Le parcours de la ligne vu de côté et de dessus, avec la terre de la boîte</source>
         <translation>The line&apos;s route seen from the side and from above, with the tuner&apos;s earth</translation>
+    </message>
+    <message>
+        <source>--boite aucune : quor accord calcule une boîte ; choisissez-en une.</source>
+        <translation>--boite aucune: quor accord computes a tuner; choose one.</translation>
+    </message>
+    <message>
+        <source>La boîte de « Ma station » ne s&apos;accorde pas à %1 MHz : rien n&apos;atteint la ligne.</source>
+        <translation>The tuner of &quot;My station&quot; does not match at %1 MHz: nothing reaches the line.</translation>
+    </message>
+    <message>
+        <source>%1 m, %2 kHz</source>
+        <translation>%1 m, %2 kHz</translation>
+    </message>
+    <message>
+        <source>Boîte flottante : pas de retour commun où placer une self. Courant de mode commun le plus fort sur la ligne : %1 mA à %2 m du point d&apos;alimentation (%3), contre %4 mA à la boîte.</source>
+        <translation>Floating tuner: no common return to put a choke in. Strongest common-mode current on the line: %1 mA at %2 m from the feed point (%3), against %4 mA at the tuner.</translation>
+    </message>
+    <message>
+        <source>Aucune self nécessaire : la part de mode commun reste sous %1 dB sur toutes les bandes.</source>
+        <translation>No choke needed: the common-mode share stays below %1 dB on every band.</translation>
+    </message>
+    <message>
+        <source>Aucune self jusqu&apos;à %1 MΩ ne ramène la part sous %2 dB (%3) : revoyez la ligne ou la terre.</source>
+        <translation>No choke up to %1 MΩ brings the share below %2 dB (%3): change the line or the earth.</translation>
+    </message>
+    <message>
+        <source>Self nécessaire : au moins %1 Ω, pour %2 ; elle ramène la part sous %3 dB sur toutes les bandes.</source>
+        <translation>Choke needed: at least %1 Ω, for %2; it brings the share below %3 dB on every band.</translation>
+    </message>
+    <message>
+        <source>Au-dessus de la part visée (%1 dB)</source>
+        <translation>Above the share aimed at (%1 dB)</translation>
+    </message>
+    <message>
+        <source>Puissance de l&apos;émetteur : la ligne reçoit ce que le coaxial, la boîte et le balun de « Ma station » en laissent</source>
+        <translation>Transmitter power: the line gets what the coax, the tuner and the balun of &quot;My station&quot; leave of it</translation>
+    </message>
+    <message>
+        <source>Puissance de l&apos;émetteur (W) :</source>
+        <translation>Transmitter power (W):</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 – %2 cm</source>
+        <translation>%1 – %2 cm</translation>
+    </message>
+    <message>
+        <source>%1, marge %2, bande la plus juste : %3 m</source>
+        <translation>%1, margin %2, tightest band: %3 m</translation>
+    </message>
+    <message>
+        <source>%1 : %2 bandes sur %3</source>
+        <translation>%1: %2 bands of %3</translation>
+    </message>
+    <message>
+        <source>Antenne par défaut : décrivez la vôtre, sa ligne et sa station dans « Ma station » (bouton « Station… » ou Ctrl+M).</source>
+        <translation>Default antenna: describe yours, its line and its station in &quot;My station&quot; (the &quot;Station…&quot; button or Ctrl+M).</translation>
+    </message>
+    <message>
+        <source>Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. L&apos;antenne de « Ma station ».</source>
+        <translation>Doublet of 2 × %1 m at %2 m%6, wire of %3 mm (%4), %5. The antenna of &quot;My station&quot;.</translation>
+    </message>
+    <message>
+        <source>NEC-2 refusé (%1)</source>
+        <translation>NEC-2 refused (%1)</translation>
+    </message>
+    <message>
+        <source>Boîte d&apos;accord : « %1 » n&apos;est pas une place connue.</source>
+        <translation>Tuner: &quot;%1&quot; is not a known place.</translation>
+    </message>
+    <message>
+        <source>Coaxial : « %1 » n&apos;est pas un type connu.</source>
+        <translation>Coax: &quot;%1&quot; is not a known type.</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » n&apos;est pas un nombre.</source>
+        <translation>%1 &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Boîte à l&apos;émetteur : elle voit la ligne à travers le balun %1:1 et %2 m de coaxial (%3 Ω), et reçoit les %4 W de l&apos;émetteur.</source>
+        <translation>Tuner at the transmitter: it sees the line through the %1:1 balun and %2 m of coax (%3 Ω), and gets the transmitter&apos;s %4 W.</translation>
+    </message>
+    <message>
+        <source>Boîte à l&apos;émetteur, sans coaxial : elle voit la ligne à travers le balun %1:1 et reçoit les %2 W de l&apos;émetteur.</source>
+        <translation>Tuner at the transmitter, no coax: it sees the line through the %1:1 balun and gets the transmitter&apos;s %2 W.</translation>
+    </message>
+    <message>
+        <source>Boîte au bout de la ligne, derrière le balun %1:1 ; %2 m de coaxial (%3 Ω) la relient à l&apos;émetteur de %4 W.</source>
+        <translation>Tuner at the line&apos;s end, behind the %1:1 balun; %2 m of coax (%3 Ω) join it to the %4 W transmitter.</translation>
+    </message>
+    <message>
+        <source>Boîte au bout de la ligne, derrière le balun %1:1 ; l&apos;émetteur de %2 W la touche.</source>
+        <translation>Tuner at the line&apos;s end, behind the %1:1 balun; the %2 W transmitter is right beside it.</translation>
+    </message>
+    <message>
+        <source>Sa place, le balun, le coaxial et la puissance sont ceux de « Ma station ».</source>
+        <translation>Its place, the balun, the coax and the power are those of &quot;My station&quot;.</translation>
+    </message>
+    <message>
+        <source>« Ma station » utilise un autre modèle de boîte : cette fenêtre calcule la vôtre.</source>
+        <translation>&quot;My station&quot; uses another tuner model: this window computes yours.</translation>
+    </message>
+    <message>
+        <source>« Ma station » n&apos;a pas de boîte d&apos;accord (l&apos;accord intégré de l&apos;émetteur) : choisissez-y sa place pour voir la vôtre ici.</source>
+        <translation>&quot;My station&quot; has no tuner (the transmitter&apos;s built-in one): choose its place there to see yours here.</translation>
+    </message>
+    <message>
+        <source>%1 W, balun %2:1 (%3 dB).</source>
+        <translation>%1 W, balun %2:1 (%3 dB).</translation>
     </message>
 </context>
 </TS>

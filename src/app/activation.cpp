@@ -19,6 +19,7 @@
 void TForm1::FormActivate(QObject*)
 {
     CbCoefEch->setEditText(CbCoefEch->itemText(2));
+    showStationLineFactor();
     for (int k = 1; k <= BandCount; ++k) {
         state.Tab_Freq[k] = true;
         state.Tab_Lamda[k] = 0.0;

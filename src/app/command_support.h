@@ -63,6 +63,17 @@ Line coaxOf(const QCommandLineParser& p);
 void addRouteOptions(QCommandLineParser& p);
 CommonModeSettings routeOf(const QCommandLineParser& p, CommonModeSettings s);
 
+// The station's options, the same in every subcommand that computes the
+// station: the tuner's (--boite aucune too), --position-boite,
+// --pertes-balun, --type-ligne, the coax's and the route's.
+void addStationOptions(QCommandLineParser& p);
+// setupOf, with the station of those options in its chain, tuner and route
+// (as "Ma station" would write them). A BadInput names the option.
+ImpedanceSetup stationSetupOf(const QCommandLineParser& p, QTextStream& err);
+// The station's chain on the model's line, by the windows' rule, with the
+// coax's own figures when they are typed. A BadInput names the option.
+StationChain stationOf(const QCommandLineParser& p, const ImpedanceSetup& s, const ImpedanceModel& m);
+
 // Says on err which results were impossible and which were computed over the
 // approximate ground; returns how many were impossible.
 int reportImpossible(const std::vector<FeedPoint>& points, QTextStream& err);

@@ -39,18 +39,20 @@ Choke chokeOf(const QCommandLineParser& p)
 int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    addRouteOptions(p);
-    // The command's own: a project leaves them alone.
-    p.addOption({ QStringLiteral("self"),
-        Quor::tr("self de mode commun dans le retour commun de la boîte : R, R+jX ou R-jX en Ω (0)"),
-        QStringLiteral("OHM") });
-    p.addOption({ QStringLiteral("self-fichier"),
-        Quor::tr("self de mode commun mesurée (.s1p) : son impédance à chaque fréquence, entre ses points"),
-        QStringLiteral("FICHIER") });
-    p.addOption({ QStringLiteral("cible-db"),
-        Quor::tr("part de mode commun visée à la boîte, en dB, pour la self nécessaire (-20)"), QStringLiteral("DB") });
-    p.addOption(
-        { QStringLiteral("puissance"), Quor::tr("puissance fournie par la boîte, en W (100)"), QStringLiteral("W") });
+    addStationOptions(p);
+    // The common-mode window's fields, which a project holds.
+    addCommandOptions(p,
+        {
+            { "self", "OHM",
+                QT_TRANSLATE_NOOP(
+                    "Quor", "self de mode commun dans le retour commun de la boîte : R, R+jX ou R-jX en Ω (0)") },
+            { "self-fichier", "FICHIER",
+                QT_TRANSLATE_NOOP("Quor",
+                    "self de mode commun mesurée (.s1p) : son impédance à chaque fréquence, entre ses points") },
+            { "cible-db", "DB",
+                QT_TRANSLATE_NOOP(
+                    "Quor", "part de mode commun visée à la boîte, en dB, pour la self nécessaire (-20)") },
+        });
     p.addOption({ QStringLiteral("toute-la-bande"),
         Quor::tr("chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") });
     if (auto done = parse(p, Command,
@@ -63,15 +65,17 @@ int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
             throw BadInput { Quor::tr("--format : choisissez csv ou texte.") };
-        const ImpedanceSetup setup = setupOf(p, err);
+        const ImpedanceSetup setup = stationSetupOf(p, err);
         const ImpedanceModel model = modelOf(setup);
         CommonModeInput in;
         in.antenna = model.antenna;
         in.line = model.line;
-        in.settings = routeOf(p, setup.settings.route);
+        in.settings = setup.settings.route;
+        // The line gets what the station's coax, tuner and balun leave of the transmitter's power.
+        in.chain = stationOf(p, setup, model);
         in.choke = chokeOf(p);
         in.targetDb = number(p, QStringLiteral("cible-db"), DefaultTargetDb);
-        in.powerW = number(p, QStringLiteral("puissance"), 100);
+        in.powerW = in.chain->powerW;
         in.samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, p.isSet(QStringLiteral("toute-la-bande")),
             model.antenna.branchM + model.line.lengthM);
         // Every value checked, and the route, before the engine runs.

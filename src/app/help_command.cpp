@@ -3,10 +3,11 @@
 
 #include "app/tform1.h"
 #include "help/tform3.h"
+#include "stationwindow/station_header.h"
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/window_keys.h"
-#include "stationwindow/station_header.h"
+#include <QShortcut>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,8 +68,12 @@ void TForm1::prepareWindow(QWidget* window, GuideSection section, bool modal)
     giveMnemonics(window);
     leaveTablesByTab(window);
     // A tool window's station line opens the window that describes it.
-    if (auto* header = window->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* header = window->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly)) {
         connect(header, &StationHeader::stationRequested, this, [this] { guarded([this] { stationClick(nullptr); }); });
+        // Ctrl+M opens it from there as from the main window.
+        auto* station = new QShortcut(stationAction->shortcut(), window);
+        connect(station, &QShortcut::activated, this, [this] { guarded([this] { stationClick(nullptr); }); });
+    }
 }
 
 void TForm1::A_ProposClick(QObject*)

@@ -3,11 +3,11 @@
 // computed from.
 
 #include "app/tform1.h"
+#include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
-#include "budget/budget_window.h"
-#include "commonmodewindow/common_mode_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -27,6 +27,10 @@ ImpedanceSetup TForm1::impedanceSetup() const
     }
     if (state.Move && (state.BC || state.ABBC))
         s.inputs.line = EchPhysique->text();
+    const StationFiles& station = stationFiles.current();
+    s.settings = station.antenna;
+    s.chain = station.chain;
+    s.mine = station.mine;
     s.Val_Freq = state.Val_Freq;
     s.selected = state.Tab_Freq;
     s.limits = limitsOf(state);

@@ -82,6 +82,7 @@ void sweepBranch(const ImpedanceSetup& setup, const std::vector<qint32>& lengths
 int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
+    addStationOptions(p);
     if (auto done
         = parse(p, Command, Quor::tr("Impédances vues par la boîte d'accord, calculées avec NEC-2."), args, out, err))
         return *done;
@@ -89,7 +90,7 @@ int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
             throw BadInput { Quor::tr("--format : choisissez csv ou texte.") };
-        const ImpedanceSetup setup = setupOf(p, err);
+        const ImpedanceSetup setup = stationSetupOf(p, err);
         if (const std::vector<qint32> sweep = branchSweep(setup.inputs.branch); !sweep.empty())
             return sweepBranch(setup, sweep, format, out, err);
         const ImpedanceModel model = modelOf(setup);

@@ -2,6 +2,7 @@
 // quor sans-boite: the SWR at the transceiver of a doublet fed through a
 // ladder-line matching section and coax, or the designs that need no tuner.
 #include "command_support.h"
+#include "station/station_value.h"
 #include "toolkit/language.h"
 
 #include "core/str_to_real.h"
@@ -42,7 +43,7 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             { "pertes-section", "DB",
                 QT_TRANSLATE_NOOP("Quor", "pertes de la section adaptée, dB/100 m à 10 MHz (--pertes)") },
         });
-    addCoaxOptions(p, QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0 : pas de coaxial, ROS à la jonction)"));
+    addStationOptions(p);
     addCommandOptions(p,
         {
             { "ros-cible", "N", QT_TRANSLATE_NOOP("Quor", "ROS visé à l'émetteur (2)") },
@@ -73,16 +74,19 @@ int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
             throw BadInput { Quor::tr("--format : choisissez csv ou texte.") };
-        const ImpedanceSetup setup = setupOf(p, err);
+        const ImpedanceSetup setup = stationSetupOf(p, err);
         if (std::none_of(setup.selected.begin(), setup.selected.end(), [](bool b) { return b; }))
             throw BadInput { Quor::tr("--bandes : donnez au moins une bande.") };
         const double target = number(p, QStringLiteral("ros-cible"), DefaultTargetSwr);
         if (!(target > 1))
             throw BadInput { Quor::tr("--ros-cible : le ROS visé doit être plus grand que 1.") };
         const Line coax = coaxOf(p);
-        const double sectionZ0 = number(p, QStringLiteral("z0-section"), setup.settings.z0);
-        const double sectionVf = number(p, QStringLiteral("coef-section"), StrToReal(setup.inputs.lineFactor));
-        const double sectionLoss = number(p, QStringLiteral("pertes-section"), setup.settings.lossDb100m);
+        // The section is the station's line (a measured type's figures when one is chosen).
+        const Line stationLine
+            = stationLadder(setup.settings, setup.chain, 1, StrToReal(stationInputs(setup).lineFactor));
+        const double sectionZ0 = number(p, QStringLiteral("z0-section"), stationLine.z0);
+        const double sectionVf = number(p, QStringLiteral("coef-section"), stationLine.vf);
+        const double sectionLoss = number(p, QStringLiteral("pertes-section"), stationLine.lossDb100m);
 
         if (p.isSet(QStringLiteral("optimiser"))) {
             OptimiserInput in;

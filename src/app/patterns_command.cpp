@@ -20,13 +20,14 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     p.addOption(
         { QStringLiteral("pas"), Quor::tr("pas de la grille, en degrés, diviseur de 90 (2)"), QStringLiteral("DEG") });
     p.addOption({ QStringLiteral("resume"), Quor::tr("une ligne par bande : gain maximal et sa direction") });
+    addStationOptions(p);
     if (auto done = parse(p, Command, Quor::tr("Diagrammes de rayonnement calculés avec NEC-2."), args, out, err))
         return *done;
     return reported(Command, err, [&] {
         const double step = number(p, QStringLiteral("pas"), 2);
         if (!(step >= 0.5 && step <= 30) || std::fmod(90.0, step) != 0)
             throw BadInput { Quor::tr("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.") };
-        const ImpedanceSetup setup = setupOf(p, err);
+        const ImpedanceSetup setup = stationSetupOf(p, err);
         const ImpedanceModel m = modelOf(setup);
         std::vector<double> mhz;
         std::vector<qint32> metres;

@@ -120,8 +120,9 @@ ProjectOptions optionsOf(const Project& pr, const QCommandLineParser& p, bool op
     }
     // The chain without a tuner.
     const NoTunerSettings& n = pr.noTuner;
-    o.set(QStringLiteral("z0-section"), numberKey(n.sectionZ0));
-    o.set(QStringLiteral("pertes-section"), numberKey(n.sectionLossDb100m));
+    // The section is the station's line: the file's own keys are not read.
+    o.cover(QStringLiteral("z0-section"));
+    o.cover(QStringLiteral("pertes-section"));
     o.set(QStringLiteral("coax"), n.coaxKey == QLatin1String("perso") ? numberKey(n.coax.z0) : n.coaxKey);
     o.set(QStringLiteral("coef-coax"), numberKey(n.coax.vf));
     o.set(QStringLiteral("pertes-coax"), numberKey(n.coax.lossDb100m));
@@ -160,6 +161,20 @@ ProjectOptions optionsOf(const Project& pr, const QCommandLineParser& p, bool op
         if (a.ladder != QLatin1String("reglages"))
             o.set(QStringLiteral("type-ligne"), a.ladder);
         o.set(QStringLiteral("puissance"), a.powerW);
+    }
+    // The common-mode window's choke, target and power (which replaces the
+    // transmitter's there, as in the window).
+    if (knowsOption(p, QStringLiteral("self"))) {
+        const CommonModeWindowSettings& m = pr.commonMode;
+        o.cover(QStringLiteral("self"));
+        o.cover(QStringLiteral("self-fichier"));
+        if (m.choke == ChokeKind::Ohms)
+            o.set(QStringLiteral("self"), m.chokeText);
+        else if (m.choke == ChokeKind::File)
+            o.set(QStringLiteral("self-fichier"), m.chokeFile);
+        o.set(QStringLiteral("cible-db"), numberKey(m.targetDb));
+        if (m.powerW > 0)
+            o.set(QStringLiteral("puissance"), numberKey(m.powerW));
     }
     return o;
 }
@@ -236,15 +251,10 @@ QStringList expandProjects(const QStringList& args, const QCommandLineParser& p)
 int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    addTunerOptions(p);
-    addRouteOptions(p);
+    addStationOptions(p);
     addCommandOptions(p,
         {
             { "enregistrer", "FICHIER", QT_TRANSLATE_NOOP("Quor", "le projet à écrire (.quor)") },
-            { "coax", "50|75|rg58|...", QT_TRANSLATE_NOOP("Quor", "coaxial de la chaîne sans boîte (rg213)") },
-            { "longueur-coax", "M", QT_TRANSLATE_NOOP("Quor", "longueur du coaxial, en m (0)") },
-            { "coef-coax", "K", QT_TRANSLATE_NOOP("Quor", "coefficient de vélocité du coaxial (celui du type)") },
-            { "pertes-coax", "DB", QT_TRANSLATE_NOOP("Quor", "pertes du coaxial, dB/100 m à 10 MHz (celles du type)") },
             { "z0-section", "OHM", QT_TRANSLATE_NOOP("Quor", "impédance caractéristique de la section (--z0)") },
             { "pertes-section", "DB", QT_TRANSLATE_NOOP("Quor", "pertes de la section, dB/100 m à 10 MHz (--pertes)") },
             { "ros-cible", "N", QT_TRANSLATE_NOOP("Quor", "ROS visé à l'émetteur (2)") },
@@ -260,24 +270,27 @@ int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return reported(Command, err, [&] {
         if (!p.isSet(QStringLiteral("enregistrer")))
             throw BadInput { Quor::tr("--enregistrer : donnez le fichier du projet à écrire.") };
-        const ImpedanceSetup setup = setupOf(p, err);
-        modelOf(setup); // the antenna and line as the other commands would refuse them
+        const ImpedanceSetup setup = stationSetupOf(p, err);
+        stationOf(p, setup, modelOf(setup)); // the station as the other commands would refuse it
         // What no option of this command sets comes from the project given, if any.
         Project pr = lastProject().value_or(Project {});
         pr.window = { setup.inputs.branch, setup.inputs.line, setup.inputs.branchFactor, setup.inputs.lineFactor,
             text(p, QStringLiteral("accord"), QStringLiteral("moyen")), setup.selected };
         pr.bands = setup.Val_Freq;
         pr.antenna = setup.settings;
-        pr.antenna.route = routeOf(p, CommonModeSettings {});
-        pr.tuner.preset = text(p, QStringLiteral("boite"), QStringLiteral("t"));
-        pr.tuner.setup = tunerSetupOf(p);
+        pr.station = setup.chain;
+        // Without a tuner, the project keeps the one it had (or the default).
+        // The tuner file's balun and power, and the no-tuner file's coax, are
+        // the station's now: their old keys stay as the project had them.
+        if (setup.chain.place != QLatin1String("aucune")) {
+            const TunerSetup kept = pr.tuner.setup;
+            pr.tuner = setup.mine;
+            pr.tuner.setup.balun = kept.balun;
+            pr.tuner.setup.powerW = kept.powerW;
+        }
         NoTunerSettings& n = pr.noTuner;
-        n.coaxKey = text(p, QStringLiteral("coax"), QStringLiteral("rg213"));
-        n.coax = coaxOf(p);
-        if (!coaxPreset(n.coaxKey))
-            n.coaxKey = QStringLiteral("perso"); // 50 or 75 ohms, to be set
-        n.sectionZ0 = number(p, QStringLiteral("z0-section"), setup.settings.z0);
-        n.sectionLossDb100m = number(p, QStringLiteral("pertes-section"), setup.settings.lossDb100m);
+        n.sectionZ0 = number(p, QStringLiteral("z0-section"), n.sectionZ0);
+        n.sectionLossDb100m = number(p, QStringLiteral("pertes-section"), n.sectionLossDb100m);
         n.targetSwr = number(p, QStringLiteral("ros-cible"), DefaultTargetSwr);
         n.choke = !p.isSet(QStringLiteral("sans-self"));
         n.wholeBand = p.isSet(QStringLiteral("toute-la-bande"));

@@ -122,7 +122,10 @@ void TForm1::openProjectFrom(const QString& path)
     LongEch->setText(p.window.line);
     CoefDip->setText(p.window.branchFactor);
     CbCoefEch->setEditText(p.window.lineFactor);
-    (p.window.tuning == QLatin1String("bas")       ? ChSerie_bas
+    // The project's station, read once; a measured line type gives the velocity factor.
+    stationFiles.forget();
+    showStationLineFactor();
+    (p.window.tuning == QLatin1String("bas")            ? ChSerie_bas
             : p.window.tuning == QLatin1String("moyen") ? ChSerie_moy
                                                         : ChPara)
         ->setChecked(true);
@@ -152,16 +155,16 @@ void TForm1::showProjectName(const QString& path)
 
 void TForm1::saveProjectClick(QObject*)
 {
-    const QString path = askSavePath(this, Quor::tr("Enregistrer le projet"), QStringLiteral("doublet.quor"),
-        { projectFilter() });
+    const QString path
+        = askSavePath(this, Quor::tr("Enregistrer le projet"), QStringLiteral("doublet.quor"), { projectFilter() });
     if (!path.isEmpty())
         saveProjectTo(path);
 }
 
 void TForm1::openProjectClick(QObject*)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, Quor::tr("Ouvrir un projet"), QString(), projectFilter() + QStringLiteral(";;") + Quor::tr("Tous les fichiers (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, Quor::tr("Ouvrir un projet"), QString(),
+        projectFilter() + QStringLiteral(";;") + Quor::tr("Tous les fichiers (*)"));
     if (!path.isEmpty())
         openProjectFrom(path);
 }
@@ -173,7 +176,8 @@ void TForm1::showRecentProjects()
     for (const QString& path : list) {
         QAction* a = recentProjectsMenu->addAction(QFileInfo(path).fileName());
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [this, path] { runGuarded(boxes, [this, path] { openProjectFrom(path); }); });
+        connect(
+            a, &QAction::triggered, this, [this, path] { runGuarded(boxes, [this, path] { openProjectFrom(path); }); });
     }
     if (list.isEmpty())
         recentProjectsMenu->addAction(Quor::tr("(aucun)"))->setEnabled(false);

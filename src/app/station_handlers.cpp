@@ -5,14 +5,18 @@
 #include "app/tform1.h"
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
+#include "core/str_to_real.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
 #include "radiation/radiation_window.h"
+#include "station/feeders.h"
 #include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
+#include <QComboBox>
+#include <QLineEdit>
 
 void TForm1::stationClick(QObject*)
 {
@@ -27,6 +31,8 @@ void TForm1::stationClick(QObject*)
     } else {
         stationWindow->inputsChanged();
     }
+    // Brought back from the task bar too.
+    stationWindow->setWindowState(stationWindow->windowState() & ~Qt::WindowMinimized);
     stationWindow->show();
     stationWindow->raise();
     stationWindow->activateWindow();
@@ -34,6 +40,8 @@ void TForm1::stationClick(QObject*)
 
 void TForm1::stationChanged(QWidget* from)
 {
+    stationFiles.forget();
+    showStationLineFactor();
     runGuarded(boxes, [&] {
         if (stationWindow && from != stationWindow)
             stationWindow->settingsChangedElsewhere();
@@ -55,11 +63,36 @@ void TForm1::stationChanged(QWidget* from)
 void TForm1::showStationEverywhere()
 {
     const RunInputs in = impedanceSetup().inputs;
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             impedanceWindow, radiationWindow, tunerWindow, noTunerWindow, measureWindow, budgetWindow, commonModeWindow })
+    for (QWidget* w : std::initializer_list<QWidget*> { impedanceWindow, radiationWindow, tunerWindow, noTunerWindow,
+             measureWindow, budgetWindow, commonModeWindow })
         if (w)
             if (auto* header = w->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
                 header->showStation(in);
     if (stationWindow)
         stationWindow->inputsChanged();
+}
+
+void TForm1::showStationLineFactor()
+{
+    const LadderPreset* type = stationLadderType(stationFiles.current().chain);
+    if (!type)
+        return;
+    const QString vf = QString::number(type->vf, 'g', 6);
+    if (StrToReal(CbCoefEch->currentText()) != type->vf) {
+        CbCoefEch->setEditText(vf);
+        CbCoefEch->lineEdit()->setCursorPosition(0);
+    }
+}
+
+void TForm1::lineFactorTyped()
+{
+    const StationFiles& files = stationFiles.current();
+    const LadderPreset* type = stationLadderType(files.chain);
+    if (!type || CbCoefEch->currentText().trimmed().isEmpty() || StrToReal(CbCoefEch->currentText()) == type->vf)
+        return;
+    ChainChoice chain = files.chain;
+    chain.ladder = QStringLiteral("reglages");
+    saveStationSettings(QString::fromLatin1(StationSettingsFileName), chain);
+    stationChanged(nullptr);
+    showStationEverywhere();
 }

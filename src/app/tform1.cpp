@@ -6,16 +6,16 @@
 
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
-#include "stationwindow/station_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
-#include "radiation/radiation_window.h"
-#include "tunerwindow/tuner_window.h"
 #include "plot/plot_image.h"
+#include "radiation/radiation_window.h"
+#include "stationwindow/station_window.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
+#include "tunerwindow/tuner_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +78,10 @@ void TForm1::wireEvents()
     for (QLineEdit* e : { LongDip, LongEch, CoefDip })
         on(e, &QLineEdit::textChanged, [this] { LongDipChange(sender()); });
     on(CbCoefEch, &QComboBox::editTextChanged, [this] { LongDipChange(CbCoefEch); });
+    // Only what the user types or picks: a program write of the box (a
+    // project, a fitted line, the type's own factor) is no choice of line.
+    on(CbCoefEch->lineEdit(), &QLineEdit::textEdited, [this] { lineFactorTyped(); });
+    on(CbCoefEch, &QComboBox::textActivated, [this] { lineFactorTyped(); });
     on(B_Lancer, &QPushButton::clicked, [this] { B_LancerClick(B_Lancer); });
     for (QRadioButton* r : { ChSerie_bas, ChSerie_moy, ChPara })
         on(r, &QRadioButton::clicked, [this, r] { B_LancerClick(r); });

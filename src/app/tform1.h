@@ -5,6 +5,7 @@
 
 #include "core/run_model.h"
 #include "core/state.h"
+#include "station/station_value.h"
 
 #include <QMainWindow>
 #include <array>
@@ -121,6 +122,12 @@ public:
     // Every station line shown again, when a file they name changed without
     // changing what the windows compute (the tuner window's own tuner).
     void showStationEverywhere();
+    // The line's velocity factor in the main window is the station's line's:
+    // a measured type's when one is chosen.
+    void showStationLineFactor();
+    // A velocity factor typed other than the type's makes the line the
+    // station's own fields ("Z0 et pertes de ma station").
+    void lineFactorTyped();
     // What the impedance window computes from: the inputs as the result boxes
     // show them while a mode moves B or C, else as typed; bands, thresholds, tuning.
     ImpedanceSetup impedanceSetup() const;
@@ -257,6 +264,8 @@ public:
     CommonModeWindow* commonModeWindow = nullptr;
     StationWindow* stationWindow = nullptr;
     TForm3* Form3;
+    // The station every window computes, read from the files "Ma station" writes.
+    mutable StationFileCache stationFiles;
 
     // The band check boxes and radiation picture boxes by band index 1..8.
     std::array<QCheckBox*, 9> bandBoxes {};

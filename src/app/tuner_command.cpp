@@ -81,7 +81,7 @@ TunerSetup tunerSetupOf(const QCommandLineParser& p)
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    addTunerOptions(p);
+    addStationOptions(p);
     addCommandOptions(p,
         {
             { "charge", "R+jX",
@@ -96,6 +96,8 @@ int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const QString format = text(p, QStringLiteral("format"), QStringLiteral("csv"));
         if (format != QLatin1String("csv") && format != QLatin1String("texte"))
             throw BadInput { Quor::tr("--format : choisissez csv ou texte.") };
+        if (p.value(QStringLiteral("boite")) == QLatin1String("aucune"))
+            throw BadInput { Quor::tr("--boite aucune : quor accord calcule une boîte ; choisissez-en une.") };
         const TunerSetup tuner = tunerSetupOf(p);
         std::vector<TunerRow> rows;
         if (p.isSet(QStringLiteral("charge")) || p.isSet(QStringLiteral("frequence"))) {
@@ -112,14 +114,17 @@ int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                 throw BadInput { Quor::tr("--frequence : donnez une fréquence positive en kHz.") };
             rows.push_back(tunerRowAtC(load, kHz / 1000, tuner));
         } else {
-            const ImpedanceSetup setup = setupOf(p, err);
+            const ImpedanceSetup setup = stationSetupOf(p, err);
             const ImpedanceModel model = modelOf(setup);
+            // Where the station puts the tuner, behind its balun and coax.
+            const StationChain chain = stationOf(p, setup, model);
+            err << tunerPlaceText(chain, false) << '\n';
             const std::vector<FeedPoint> zb = feedImpedances(model.antenna, samplesMHz(model));
             const int impossible = reportImpossible(zb, err);
             for (size_t i = 0; i < zb.size(); ++i) {
                 if (!zb[i].possible())
                     continue;
-                TunerRow r = tunerRow(model.line, zb[i].z, zb[i].freqMHz, tuner);
+                TunerRow r = stationTunerRow(chain, zb[i].z, zb[i].freqMHz);
                 r.metres = model.Val_Freq[model.samples[i].band][BandMetres];
                 r.point = model.samples[i].point;
                 r.kHz = model.samples[i].kHz;

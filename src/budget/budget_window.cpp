@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "budget_window.h"
+#include "station/station_value.h"
 #include "toolkit/language.h"
 
 #include "budget/budget_bars_view.h"
@@ -199,10 +200,10 @@ void BudgetWindow::recompute()
         c.valid = false;
     ImpedanceSetup setup = context();
     QString notice;
-    setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), notice);
-    mine = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice);
-    first->show(loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice));
+    mine = setup.mine;
+    station = setup.chain;
+    first->show(station);
     QString key;
     try {
         model = impedanceModel(setup);
@@ -216,8 +217,10 @@ void BudgetWindow::recompute()
         showError(e.text);
         return;
     }
-    first->setSettingsLine(model.line);
-    second->setSettingsLine(model.line);
+    // Station B's "Z0 et pertes de ma station" is the fields' line, whatever type A has.
+    fieldsLine = stationLadder(setup.settings, ChainChoice {}, model.line.lengthM, model.lengths.K_Ech);
+    first->setSettingsLine(fieldsLine);
+    second->setSettingsLine(fieldsLine);
     if (samples.empty()) {
         showError(Quor::tr("Choisissez au moins une bande dans la fenêtre principale."));
         return;
@@ -247,8 +250,14 @@ void BudgetWindow::startEngine()
 
 bool BudgetWindow::readChains(StationChain (&chains)[2], QString& error) const
 {
-    return first->chain(model.line, mine, chains[0], error)
-        && (!compareBox->isChecked() || second->chain(model.line, mine, chains[1], error));
+    // Station A is the station, by the rule every window follows.
+    try {
+        chains[0] = stationChainOf(station, mine, model.line);
+    } catch (const QuorError& e) {
+        error = Quor::tr("%1 : %2").arg(first->title(), e.text);
+        return false;
+    }
+    return !compareBox->isChecked() || second->chain(fieldsLine, mine, chains[1], error);
 }
 
 void BudgetWindow::refresh()

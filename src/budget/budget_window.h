@@ -61,7 +61,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-
     void recompute();
     void startEngine();
     // The rows of the set-ups from NEC-2's results at hand.
@@ -78,6 +77,8 @@ private:
     ImpedanceModel model;
     std::vector<ChainSample> samples;
     TunerSettings mine;
+    ChainChoice station; // as "Ma station" wrote it
+    Line fieldsLine; // the line of the station's Z0 and loss fields
     std::vector<PatternGrid> patterns;
     std::vector<LedgerRow> shown[2];
     // Each station's rows as computed for its chain: a new power alone only

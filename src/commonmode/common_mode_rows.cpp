@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_mode_rows.h"
+#include "station/station_value.h"
 
 #include "nec/line_math.h"
 #include "toolkit/errors.h"
@@ -100,6 +101,31 @@ std::vector<double> samplesMHz(const std::vector<ChainSample>& samples)
     return f;
 }
 
+namespace {
+
+// The power that drives the line at one point.
+double powerIntoLine(const CommonModeInput& in, const FeedPoint& feed, const PortMatrix& m, double freqMHz)
+{
+    if (!in.chain)
+        return in.powerW;
+    StationChain c = *in.chain;
+    c.powerW = in.powerW;
+    double w = NAN;
+    if (feed.possible()) {
+        w = powerIntoLadderW(c, feed.z, freqMHz);
+    } else {
+        // The antenna alone has no figure: the station's own impedance at the line's end.
+        c.ladder.lengthM = 0;
+        w = powerIntoLadderW(c, commonModePoint(m, in.settings.output, 0, 1).zd, freqMHz);
+    }
+    if (!(w > 0))
+        throw QuorError(Quor::tr("La boîte de « Ma station » ne s'accorde pas à %1 MHz : rien n'atteint la ligne.")
+                            .arg(numberText(freqMHz)));
+    return w;
+}
+
+} // namespace
+
 std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandRows& Val_Freq,
     const std::vector<PortMatrix>& matrices, const std::vector<FeedPoint>& feeds)
 {
@@ -115,7 +141,8 @@ std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandR
         const PortMatrix& m = matrices[i];
         const Complex choke = chokeAt(in.choke, r.sample.kHz);
         try {
-            r.at = commonModePoint(m, output, choke, in.powerW);
+            const double lineW = powerIntoLine(in, feeds[i], m, r.sample.kHz / 1000);
+            r.at = commonModePoint(m, output, choke, lineW);
             if (!finite(r.at))
                 throw QuorError(
                     Quor::tr("NEC-2 donne des courants qui ne sont pas des nombres à %1 MHz.").arg(mhz(r.sample.kHz)));

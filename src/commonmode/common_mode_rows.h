@@ -13,8 +13,10 @@
 #include "commonmode/tuner_point.h"
 #include "nec/touchstone.h"
 #include "station/band_samples.h"
+#include "station/station.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // A choke in the common return: fixed ohms, or a measured one-port sweep
@@ -45,7 +47,10 @@ struct CommonModeInput {
     CommonModeSettings settings;
     Choke choke;
     double targetDb = DefaultTargetDb;
-    double powerW = 100;
+    double powerW = 100; // the transmitter's, or what reaches the line when there is no chain
+    // The station from the transmitter to the line: the line is then driven
+    // with what the coax, the tuner and the balun leave of powerW.
+    std::optional<StationChain> chain;
     std::vector<ChainSample> samples;
 };
 

@@ -35,15 +35,59 @@ QString chokeNeedText(const CommonModeRow& r)
     return Quor::tr("sans terre");
 }
 
+bool missesTarget(const CommonModeRow& r, double targetDb) { return r.possible && r.at.commonDb > targetDb; }
+
+QString chokeVerdict(const std::vector<CommonModeRow>& rows, double targetDb)
+{
+    const CommonModeRow* largest = nullptr; // the largest choke needed, or none that suffices
+    const CommonModeRow* floating = nullptr; // the largest current along a floating line
+    bool any = false;
+    for (const CommonModeRow& r : rows) {
+        if (!r.possible)
+            continue;
+        any = true;
+        if (r.need == ChokeNeed::NoEarth) {
+            if (!floating || r.at.maxCommonMa > floating->at.maxCommonMa)
+                floating = &r;
+        } else if (r.need == ChokeNeed::TooMuch) {
+            if (!largest || largest->need != ChokeNeed::TooMuch)
+                largest = &r;
+        } else if (r.need == ChokeNeed::Ohms
+            && (!largest || (largest->need == ChokeNeed::Ohms && r.chokeOhms > largest->chokeOhms))) {
+            largest = &r;
+        }
+    }
+    if (!any)
+        return QString();
+    const QString target = signedText(targetDb, 0);
+    auto where = [](const CommonModeRow& r) {
+        return Quor::tr("%1 m, %2 kHz").arg(r.metres).arg(frequencyText(r.sample.kHz));
+    };
+    if (floating)
+        return Quor::tr("Boîte flottante : pas de retour commun où placer une self. Courant de mode commun le plus "
+                        "fort sur la ligne : %1 mA à %2 m du point d'alimentation (%3), contre %4 mA à la boîte.")
+            .arg(decimalText(floating->at.maxCommonMa, 1), decimalText(floating->at.maxCommonAtM, 1), where(*floating),
+                decimalText(floating->at.commonMa, 1));
+    if (!largest)
+        return Quor::tr("Aucune self nécessaire : la part de mode commun reste sous %1 dB sur toutes les bandes.")
+            .arg(target);
+    if (largest->need == ChokeNeed::TooMuch)
+        return Quor::tr("Aucune self jusqu'à %1 MΩ ne ramène la part sous %2 dB (%3) : revoyez la ligne ou la terre.")
+            .arg(numberText(MaxChokeOhms / 1e6), target, where(*largest));
+    return Quor::tr("Self nécessaire : au moins %1 Ω, pour %2 ; elle ramène la part sous %3 dB sur toutes les bandes.")
+        .arg(groupedText(qint64(std::ceil(largest->chokeOhms))), where(*largest), target);
+}
+
 QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSettings& s)
 {
-    QString t = QStringLiteral("bande,point,frequence_khz,zd_r,zd_x,zc_ligne_r,zc_ligne_x,idiff_ma,icm_ma,icm_db,"
-                               "icm_max_ma,icm_max_m,self_necessaire_ohm,courant_terre_ma,pertes_terre_w,nec\n");
+    QString t = QStringLiteral(
+        "bande,point,frequence_khz,zd_r,zd_x,zc_ligne_r,zc_ligne_x,idiff_ma,icm_ma,icm_db,"
+        "icm_max_ma,icm_max_m,self_necessaire_ohm,courant_terre_ma,pertes_terre_w,puissance_ligne_w,nec\n");
     const bool earthed = s.earth == StationEarth::Radials;
     for (const CommonModeRow& r : rows) {
         QStringList row = { QString::number(r.metres), sampleKey(r.sample), QString::number(r.sample.kHz, 'g', 10) };
         if (!r.possible) {
-            for (int k = 0; k < 12; ++k)
+            for (int k = 0; k < 13; ++k)
                 row << QString();
             row << QStringLiteral("impossible");
             t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -64,6 +108,7 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
             row << fixed(p.earthMa, 2) << fixed(p.earthW, 3);
         else
             row << QString() << QString();
+        row << fixed(p.powerW, 2);
         row << QLatin1String(
             necStatusKey(r.feed.status == ResultStatus::ApproximateGround ? r.feed.status : ResultStatus::Exact));
         t += row.join(QLatin1Char(',')) + QLatin1Char('\n');

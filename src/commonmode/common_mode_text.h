@@ -26,5 +26,13 @@ QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeI
 // none up to MaxChokeOhms does, "sans terre" when the tuner floats.
 QString chokeNeedText(const CommonModeRow& r);
 
+// What a user who asks "do I need a choke?" reads first, in one sentence:
+// the largest choke needed and where, "aucune self nécessaire", none that
+// suffices, or, for a floating tuner, the largest current along the line
+// beside the one at the tuner.
+QString chokeVerdict(const std::vector<CommonModeRow>& rows, double targetDb);
+// Whether a row's share misses the target.
+bool missesTarget(const CommonModeRow& r, double targetDb);
+
 // What to say of the rows whose station or Z_C is impossible, one line each.
 QStringList impossibleRowTexts(const std::vector<CommonModeRow>& rows);

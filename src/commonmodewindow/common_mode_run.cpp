@@ -6,8 +6,8 @@
 
 #include "commonmode/common_mode_text.h"
 #include "commonmodewindow/along_chart.h"
-#include "stationwindow/route_view.h"
 #include "nec/deck.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/station_header.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
@@ -34,11 +34,9 @@ void CommonModeWindow::settingsChangedElsewhere() { recompute(); }
 void CommonModeWindow::showStation(const ImpedanceSetup& setup)
 {
     stationHeader->showStation(setup.inputs);
-    QString ignored;
-    const StationView v = currentStation(setup.inputs, ignored);
     // The power field follows the transmitter's until another is typed.
     bool ok = false;
-    const double w = v.chain.powerW.toDouble(&ok);
+    const double w = setup.chain.powerW.toDouble(&ok);
     stationPowerW = ok && w > 0 && w <= MaxCommonModePowerW ? w : 100;
     loading = true;
     const double shownW = fields.powerW > 0 ? fields.powerW : stationPowerW;
@@ -52,7 +50,6 @@ void CommonModeWindow::recompute()
 {
     ImpedanceSetup setup = context();
     QString notice;
-    setup.settings = loadAntennaSettings(fileOf(AntennaSettingsFileName), notice);
     setup.edges = loadBandEdges(fileOf(BandEdgesFileName), notice);
     showStation(setup);
     std::vector<double> mhz;
@@ -61,6 +58,8 @@ void CommonModeWindow::recompute()
         input.antenna = model.antenna;
         input.line = model.line;
         input.settings = setup.settings.route;
+        // The line gets what the station's coax, tuner and balun leave.
+        input.chain = stationChainOf(setup, model);
         Val_Freq = setup.Val_Freq;
         input.samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(),
             model.antenna.branchM + model.line.lengthM);

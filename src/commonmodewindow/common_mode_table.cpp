@@ -6,8 +6,8 @@
 
 #include "commonmode/common_mode_text.h"
 #include "commonmodewindow/along_chart.h"
-#include "stationwindow/route_view.h"
 #include "core/colours.h"
+#include "stationwindow/route_view.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -66,12 +66,21 @@ void CommonModeWindow::showRows()
         table->setItem(row, 9,
             tableCell(negligible ? QStringLiteral("< %1").arg(signedText(NegligibleCommonDb, 0))
                                  : signedText(p.commonDb, 1)));
+        if (missesTarget(r, input.targetDb)) {
+            // Above the target: the rows a choke is for.
+            table->item(row, 9)->setBackground(QColor(0xFF, 0xD0, 0xD0));
+            table->item(row, 9)->setToolTip(
+                Quor::tr("Au-dessus de la part visée (%1 dB)").arg(signedText(input.targetDb, 0)));
+        }
         table->setItem(row, 10, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonMa, 1)));
         table->setItem(row, 11, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonAtM, 1)));
         table->setItem(row, 12, tableCell(chokeNeedText(r)));
+        if (missesTarget(r, input.targetDb))
+            table->item(row, 12)->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 13, tableCell(earthed ? decimalText(p.earthMa, 1) : QStringLiteral("—")));
         table->setItem(row, 14, tableCell(earthed ? decimalText(p.earthW, 2) : QStringLiteral("—")));
     }
+    verdictLabel->setText(chokeVerdict(shown, input.targetDb));
     table->resizeColumnsToContents();
     table->setUpdatesEnabled(true);
     exportButton->setEnabled(!shown.empty());

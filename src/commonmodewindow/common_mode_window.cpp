@@ -4,8 +4,8 @@
 #include "toolkit/language.h"
 
 #include "commonmodewindow/along_chart.h"
-#include "stationwindow/route_view.h"
 #include "core/colours.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_boxes.h"
@@ -132,8 +132,9 @@ void CommonModeWindow::build()
     powerEdit = new QLineEdit(group);
     powerEdit->setObjectName(QStringLiteral("powerEdit"));
     powerEdit->setMaximumWidth(90);
-    powerEdit->setToolTip(Quor::tr("Puissance fournie par la boîte à la ligne"));
-    form->addRow(Quor::tr("Puissance (W) :"), powerEdit);
+    powerEdit->setToolTip(Quor::tr("Puissance de l'émetteur : la ligne reçoit ce que le coaxial, la boîte et le balun "
+                                   "de « Ma station » en laissent"));
+    form->addRow(Quor::tr("Puissance de l'émetteur (W) :"), powerEdit);
     wholeBandBox = new QCheckBox(Quor::tr("Toute la bande"), group);
     wholeBandBox->setObjectName(QStringLiteral("wholeBandBox"));
     wholeBandBox->setToolTip(Quor::tr("Chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence"));
@@ -171,7 +172,20 @@ void CommonModeWindow::build()
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
         + 4 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
-    split->addWidget(table);
+    // The answer first, then the table it comes from.
+    auto* lower = new QWidget(this);
+    auto* lowerColumn = new QVBoxLayout(lower);
+    lowerColumn->setContentsMargins(0, 0, 0, 0);
+    verdictLabel = new QLabel(lower);
+    verdictLabel->setObjectName(QStringLiteral("verdictLabel"));
+    verdictLabel->setWordWrap(true);
+    verdictLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = verdictLabel->font();
+    bold.setBold(true);
+    verdictLabel->setFont(bold);
+    lowerColumn->addWidget(verdictLabel);
+    lowerColumn->addWidget(table, 1);
+    split->addWidget(lower);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
     layout->addWidget(split, 1);

@@ -51,6 +51,7 @@ public:
     QLineEdit* powerEdit;
     QCheckBox* wholeBandBox;
     QLabel* errorLabel;
+    QLabel* verdictLabel; // do I need a choke? in one sentence
     QTableWidget* table;
     AlongChart* chart;
     QPushButton* exportButton;

@@ -27,13 +27,14 @@ QString marginText(double margin, FinderModel model)
 
 QString intervalText(const LineInterval& in, const BandRows& Val_Freq, FinderModel model)
 {
+    // One length is one value, not a range from it to itself.
+    const QString lengths
+        = in.from == in.to ? Quor::tr("%1 cm").arg(in.from) : Quor::tr("%1 – %2 cm").arg(in.from).arg(in.to);
     if (in.failures.empty())
-        return Quor::tr("%1 – %2 cm, marge %3, bande la plus juste : %4 m")
-            .arg(in.from)
-            .arg(in.to)
-            .arg(marginText(in.margin, model))
+        return Quor::tr("%1, marge %2, bande la plus juste : %3 m")
+            .arg(lengths, marginText(in.margin, model))
             .arg(Val_Freq[in.worstBand][BandMetres]);
-    QString t = Quor::tr("%1–%2 cm : %3 bandes sur %4").arg(in.from).arg(in.to).arg(in.bandsOk).arg(in.bandsTotal);
+    QString t = Quor::tr("%1 : %2 bandes sur %3").arg(lengths).arg(in.bandsOk).arg(in.bandsTotal);
     for (const auto& [band, value] : in.failures)
         t += Quor::tr(" ; %1 m : jusqu'à %2").arg(Val_Freq[band][BandMetres]).arg(reached(value, model));
     t += Quor::tr(" ; marge %1").arg(marginText(in.margin, model));

@@ -7,6 +7,7 @@
 #include "finder/finder_text.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
+#include "station/station_value.h"
 #include "toolkit/checked.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
@@ -38,8 +39,12 @@ FinderWindow::FinderWindow(
     QString settingsNotice, notice; // settings missing: the defaults, as the impedance window says
     settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), settingsNotice);
     input.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), notice);
-    input.z0 = settings.z0;
-    input.lossDb100m = settings.lossDb100m;
+    // The station's line (a measured type's figures when one is chosen) and its tuner.
+    QString stationNotice;
+    station = loadStationFiles(stationNotice);
+    const Line ladder = stationLadder(settings, station.chain, 1, 1);
+    input.z0 = ladder.z0;
+    input.lossDb100m = ladder.lossDb100m;
 
     auto* layout = new QVBoxLayout(this);
     const QString tuning = in.tuning.para ? Quor::tr("accord parallèle")
@@ -207,8 +212,9 @@ void FinderWindow::search()
                        "seuil de la zone, en ohms.")
             : Quor::tr("Pertes totales de la boîte et de la ligne ; la marge est ce qui reste sous la limite, en dB."));
     if (input.model == FinderModel::Tuner) {
-        QString notice;
-        input.tuner = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), notice).setup;
+        input.tuner.parts = stationTunerParts(station.chain, station.mine);
+        input.tuner.balun = station.chain.balun;
+        input.tuner.powerW = station.chain.powerW.toDouble();
         const bool ok = readTypedNumber(maxLossEdit->text(), input.maxLossDb) == TypedNumber::Read;
         if (!ok || !(input.maxLossDb > 0) || input.maxLossDb > 100) {
             messageLabel->setText(Quor::tr("Les pertes max doivent être un nombre de dB positif."));

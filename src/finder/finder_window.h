@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "station/station_value.h"
 // The line-length finder's window: the branch and factors it uses, the model
 // (the plot's idealised one or the real antenna with NEC-2), whole bands or
 // reference frequencies, a range of line lengths, the lengths that suit every
@@ -87,6 +88,7 @@ private:
     FinderResult found;
     std::function<void(qint32)> apply;
     AntennaSettings settings;
+    StationFiles station; // the station's line type and tuner
     QString feedsKey; // the antenna and frequencies input.feeds belong to
     StatusRow status;
     BackgroundJob<Feeds> job { this };

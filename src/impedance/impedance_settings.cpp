@@ -42,6 +42,9 @@ void ImpedanceWindow::loadSettings()
     settingsNotice = notice;
     // No file yet is the first start, not a fault.
     firstStart = !QFile::exists(QString::fromLatin1(AntennaSettingsFileName));
+    if (firstStart)
+        settingsNotice = Quor::tr("Antenne par défaut : décrivez la vôtre, sa ligne et sa station dans « Ma station » "
+                                  "(bouton « Station… » ou Ctrl+M).");
     edgesNotice.clear();
     edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     showNotices();

@@ -5,6 +5,8 @@
 #include "core/str_to_real.h"
 #include "nec/engine.h"
 #include "plot/geometry.h"
+#include "station/feeders.h"
+#include "station/station_value.h"
 #include "toolkit/checked.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 ImpedanceModel impedanceModel(const ImpedanceSetup& s)
 {
     ImpedanceModel m;
-    const RunInputs in = s.inputs.withDefaults();
+    const RunInputs in = stationInputs(s);
     const qint32 branchCm = branchCentimetres(in.branch);
     const qint32 lineCm = lineCentimetres(in.line);
     m.lengths = runLengths(in);
@@ -27,10 +29,7 @@ ImpedanceModel impedanceModel(const ImpedanceSetup& s)
     m.antenna = antennaOf(branchCm / 100.0, s.settings);
     checkAntenna(m.antenna);
 
-    m.line.z0 = s.settings.z0;
-    m.line.vf = m.lengths.K_Ech;
-    m.line.lengthM = lineCm / 100.0;
-    m.line.lossDb100m = s.settings.lossDb100m;
+    m.line = stationLadder(s.settings, s.chain, lineCm / 100.0, m.lengths.K_Ech);
     checkLine(m.line);
 
     m.Val_Freq = s.Val_Freq;
@@ -42,6 +41,19 @@ ImpedanceModel impedanceModel(const ImpedanceSetup& s)
             throw QuorError(
                 Quor::tr("La bande %1 m a une fréquence nulle ou négative.").arg(s.Val_Freq[b.band][BandMetres]));
     return m;
+}
+
+RunInputs stationInputs(const ImpedanceSetup& s)
+{
+    RunInputs in = s.inputs.withDefaults();
+    if (const LadderPreset* type = stationLadderType(s.chain))
+        in.lineFactor = QString::number(type->vf, 'g', 6);
+    return in;
+}
+
+StationChain stationChainOf(const ImpedanceSetup& s, const ImpedanceModel& m)
+{
+    return stationChainOf(s.chain, s.mine, m.line);
 }
 
 std::vector<double> samplesMHz(const ImpedanceModel& m)
@@ -139,9 +151,9 @@ QString impedanceCsv(const std::vector<ImpedancePoint>& points)
 
 QString impedanceText(const std::vector<ImpedancePoint>& points, Tuning tuning, const Line& line)
 {
-    QString t = Quor::tr("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
-                    .arg(numberText(line.z0), numberText(line.vf), numberText(line.lengthM),
-                        numberText(line.lossDb100m));
+    QString t
+        = Quor::tr("Ligne : Z0 %1 Ω, coefficient %2, %3 m, pertes %4 dB/100 m à 10 MHz\n\n")
+              .arg(numberText(line.z0), numberText(line.vf), numberText(line.lengthM), numberText(line.lossDb100m));
     t += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8 / %9\n")
              .arg(Quor::tr("bande"), -6)
              .arg(Quor::tr("point"), -5)

@@ -12,6 +12,9 @@
 #include "nec/line_math.h"
 #include "nec/nec_report.h"
 #include "nec/verdict.h"
+#include "station/station.h"
+#include "station/station_settings.h"
+#include "tuner/tuner_settings.h"
 
 #include <QString>
 #include <vector>
@@ -20,6 +23,10 @@
 struct ImpedanceSetup {
     RunInputs inputs; // branch and line in cm, their velocity factors, as typed
     AntennaSettings settings;
+    // The rest of the station: the chain from the line to the transceiver
+    // (its line type replaces the settings' Z0 and loss) and the user's tuner.
+    ChainChoice chain;
+    TunerSettings mine;
     BandRows Val_Freq {};
     std::array<bool, 9> selected {};
     ZoneLimits limits;
@@ -39,6 +46,12 @@ struct ImpedanceModel {
     BandRows Val_Freq {};
 };
 ImpedanceModel impedanceModel(const ImpedanceSetup& s);
+// The station's chain on the model's line. Throws a QuorError naming the
+// field that is wrong.
+StationChain stationChainOf(const ImpedanceSetup& s, const ImpedanceModel& m);
+// The inputs with the line's velocity factor the station gives it (a
+// measured type's when one is chosen).
+RunInputs stationInputs(const ImpedanceSetup& s);
 
 // The frequencies of a model in MHz, in the order of its samples.
 std::vector<double> samplesMHz(const ImpedanceModel& m);

@@ -154,7 +154,7 @@ void RadiationWindow::start()
     }
     QString text
         = Quor::tr("Doublet de 2 × %1 m à %2 m de haut%6, fil de %3 mm (%4), %5. "
-                   "Réglages de la fenêtre « Impédances calculées (NEC-2) ».")
+                   "L'antenne de « Ma station ».")
               .arg(numberText(antenna.branchM), numberText(antenna.heightM), numberText(antenna.diameterMm),
                   Quor::tr(materialKey(antenna.material)), groundText(antenna.ground), shapeDescription(antenna));
     if (!notice.isEmpty() && QFile::exists(QString::fromLatin1(AntennaSettingsFileName)))

@@ -5,8 +5,8 @@
 
 #include "toolkit/errors.h"
 
-std::vector<PatternGrid> ledgerPatterns(
-    const Antenna& a, const std::vector<ChainSample>& samples, const EngineOptions& options, const std::atomic<bool>* cancel)
+std::vector<PatternGrid> ledgerPatterns(const Antenna& a, const std::vector<ChainSample>& samples,
+    const EngineOptions& options, const std::atomic<bool>* cancel)
 {
     std::vector<double> mhz;
     for (const ChainSample& s : samples)
@@ -83,7 +83,10 @@ QString ledgerCsv(const std::vector<LedgerRow>& rows)
             QString::number(r.sample.kHz, 'g', 10),
             cell(p.powerW, 1),
             std::isinf(p.txSwr) ? QStringLiteral("inf") : cell(p.txSwr, 2),
-            p.matched ? QStringLiteral("oui") : QStringLiteral("non"),
+            // A point NEC-2 refused was never offered to the tuner.
+            !r.why.isEmpty() ? QString()
+                : p.matched  ? QStringLiteral("oui")
+                             : QStringLiteral("non"),
             quoted(p.reason),
             cell(p.loss(Stage::Coax), 3),
             tunerLossKnown(p) ? cell(p.loss(Stage::Tuner), 3) : QString(),
@@ -106,10 +109,10 @@ QString ledgerCsv(const std::vector<LedgerRow>& rows)
 QString chainInWords(const StationChain& c)
 {
     QStringList parts;
-    const QString coax = c.coax.lengthM > 0 ? Quor::tr("coaxial de %1 m (%2 Ω, %3 dB/100 m à 10 MHz)")
-                                                  .arg(numberText(c.coax.lengthM), numberText(c.coax.z0),
-                                                      numberText(c.coax.lossDb100m))
-                                            : QString();
+    const QString coax = c.coax.lengthM > 0
+        ? Quor::tr("coaxial de %1 m (%2 Ω, %3 dB/100 m à 10 MHz)")
+              .arg(numberText(c.coax.lengthM), numberText(c.coax.z0), numberText(c.coax.lossDb100m))
+        : QString();
     switch (c.place) {
     case TunerPlace::LineEnd:
         parts << Quor::tr("boîte d'accord au bout de la ligne");
@@ -138,7 +141,12 @@ QString ledgerText(const std::vector<LedgerRow>& rows, const StationChain& c)
     for (const LedgerRow& r : rows) {
         const LedgerPoint& p = r.at;
         t += Quor::tr("%1 m %2 %3 kHz : ")
-                 .arg(QString::number(r.metres), Quor::tr(qPrintable(sampleKey(r.sample))), frequencyText(r.sample.kHz));
+                 .arg(
+                     QString::number(r.metres), Quor::tr(qPrintable(sampleKey(r.sample))), frequencyText(r.sample.kHz));
+        if (!r.why.isEmpty()) {
+            t += Quor::tr("NEC-2 refusé (%1)").arg(r.why) + QLatin1Char('\n');
+            continue;
+        }
         if (!p.matched) {
             t += Quor::tr("pas d'accord (%1)").arg(p.reason) + QLatin1Char('\n');
             continue;

@@ -16,7 +16,8 @@ QString groundWords(const Ground& g)
     const GroundPreset* presets = groundPresets(count);
     for (int i = 0; i < count; ++i)
         if (presets[i].ground.kind == g.kind
-            && (g.kind != GroundKind::Real || (presets[i].ground.epsr == g.epsr && presets[i].ground.sigma == g.sigma))) {
+            && (g.kind != GroundKind::Real
+                || (presets[i].ground.epsr == g.epsr && presets[i].ground.sigma == g.sigma))) {
             const QString label = Quor::tr(presets[i].label);
             const qsizetype paren = label.indexOf(QStringLiteral(" ("));
             return paren > 0 ? label.left(paren) : label;
@@ -87,7 +88,8 @@ QString stationSummary(const StationView& v)
     if (v.chain.coaxM.toDouble() > 0 && v.chain.place == QLatin1String("ligne"))
         parts << coaxWords(v);
     parts << Quor::tr("%1 W").arg(numberText(v.chain.powerW.toDouble()));
-    return parts.join(QStringLiteral(" ; "));
+    // The reader's punctuation: a space before the semicolon in French only.
+    return parts.join(Quor::tr(" ; "));
 }
 
 QStringList stationGroups(const StationView& v)
@@ -100,7 +102,7 @@ QStringList stationGroups(const StationView& v)
     t << stationSummary(v);
     t << Quor::tr("Antenne : branches de %1 m, point d'alimentation à %2 m%3 ; fil de %4 mm (%5) ; %6")
              .arg(decimalText(v.branchM, 2), numberText(v.antenna.heightM), shapeDescription(a),
-                 numberText(v.antenna.diameterMm), QString::fromLatin1(materialKey(v.antenna.material)),
+                 numberText(v.antenna.diameterMm), Quor::tr(materialKey(v.antenna.material)),
                  groundWords(v.antenna.ground));
     t << Quor::tr("Ligne bifilaire : %1 ; %2 Ω, %3 dB/100 m à 10 MHz")
              .arg(ladderWords(v), numberText(z0), numberText(loss));

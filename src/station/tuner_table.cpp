@@ -2,6 +2,7 @@
 #include "tuner_table.h"
 #include "toolkit/language.h"
 
+#include "station/station_value.h"
 #include "toolkit/errors.h"
 
 #include <QRegularExpression>
@@ -35,7 +36,6 @@ void stress(TunerRow& r, double freqMHz, const TunerSetup& s, const Line* line, 
 
 } // namespace
 
-
 TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup& setup)
 {
     // The station with the tuner at the line's end and nothing after it.
@@ -45,14 +45,62 @@ TunerRow tunerRow(const Line& line, Complex zb, double freqMHz, const TunerSetup
     c.place = TunerPlace::LineEnd;
     c.tuner = setup.parts;
     c.powerW = setup.powerW;
+    c.coax.lengthM = 0;
+    return stationTunerRow(c, zb, freqMHz);
+}
+
+TunerRow stationTunerRow(const StationChain& c, Complex zb, double freqMHz)
+{
     const LedgerPoint p = stationPoint(c, zb, freqMHz, {});
     TunerRow r;
     r.kHz = freqMHz * 1000;
     r.zc = p.zLineEnd;
     r.lineLossDb = p.loss(Stage::Ladder);
     r.match = p.match;
-    stress(r, freqMHz, setup, &line, zb);
+    r.zTuner = throughBalun(p.zLineEnd, c.balun);
+    const bool hasCoax = c.coax.lengthM > 0;
+    if (c.place == TunerPlace::Transmitter && hasCoax)
+        r.zTuner = lineEnd(c.coax, r.zTuner, freqMHz).zc;
+    if (!r.match.matched)
+        return r;
+    const double coaxDb = std::isnan(p.loss(Stage::Coax)) ? 0 : p.loss(Stage::Coax);
+    r.feedersDb = coaxDb + c.balunLossDb;
+    // A tuner in the shack gets the transceiver's watts; one at the line's
+    // end what the coax leaves of them.
+    const double intoTuner = c.place == TunerPlace::LineEnd ? c.powerW * std::pow(10.0, -coaxDb / 10) : c.powerW;
+    r.tuner = tunerStress(r.match, freqMHz, c.tuner, intoTuner);
+    const double intoLine = powerIntoLadderW(c, zb, freqMHz);
+    r.line = lineStress(c.ladder, zb, freqMHz, std::isnan(intoLine) ? 0 : intoLine);
     return r;
+}
+
+QString tunerPlaceText(const StationChain& c, bool otherModel)
+{
+    QString t;
+    if (c.place == TunerPlace::Transmitter && c.coax.lengthM > 0)
+        t = Quor::tr("Boîte à l'émetteur : elle voit la ligne à travers le balun %1:1 et %2 m de coaxial (%3 Ω), "
+                     "et reçoit les %4 W de l'émetteur.")
+                .arg(c.balun)
+                .arg(numberText(c.coax.lengthM), numberText(c.coax.z0), numberText(c.powerW));
+    else if (c.place == TunerPlace::Transmitter)
+        t = Quor::tr("Boîte à l'émetteur, sans coaxial : elle voit la ligne à travers le balun %1:1 et reçoit les "
+                     "%2 W de l'émetteur.")
+                .arg(c.balun)
+                .arg(numberText(c.powerW));
+    else if (c.coax.lengthM > 0)
+        t = Quor::tr("Boîte au bout de la ligne, derrière le balun %1:1 ; %2 m de coaxial (%3 Ω) la relient à "
+                     "l'émetteur de %4 W.")
+                .arg(c.balun)
+                .arg(numberText(c.coax.lengthM), numberText(c.coax.z0), numberText(c.powerW));
+    else
+        t = Quor::tr("Boîte au bout de la ligne, derrière le balun %1:1 ; l'émetteur de %2 W la touche.")
+                .arg(c.balun)
+                .arg(numberText(c.powerW));
+    t += QLatin1Char(' ') + Quor::tr("Sa place, le balun, le coaxial et la puissance sont ceux de « Ma station ».");
+    if (otherModel)
+        t += QLatin1Char(' ')
+            + Quor::tr("« Ma station » utilise un autre modèle de boîte : cette fenêtre calcule la vôtre.");
+    return t;
 }
 
 TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup)
@@ -64,6 +112,23 @@ TunerRow tunerRowAtC(Complex zc, double freqMHz, const TunerSetup& setup)
     r.match = matchLoad(throughBalun(zc, setup.balun), freqMHz, setup.parts);
     stress(r, freqMHz, setup, nullptr, zc);
     return r;
+}
+
+std::vector<double> worstStationLossSweep(
+    StationChain chain, const std::vector<FeedAt>& points, double firstM, double stepM, int count)
+{
+    std::vector<double> worst(size_t(std::max(0, count)), 0.0);
+    chain.powerW = 100; // losses in dB do not depend on it
+    for (int i = 0; i < count; ++i) {
+        chain.ladder.lengthM = firstM + i * stepM;
+        for (const FeedAt& p : points) {
+            const TunerRow r = stationTunerRow(chain, p.zb, p.freqMHz);
+            worst[size_t(i)] = r.matched() ? std::max(worst[size_t(i)], r.totalLossDb()) : NAN;
+            if (std::isnan(worst[size_t(i)]))
+                break;
+        }
+    }
+    return worst;
 }
 
 std::vector<double> worstLossSweep(const Line& line, const std::vector<FeedAt>& points, const TunerSetup& setup,
@@ -154,9 +219,9 @@ QString tunerText(const std::vector<TunerRow>& rows, const TunerSetup& setup)
                  .arg(where, decimalText(r.zc.real(), 1), r.zc.imag() < 0 ? QStringLiteral("−") : QStringLiteral("+"),
                      decimalText(std::fabs(r.zc.imag()), 1),
                      // Refused by its range: the digit that decides, as the reason says it.
-                     setup.parts.kind == TunerKind::SwrLimit
-                         ? swrTexts(r.match.inputSwr, setup.parts.swrMax).first
-                         : std::isfinite(r.match.inputSwr) ? decimalText(r.match.inputSwr, 1) : QStringLiteral("∞"));
+                     setup.parts.kind == TunerKind::SwrLimit ? swrTexts(r.match.inputSwr, setup.parts.swrMax).first
+                         : std::isfinite(r.match.inputSwr)   ? decimalText(r.match.inputSwr, 1)
+                                                             : QStringLiteral("∞"));
         if (!r.matched()) {
             t += Quor::tr("pas d'accord (%1)").arg(r.match.reason) + QLatin1Char('\n');
             continue;

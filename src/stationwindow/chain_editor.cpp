@@ -105,7 +105,8 @@ ChainEditor::ChainEditor(const QString& title, const QString& prefix, QGridLayou
         // A coax of that impedance only: its other figures said.
         Line coax;
         coaxOfKey(key, coax);
-        coaxBox->addItem(Quor::tr("%1 Ω, %2 dB/100 m à 10 MHz").arg(numberText(coax.z0), numberText(coax.lossDb100m)), key);
+        coaxBox->addItem(
+            Quor::tr("%1 Ω, %2 dB/100 m à 10 MHz").arg(numberText(coax.z0), numberText(coax.lossDb100m)), key);
     }
     coaxLengthEdit = edit("CoaxLengthEdit", Quor::tr("0 : pas de coaxial"));
     ladderBox = combo("LadderBox");
@@ -122,6 +123,7 @@ void ChainEditor::setEnabled(bool on)
     for (QWidget* w : std::initializer_list<QWidget*> {
              placeBox, tunerBox, balunBox, balunLossEdit, coaxBox, coaxLengthEdit, ladderBox, powerEdit })
         w->setEnabled(on);
+    editable = on;
     if (on)
         tunerBox->setEnabled(placeBox->currentData().toString() != QLatin1String("aucune"));
 }
@@ -161,7 +163,7 @@ void ChainEditor::show(const ChainChoice& c)
     coaxLengthEdit->setText(shown(c.coaxM));
     pick(ladderBox, c.ladder);
     powerEdit->setText(shown(c.powerW));
-    tunerBox->setEnabled(c.place != QLatin1String("aucune"));
+    tunerBox->setEnabled(editable && c.place != QLatin1String("aucune"));
     loading = false;
 }
 
@@ -192,7 +194,7 @@ bool ChainEditor::chain(const Line& line, const TunerSettings& mine, StationChai
     if (const LadderPreset* l = ladderPreset(ladderBox->currentData().toString()))
         c.ladder = withLadder(line, *l);
     tunerPlaceOfKey(placeBox->currentData().toString(), c.place);
-    tunerBox->setEnabled(c.place != TunerPlace::None);
+    tunerBox->setEnabled(editable && c.place != TunerPlace::None);
     const QString tuner = tunerBox->currentData().toString();
     c.tuner = mine.setup.parts;
     if (const TunerPreset* t = tunerPreset(tuner); t && tuner != MyTuner)

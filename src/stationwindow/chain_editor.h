@@ -55,4 +55,5 @@ signals:
 private:
     QString name;
     bool loading = false;
+    bool editable = true; // a station shown, not edited, keeps every field off
 };

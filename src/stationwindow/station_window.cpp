@@ -3,20 +3,24 @@
 #include "toolkit/language.h"
 
 #include "core/colours.h"
+#include "core/str_to_real.h"
 #include "nec/shape.h"
 #include "station/station_summary.h"
+#include "station/station_value.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
-#include "stationwindow/route_view.h"
 #include "stationwindow/route_fields.h"
+#include "stationwindow/route_view.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
 #include "toolkit/widgets.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -65,6 +69,23 @@ void StationWindow::closeEvent(QCloseEvent* e)
         save();
     }
     QDialog::closeEvent(e);
+}
+
+void StationWindow::reject()
+{
+    if (!errorLabel->text().isEmpty()) {
+        // The fields as saved, the message gone; the window stays open.
+        saveTimer.stop();
+        load();
+        errorLabel->clear();
+        refresh();
+        return;
+    }
+    if (saveTimer.isActive()) {
+        saveTimer.stop();
+        save();
+    }
+    QDialog::reject();
 }
 
 void StationWindow::load()
@@ -131,15 +152,26 @@ bool StationWindow::read(AntennaSettings& a, ChainChoice& c)
         return false;
     }
     c = chain->choice();
+    // Z0 and loss are the type's while one is chosen.
+    const bool typed = stationLadderType(c) != nullptr;
+    antenna->z0Box->setEnabled(!typed);
+    antenna->lossEdit->setEnabled(!typed);
     StationChain checked;
-    Line line;
-    line.z0 = a.z0;
-    line.lossDb100m = a.lossDb100m;
+    const RunInputs in = inputs().withDefaults();
+    const Line line = stationLadder(a, c, in.line.toDouble() / 100, StrToReal(in.lineFactor));
     TunerSettings mine;
     QString ignored;
     mine = loadTunerSettings(tunerFile(), ignored);
     if (!chain->chain(line, mine, checked, error)) {
         errorLabel->setText(error);
+        return false;
+    }
+    // The line's route must reach the tuner from this doublet: a descent
+    // longer than the height, or a tuner the line cannot reach, is no station.
+    try {
+        lineRoute(antennaOf(in.branch.toDouble() / 100, a), line.lengthM, a.route);
+    } catch (const QuorError& e) {
+        errorLabel->setText(e.text);
         return false;
     }
     errorLabel->clear();
@@ -214,8 +246,8 @@ void StationWindow::save()
             throw QuorError(Quor::tr("Impossible de garder les réglages illisibles de la station sous %1 : rien "
                                      "n'est écrit.")
                                 .arg(damagedCopy()));
-        stationNotice = Quor::tr("Réglages de la station illisibles : l'ancien fichier est gardé sous %1.")
-                            .arg(damagedCopy());
+        stationNotice
+            = Quor::tr("Réglages de la station illisibles : l'ancien fichier est gardé sous %1.").arg(damagedCopy());
         keepDamaged = false;
     }
     saveAntennaSettings(antennaFile(), antennaSettings);

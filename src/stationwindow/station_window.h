@@ -69,6 +69,8 @@ signals:
     void settingsSaved();
 
 protected:
+    // Escape puts the saved station back into fields that make none; else closes.
+    void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

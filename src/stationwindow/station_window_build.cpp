@@ -98,6 +98,9 @@ void StationWindow::build()
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     errorLabel->setWordWrap(true);
     setTextColour(errorLabel, colours::clMaroon);
+    // Room for the message kept: an error does not move the fields.
+    errorLabel->setMinimumHeight(2 * errorLabel->fontMetrics().lineSpacing());
+    errorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(errorLabel);
     noticeLabel = new QLabel(this);
     noticeLabel->setObjectName(QStringLiteral("stationNoticeLabel"));

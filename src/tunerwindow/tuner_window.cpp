@@ -150,13 +150,18 @@ void TunerWindow::recompute()
         return;
     tuner = s;
     ImpedanceSetup setup = context();
-    QString notice;
-    setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     QString edgesNotice;
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     QString key;
     try {
         model = impedanceModel(setup);
+        // The station's place, balun, coax and power, with the tuner typed here.
+        chain = stationChainOf(setup, model);
+        chain.tuner = s.setup.parts;
+        if (chain.place == TunerPlace::None)
+            throw QuorError(Quor::tr("« Ma station » n'a pas de boîte d'accord (l'accord intégré de l'émetteur) : "
+                                     "choisissez-y sa place pour voir la vôtre ici."));
+        placeLabel->setText(tunerPlaceText(chain, setup.chain.tuner != QLatin1String("mienne")));
         key = impedanceDeck(model.antenna, samplesMHz(model)); // refuses a wire the engine cannot model
     } catch (const QuorError& e) {
         showError(e.text);

@@ -53,6 +53,8 @@ public:
     QLineEdit* acceptSwrEdit;
     QLineEdit* ratingEdit;
     QLabel* noticeLabel;
+    // Where the station puts the tuner, and what it sees there.
+    QLabel* placeLabel;
     QLabel* statusLabel;
     QProgressBar* progress;
     QPushButton* cancelButton;
@@ -77,7 +79,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-
     void buildSettings();
     void showSettings(const TunerSettings& s);
     bool readFields(TunerSettings& out);
@@ -101,6 +102,7 @@ private:
     bool loading = false;
 
     ImpedanceModel model;
+    StationChain chain; // the station's, with the tuner of the fields
     std::vector<FeedPoint> zb;
     std::vector<TunerRow> shown;
     QString chartKey;

@@ -40,19 +40,6 @@ namespace {
 // A value put in a field, as the user would type it.
 QString num(double v) { return numberText(v); }
 
-// The station's balun and power, as "Ma station" wrote them: the tuner sees
-// the line's impedance through that balun, at that power.
-void stationBalunAndPower(TunerSetup& setup)
-{
-    QString notice;
-    const ChainChoice station = loadStationSettings(QString::fromLatin1(StationSettingsFileName), notice);
-    setup.balun = station.balun == 4 ? 4 : 1;
-    bool ok = false;
-    const double power = station.powerW.toDouble(&ok);
-    if (ok)
-        setup.powerW = power;
-}
-
 } // namespace
 
 void TunerWindow::buildSettings()
@@ -89,12 +76,10 @@ void TunerWindow::buildSettings()
                  "seulement)"));
     ratingEdit = edit("ratingEdit", Quor::tr("Tension des condensateurs (kV crête) :"),
         Quor::tr("Au-delà, la ligne du tableau est marquée ; 0 : pas de limite"));
-    auto* stationNote = new QLabel(
-        Quor::tr(
-            "Le balun et la puissance sont ceux de « Ma station » ; les pertes du balun ne sont pas comptées ici."),
-        group);
-    stationNote->setWordWrap(true);
-    form->addRow(stationNote);
+    placeLabel = new QLabel(group);
+    placeLabel->setObjectName(QStringLiteral("placeLabel"));
+    placeLabel->setWordWrap(true);
+    form->addRow(placeLabel);
     noticeLabel = new QLabel(group);
     noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
     noticeLabel->setWordWrap(true);
@@ -153,7 +138,6 @@ bool TunerWindow::readFields(TunerSettings& out)
             return false;
         }
     }
-    stationBalunAndPower(s.setup);
     try {
         checkTunerSetup(s.setup);
     } catch (const QuorError& e) {

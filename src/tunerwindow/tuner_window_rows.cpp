@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tuner window's table and loss chart from NEC-2's impedances.
-#include "tuner_window.h"
-#include "toolkit/language.h"
-#include "toolkit/number_text.h"
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "plot/curves.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/number_text.h"
 #include "toolkit/widgets.h"
-#include <QRegularExpression>
-#include <QThread>
-#include <QThreadPool>
+#include "tuner_window.h"
 #include "tunerwindow/loss_chart.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,8 +23,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -60,7 +60,7 @@ void TunerWindow::refresh()
     for (size_t i = 0; i < zb.size(); ++i) {
         TunerRow r;
         if (zb[i].possible())
-            r = tunerRow(model.line, zb[i].z, zb[i].freqMHz, tuner.setup);
+            r = stationTunerRow(chain, zb[i].z, zb[i].freqMHz);
         else
             impossible << impossibleResultText(zb[i]);
         r.status = zb[i].status;
@@ -154,9 +154,11 @@ void TunerWindow::refresh()
                     table->setColumnWidth(c, std::max(table->columnWidth(c), fm.horizontalAdvance(it->text()) + 14));
     }
     exportButton->setEnabled(!shown.empty());
-    const QString text = impossible.isEmpty()
-        ? Quor::tr("%1 W, balun %2:1 ; pertes du balun non comptées.").arg(tuner.setup.powerW).arg(tuner.setup.balun)
-        : impossible.join(QLatin1Char('\n'));
+    const QString text = impossible.isEmpty() ? Quor::tr("%1 W, balun %2:1 (%3 dB).")
+                                                    .arg(numberText(chain.powerW))
+                                                    .arg(chain.balun)
+                                                    .arg(numberText(chain.balunLossDb))
+                                              : impossible.join(QLatin1Char('\n'));
     if (impossible.isEmpty())
         status.showDone(text);
     else
@@ -177,7 +179,14 @@ void TunerWindow::startChart()
               .arg(model.line.z0)
               .arg(model.line.vf)
               .arg(model.line.lossDb100m)
-              .arg(std::max(30.0, std::ceil(model.line.lengthM * 1.2)));
+              .arg(std::max(30.0, std::ceil(model.line.lengthM * 1.2)))
+        + QStringLiteral(" %1 %2 %3 %4 %5 %6")
+              .arg(int(chain.place))
+              .arg(chain.balun)
+              .arg(chain.balunLossDb)
+              .arg(chain.coax.z0)
+              .arg(chain.coax.lengthM)
+              .arg(chain.coax.lossDb100m);
     if (key == chartKey)
         return;
     chartKey = key;
@@ -190,8 +199,13 @@ void TunerWindow::startChart()
             bands.back().second.push_back({ zb[i].z, zb[i].freqMHz });
     }
     const Line line = model.line;
-    const TunerSetup setup = tuner.setup;
-    const double firstM = 5, stepM = 0.01;
+    TunerSetup setup = tuner.setup;
+    setup.balun = chain.balun;
+    // Nothing after a tuner at the line's end: the closed form, centimetre
+    // by centimetre; else the whole station, every 5 cm.
+    const bool alone = chain.place == TunerPlace::LineEnd && chain.coax.lengthM == 0 && chain.balunLossDb == 0;
+    const StationChain station = chain;
+    const double firstM = 5, stepM = alone ? 0.01 : 0.05;
     const int count = int(std::lround((std::max(30.0, std::ceil(line.lengthM * 1.2)) - firstM) / stepM)) + 1;
     stopChart();
     const int run = ++chartGeneration;
@@ -210,10 +224,11 @@ void TunerWindow::startChart()
     // One core is left to the window, so that typing never waits for the chart.
     static QThreadPool pool;
     pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-    chartWatcher->setFuture(QtConcurrent::mapped(&pool,
-        std::move(bands), [line, setup, firstM, stepM, count](const std::pair<LossCurve, std::vector<FeedAt>>& b) {
+    chartWatcher->setFuture(QtConcurrent::mapped(&pool, std::move(bands),
+        [line, setup, alone, station, firstM, stepM, count](const std::pair<LossCurve, std::vector<FeedAt>>& b) {
             LossCurve c = b.first;
-            c.lossDb = worstLossSweep(line, b.second, setup, firstM, stepM, count);
+            c.lossDb = alone ? worstLossSweep(line, b.second, setup, firstM, stepM, count)
+                             : worstStationLossSweep(station, b.second, firstM, stepM, count);
             return c;
         }));
 }
