@@ -7,12 +7,12 @@
 #include "budget/budget_window.h"
 #include "impedance/impedance_window.h"
 #include "nec/antenna_settings.h"
+#include "nec/engine.h"
+#include "station/ledger.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/chain_editor.h"
 #include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
-#include "nec/engine.h"
-#include "station/ledger.h"
 #include "tunerwindow/tuner_window.h"
 
 #include "engine_path.h"
@@ -26,14 +26,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -274,10 +274,9 @@ TEST_F(BudgetWindowTest, PrintedPictureFitsThePageWithItsFiguresAndTitle)
     }
     const QString printed = words.join(QLatin1Char(' '));
     auto printedWatts = [&](double w) {
-        return paper.texts.end()
-            != std::find_if(paper.texts.begin(), paper.texts.end(), [&](const PrintedText& t) {
-                   return t.text.startsWith(decimalText(w, w < 10 ? 1 : 0) + QStringLiteral(" W"));
-               });
+        return paper.texts.end() != std::find_if(paper.texts.begin(), paper.texts.end(), [&](const PrintedText& t) {
+            return t.text.startsWith(decimalText(w, w < 10 ? 1 : 0) + QStringLiteral(" W"));
+        });
     };
     // Relative luminance and contrast with white, as the web's accessibility guidelines define them.
     auto contrastOnWhite = [](const QColor& c) {
@@ -328,8 +327,8 @@ TEST(BudgetPicture, FiguresBesideTheBars)
     p.db[size_t(Stage::Ladder)] = 3.0103;
     p.watts[size_t(Stage::Ladder)] = 50;
     p.radiatedW = 50;
-    const std::vector<BudgetBar> bars = { { QStringLiteral("20 m A"), Qt::black, p, NAN },
-        { QStringLiteral("20 m B"), Qt::black, p, 0.0 } };
+    const std::vector<BudgetBar> bars
+        = { { QStringLiteral("20 m A"), Qt::black, p, NAN }, { QStringLiteral("20 m B"), Qt::black, p, 0.0 } };
     TextRecorder paper(QSize(1000, 300), 96);
     {
         QPainter painter(&paper);
@@ -385,6 +384,11 @@ TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
         << "the impedance window reads the station";
     QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && !b.rows().empty() && b.rows()[0].at.powerW == 400, 60000);
     EXPECT_EQ(b.first->powerEdit->text(), QStringLiteral("400"));
+    // Station A is shown, never edited here: every field of it stays off.
+    for (QWidget* f :
+        std::initializer_list<QWidget*> { b.first->placeBox, b.first->tunerBox, b.first->balunBox,
+            b.first->balunLossEdit, b.first->coaxBox, b.first->coaxLengthEdit, b.first->ladderBox, b.first->powerEdit })
+        EXPECT_FALSE(f->isEnabled()) << f->objectName().toStdString();
     // Every tool window names the station it now computes.
     for (QWidget* w : std::initializer_list<QWidget*> { &b, imp, form->tunerWindow }) {
         auto* header = w->findChild<StationHeader*>();

@@ -3,12 +3,15 @@
 // quor mode-commun, a new choke computed without NEC-2, bad fields named and
 // neither computed nor written, and the route typed in "Ma station".
 
-#include "commonmodewindow/common_mode_window.h"
 #include "commonmodewindow/along_chart.h"
-#include "stationwindow/route_view.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "stationwindow/route_fields.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/station_header.h"
 #include "stationwindow/station_window.h"
+
+#include "stationwindow/chain_editor.h"
+#include "toolkit/number_text.h"
 
 #include "engine_path.h"
 #include "run_quor.h"
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,4 +238,71 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
     QTRY_VERIFY_WITH_TIMEOUT(c.rows().size() == 3 && c.rows()[1].at.commonMa != balanced, 5000);
     EXPECT_EQ(c.engineStarts(), starts);
     EXPECT_FALSE(c.busy());
+}
+
+// "Do I need a choke?" is answered above the table: the largest choke and
+// where, or none; the rows above the target are marked.
+TEST_F(CommonModeWindowTest, TheAnswerComesFirstAndRowsAboveTheTargetAreMarked)
+{
+    CommonModeWindow& c = openWindow("sol=libre\nazimut=90\nsortie=asymetrique\n");
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    double largest = 0;
+    int above = 0;
+    for (const CommonModeRow& r : c.rows()) {
+        if (r.need == ChokeNeed::Ohms)
+            largest = std::max(largest, r.chokeOhms);
+        above += r.possible && r.at.commonDb > -20; // the default target
+    }
+    ASSERT_GT(largest, 0) << "an unbalanced output towards one leg needs a choke";
+    const QString verdict = c.verdictLabel->text();
+    EXPECT_TRUE(verdict.startsWith(QStringLiteral("Self nécessaire : au moins "))) << verdict.toStdString();
+    EXPECT_TRUE(verdict.contains(groupedText(qint64(std::ceil(largest))) + QStringLiteral(" Ω")))
+        << verdict.toStdString();
+    int marked = 0;
+    for (int row = 0; row < c.table->rowCount(); ++row)
+        marked += c.table->item(row, 9)->background().color() == QColor(0xFF, 0xD0, 0xD0);
+    EXPECT_EQ(marked, above);
+
+    // A choke of 10 MΩ brings every row under the target: no choke needed.
+    c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
+    type(c.chokeEdit, QStringLiteral("10000000"));
+    QTRY_VERIFY_WITH_TIMEOUT(c.verdictLabel->text().startsWith(QStringLiteral("Aucune self nécessaire")), 5000);
+}
+
+// Ma station refuses a station that cannot hang, names it where the fields
+// do not move, writes nothing, and Escape puts the saved values back; a
+// measured line type greys out Z0 and loss and gives the main window its
+// velocity factor, and typing another there goes back to the fields' line.
+TEST_F(CommonModeWindowTest, MaStationRefusesWhatCannotHangAndTheLineTypeRules)
+{
+    TForm1& w = open();
+    StationWindow& s = stationWindowOf(w);
+    type(s.antenna->heightEdit, QStringLiteral("12"));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.savePending(), 5000);
+    const QByteArray kept = read(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(kept.contains("hauteur=12\n"));
+    const QPoint field = s.route->descentEdit->mapTo(&s, QPoint());
+    type(s.route->descentEdit, QStringLiteral("13"));
+    EXPECT_TRUE(s.errorLabel->text().contains(QStringLiteral("descente"), Qt::CaseInsensitive))
+        << s.errorLabel->text().toStdString();
+    EXPECT_FALSE(s.savePending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.route->descentEdit->mapTo(&s, QPoint()), field) << "the message moves no field";
+    EXPECT_EQ(read(QStringLiteral("Quor-antenne.ini")), kept);
+    QTest::keyClick(&s, Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.route->descentEdit->text(), QStringLiteral("4"));
+    EXPECT_TRUE(s.errorLabel->text().isEmpty()) << s.errorLabel->text().toStdString();
+
+    s.chain->ladderBox->setCurrentIndex(s.chain->ladderBox->findData(QStringLiteral("ouverte600")));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.savePending(), 5000);
+    EXPECT_FALSE(s.antenna->z0Box->isEnabled());
+    EXPECT_FALSE(s.antenna->lossEdit->isEnabled());
+    EXPECT_TRUE(read(QStringLiteral("Quor-station.ini")).contains("ligne=ouverte600\n"));
+    EXPECT_EQ(w.CbCoefEch->currentText(), QStringLiteral("0.97"));
+    w.CbCoefEch->lineEdit()->selectAll();
+    QTest::keyClicks(w.CbCoefEch->lineEdit(), QStringLiteral("0.95"));
+    EXPECT_TRUE(read(QStringLiteral("Quor-station.ini")).contains("ligne=reglages\n"));
+    EXPECT_EQ(w.CbCoefEch->currentText(), QStringLiteral("0.95"));
+    QTRY_VERIFY(s.antenna->z0Box->isEnabled());
 }

@@ -245,12 +245,13 @@ TEST_F(NecWindows, ShapeFieldsComputeTheDoubletAsItHangs)
     EXPECT_NEAR(w.shapeView->shape().slopeDeg[0], std::asin(8 / 20.6) * 180 / std::numbers::pi, 1e-9);
     EXPECT_NEAR(w.shapeView->shape().end[1].z, 4, 1e-12);
 
-    // An end out of the leg's reach: said, not drawn, not saved; the window
-    // goes on showing the station as it is.
+    // An end out of the leg's reach: said, not saved; Ma station's drawing
+    // and every window go on showing the station as it is saved.
     typeInto(st().rightEndEdit, QStringLiteral("35"), 0);
     settle(w);
     EXPECT_TRUE(said(w).contains(QStringLiteral("bout droit"))) << said(w).toStdString();
-    EXPECT_FALSE(st().shapeView->hasShape());
+    ASSERT_TRUE(st().shapeView->hasShape());
+    EXPECT_NEAR(st().shapeView->shape().end[1].z, 4, 1e-12);
     EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), saved);
     EXPECT_NEAR(w.shapeView->shape().end[1].z, 4, 1e-12);
     // Emptied: level with the centre again.
@@ -327,7 +328,8 @@ TEST_F(NecWindows, NothingStaleAfterBadInput)
     typeInto(st().z0Box->lineEdit(), QStringLiteral("abc"), 0);
     settle(w);
     EXPECT_TRUE(said(w).contains(QStringLiteral("Z0"))) << said(w).toStdString();
-    EXPECT_TRUE(form->stationWindow->summaryLabel->text().isEmpty());
+    EXPECT_TRUE(form->stationWindow->summaryLabel->text().contains(QStringLiteral("450 Ω")))
+        << "the saved station stays shown";
     EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), before);
     EXPECT_TRUE(w.lengthChart->curveNames().join(QLatin1Char(' ')).contains(QStringLiteral("337 Ω")));
     typeInto(st().z0Box->lineEdit(), QStringLiteral("600"), 0);

@@ -98,6 +98,8 @@ void StationWindow::load()
         antennaNotice.clear();
     station = loadStationSettings(stationFile(), stationNotice);
     keepDamaged = !stationNotice.isEmpty() && QFile::exists(stationFile());
+    savedAntenna = antennaSettings;
+    savedStation = station;
     loading = true;
     antenna->show(antennaSettings);
     route->show(antennaSettings.route);
@@ -121,12 +123,12 @@ void StationWindow::edited()
     AntennaSettings a = antennaSettings;
     ChainChoice c;
     if (!read(a, c)) {
-        // Nothing shown, nor written, for a station the fields do not make.
+        // Nothing written for a station the fields do not make; the line and
+        // the drawings show the saved one, so that nothing jumps.
         saveTimer.stop();
-        summaryLabel->clear();
-        antenna->showShape(nullptr);
-        routeView->setRoute(nullptr, nullptr, {});
-        picture->setPicture(nullptr);
+        antennaSettings = savedAntenna;
+        station = savedStation;
+        refresh();
         return;
     }
     antennaSettings = a;
@@ -182,15 +184,10 @@ void StationWindow::refresh()
 {
     const RunInputs in = inputs().withDefaults();
     antenna->showLengths(in.branch, in.line, decimalComma(in.lineFactor));
-    // Fields that make no station show none, whatever was written before.
+    // Fields that make no station are named; what is shown is the saved station.
     AntennaSettings typed = antennaSettings;
     ChainChoice typedChain;
-    if (!read(typed, typedChain)) {
-        summaryLabel->clear();
-        antenna->showShape(nullptr);
-        picture->setPicture(nullptr);
-        return;
-    }
+    read(typed, typedChain);
     StationView v;
     v.branchM = in.branch.toDouble() / 100;
     v.lineM = in.line.toDouble() / 100;
@@ -252,6 +249,8 @@ void StationWindow::save()
     }
     saveAntennaSettings(antennaFile(), antennaSettings);
     saveStationSettings(stationFile(), station);
+    savedAntenna = antennaSettings;
+    savedStation = station;
     antennaNotice.clear();
     refresh();
     emit settingsSaved();

@@ -86,6 +86,9 @@ private:
     std::function<RunInputs()> inputs;
     AntennaSettings antennaSettings;
     ChainChoice station;
+    // As the files hold them: shown while the fields make no station.
+    AntennaSettings savedAntenna;
+    ChainChoice savedStation;
     QString antennaNotice, stationNotice;
     // The station file could not be read whole: kept aside before the first
     // write, so that nothing of it is lost.

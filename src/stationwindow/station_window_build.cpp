@@ -98,8 +98,8 @@ void StationWindow::build()
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     errorLabel->setWordWrap(true);
     setTextColour(errorLabel, colours::clMaroon);
-    // Room for the message kept: an error does not move the fields.
-    errorLabel->setMinimumHeight(2 * errorLabel->fontMetrics().lineSpacing());
+    // Room for the message kept, whatever it says: an error does not move the fields.
+    errorLabel->setFixedHeight(3 * errorLabel->fontMetrics().lineSpacing() + 2);
     errorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(errorLabel);
     noticeLabel = new QLabel(this);
