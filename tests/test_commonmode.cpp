@@ -27,8 +27,8 @@ QString refusal(const Antenna& a, double lineM, const CommonModeSettings& s)
 {
     try {
         lineRoute(a, lineM, s);
-    } catch (const QuorError& e) {
-        return e.text;
+    } catch (const FieldError& e) {
+        return e.keys.join(QLatin1Char(',')) + QStringLiteral(": ") + e.text;
     }
     return {};
 }
@@ -76,7 +76,8 @@ TEST(Route, RefusalsNameTheField)
         CommonModeSettings s;
         const char* field;
     } cases[] = {
-        { "too short to reach the tuner", 9, {}, {}, "hauteur_boite" },
+        { "too short to reach the tuner", 9, {}, {}, "ligne," },
+        { "tuner above the feed point", 16, {}, { .tunerHeightM = 11 }, "hauteur_boite:" },
         { "tuner under 0.2 m", 16, {}, { .tunerHeightM = 0.1 }, "hauteur_boite" },
         { "descent under the tuner", 16, {}, { .descentM = 9 }, "descente" },
         { "no slope", 16, {}, { .slopeDeg = 0 }, "pente" },

@@ -214,14 +214,14 @@ TEST(CommonModeCommand, BadOptionsAreRefusedAndNothingIsWritten)
         const char* named;
     } cases[] = {
         { args({ "--descente", "-1" }), "--descente" },
-        { args({ "--descente", "9" }), "descente" },
+        { args({ "--descente", "9" }), "(--descente)" },
         { args({ "--pente", "0" }), "--pente" },
         { args({ "--azimut", "200" }), "--azimut" },
         { args({ "--hauteur-boite", "0.1" }), "--hauteur-boite" },
-        { args({ "--ligne", "600" }), "hauteur_boite" },
+        { args({ "--ligne", "600" }), "(--ligne, --hauteur-boite)" },
         { args({ "--diametre-ligne", "abc" }), "--diametre-ligne" },
         { args({ "--terre", "piquet" }), "--terre" },
-        { args({ "--fil-terre", "1" }), "fil_terre" },
+        { args({ "--fil-terre", "1" }), "(--fil-terre)" },
         { args({ "--r-terre", "-1" }), "--r-terre" },
         { args({ "--sortie", "coax" }), "--sortie" },
         { args({ "--self", "abc" }), "--self" },

@@ -79,7 +79,12 @@ protected:
     static double number(const QString& text)
     {
         QString t = text;
-        return t.replace(QLatin1Char(','), QLatin1Char('.')).remove(QChar(0x202F)).remove(QLatin1Char(' ')).toDouble();
+        return t.replace(QLatin1Char(','), QLatin1Char('.'))
+            .replace(QChar(0x2212), QLatin1Char('-'))
+            .remove(QChar(0x202F))
+            .remove(QChar(0x00A0))
+            .remove(QLatin1Char(' '))
+            .toDouble();
     }
 };
 
@@ -206,12 +211,12 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
         const char* text;
         const char* named;
     } bad[] = {
-        { &RouteFields::slopeEdit, "0", "pente" },
+        { &RouteFields::slopeEdit, "0", "Pente" },
         { &RouteFields::descentEdit, "abc", "descente" },
-        { &RouteFields::azimuthEdit, "200", "azimut" },
-        { &RouteFields::tunerHeightEdit, "0.1", "hauteur_boite" },
+        { &RouteFields::azimuthEdit, "200", "Azimut" },
+        { &RouteFields::tunerHeightEdit, "0.1", "Hauteur de la boîte" },
         { &RouteFields::descentEdit, "500", "descente" },
-        { &RouteFields::earthOhmsEdit, "-1", "r_terre" },
+        { &RouteFields::earthOhmsEdit, "-1", "Résistance de terre" },
     };
     for (const auto& b : bad) {
         const QString was = (s->route->*b.field)->text();
@@ -256,7 +261,8 @@ TEST_F(CommonModeWindowTest, TheAnswerComesFirstAndRowsAboveTheTargetAreMarked)
     ASSERT_GT(largest, 0) << "an unbalanced output towards one leg needs a choke";
     const QString verdict = c.verdictLabel->text();
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("Self nécessaire : au moins "))) << verdict.toStdString();
-    EXPECT_TRUE(verdict.contains(groupedText(qint64(std::ceil(largest))) + QStringLiteral(" Ω")))
+    const qint64 ohms = qint64(std::ceil(largest));
+    EXPECT_TRUE(verdict.contains((ohms >= 10000 ? groupedText(ohms) : QString::number(ohms)) + QStringLiteral(" Ω")))
         << verdict.toStdString();
     int marked = 0;
     for (int row = 0; row < c.table->rowCount(); ++row)

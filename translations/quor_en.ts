@@ -3534,40 +3534,8 @@ The previous file is unchanged.</translation>
         <translation>NEC-2 did not give the station&apos;s matrix at %1 MHz.</translation>
     </message>
     <message>
-        <source>Descente (descente) : %1 m, elle doit être positive ou nulle.</source>
-        <translation>Descent (descente): %1 m, it must be zero or more.</translation>
-    </message>
-    <message>
-        <source>Pente (pente) : %1°, elle doit être entre 0 (exclu) et 90° (à la verticale).</source>
-        <translation>Slope (pente): %1°, it must be above 0 and at most 90° (straight down).</translation>
-    </message>
-    <message>
-        <source>Hauteur de la boîte d&apos;accord (hauteur_boite) : %1 m, la ligne passerait sous %2 m du sol.</source>
-        <translation>Height of the tuner (hauteur_boite): %1 m, the line would run lower than %2 m above the ground.</translation>
-    </message>
-    <message>
-        <source>Azimut de la ligne (azimut) : %1°, il doit être entre −180 et 180°.</source>
-        <translation>Azimuth of the line (azimut): %1°, it must be between −180 and 180°.</translation>
-    </message>
-    <message>
-        <source>Diamètre des conducteurs de la ligne (diametre_ligne) : %1 mm, il doit être entre %2 et %3 mm.</source>
-        <translation>Diameter of the line&apos;s conductors (diametre_ligne): %1 mm, it must be between %2 and %3 mm.</translation>
-    </message>
-    <message>
-        <source>Descente (descente) : %1 m depuis le point d&apos;alimentation à %2 m, la ligne passerait sous la boîte d&apos;accord à %3 m.</source>
-        <translation>Descent (descente): %1 m from the feed point at %2 m, the line would pass below the tuner at %3 m.</translation>
-    </message>
-    <message>
-        <source>Hauteur de la boîte d&apos;accord (hauteur_boite) : une ligne de %1 m ne l&apos;atteint pas en descendant de %2 m puis à %3° ; il en faudrait %4 m.</source>
-        <translation>Height of the tuner (hauteur_boite): a line of %1 m going down %2 m and then at %3° does not reach it; it would take %4 m.</translation>
-    </message>
-    <message>
-        <source>Fil de terre (fil_terre) : %1 m ne descend pas de la boîte à %2 m jusqu&apos;aux radiaux à 5 cm du sol.</source>
-        <translation>Earth lead (fil_terre): %1 m does not reach from the tuner at %2 m down to the radials 5 cm above the ground.</translation>
-    </message>
-    <message>
         <source>Trajet de la ligne (descente, pente, azimut) : il passe à %1 m du fil de l&apos;antenne ; il doit en rester à au moins %2 m.</source>
-        <translation>Route of the line (descente, pente, azimut): it passes %1 m from the antenna&apos;s wire; it must keep at least %2 m away.</translation>
+        <translation>Route of the line (descent, slope, azimuth): it passes %1 m from the antenna&apos;s wire; it must keep at least %2 m away.</translation>
     </message>
     <message>
         <source>À %1 MHz, la station demanderait plus de %2 segments, le plus que le calcul accepte : raccourcissez l&apos;antenne ou la ligne, ou décochez cette bande.</source>
@@ -4148,18 +4116,6 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <translation>The line&apos;s Z_C at %1 kHz: %2</translation>
     </message>
     <message>
-        <source>Résistance de terre (r_terre) : %1 Ω, elle doit être entre 0 et %2 Ω.</source>
-        <translation>Earth resistance (r_terre): %1 Ω, it must be between 0 and %2 Ω.</translation>
-    </message>
-    <message>
-        <source>Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.</source>
-        <translation>Earth lead (fil_terre): %1 m, it must be more than 0 and at most %2 m.</translation>
-    </message>
-    <message>
-        <source>Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
-        <translation>Earth lead and radials (fil_terre, azimut): they pass %1 m from the antenna&apos;s wire; they must keep at least %2 m away.</translation>
-    </message>
-    <message>
         <source>Station…</source>
         <translation>Station…</translation>
     </message>
@@ -4614,6 +4570,54 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
     <message>
         <source>%1 W, balun %2:1 (%3 dB).</source>
         <translation>%1 W, balun %2:1 (%3 dB).</translation>
+    </message>
+    <message>
+        <source>Descente : %1 m, elle doit être positive ou nulle.</source>
+        <translation>Descent: %1 m, it must be zero or more.</translation>
+    </message>
+    <message>
+        <source>Pente : %1°, elle doit être entre 0 (exclu) et 90° (à la verticale).</source>
+        <translation>Slope: %1°, it must lie between 0 (excluded) and 90° (straight down).</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte : %1 m, la ligne passerait sous %2 m du sol.</source>
+        <translation>Tuner height: %1 m, the line would pass lower than %2 m above the ground.</translation>
+    </message>
+    <message>
+        <source>Azimut : %1°, il doit être entre −180 et 180°.</source>
+        <translation>Azimuth: %1°, it must lie between −180 and 180°.</translation>
+    </message>
+    <message>
+        <source>Diamètre des conducteurs : %1 mm, il doit être entre %2 et %3 mm.</source>
+        <translation>Conductor diameter: %1 mm, it must lie between %2 and %3 mm.</translation>
+    </message>
+    <message>
+        <source>Résistance de terre : %1 Ω, elle doit être entre 0 et %2 Ω.</source>
+        <translation>Earth resistance: %1 Ω, it must lie between 0 and %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Fil de terre : %1 m, il doit être entre 0 (exclu) et %2 m.</source>
+        <translation>Earth lead: %1 m, it must lie between 0 (excluded) and %2 m.</translation>
+    </message>
+    <message>
+        <source>Hauteur de la boîte : %1 m, au-dessus du point d&apos;alimentation à %2 m ; la ligne descend vers elle.</source>
+        <translation>Tuner height: %1 m, above the feed point at %2 m; the line runs down to the tuner.</translation>
+    </message>
+    <message>
+        <source>Descente : %1 m depuis le point d&apos;alimentation à %2 m, la ligne passerait sous la boîte d&apos;accord à %3 m.</source>
+        <translation>Descent: %1 m from the feed point at %2 m, the line would pass below the tuner at %3 m.</translation>
+    </message>
+    <message>
+        <source>Longueur de la ligne : %1 m n&apos;atteignent pas la boîte à %5 m en descendant de %2 m puis à %3° ; il en faudrait %4 m (ou une boîte plus haute).</source>
+        <translation>Line length: %1 m do not reach the tuner at %5 m going down %2 m then at %3°; it takes %4 m (or a higher tuner).</translation>
+    </message>
+    <message>
+        <source>Fil de terre : %1 m ne descend pas de la boîte à %2 m jusqu&apos;aux radiaux à 5 cm du sol.</source>
+        <translation>Earth lead: %1 m does not reach down from the tuner at %2 m to the radials 5 cm above the ground.</translation>
+    </message>
+    <message>
+        <source>Fil de terre et radiaux (fil de terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
+        <translation>Earth lead and radials (earth lead, azimuth): they pass %1 m from the antenna wire; they must stay at least %2 m away.</translation>
     </message>
 </context>
 </TS>

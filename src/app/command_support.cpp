@@ -7,6 +7,7 @@
 #include "bands/delivered_bands.h"
 #include "nec/engine.h"
 #include "station/tuner_table.h"
+#include "toolkit/errors.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,7 +74,8 @@ namespace {
                 { "lim-haut", "L", QT_TRANSLATE_NOOP("Quor", "limite accord parallèle (1)") },
                 { "format", "csv|texte", QT_TRANSLATE_NOOP("Quor", "format de sortie (csv)") },
                 { "projet", "FICHIER",
-                    QT_TRANSLATE_NOOP("Quor", "un projet .quor : ses réglages, remplacés par les options qui le suivent") },
+                    QT_TRANSLATE_NOOP(
+                        "Quor", "un projet .quor : ses réglages, remplacés par les options qui le suivent") },
             });
     }
 
@@ -178,10 +180,25 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err)
     return s;
 }
 
+namespace {
+
+    // A refusal named by its fields, with the options that change them.
+    QString withOptions(const FieldError& e)
+    {
+        QStringList options;
+        for (QString key : e.keys)
+            options << QStringLiteral("--") + key.replace(QLatin1Char('_'), QLatin1Char('-'));
+        return options.isEmpty() ? e.text : QStringLiteral("%1 (%2)").arg(e.text, options.join(QStringLiteral(", ")));
+    }
+
+} // namespace
+
 void asBadInput(const std::function<void()>& check)
 {
     try {
         check();
+    } catch (const FieldError& e) {
+        throw BadInput { withOptions(e) };
     } catch (const QuorError& e) {
         throw BadInput { e.text };
     }
@@ -218,7 +235,8 @@ std::optional<int> parse(QCommandLineParser& p, const QString& command, const QS
         QString help = p.helpText();
         const qsizetype eol = help.indexOf(QLatin1Char('\n'));
         QString usage = help.left(eol);
-        for (const QString& program : { QCoreApplication::arguments().value(0), QCoreApplication::applicationFilePath() })
+        for (const QString& program :
+            { QCoreApplication::arguments().value(0), QCoreApplication::applicationFilePath() })
             if (!program.isEmpty() && usage.contains(program)) {
                 usage.replace(program, QStringLiteral("quor ") + command);
                 break;
@@ -263,6 +281,9 @@ int reported(const QString& command, QTextStream& err, const std::function<void(
     } catch (const EngineError& e) {
         err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitEngineFailed;
+    } catch (const FieldError& e) {
+        err << Quor::tr("quor %1 : %2\n").arg(command, withOptions(e));
+        return ExitBadInput;
     } catch (const QuorError& e) {
         err << Quor::tr("quor %1 : %2\n").arg(command, e.text);
         return ExitBadInput;

@@ -6,6 +6,7 @@
 #include "stationwindow/station_header.h"
 #include "toolkit/language.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/widgets.h"
 #include "toolkit/window_keys.h"
 #include <QShortcut>
 
@@ -63,6 +64,7 @@ void TForm1::prepareWindow(QWidget* window, GuideSection section, bool modal)
         // the user drags B or C on. The look stays the main window's.
         window->setParent(nullptr, Qt::Window);
         window->setFont(font());
+        keepFrameOnScreen(window);
     }
     offerHelp(window, [this, section] { guarded([this, section] { openGuide(section); }); });
     giveMnemonics(window);

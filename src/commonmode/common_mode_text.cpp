@@ -20,13 +20,19 @@ QString complexText(Complex z)
 
 } // namespace
 
+QString wholeOhmsText(double ohms)
+{
+    const qint64 whole = qint64(std::ceil(ohms));
+    return whole >= 10000 ? groupedText(whole) : QString::number(whole);
+}
+
 QString chokeNeedText(const CommonModeRow& r)
 {
     switch (r.need) {
     case ChokeNeed::None:
         return QStringLiteral("0 Ω");
     case ChokeNeed::Ohms:
-        return QStringLiteral("%1 Ω").arg(groupedText(qint64(std::ceil(r.chokeOhms))));
+        return QStringLiteral("%1 Ω").arg(wholeOhmsText(r.chokeOhms));
     case ChokeNeed::TooMuch:
         return Quor::tr("> %1 MΩ").arg(numberText(MaxChokeOhms / 1e6));
     case ChokeNeed::NoEarth:
@@ -75,7 +81,7 @@ QString chokeVerdict(const std::vector<CommonModeRow>& rows, double targetDb)
         return Quor::tr("Aucune self jusqu'à %1 MΩ ne ramène la part sous %2 dB (%3) : revoyez la ligne ou la terre.")
             .arg(numberText(MaxChokeOhms / 1e6), target, where(*largest));
     return Quor::tr("Self nécessaire : au moins %1 Ω, pour %2 ; elle ramène la part sous %3 dB sur toutes les bandes.")
-        .arg(groupedText(qint64(std::ceil(largest->chokeOhms))), where(*largest), target);
+        .arg(wholeOhmsText(largest->chokeOhms), where(*largest), target);
 }
 
 QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSettings& s)

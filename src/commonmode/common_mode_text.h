@@ -22,6 +22,9 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
 // what the choke needed and the impossible results mean.
 QString commonModeText(const std::vector<CommonModeRow>& rows, const CommonModeInput& in);
 
+// Whole ohms as a person reads them: thousands apart from five digits on
+// ("1200", "12 345").
+QString wholeOhmsText(double ohms);
 // The choke needed as a person reads it: "0 Ω", "1 200 Ω", "> 10 MΩ" when
 // none up to MaxChokeOhms does, "sans terre" when the tuner floats.
 QString chokeNeedText(const CommonModeRow& r);

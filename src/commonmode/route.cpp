@@ -17,10 +17,10 @@ constexpr double Degree = std::numbers::pi / 180;
 
 QString metres(double v) { return numberText(std::round(v * 100) / 100, 6); }
 
-void require(bool ok, const QString& message)
+void require(bool ok, const QString& message, const QStringList& keys)
 {
     if (!ok)
-        throw QuorError(message);
+        throw FieldError(message, keys);
 }
 
 } // namespace
@@ -28,27 +28,33 @@ void require(bool ok, const QString& message)
 void checkRouteFields(const CommonModeSettings& s)
 {
     require(std::isfinite(s.descentM) && s.descentM >= 0,
-        Quor::tr("Descente (descente) : %1 m, elle doit être positive ou nulle.").arg(numberText(s.descentM)));
+        Quor::tr("Descente : %1 m, elle doit être positive ou nulle.").arg(numberText(s.descentM)),
+        { QStringLiteral("descente") });
     require(std::isfinite(s.slopeDeg) && s.slopeDeg > 0 && s.slopeDeg <= 90,
-        Quor::tr("Pente (pente) : %1°, elle doit être entre 0 (exclu) et 90° (à la verticale).")
-            .arg(numberText(s.slopeDeg)));
+        Quor::tr("Pente : %1°, elle doit être entre 0 (exclu) et 90° (à la verticale).").arg(numberText(s.slopeDeg)),
+        { QStringLiteral("pente") });
     require(std::isfinite(s.tunerHeightM) && s.tunerHeightM >= MinRouteHeightM,
-        Quor::tr("Hauteur de la boîte d'accord (hauteur_boite) : %1 m, la ligne passerait sous %2 m du sol.")
-            .arg(numberText(s.tunerHeightM), decimalText(MinRouteHeightM, 1)));
+        Quor::tr("Hauteur de la boîte : %1 m, la ligne passerait sous %2 m du sol.")
+            .arg(numberText(s.tunerHeightM), decimalText(MinRouteHeightM, 1)),
+        { QStringLiteral("hauteur_boite") });
     require(std::isfinite(s.azimuthDeg) && std::abs(s.azimuthDeg) <= 180,
-        Quor::tr("Azimut de la ligne (azimut) : %1°, il doit être entre −180 et 180°.").arg(numberText(s.azimuthDeg)));
+        Quor::tr("Azimut : %1°, il doit être entre −180 et 180°.").arg(numberText(s.azimuthDeg)),
+        { QStringLiteral("azimut") });
     require(
         std::isfinite(s.lineDiameterMm) && s.lineDiameterMm >= MinDiameterMm && s.lineDiameterMm <= MaxLineDiameterMm,
-        Quor::tr("Diamètre des conducteurs de la ligne (diametre_ligne) : %1 mm, il doit être entre %2 et %3 mm.")
-            .arg(numberText(s.lineDiameterMm), numberText(MinDiameterMm), numberText(MaxLineDiameterMm)));
+        Quor::tr("Diamètre des conducteurs : %1 mm, il doit être entre %2 et %3 mm.")
+            .arg(numberText(s.lineDiameterMm), numberText(MinDiameterMm), numberText(MaxLineDiameterMm)),
+        { QStringLiteral("diametre_ligne") });
     if (s.earth == StationEarth::Floating)
         return;
     require(std::isfinite(s.earthOhms) && s.earthOhms >= 0 && s.earthOhms <= MaxEarthOhms,
-        Quor::tr("Résistance de terre (r_terre) : %1 Ω, elle doit être entre 0 et %2 Ω.")
-            .arg(numberText(s.earthOhms), numberText(MaxEarthOhms)));
+        Quor::tr("Résistance de terre : %1 Ω, elle doit être entre 0 et %2 Ω.")
+            .arg(numberText(s.earthOhms), numberText(MaxEarthOhms)),
+        { QStringLiteral("r_terre") });
     require(std::isfinite(s.earthLeadM) && s.earthLeadM > 0 && s.earthLeadM <= MaxHeightM,
-        Quor::tr("Fil de terre (fil_terre) : %1 m, il doit être entre 0 (exclu) et %2 m.")
-            .arg(numberText(s.earthLeadM), numberText(MaxHeightM)));
+        Quor::tr("Fil de terre : %1 m, il doit être entre 0 (exclu) et %2 m.")
+            .arg(numberText(s.earthLeadM), numberText(MaxHeightM)),
+        { QStringLiteral("fil_terre") });
 }
 
 EarthLead earthLead(Point3 middle, const LineRoute& r, const CommonModeSettings& s)
@@ -79,20 +85,27 @@ LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettin
     const DoubletShape shape = doubletShape(a);
     const double feedZ = shape.feed.z;
     const double slopeTop = feedZ - s.descentM;
+    require(s.tunerHeightM <= feedZ + 1e-9,
+        Quor::tr("Hauteur de la boîte : %1 m, au-dessus du point d'alimentation à %2 m ; la ligne descend vers elle.")
+            .arg(metres(s.tunerHeightM), metres(feedZ)),
+        { QStringLiteral("hauteur_boite") });
     require(slopeTop >= s.tunerHeightM - 1e-9,
-        Quor::tr("Descente (descente) : %1 m depuis le point d'alimentation à %2 m, la ligne passerait sous la "
+        Quor::tr("Descente : %1 m depuis le point d'alimentation à %2 m, la ligne passerait sous la "
                  "boîte d'accord à %3 m.")
-            .arg(metres(s.descentM), metres(feedZ), metres(s.tunerHeightM)));
+            .arg(metres(s.descentM), metres(feedZ), metres(s.tunerHeightM)),
+        { QStringLiteral("descente") });
     const double slopeM = std::max(0.0, slopeTop - s.tunerHeightM) / std::sin(s.slopeDeg * Degree);
     require(s.descentM + slopeM <= lineLengthM + 1e-9,
-        Quor::tr("Hauteur de la boîte d'accord (hauteur_boite) : une ligne de %1 m ne l'atteint pas en descendant "
-                 "de %2 m puis à %3° ; il en faudrait %4 m.")
-            .arg(metres(lineLengthM), metres(s.descentM), numberText(s.slopeDeg, 4), metres(s.descentM + slopeM)));
+        Quor::tr("Longueur de la ligne : %1 m n'atteignent pas la boîte à %5 m en descendant de %2 m puis à %3° ; "
+                 "il en faudrait %4 m (ou une boîte plus haute).")
+            .arg(metres(lineLengthM), metres(s.descentM), numberText(s.slopeDeg, 4), metres(s.descentM + slopeM),
+                metres(s.tunerHeightM)),
+        { QStringLiteral("ligne"), QStringLiteral("hauteur_boite") });
     if (s.earth == StationEarth::Radials)
         require(s.earthLeadM >= s.tunerHeightM - 0.05,
-            Quor::tr("Fil de terre (fil_terre) : %1 m ne descend pas de la boîte à %2 m jusqu'aux radiaux à 5 cm du "
-                     "sol.")
-                .arg(metres(s.earthLeadM), metres(s.tunerHeightM)));
+            Quor::tr("Fil de terre : %1 m ne descend pas de la boîte à %2 m jusqu'aux radiaux à 5 cm du sol.")
+                .arg(metres(s.earthLeadM), metres(s.tunerHeightM)),
+            { QStringLiteral("fil_terre") });
 
     LineRoute r;
     const double az = s.azimuthDeg * Degree;
@@ -136,7 +149,8 @@ LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettin
     require(nearest >= MinWireClearanceM,
         Quor::tr("Trajet de la ligne (descente, pente, azimut) : il passe à %1 m du fil de l'antenne ; il doit en "
                  "rester à au moins %2 m.")
-            .arg(metres(nearest), decimalText(MinWireClearanceM, 1)));
+            .arg(metres(nearest), decimalText(MinWireClearanceM, 1)),
+        { QStringLiteral("descente"), QStringLiteral("pente"), QStringLiteral("azimut") });
     // The earth lead and the radials, which the antenna's ends may hang near.
     if (s.earth == StationEarth::Radials) {
         const EarthLead e = earthLead(r.points.back(), r, s);
@@ -145,9 +159,10 @@ LineRoute lineRoute(const Antenna& a, double lineLengthM, const CommonModeSettin
             earth.emplace_back(e.foot, end);
         const double near = nearestOf(earth, 0);
         require(near >= MinWireClearanceM,
-            Quor::tr("Fil de terre et radiaux (fil_terre, azimut) : ils passent à %1 m du fil de l'antenne ; ils "
+            Quor::tr("Fil de terre et radiaux (fil de terre, azimut) : ils passent à %1 m du fil de l'antenne ; ils "
                      "doivent en rester à au moins %2 m.")
-                .arg(metres(near), decimalText(MinWireClearanceM, 1)));
+                .arg(metres(near), decimalText(MinWireClearanceM, 1)),
+            { QStringLiteral("fil_terre"), QStringLiteral("azimut") });
     }
     return r;
 }

@@ -10,6 +10,7 @@
 #include "stationwindow/route_view.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtCharts/QChart>
 #include <cmath>
@@ -18,7 +19,20 @@ namespace {
 
 constexpr int FirstFigure = 3, Columns = 15;
 
-QString ohms(double v) { return decimalText(v, 1); }
+// Every figure of the table by one rule: a true minus sign, and thousands
+// apart from five digits on, as the choke column has them.
+QString figure(double v, int decimals)
+{
+    QString t = decimalText(std::abs(v), decimals);
+    const qsizetype point = t.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    const QString whole = point < 0 ? t : t.left(point);
+    if (whole.size() >= 5)
+        t = groupedText(whole.toLongLong()) + (point < 0 ? QString() : t.mid(point));
+    const bool zero = !t.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return v < 0 && !zero ? QStringLiteral("\u2212") + t : t;
+}
+
+QString ohms(double v) { return figure(v, 1); }
 
 } // namespace
 
@@ -60,8 +74,8 @@ void CommonModeWindow::showRows()
             table->setItem(row, 5, none);
             table->setItem(row, 6, tableCell(QStringLiteral("—"), Qt::AlignCenter));
         }
-        table->setItem(row, 7, tableCell(decimalText(p.differentialMa, 0)));
-        table->setItem(row, 8, tableCell(decimalText(p.commonMa, 1)));
+        table->setItem(row, 7, tableCell(figure(p.differentialMa, 0)));
+        table->setItem(row, 8, tableCell(figure(p.commonMa, 1)));
         const bool negligible = p.commonDb < NegligibleCommonDb;
         table->setItem(row, 9,
             tableCell(negligible ? QStringLiteral("< %1").arg(signedText(NegligibleCommonDb, 0))
@@ -72,13 +86,13 @@ void CommonModeWindow::showRows()
             table->item(row, 9)->setToolTip(
                 Quor::tr("Au-dessus de la part visée (%1 dB)").arg(signedText(input.targetDb, 0)));
         }
-        table->setItem(row, 10, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonMa, 1)));
-        table->setItem(row, 11, tableCell(negligible ? QStringLiteral("—") : decimalText(p.maxCommonAtM, 1)));
+        table->setItem(row, 10, tableCell(negligible ? QStringLiteral("—") : figure(p.maxCommonMa, 1)));
+        table->setItem(row, 11, tableCell(negligible ? QStringLiteral("—") : figure(p.maxCommonAtM, 1)));
         table->setItem(row, 12, tableCell(chokeNeedText(r)));
         if (missesTarget(r, input.targetDb))
             table->item(row, 12)->setBackground(QColor(0xFF, 0xD0, 0xD0));
-        table->setItem(row, 13, tableCell(earthed ? decimalText(p.earthMa, 1) : QStringLiteral("—")));
-        table->setItem(row, 14, tableCell(earthed ? decimalText(p.earthW, 2) : QStringLiteral("—")));
+        table->setItem(row, 13, tableCell(earthed ? figure(p.earthMa, 1) : QStringLiteral("—")));
+        table->setItem(row, 14, tableCell(earthed ? figure(p.earthW, 2) : QStringLiteral("—")));
     }
     verdictLabel->setText(chokeVerdict(shown, input.targetDb));
     table->resizeColumnsToContents();

@@ -194,55 +194,54 @@ void RadiationWindow::start()
     } catch (const QuorError&) {
     }
     key += QString::number(dipElec);
-    if (key == requestKey)
+    if (engine.holds(key) || (engine.busy() && key == requestKey))
         return;
-    if (!engineAvailable()) {
-        showError(engineMissingMessage());
-        return;
-    }
-    cancel();
     requestKey = key;
+    requestAntenna = antenna;
+    requestMhz = mhz;
     requestMetres = metres;
     requestBands = bands;
     requestDipElec = dipElec;
     // What is shown belongs to the antenna before: not to be saved as this one.
     saveButton->setEnabled(false);
-    status.showBusy(Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
-    job.start(
-        [antenna, mhz](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<PatternGrid>>(
-                [&] { return radiationPatterns(antenna, mhz, StepDeg, {}, cancelled); });
-        },
-        [this](const EngineResult& r) {
-            status.setBusy(false);
-            if (r.cancelled)
-                return;
-            if (!r.error.isEmpty()) {
-                requestKey.clear();
-                showError(r.error);
-                if (r.timedOut)
-                    status.offerRetry();
-                return;
-            }
-            shown.clear();
-            branchWavelengths.clear();
-            shownBands = requestBands;
-            for (size_t i = 0; i < r.value.size(); ++i) {
-                shown.push_back({ requestMetres[i], r.value[i] });
-                branchWavelengths.push_back(requestDipElec * r.value[i].freqMHz * 1000 / SpeedOfLight);
-            }
-            QStringList notes;
-            int approximate = 0;
-            for (const PatternGrid& g : r.value) {
-                if (!g.possible())
-                    notes << impossibleResultText(g);
-                approximate += g.status == ResultStatus::ApproximateGround;
-            }
-            if (approximate > 0)
-                notes << approximateGroundCount(approximate);
-            status.showDone(notes.join(QLatin1Char('\n')));
-            runGuarded(boxes, [this] { showPatterns(); });
+    engine.ask(
+        key, qsizetype(mhz.size()), Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
+}
+
+void RadiationWindow::startEngine()
+{
+    const Antenna antenna = requestAntenna;
+    const std::vector<double> mhz = requestMhz;
+    engine.run(
+        [antenna, mhz](
+            const std::atomic<bool>* cancelled) { return radiationPatterns(antenna, mhz, StepDeg, {}, cancelled); },
+        [this](const std::vector<PatternGrid>& grids) { patternsComputed(grids); },
+        [this](const QString& error) {
+            requestKey.clear();
+            showError(error);
         });
+}
+
+void RadiationWindow::patternsComputed(const std::vector<PatternGrid>& grids)
+{
+    shown.clear();
+    branchWavelengths.clear();
+    shownBands = requestBands;
+    for (size_t i = 0; i < grids.size(); ++i) {
+        shown.push_back({ requestMetres[i], grids[i] });
+        branchWavelengths.push_back(requestDipElec * grids[i].freqMHz * 1000 / SpeedOfLight);
+    }
+    QStringList notes;
+    int approximate = 0;
+    for (const PatternGrid& g : grids) {
+        if (!g.possible())
+            notes << impossibleResultText(g);
+        approximate += g.status == ResultStatus::ApproximateGround;
+    }
+    if (approximate > 0)
+        notes << approximateGroundCount(approximate);
+    status.showDone(notes.join(QLatin1Char('\n')));
+    showPatterns();
 }
 
 void RadiationWindow::showPatterns()
@@ -282,6 +281,7 @@ void RadiationWindow::showPatterns()
 void RadiationWindow::showError(const QString& text)
 {
     status.showError(text);
+    engine.forget(); // nothing shown stands for a run any more
     shown.clear();
     table->setRowCount(0);
     table->clearSpans();
@@ -295,8 +295,9 @@ void RadiationWindow::showError(const QString& text)
 
 void RadiationWindow::cancel()
 {
-    job.cancel();
-    status.setBusy(false);
+    engine.cancel();
+    // Cancelled, nothing stands for the key asked: the next change asks again.
+    requestKey.clear();
 }
 
 void RadiationWindow::closeEvent(QCloseEvent* e)

@@ -11,6 +11,7 @@
 #include "radiation/pattern_table.h"
 #include "radiation/polar_plot.h"
 
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
@@ -48,7 +49,7 @@ public:
 
     // The main window's inputs may have changed.
     void inputsChanged();
-    bool busy() const { return job.running(); }
+    bool busy() const { return engine.busy(); }
     const std::vector<BandPattern>& patterns() const { return shown; }
     // Writes the two plots of the chosen band as PNG or SVG (by the name's end).
     void saveImage(const QString& path);
@@ -69,8 +70,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    using EngineResult = EngineRun<std::vector<PatternGrid>>;
     void start();
+    void startEngine();
+    void patternsComputed(const std::vector<PatternGrid>& grids);
     void showPatterns();
     void showBand(int row);
     void cancel();
@@ -80,6 +82,8 @@ private:
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
     QString requestKey;
+    Antenna requestAntenna;
+    std::vector<double> requestMhz;
     std::vector<qint32> requestMetres;
     std::vector<int> requestBands;
     double requestDipElec = 0; // the branch's electrical length, cm
@@ -87,5 +91,6 @@ private:
     std::vector<int> shownBands;
     std::vector<BandPattern> shown;
     StatusRow status;
-    BackgroundJob<EngineResult> job { this };
+    // NEC-2 runs once the inputs have stopped changing, as in every tool window.
+    EngineCycle<std::vector<PatternGrid>> engine { this, status, boxes, [this] { startEngine(); } };
 };

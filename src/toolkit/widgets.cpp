@@ -22,10 +22,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSvgGenerator>
 #include <QTableWidgetItem>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 void setEditColours(QWidget* w, const QColor& background, const QColor& text)
@@ -293,3 +296,46 @@ QLineEdit* addFormField(QFormLayout* form, const char* name, const QString& labe
     form->addRow(label, e);
     return e;
 }
+
+namespace {
+
+// Fits the frame once the window manager has placed it.
+class FrameOnScreen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, w, [w] { fitFrame(w); });
+            w->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static void fitFrame(QWidget* w)
+    {
+        const QScreen* screen = w->screen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        QRect frame = w->frameGeometry();
+        const int wider = frame.width() - area.width(), taller = frame.height() - area.height();
+        if (wider > 0 || taller > 0) {
+            w->resize(w->width() - std::max(0, wider), w->height() - std::max(0, taller));
+            frame = w->frameGeometry();
+        }
+        const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+        const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top())
+            w->move(x, y);
+    }
+};
+
+} // namespace
+
+void keepFrameOnScreen(QWidget* window) { window->installEventFilter(new FrameOnScreen(window)); }

@@ -152,3 +152,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// The first time the window is shown, its frame (title bar included) is
+// brought inside the available area of its screen, made smaller first if it
+// is larger: a 1920 x 1080 screen at 150 % leaves 1280 x 690 or so.
+void keepFrameOnScreen(QWidget* window);
