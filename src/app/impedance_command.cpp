@@ -3,11 +3,11 @@
 // computed from.
 
 #include "app/tform1.h"
+#include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
-#include "budget/budget_window.h"
-#include "commonmodewindow/common_mode_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -166,6 +166,8 @@ void TForm1::measureClick(QObject*)
                 CbCoefEch->lineEdit()->setCursorPosition(0);
             });
         prepareWindow(measureWindow, guide::Measurements, false);
+        connect(measureWindow, &MeasureWindow::windowMade, this,
+            [this](QWidget* made) { prepareWindow(made, guide::Measurements, true); });
         connect(this, &TForm1::inputsChanged, measureWindow, [this] {
             if (measureWindow->isVisible() && !state.Move)
                 runGuarded(boxes, [this] { measureWindow->inputsChanged(); });
