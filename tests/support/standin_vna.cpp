@@ -78,11 +78,13 @@ QByteArray StandInVna::ownSweep() const
 
 bool StandInVna::pause(int ms)
 {
+    // In short naps, to stop at once when asked, none past the end.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
         if (stopping)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 2)));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(2)));
     }
     return !stopping;
 }
@@ -186,6 +188,16 @@ void StandInVna::scan(const QList<QByteArray>& args)
         put("sweep points exceeds range " + QByteArray::number(o.maxPoints) + "\r\n");
         return;
     }
+    const auto began = std::chrono::steady_clock::now();
+    struct Clock {
+        std::atomic<long long>& total;
+        std::chrono::steady_clock::time_point began;
+        ~Clock()
+        {
+            total += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began)
+                         .count();
+        }
+    } clock { scanNs, began };
     {
         // A scan leaves the screen on its own range.
         std::lock_guard lock(m);

@@ -48,6 +48,9 @@ public:
     std::vector<qulonglong> answeredHz() const;
     // Its own screen sweep now: "START STOP POINTS".
     QByteArray ownSweep() const;
+    // The time its scans took, from each command to its last point: the
+    // device's own time for a reading.
+    double scanSeconds() const { return scanNs.load() / 1e9; }
     // Unplugged (by its fault, or by unplug()).
     bool unplugged() const { return gone; }
     void unplug();
@@ -64,6 +67,7 @@ private:
     int master = -1, slave = -1;
     QString slavePath;
     std::atomic<bool> stopping { false }, gone { false };
+    std::atomic<long long> scanNs { 0 };
     mutable std::mutex m;
     QList<QByteArray> received;
     std::vector<qulonglong> answered;
