@@ -156,10 +156,10 @@ TEST(VnaCommand, FaultsAreNamedWithinFiveSecondsAndWriteNothing)
         o.fault = c.fault;
         o.faultPoint = c.at;
         StandInVna device(o);
-        const QString port = c.at < 0 ? QStringLiteral("/dev/quor-no-such-port") : device.path();
+        QTemporaryDir dir;
+        const QString port = c.at < 0 ? dir.filePath(QStringLiteral("ttyACM9")) : device.path();
         QElapsedTimer clock;
         clock.start();
-        QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("mesure.s1p"));
         QString out, err;
         const int code

@@ -91,6 +91,10 @@ VnaDialog::VnaDialog(QWidget* owner, std::function<std::optional<KHzRange>()> ra
     layout->addStretch(1);
 
     status = addStatusRow(this, layout, Quor::tr("Lire"), "readButton");
+    // A message naming the port is long for a small window: on a line of its own, above the buttons.
+    status.row->removeWidget(status.status);
+    layout->insertWidget(layout->indexOf(note) + 1, status.status);
+    status.row->insertStretch(1, 1);
     readButton = status.action;
     readButton->setDefault(true);
     progressTimer = new QTimer(this);

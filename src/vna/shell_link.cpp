@@ -5,6 +5,7 @@
 #include "toolkit/settings_file.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,8 +30,12 @@ ShellLink::ShellLink(const QString& port)
     : name(port)
 {
     serial.setPortName(port);
-    if (!serial.open(QIODevice::ReadWrite))
-        throw VnaError(fault(openFault(serial.error(), serial.errorString())));
+    if (!serial.open(QIODevice::ReadWrite)) {
+        // Another program's lock on the name is refused as a permission fault even when no such port is there.
+        const QString location = port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
+        throw VnaError(fault(openFault(
+            QFileInfo::exists(location) ? serial.error() : QSerialPort::DeviceNotFoundError, serial.errorString())));
+    }
     // USB serial ports ignore the rate; a real serial line to the board's pads uses this one.
     serial.setBaudRate(QSerialPort::Baud115200);
     serial.setDataBits(QSerialPort::Data8);

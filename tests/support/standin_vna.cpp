@@ -227,7 +227,7 @@ void StandInVna::scan(const QList<QByteArray>& args)
             put(QByteArray::number(hz) + " 0.1\r\n");
             continue;
         }
-        const std::complex<double> z = standInLoadOhms(double(hz));
+        const std::complex<double> z = o.load(double(hz));
         const std::complex<double> g = (z - 50.0) / (z + 50.0);
         // Six decimals, as its firmware prints them; never the desktop's decimal comma.
         put(QByteArray::number(hz) + ' ' + QByteArray::number(g.real(), 'f', 6) + ' '

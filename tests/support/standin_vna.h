@@ -14,6 +14,7 @@
 #include <QString>
 #include <atomic>
 #include <complex>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 std::complex<double> standInLoadOhms(double hz);
 
 struct StandInOptions {
+    std::function<std::complex<double>(double hz)> load = standInLoadOhms; // ohms
     int maxPoints = 101;
     QByteArray prompt = "ch> ";
     QByteArray version = "1.2.40";
