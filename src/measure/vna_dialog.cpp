@@ -110,14 +110,28 @@ VnaDialog::VnaDialog(QWidget* owner, std::function<std::optional<KHzRange>()> ra
     connect(readButton, &QPushButton::clicked, this, [this] { startReading(); });
     connect(status.close, &QPushButton::clicked, this, &QDialog::reject);
     connect(status.cancel, &QPushButton::clicked, this, [this] {
-        job.cancel();
-        progressTimer->stop();
-        readButton->setEnabled(true);
+        stopReading();
         status.showError(Quor::tr("Lecture annulée ; l'analyseur reprend son propre balayage."));
     });
     for (QLineEdit* e : { fromEdit, toEdit })
         connect(e, &QLineEdit::textEdited, this, [this] { rangeButton->setChecked(true); });
     refresh();
+}
+
+void VnaDialog::stopReading()
+{
+    job.cancel();
+    progressTimer->stop();
+    readButton->setEnabled(true);
+}
+
+void VnaDialog::reject()
+{
+    if (busy()) {
+        stopReading();
+        status.showError(Quor::tr("Lecture annulée ; l'analyseur reprend son propre balayage."));
+    }
+    QDialog::reject();
 }
 
 void VnaDialog::refresh()

@@ -48,6 +48,9 @@ public:
     QPushButton* readButton;
     StatusRow status;
 
+    // Closing the dialog cancels a reading under way.
+    void reject() override;
+
 signals:
     void sweepRead(const VnaReading& reading);
 
@@ -58,6 +61,7 @@ private:
         bool cancelled = false;
     };
     std::optional<VnaRequest> request();
+    void stopReading();
 
     std::function<std::optional<KHzRange>()> bandRange;
     std::optional<KHzRange> bands;
