@@ -132,3 +132,37 @@ TEST_F(AnalyserTest, CancelStopsAndTheDeviceSweepIsSetBack)
     EXPECT_EQ(w.sweepBox->count(), 0);
     EXPECT_TRUE(w.rows().empty());
 }
+
+// Fields that cannot be read are said in the dialog, and nothing is read.
+TEST_F(AnalyserTest, FieldsThatCannotBeReadAreSaid)
+{
+    MeasureWindow& w = measureOn20m();
+    QTest::mouseClick(w.analyserButton, Qt::LeftButton);
+    VnaDialog& d = *w.analyser;
+    const struct {
+        const char* port;
+        const char* from;
+        const char* to;
+        const char* points;
+        const char* words;
+    } cases[] = {
+        { "/dev/ttyACM0", "14000", "14350", "1", "Points : un nombre entier de 2 à 10001." },
+        { "/dev/ttyACM0", "14000", "14350", "10,5", "Points : un nombre entier" },
+        { "/dev/ttyACM0", "14350", "14000", "101", "La plage : deux fréquences en kHz" },
+        { "/dev/ttyACM0", "14000,000", "14000,050", "101", "101 points demandent une plage d'au moins 100 Hz." },
+        { "", "14000", "14350", "101", "Aucun port choisi" },
+    };
+    for (const auto& c : cases) {
+        d.portBox->setEditText(QString::fromUtf8(c.port));
+        d.rangeButton->setChecked(true);
+        d.fromEdit->setText(QString::fromUtf8(c.from));
+        d.toEdit->setText(QString::fromUtf8(c.to));
+        d.pointsEdit->setText(QString::fromUtf8(c.points));
+        QTest::mouseClick(d.readButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!d.busy(), 5000);
+        EXPECT_TRUE(d.status.status->text().contains(QString::fromUtf8(c.words)))
+            << c.words << ": " << d.status.status->text().toStdString();
+        EXPECT_TRUE(d.isVisible());
+    }
+    EXPECT_EQ(w.sweepBox->count(), 0);
+}
