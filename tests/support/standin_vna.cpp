@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "standin_vna.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -47,15 +48,6 @@ void StandInVna::closeAll()
     if (slave >= 0)
         ::close(slave);
     master = slave = -1;
-}
-
-void StandInVna::unplug()
-{
-    gone = true;
-    stopping = true;
-    if (thread.joinable() && std::this_thread::get_id() != thread.get_id())
-        thread.join();
-    closeAll();
 }
 
 QList<QByteArray> StandInVna::commands() const
@@ -209,8 +201,8 @@ void StandInVna::scan(const QList<QByteArray>& args)
         if (o.pointDelayMs > 0 && !pause(o.pointDelayMs))
             return;
         // Its firmware's spacing: a whole step and the remainder spread by integer division.
-        const qulonglong hz = a + (b - a) / qulonglong(n - 1) * qulonglong(i)
-            + ((b - a) % qulonglong(n - 1)) * qulonglong(i) / qulonglong(n - 1);
+        const qulonglong steps = qulonglong(std::max(n - 1, 1));
+        const qulonglong hz = a + (b - a) / steps * qulonglong(i) + ((b - a) % steps) * qulonglong(i) / steps;
         const int at = pointsSent++;
         if (at == o.faultPoint && o.fault == StandInOptions::Fault::UnplugAt) {
             gone = true;

@@ -53,9 +53,6 @@ public:
     // The time its scans took, from each command to its last point: the
     // device's own time for a reading.
     double scanSeconds() const { return scanNs.load() / 1e9; }
-    // Unplugged (by its fault, or by unplug()).
-    bool unplugged() const { return gone; }
-    void unplug();
 
 private:
     void serve();
