@@ -58,6 +58,25 @@ TEST(ScanPlan, PiecesCoverTheGridOnceWithinTheDevicesPoints)
     }
 }
 
+// The ports listed: a NanoVNA's USB identity first and named, the others by name.
+TEST(VnaPorts, AnalysersFirstAndNamed)
+{
+    const std::vector<VnaPort> ports = vnaPortList({
+        { QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"), 0x0403,
+            0x6001 },
+        { QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0"), QString(), 0, 0 },
+        { QStringLiteral("ttyACM1"), QStringLiteral("/dev/ttyACM1"), QStringLiteral("ChibiOS/RT Virtual COM Port"),
+            0x0483, 0x5740 },
+    });
+    ASSERT_EQ(ports.size(), 3u);
+    EXPECT_EQ(ports[0].label, QStringLiteral("ttyACM1 — NanoVNA (0483:5740)"));
+    EXPECT_TRUE(ports[0].analyser);
+    EXPECT_EQ(ports[0].path, QStringLiteral("/dev/ttyACM1"));
+    EXPECT_EQ(ports[1].label, QStringLiteral("ttyS0"));
+    EXPECT_EQ(ports[2].label, QStringLiteral("ttyUSB0 — FT232R USB UART (0403:6001)"));
+    EXPECT_FALSE(ports[2].analyser);
+}
+
 // S11 read is the stand-in's load at the frequencies it gave, with either
 // prompt, with or without "info"; its own sweep is set back.
 TEST(VnaReader, ReadsTheKnownLoadAtTheDevicesOwnFrequencies)

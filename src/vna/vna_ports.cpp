@@ -64,26 +64,35 @@ VnaFamily familyOf(quint16, quint16)
     return VnaFamily::TextShell;
 }
 
-std::vector<VnaPort> vnaPorts()
+std::vector<VnaPort> vnaPortList(const std::vector<SerialPortFacts>& facts)
 {
     std::vector<VnaPort> ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    for (const SerialPortFacts& f : facts) {
         VnaPort p;
-        p.name = info.portName();
-        p.path = info.systemLocation();
-        p.analyser = info.hasVendorIdentifier() && info.hasProductIdentifier()
-            && info.vendorIdentifier() == NanoVnaVendorId && info.productIdentifier() == NanoVnaProductId;
-        QString what = p.analyser ? QStringLiteral("NanoVNA") : info.description();
-        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+        p.name = f.name;
+        p.path = f.path;
+        p.analyser = f.vendorId == NanoVnaVendorId && f.productId == NanoVnaProductId;
+        QString what = p.analyser ? QStringLiteral("NanoVNA") : f.description.trimmed();
+        if (f.vendorId != 0 || f.productId != 0)
             what += QStringLiteral(" (%1:%2)")
-                        .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                        .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+                        .arg(f.vendorId, 4, 16, QLatin1Char('0'))
+                        .arg(f.productId, 4, 16, QLatin1Char('0'));
         p.label = what.trimmed().isEmpty() ? p.name : QStringLiteral("%1 — %2").arg(p.name, what.trimmed());
         ports.push_back(p);
     }
     std::stable_sort(ports.begin(), ports.end(),
         [](const VnaPort& a, const VnaPort& b) { return a.analyser != b.analyser ? a.analyser : a.name < b.name; });
     return ports;
+}
+
+std::vector<VnaPort> vnaPorts()
+{
+    std::vector<SerialPortFacts> facts;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        facts.push_back({ info.portName(), info.systemLocation(), info.description(),
+            info.hasVendorIdentifier() ? info.vendorIdentifier() : quint16(0),
+            info.hasProductIdentifier() ? info.productIdentifier() : quint16(0) });
+    return vnaPortList(facts);
 }
 
 std::unique_ptr<VnaDevice> openVna(const QString& port, const std::atomic<bool>* cancelled)

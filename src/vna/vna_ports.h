@@ -27,7 +27,15 @@ struct VnaPort {
 // by hand, a serial adapter) is tried as the text shell.
 VnaFamily familyOf(quint16 vendorId, quint16 productId);
 
-// The serial ports of the machine, analysers first.
+// What the system says of a serial port (its USB identity, 0 when it has
+// none), as the list shows it.
+struct SerialPortFacts {
+    QString name, path, description;
+    quint16 vendorId = 0, productId = 0;
+};
+// The ports as listed: analysers first and named, then by name.
+std::vector<VnaPort> vnaPortList(const std::vector<SerialPortFacts>& ports);
+// The serial ports of the machine, as listed.
 std::vector<VnaPort> vnaPorts();
 
 // The device on port, awake and ready. Throws VnaError or VnaCancelled.
