@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-packages=(build-essential cmake qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools fonts-liberation2 nec2c
+packages=(build-essential cmake qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-serialport-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools fonts-liberation2 nec2c
           libgtest-dev libgmock-dev libbenchmark-dev locales
           desktop-file-utils appstream dpkg-dev file)
 install_missing "${packages[@]}"

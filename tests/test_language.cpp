@@ -4,28 +4,30 @@
 
 #include "app/tform1.h"
 #include "bands/tform2.h"
+#include "budget/budget_bars_view.h"
+#include "budget/budget_window.h"
 #include "captions.h"
+#include "commonmodewindow/along_chart.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "finder/finder_window.h"
 #include "help/tform3.h"
-#include "plot/plot_image.h"
 #include "impedance/charts.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
+#include "measure/vna_dialog.h"
 #include "notuner/notuner_window.h"
-#include "budget/budget_window.h"
-#include "commonmodewindow/common_mode_window.h"
-#include "commonmodewindow/along_chart.h"
-#include "stationwindow/route_view.h"
-#include "stationwindow/station_window.h"
-#include "budget/budget_bars_view.h"
-#include "stationwindow/chain_editor.h"
+#include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
-#include "toolkit/language.h"
+#include "standin_vna.h"
+#include "stationwindow/chain_editor.h"
+#include "stationwindow/route_view.h"
+#include "stationwindow/station_header.h"
+#include "stationwindow/station_window.h"
 #include "toolkit/errors.h"
+#include "toolkit/language.h"
 #include "tuner/tuner.h"
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
-#include "stationwindow/station_header.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -35,13 +37,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QPointer>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <QXmlStreamReader>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
@@ -321,6 +323,34 @@ TEST_P(Captions, Measure)
     m->close();
 }
 
+// The analyser's dialog, then the measurement window once the stand-in
+// device has been read through its port's path: both at their smallest.
+TEST_P(Captions, Analyser)
+{
+    StandInVna device;
+    TForm1& w = run();
+    w.measureAction->trigger();
+    MeasureWindow* m = w.measureWindow;
+    ASSERT_NE(m, nullptr);
+    QTest::mouseClick(m->analyserButton, Qt::LeftButton);
+    VnaDialog* d = m->analyser;
+    ASSERT_NE(d, nullptr);
+    EXPECT_GE(expectCaptionsFit(d), 8);
+    EXPECT_GE(expectMnemonicsApart(d), 4);
+    expectFitsAtMinimumSize(d);
+    d->portBox->setEditText(device.path());
+    QTest::mouseClick(d->readButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible() && m->rows().size() == 101, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m->busy(), 60000);
+    EXPECT_TRUE(m->saveReadingButton->isEnabled());
+    EXPECT_TRUE(std::any_of(m->rows().begin(), m->rows().end(), [](const MeasureRow& r) { return r.model; }))
+        << "beside the model";
+    expectCaptionsFit(m);
+    expectTablesFit(m);
+    expectFitsAtMinimumSize(m);
+    m->close();
+}
+
 TEST_P(Captions, Tuner)
 {
     TForm1& w = run();
@@ -336,7 +366,8 @@ TEST_P(Captions, Tuner)
     // Localised, an axis writes its labels only with a format of the %.Nf kind.
     for (QAbstractAxis* axis : t->chart->chart()->axes())
         if (auto* values = qobject_cast<QValueAxis*>(axis))
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^%]*%\\.[0-9]+[defgiEG]")).match(values->labelFormat()).hasMatch())
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^[^%]*%\\.[0-9]+[defgiEG]")).match(values->labelFormat()).hasMatch())
                 << values->labelFormat().toStdString();
     // Every preset's name, and the refusals of the transceiver's tuner.
     for (int i = 0; i < t->presetBox->count(); ++i) {
@@ -485,8 +516,7 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             "longueur du coaxial" },
         { w.stationWindow, [&] { return w.stationWindow->savePending(); }, w.stationWindow->antenna->heightEdit,
             "hauteur" },
-        { w.commonModeWindow, [&] { return w.commonModeWindow->busy(); }, w.commonModeWindow->powerEdit,
-            "puissance" },
+        { w.commonModeWindow, [&] { return w.commonModeWindow->busy(); }, w.commonModeWindow->powerEdit, "puissance" },
     };
     for (const auto& f : fields) {
         const std::string what = f.field->objectName().toStdString();
@@ -511,7 +541,9 @@ TEST_P(Captions, ThousandsTypedAsMeantInEveryWindow)
             EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(QString::fromUtf8(f.name)))
                 && said.contains(QStringLiteral("1.000")))
                 << what << ": " << said.toStdString();
-            EXPECT_EQ(typed(QStringLiteral("1.000.000")).join(QLatin1Char('\n')).toStdString(), typed(QStringLiteral("1000000")).join(QLatin1Char('\n')).toStdString()) << what;
+            EXPECT_EQ(typed(QStringLiteral("1.000.000")).join(QLatin1Char('\n')).toStdString(),
+                typed(QStringLiteral("1000000")).join(QLatin1Char('\n')).toStdString())
+                << what;
         }
         typed(before);
     }
@@ -536,11 +568,11 @@ TEST_F(Windows, TheMainWindowComesInFrontOfTheToolWindows)
     antenna.close();
     TForm1& w = open();
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
-    for (QAction* a : { w.impedancesAction, w.radiationAction, w.measureAction, w.tunerAction, w.noTunerAction,
-             w.budgetAction })
+    for (QAction* a :
+        { w.impedancesAction, w.radiationAction, w.measureAction, w.tunerAction, w.noTunerAction, w.budgetAction })
         a->trigger();
-    const std::vector<QWidget*> tools = { w.impedanceWindow, w.radiationWindow, w.measureWindow, w.tunerWindow,
-        w.noTunerWindow, w.budgetWindow };
+    const std::vector<QWidget*> tools
+        = { w.impedanceWindow, w.radiationWindow, w.measureWindow, w.tunerWindow, w.noTunerWindow, w.budgetWindow };
     for (QWidget* t : tools) {
         ASSERT_NE(t, nullptr);
         const std::string name = t->objectName().toStdString();

@@ -10,6 +10,7 @@
 #include "station/station.h"
 #include "station/station_settings.h"
 #include "station/tuner_table.h"
+#include "stationwindow/station_picture.h"
 #include "toolkit/language.h"
 
 #include "csv_rows.h"
@@ -19,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -469,4 +472,53 @@ TEST(StationCommand, SummaryAndGroupsFromTheFiles)
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.contains(QStringLiteral("--format"))) << bad.err.toStdString();
+}
+
+// Ma station's side view: after the line, the boxes in the chain's order,
+// the balun always drawn, no label under a box nor two boxes on each other.
+TEST(StationPicture, ChainInOrderAndNoLabelUnderABox)
+{
+    const struct {
+        TunerPlace place;
+        double coaxM;
+        const char* boxes;
+    } cases[] = {
+        { TunerPlace::LineEnd, 20, "balun 4:1,boîte,émetteur" },
+        { TunerPlace::Transmitter, 20, "balun 4:1,boîte,émetteur" },
+        { TunerPlace::Transmitter, 0, "balun 4:1,boîte,émetteur" },
+        { TunerPlace::None, 35, "balun 4:1,émetteur" },
+    };
+    for (const auto& c : cases) {
+        StationPicture s;
+        s.shape = doubletShape(Antenna {});
+        s.shapeKnown = true;
+        s.balun = 4;
+        s.place = c.place;
+        s.coaxM = c.coaxM;
+        // Down 4 m, then at 45° to a tuner at 1.5 m, then level.
+        s.route = { { 0, 10 }, { 0, 6 }, { 4.5, 1.5 }, { 11.6, 1.5 } };
+        QImage image(560, 230, QImage::Format_RGB32);
+        QPainter p(&image);
+        const std::vector<PlacedText> placed = drawStationPicture(p, QRectF(image.rect()), s);
+        QStringList boxes;
+        std::vector<QRectF> boxRects;
+        for (const PlacedText& t : placed)
+            if (t.box) {
+                boxes << t.text;
+                boxRects.push_back(t.rect);
+            }
+        EXPECT_EQ(boxes.join(QLatin1Char(',')), QString::fromUtf8(c.boxes)) << int(c.place);
+        for (size_t k = 1; k < boxRects.size(); ++k)
+            EXPECT_GT(boxRects[k].left(), boxRects[k - 1].right()) << "left to right, apart: " << int(c.place);
+        int labels = 0;
+        for (const PlacedText& t : placed) {
+            if (t.box)
+                continue;
+            ++labels;
+            for (const QRectF& b : boxRects)
+                EXPECT_FALSE(t.rect.intersects(b)) << t.text.toStdString() << " under a box, " << int(c.place);
+            EXPECT_TRUE(QRectF(image.rect()).contains(t.rect)) << t.text.toStdString();
+        }
+        EXPECT_EQ(labels, c.coaxM > 0 ? 3 : 2) << "the height, the line and the coax";
+    }
 }

@@ -3878,42 +3878,6 @@ The previous file is unchanged.</translation>
         <translation>The station seen from the side, to scale: the doublet, the line down to the bench (%1 m), the balun, the tuner, the coax and the transmitter.</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor bilan [options]        (quor bilan --help)
-              quor mode-commun [options]  (quor mode-commun --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-              quor projet --enregistrer FICHIER [options]   (quor projet --help)
-              quor station [--projet FICHIER]   (quor station --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor bilan [options]        (quor bilan --help)
-       quor mode-commun [options]  (quor mode-commun --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-       quor projet --enregistrer FILE [options]   (quor projet --help)
-       quor station [--projet FILE]   (quor station --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>--self et --self-fichier : donnez l&apos;un ou l&apos;autre.</source>
         <translation>--self and --self-fichier: give one or the other.</translation>
     </message>
@@ -4616,8 +4580,286 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <translation>Earth lead: %1 m does not reach down from the tuner at %2 m to the radials 5 cm above the ground.</translation>
     </message>
     <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor bilan [options]        (quor bilan --help)
+              quor mode-commun [options]  (quor mode-commun --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+              quor station [--projet FICHIER]   (quor station --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor bilan [options]        (quor bilan --help)
+       quor mode-commun [options]  (quor mode-commun --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+       quor station [--projet FILE]   (quor station --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>port série de l&apos;analyseur : son nom (ttyACM0) ou son chemin (/dev/ttyACM0)</source>
+        <translation>the analyser&apos;s serial port: its name (ttyACM0) or its path (/dev/ttyACM0)</translation>
+    </message>
+    <message>
+        <source>nombre de points (101), répartis par l&apos;analyseur</source>
+        <translation>number of points (101), spaced by the analyser</translation>
+    </message>
+    <message>
+        <source>fichier à écrire, entier ou pas du tout (sinon la sortie standard)</source>
+        <translation>file to write, whole or not at all (else the standard output)</translation>
+    </message>
+    <message>
+        <source>les ports série, ceux d&apos;un NanoVNA d&apos;abord</source>
+        <translation>the serial ports, a NanoVNA&apos;s first</translation>
+    </message>
+    <message>
+        <source>Lit un balayage de S11 sur un NanoVNA branché en USB (shell texte), en CSV (--format csv) ou en fichier Touchstone (--format s1p, ou --sortie FICHIER.s1p). Code de sortie 3 quand l&apos;analyseur fait défaut.</source>
+        <translation>Reads an S11 sweep from a NanoVNA plugged in over USB (text shell), as CSV (--format csv) or as a Touchstone file (--format s1p, or --sortie FILE.s1p). Exit code 3 when the analyser fails.</translation>
+    </message>
+    <message>
+        <source>Aucun port série ; branchez l&apos;analyseur, ou donnez le chemin de son port à --port.</source>
+        <translation>No serial port; plug the analyser in, or give its port&apos;s path to --port.</translation>
+    </message>
+    <message>
+        <source>--%1 : donnez-le.</source>
+        <translation>--%1: give it.</translation>
+    </message>
+    <message>
+        <source>--format : choisissez csv ou s1p.</source>
+        <translation>--format: choose csv or s1p.</translation>
+    </message>
+    <message>
+        <source>--de et --a : une plage en kHz, la première fréquence positive, la dernière plus haute.</source>
+        <translation>--de and --a: a range in kHz, the first frequency positive, the last one higher.</translation>
+    </message>
+    <message>
+        <source>--points : un nombre entier de %1 à %2.</source>
+        <translation>--points: a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 points lus sur %2 (%3, version %4), écrits dans %5.</source>
+        <translation>%1 points read on %2 (%3, version %4), written to %5.</translation>
+    </message>
+    <message>
+        <source>La mesure montrée ne vient pas de l&apos;analyseur : son fichier est déjà là.</source>
+        <translation>The measurement shown does not come from the analyser: its file is already there.</translation>
+    </message>
+    <message>
+        <source>%1, version %2, sur %3</source>
+        <translation>%1, version %2, on %3</translation>
+    </message>
+    <message>
+        <source>Lire l&apos;analyseur…</source>
+        <translation>Read the analyser…</translation>
+    </message>
+    <message>
+        <source>Un NanoVNA branché en USB : le balayage lu va à côté du modèle</source>
+        <translation>A NanoVNA plugged in over USB: the sweep read goes beside the model</translation>
+    </message>
+    <message>
+        <source>Enregistrer la mesure…</source>
+        <translation>Save the measurement…</translation>
+    </message>
+    <message>
+        <source>Le balayage lu sur l&apos;analyseur, en fichier Touchstone</source>
+        <translation>The sweep read from the analyser, as a Touchstone file</translation>
+    </message>
+    <message>
+        <source>Enregistrer la mesure</source>
+        <translation>Save the measurement</translation>
+    </message>
+    <message>
+        <source>Lire l&apos;analyseur</source>
+        <translation>Read the analyser</translation>
+    </message>
+    <message>
+        <source>Le port série de l&apos;analyseur : un NanoVNA branché est en tête ; on peut aussi taper le chemin d&apos;un port (/dev/ttyACM0).</source>
+        <translation>The analyser&apos;s serial port: a NanoVNA plugged in comes first; a port&apos;s path can also be typed (/dev/ttyACM0).</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Les bandes cochées</source>
+        <translation>The ticked bands</translation>
+    </message>
+    <message>
+        <source>Plage :</source>
+        <translation>Range:</translation>
+    </message>
+    <message>
+        <source>De</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Répartis par l&apos;analyseur ; au-delà de ce qu&apos;il tient, il est lu en plusieurs fois.</source>
+        <translation>Spaced by the analyser; beyond what it holds, it is read in several pieces.</translation>
+    </message>
+    <message>
+        <source>Points :</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Étalonnez l&apos;analyseur dans son propre menu, au plan où vous mesurez (le bout de la ligne, ou le point d&apos;alimentation), avant de lire.</source>
+        <translation>Calibrate the analyser in its own menu, at the plane you measure (the end of the line, or the feed point), before reading.</translation>
+    </message>
+    <message>
+        <source>Lire</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Lecture annulée ; l&apos;analyseur reprend son propre balayage.</source>
+        <translation>Reading cancelled; the analyser goes back to its own sweep.</translation>
+    </message>
+    <message>
+        <source>La plage : deux fréquences en kHz, la seconde plus haute.</source>
+        <translation>The range: two frequencies in kHz, the second one higher.</translation>
+    </message>
+    <message>
+        <source>Points : un nombre entier de %1 à %2.</source>
+        <translation>Points: a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Lecture de %1 points sur %2…</source>
+        <translation>Reading %1 points on %2…</translation>
+    </message>
+    <message>
+        <source>%1 points lus sur %2.</source>
+        <translation>%1 points read on %2.</translation>
+    </message>
+    <message>
+        <source>ce port n&apos;existe pas ; l&apos;analyseur est-il branché ?</source>
+        <translation>this port does not exist; is the analyser plugged in?</translation>
+    </message>
+    <message>
+        <source>accès refusé, ou port déjà ouvert par un autre programme (sous Linux, le groupe « dialout » donne l&apos;accès aux ports série).</source>
+        <translation>access denied, or the port is already open in another program (on Linux, the &quot;dialout&quot; group gives access to serial ports).</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;ouvrir le port (%1).</source>
+        <translation>cannot open the port (%1).</translation>
+    </message>
+    <message>
+        <source>Analyseur sur %1 : %2</source>
+        <translation>Analyser on %1: %2</translation>
+    </message>
+    <message>
+        <source>l&apos;envoi a échoué (%1) ; l&apos;analyseur a-t-il été débranché ?</source>
+        <translation>sending failed (%1); was the analyser unplugged?</translation>
+    </message>
+    <message>
+        <source>Lecture annulée.</source>
+        <translation>Reading cancelled.</translation>
+    </message>
+    <message>
+        <source>le port s&apos;est fermé pendant la lecture (%1) ; l&apos;analyseur a-t-il été débranché ?</source>
+        <translation>the port closed during the reading (%1); was the analyser unplugged?</translation>
+    </message>
+    <message>
+        <source>ce qu&apos;il envoie n&apos;est pas l&apos;invite d&apos;un NanoVNA (« %1 »).</source>
+        <translation>what it sends is not a NanoVNA&apos;s prompt (&quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>aucune réponse en %1 s ; est-ce bien le port d&apos;un NanoVNA, allumé ?</source>
+        <translation>no answer in %1 s; is this the port of a NanoVNA, switched on?</translation>
+    </message>
+    <message>
+        <source>ce qu&apos;il répond n&apos;est pas l&apos;invite « ch&gt; » d&apos;un NanoVNA (« %1 »).</source>
+        <translation>what it answers is not a NanoVNA&apos;s &quot;ch&gt;&quot; prompt (&quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>l&apos;analyseur s&apos;est tu au milieu de sa réponse à « %1 » ; débranché ?</source>
+        <translation>the analyser fell silent in the middle of its answer to &quot;%1&quot;; unplugged?</translation>
+    </message>
+    <message>
+        <source>pas d&apos;écho de « %1 » en %2 s : ce n&apos;est pas le shell d&apos;un NanoVNA.</source>
+        <translation>no echo of &quot;%1&quot; in %2 s: this is not a NanoVNA&apos;s shell.</translation>
+    </message>
+    <message>
+        <source>sa réponse à « sweep » n&apos;est pas « début fin points » (« %1 ») ; ce n&apos;est pas un NanoVNA à shell texte.</source>
+        <translation>its answer to &quot;sweep&quot; is not &quot;start stop points&quot; (&quot;%1&quot;); this is not a NanoVNA with a text shell.</translation>
+    </message>
+    <message>
+        <source>réponse illisible à « %1 », point %2 : « %3 » au lieu de « fréquence S11re S11im ».</source>
+        <translation>unreadable answer to &quot;%1&quot;, point %2: &quot;%3&quot; instead of &quot;frequency S11re S11im&quot;.</translation>
+    </message>
+    <message>
+        <source>il dit tenir %1 points mais en refuse %2.</source>
+        <translation>it says it holds %1 points but refuses %2.</translation>
+    </message>
+    <message>
+        <source>réponse coupée à « %1 » : %2 points reçus sur %3.</source>
+        <translation>answer to &quot;%1&quot; cut short: %2 points received out of %3.</translation>
+    </message>
+    <message>
+        <source>Analyseur sur %1 : une lecture précédente tient encore le port.</source>
+        <translation>Analyser on %1: an earlier reading still holds the port.</translation>
+    </message>
+    <message>
+        <source>La plage de fréquences doit aller d&apos;une fréquence positive à une plus haute.</source>
+        <translation>The frequency range must go from a positive frequency to a higher one.</translation>
+    </message>
+    <message>
+        <source>De %1 à %2 points.</source>
+        <translation>From %1 to %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 points demandent une plage d&apos;au moins %2 Hz.</source>
+        <translation>%1 points need a range of at least %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Aucun port choisi : branchez l&apos;analyseur, ou tapez le nom de son port.</source>
+        <translation>No port chosen: plug the analyser in, or type its port&apos;s name.</translation>
+    </message>
+    <message>
+        <source>%1 à %2 kHz</source>
+        <translation>%1 to %2 kHz</translation>
+    </message>
+    <message>
+        <source>aucune, ou sans limites connues</source>
+        <translation>none, or without known edges</translation>
+    </message>
+    <message>
         <source>Fil de terre et radiaux (fil de terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
         <translation>Earth lead and radials (earth lead, azimuth): they pass %1 m from the antenna wire; they must stay at least %2 m away.</translation>
+    </message>
+    <message>
+        <source>balun %1:1 (boîte à l&apos;émetteur)</source>
+        <translation>balun %1:1 (tuner at the transmitter)</translation>
+    </message>
+    <message>
+        <source>balun %1:1 (sans boîte)</source>
+        <translation>balun %1:1 (no tuner)</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ QString usage()
                     "              quor mode-commun [options]  (quor mode-commun --help)\n"
                     "              quor nec --frequence KHZ [options]   (quor nec --help)\n"
                     "              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)\n"
+                    "              quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)\n"
                     "              quor projet --enregistrer FICHIER [options]   (quor projet --help)\n"
                     "              quor station [--projet FICHIER]   (quor station --help)\n"
                     "Sans argument, quor ouvre sa fenêtre dans le dossier courant.\n"
@@ -97,6 +98,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return necDeckCommand(args.mid(1), out, err);
     if (first == QLatin1String("balayage"))
         return sweepCommand(args.mid(1), out, err);
+    if (first == QLatin1String("vna"))
+        return vnaCommand(args.mid(1), out, err);
     if (first == QLatin1String("station"))
         return stationCommand(args.mid(1), out, err);
     if (first == QLatin1String("projet"))

@@ -99,6 +99,7 @@ int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int necDeckCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int sweepCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int vnaCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int budgetCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int projectCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -170,6 +170,8 @@ void TForm1::measureClick(QObject*)
                 CbCoefEch->lineEdit()->setCursorPosition(0);
             });
         prepareWindow(measureWindow, guide::Measurements, false);
+        connect(measureWindow, &MeasureWindow::windowMade, this,
+            [this](QWidget* made) { prepareWindow(made, guide::Measurements, true); });
         connect(this, &TForm1::inputsChanged, measureWindow, [this] {
             if (measureWindow->isVisible() && !state.Move)
                 runGuarded(boxes, [this] { measureWindow->inputsChanged(); });

@@ -9,6 +9,7 @@
 #include "nec/deck.h"
 #include "stationwindow/route_view.h"
 #include "stationwindow/station_header.h"
+#include "stationwindow/station_picture.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/number_text.h"
@@ -60,6 +61,7 @@ void CommonModeWindow::recompute()
         input.settings = setup.settings.route;
         // The line gets what the station's coax, tuner and balun leave.
         input.chain = stationChainOf(setup, model);
+        routeView->setEndName(lineEndName(input.chain->place, input.chain->balun));
         Val_Freq = setup.Val_Freq;
         input.samples = necSamples(setup.Val_Freq, setup.selected, setup.edges, wholeBandBox->isChecked(),
             model.antenna.branchM + model.line.lengthM);

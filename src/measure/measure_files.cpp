@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement window's files: sweeps opened or dropped, the table and the model exported.
-#include "measure_window.h"
 #include "core/colours.h"
+#include "impedance/charts.h"
 #include "measure/measure_chart.h"
 #include "measure/model_sweep.h"
-#include "nec/deck.h"
-#include "impedance/charts.h"
+#include "measure_window.h"
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
+#include "nec/deck.h"
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
@@ -50,6 +50,7 @@ void MeasureWindow::openSweeps(const QStringList& paths)
         for (const QString& path : paths) {
             try {
                 opened.push_back({ path, readTouchstoneFile(path) });
+                readings.emplace_back();
                 sweepBox->addItem(QFileInfo(path).fileName(), path);
                 if (first < 0)
                     first = int(opened.size()) - 1;
@@ -84,7 +85,10 @@ void MeasureWindow::showSweep(int index)
               const QString faults = nonPassiveText(sweep);
               return faults.isEmpty() ? QString() : QLatin1Char('\n') + faults;
           }());
-    fileLabel->setToolTip(path);
+    const std::optional<VnaReading>& read = readings[size_t(index)];
+    fileLabel->setToolTip(
+        read ? Quor::tr("%1, version %2, sur %3").arg(read->device, read->version, read->port) : path);
+    saveReadingButton->setEnabled(read.has_value());
     recompute();
 }
 

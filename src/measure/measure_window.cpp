@@ -60,6 +60,10 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     openButton = new QPushButton(Quor::tr("Ouvrir une mesure…"), this);
     openButton->setObjectName(QStringLiteral("openButton"));
     top->addWidget(openButton);
+    analyserButton = new QPushButton(Quor::tr("Lire l'analyseur…"), this);
+    analyserButton->setObjectName(QStringLiteral("analyserButton"));
+    analyserButton->setToolTip(Quor::tr("Un NanoVNA branché en USB : le balayage lu va à côté du modèle"));
+    top->addWidget(analyserButton);
     sweepBox = new QComboBox(this);
     sweepBox->setObjectName(QStringLiteral("sweepBox"));
     sweepBox->setToolTip(Quor::tr("Les mesures ouvertes ; celle choisie est montrée."));
@@ -136,6 +140,9 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     touchstoneButton->setToolTip(Quor::tr("Le modèle au point mesuré, aux fréquences où il est calculé, en fichier "
                                           "Touchstone que d'autres programmes lisent"));
     touchstoneButton->setEnabled(false);
+    saveReadingButton = status.addButton(Quor::tr("Enregistrer la mesure…"), "saveReadingButton");
+    saveReadingButton->setToolTip(Quor::tr("Le balayage lu sur l'analyseur, en fichier Touchstone"));
+    saveReadingButton->setEnabled(false);
     resize(1100, 680);
 
     auto guarded = [this](auto f) { return [this, f] { runGuarded(boxes, f); }; };
@@ -144,6 +151,17 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
             this, Quor::tr("Ouvrir une mesure"), QString(), Quor::tr("Touchstone (*.s1p *.ts);;Tous les fichiers (*)"));
         if (!paths.isEmpty())
             openSweeps(paths);
+    }));
+    connect(analyserButton, &QPushButton::clicked, this, guarded([this] { openAnalyser(); }));
+    connect(saveReadingButton, &QPushButton::clicked, this, guarded([this] {
+        const int i = sweepBox->currentIndex();
+        const QString suggested = i >= 0 && size_t(i) < readings.size() && readings[size_t(i)]
+            ? readings[size_t(i)]->when.toLocalTime().toString(QStringLiteral("'analyseur-'yyyyMMdd-HHmmss'.s1p'"))
+            : QStringLiteral("analyseur.s1p");
+        const QString path
+            = askSavePath(this, Quor::tr("Enregistrer la mesure"), suggested, { Quor::tr("Touchstone (*.s1p)") });
+        if (!path.isEmpty())
+            saveReading(path);
     }));
     connect(sweepBox, &QComboBox::currentIndexChanged, this, guarded([this] { showSweep(sweepBox->currentIndex()); }));
     connect(fitButton, &QPushButton::clicked, this, guarded([this] {

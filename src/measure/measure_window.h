@@ -13,9 +13,11 @@
 #include "nec/engine.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
+#include "vna/vna_device.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class MessageBoxes;
 class QChartView;
@@ -26,6 +28,7 @@ class QTableWidget;
 class SmithView;
 
 class StationHeader;
+class VnaDialog;
 
 class MeasureWindow : public QDialog {
     Q_OBJECT
@@ -47,6 +50,12 @@ public:
     // naming a file that cannot be read, and then keeps the ones before.
     void fitLineFiles(const QString& openPath, const QString& shortPath);
     void exportCsv(const QString& path);
+    // "Lire l'analyseur…": the dialog, made at first use.
+    void openAnalyser();
+    // A sweep read from the analyser, added to the measurements and shown.
+    void addReading(const VnaReading& reading);
+    // The analyser's sweep shown, as a Touchstone file. Throws a QuorError.
+    void saveReading(const QString& path);
     // The model at the measured point (B or C) at the frequencies where it
     // was computed, as a Touchstone file. Throws a QuorError.
     void exportModelTouchstone(const QString& path);
@@ -68,6 +77,9 @@ public:
     QLineEdit* fitLengthEdit;
     QLabel* fitLabel;
     QPushButton* openButton;
+    QPushButton* analyserButton;
+    QPushButton* saveReadingButton;
+    VnaDialog* analyser = nullptr;
     QPushButton* applyFitButton;
     QLabel* statusLabel;
     QPushButton* exportButton;
@@ -76,6 +88,8 @@ public:
 signals:
     // "Appliquer à la ligne" wrote Z0 and the loss into the antenna settings.
     void lineApplied();
+    // A window of its own was made (the analyser's): the main window gives it help and mnemonics.
+    void windowMade(QWidget* window);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -95,6 +109,7 @@ private:
     std::function<ImpedanceSetup()> context;
     std::function<void(double)> applyVelocity;
     std::vector<std::pair<QString, Sweep>> opened; // path and sweep, in sweepBox's order
+    std::vector<std::optional<VnaReading>> readings; // beside opened: what the analyser read
     Sweep sweep; // the one shown
     QString sweepName;
     ImpedanceModel model;

@@ -60,6 +60,12 @@ void RouteView::setRoute(const DoubletShape* shape, const LineRoute* route, cons
     update();
 }
 
+void RouteView::setEndName(const QString& name)
+{
+    end = name;
+    update();
+}
+
 void RouteView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -127,11 +133,17 @@ void RouteView::paintTo(QPainter& p, const QRectF& area) const
         draw(line.points, QPen(QColor(0xC0, 0x20, 0x20), 2));
         p.setPen(Qt::black);
         p.setBrush(QColor(0x60, 0x60, 0x60));
-        p.drawRect(QRectF(panel.at(views[v](line.points.back())) - QPointF(4, 4), QSizeF(8, 8)));
+        const QPointF lineEnd = panel.at(views[v](line.points.back()));
+        p.drawRect(QRectF(lineEnd - QPointF(4, 4), QSizeF(8, 8)));
+        if (v == 0 && !end.isEmpty()) {
+            // Inside the panel, left of the box when it stands at the right edge.
+            const double w = fm.horizontalAdvance(end);
+            const double x = lineEnd.x() + 6 + w <= box.right() ? lineEnd.x() + 6 : lineEnd.x() - 6 - w;
+            p.drawText(QPointF(x, lineEnd.y() - 6), end);
+        }
         p.setBrush(Qt::white);
         p.drawEllipse(panel.at(views[v](doublet.feed)), 3, 3);
     }
     p.setPen(QColor(0xC0, 0xC0, 0xC0));
     p.drawLine(QPointF(area.left() + half, area.top() + 4), QPointF(area.left() + half, area.bottom() - 4));
 }
-

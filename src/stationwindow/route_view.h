@@ -16,6 +16,10 @@ public:
     // nothing drawn for nullptr.
     void setRoute(const DoubletShape* shape, const LineRoute* route, const CommonModeSettings& s);
     bool hasRoute() const { return shown; }
+    // What stands at the line's end, as the station has it ("boîte", or the
+    // balun when the tuner is in the shack): written beside it.
+    void setEndName(const QString& name);
+    const QString& endName() const { return end; }
     void paintTo(QPainter& p, const QRectF& area) const;
 
 protected:
@@ -26,4 +30,5 @@ private:
     DoubletShape doublet;
     LineRoute line;
     CommonModeSettings settings;
+    QString end;
 };

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,7 @@ constexpr double Margin = 8;
 // A box is drawn this wide and high, pixels.
 constexpr double BoxW = 58, BoxH = 18;
 
-void box(QPainter& p, QPointF centre, const QString& name, const QColor& fill)
+QRectF box(QPainter& p, QPointF centre, const QString& name, const QColor& fill)
 {
     const QRectF r(centre.x() - BoxW / 2, centre.y() - BoxH / 2, BoxW, BoxH);
     p.setPen(QPen(Qt::black, 1));
@@ -23,12 +24,35 @@ void box(QPainter& p, QPointF centre, const QString& name, const QColor& fill)
     p.drawRect(r);
     p.drawText(r, Qt::AlignCenter, name);
     p.setBrush(Qt::NoBrush);
+    return r;
+}
+
+// A label drawn with its baseline at at, and where it lies.
+QRectF label(QPainter& p, QPointF at, const QString& text)
+{
+    const QFontMetricsF fm(p.font());
+    p.drawText(at, text);
+    return QRectF(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(text), fm.height());
 }
 
 } // namespace
 
-void drawStationPicture(QPainter& p, const QRectF& area, const StationPicture& s)
+QString lineEndName(TunerPlace place, int balun)
 {
+    switch (place) {
+    case TunerPlace::LineEnd:
+        return Quor::tr("boîte");
+    case TunerPlace::Transmitter:
+        return Quor::tr("balun %1:1 (boîte à l'émetteur)").arg(balun);
+    case TunerPlace::None:
+        break;
+    }
+    return Quor::tr("balun %1:1 (sans boîte)").arg(balun);
+}
+
+std::vector<PlacedText> drawStationPicture(QPainter& p, const QRectF& area, const StationPicture& s)
+{
+    std::vector<PlacedText> placed;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(area, Qt::white);
@@ -45,13 +69,18 @@ void drawStationPicture(QPainter& p, const QRectF& area, const StationPicture& s
             right = std::max(right, q.x);
             high = std::max(high, q.z);
         }
-    // The line: down to the bench, then level to the right for the rest.
-    const double drop = std::max(0.0, feedZ - BenchHeightM);
-    const double level = std::max(0.0, s.lineM - drop);
-    const double lineEndX = level;
+    // The line along its route, or down to the bench and then level.
+    std::vector<std::pair<double, double>> route = s.route;
+    if (route.size() < 2) {
+        const double drop = std::max(0.0, feedZ - BenchHeightM);
+        route = { { 0, feedZ }, { 0, std::min(feedZ, BenchHeightM) }, { std::max(0.0, s.lineM - drop), BenchHeightM } };
+    }
+    const double lineEndX = route.back().first, lineEndZ = route.back().second;
+    // Room for the boxes after the line's end, in the chain's order.
     const double coaxEndX = lineEndX + (s.coaxM > 0 ? std::max(2.0, s.coaxM) : 2.0);
     right = std::max(right, coaxEndX);
-    const QRectF inner = area.adjusted(Margin + BoxW / 2, Margin + 14, -Margin - BoxW * 2 - 20, -Margin - 6);
+    // Room on the right for up to four boxes after the line's end.
+    const QRectF inner = area.adjusted(Margin + BoxW / 2, Margin + 14, -Margin - 4 * (BoxW + 10), -Margin - 6);
     const double scale
         = std::max(1e-6, std::min(inner.width() / std::max(right - left, 1.0), inner.height() / std::max(high, 1.0)));
     const double x0 = inner.left() + (inner.width() - (right - left) * scale) / 2 - left * scale;
@@ -73,47 +102,82 @@ void drawStationPicture(QPainter& p, const QRectF& area, const StationPicture& s
             at(d.bend[1].x, d.bend[1].z), at(d.end[1].x, d.end[1].z) };
         p.drawPolyline(path, 5);
         p.setPen(Qt::black);
-        p.drawText(at(0, feedZ) + QPointF(4, -4), QStringLiteral("%1 m").arg(numberText(std::round(feedZ * 10) / 10)));
+        const QString height = QStringLiteral("%1 m").arg(numberText(std::round(feedZ * 10) / 10));
+        placed.push_back({ height, label(p, at(0, feedZ) + QPointF(4, -4), height) });
     }
 
-    // The ladder line: two wires a little apart.
+    // The ladder line: two wires a little apart, along its route.
     const QColor ladder(0x20, 0x40, 0xA0);
     p.setPen(QPen(ladder, 1.5));
     for (double side : { -2.0, 2.0 }) {
-        const QPointF bend = at(0, BenchHeightM) + QPointF(side, side);
-        p.drawLine(at(0, feedZ) + QPointF(side, 0), bend);
-        p.drawLine(bend, at(lineEndX, BenchHeightM) + QPointF(0, side));
+        QPolygonF wireLine;
+        for (const auto& [x, z] : route)
+            wireLine << at(x, z) + QPointF(side, 0);
+        p.drawPolyline(wireLine);
     }
-    p.drawText(at(0, (feedZ + BenchHeightM) / 2) + QPointF(6, 0),
-        Quor::tr("ligne %1 m").arg(numberText(std::round(s.lineM * 10) / 10)));
+    // Beside the line's first piece, away from the boxes at its end.
+    const QPointF mid = (at(route[0].first, route[0].second) + at(route[1].first, route[1].second)) / 2;
+    const QString lineText = Quor::tr("ligne %1 m").arg(numberText(std::round(s.lineM * 10) / 10));
+    placed.push_back({ lineText, label(p, mid + QPointF(6, 4), lineText) });
 
-    // At the line's end: the balun, then the tuner where it is, the coax and the transceiver.
-    const QPointF end = at(lineEndX, BenchHeightM);
-    // The transmitter far enough from the line's end for both boxes.
-    const QPointF tx(std::max(at(coaxEndX, BenchHeightM).x(), end.x() + BoxW + 14), end.y());
-    const QColor coax(0x30, 0x30, 0x30);
-    const bool tunerAtLine = s.place == TunerPlace::LineEnd;
-    const QString endName
-        = tunerAtLine ? Quor::tr("boîte") : Quor::tr("balun %1:1").arg(s.balun);
-    if (s.coaxM > 0 || !tunerAtLine) {
-        p.setPen(QPen(coax, s.coaxM > 0 ? 2.5 : 1, s.coaxM > 0 ? Qt::SolidLine : Qt::DotLine));
-        p.drawLine(end, tx);
-        if (s.coaxM > 0)
-            p.drawText(QPointF((end.x() + tx.x()) / 2 - 20, end.y() - 6),
-                Quor::tr("coaxial %1 m").arg(numberText(std::round(s.coaxM * 10) / 10)));
+    // After the line's end, in the chain's order: the balun, the tuner at the
+    // line's end, the coax, the tuner in the shack, the transceiver.
+    const QPointF end = at(lineEndX, lineEndZ);
+    const double gap = 10;
+    QString names[4];
+    int count = 0;
+    int tunerBox = -1, coaxAfter = -1; // the coax runs after that box
+    names[count++] = Quor::tr("balun %1:1").arg(s.balun);
+    if (s.place == TunerPlace::LineEnd) {
+        tunerBox = count;
+        names[count++] = Quor::tr("boîte");
     }
-    box(p, end, endName, QColor(0xFF, 0xF0, 0xC0));
-    if (tunerAtLine || s.place == TunerPlace::Transmitter) {
+    coaxAfter = count - 1;
+    if (s.place == TunerPlace::Transmitter) {
+        tunerBox = count;
+        names[count++] = Quor::tr("boîte");
+    }
+    names[count++] = Quor::tr("émetteur");
+    const double coaxPx = std::max(at(coaxEndX, 0).x() - end.x() - count * (BoxW + gap), 60.0);
+    std::vector<QPointF> centres;
+    double x = end.x() + BoxW / 2 + 4;
+    for (int k = 0; k < count; ++k) {
+        centres.emplace_back(x, end.y());
+        x += BoxW + gap + (k == coaxAfter ? coaxPx : 0);
+    }
+    // The coax (or a short lead) between its two boxes, its label above it.
+    const QColor coax(0x30, 0x30, 0x30);
+    const QPointF from = centres[size_t(coaxAfter)] + QPointF(BoxW / 2, 0),
+                  to = centres[size_t(coaxAfter) + 1] - QPointF(BoxW / 2, 0);
+    p.setPen(QPen(coax, s.coaxM > 0 ? 2.5 : 1, s.coaxM > 0 ? Qt::SolidLine : Qt::DotLine));
+    p.drawLine(from, to);
+    if (s.coaxM > 0) {
+        const QString coaxText = Quor::tr("coaxial %1 m").arg(numberText(std::round(s.coaxM * 10) / 10));
+        const double w = QFontMetricsF(p.font()).horizontalAdvance(coaxText);
+        p.setPen(Qt::black);
+        placed.push_back(
+            { coaxText, label(p, QPointF((from.x() + to.x() - w) / 2, from.y() - BoxH / 2 - 3), coaxText) });
+    }
+    p.setPen(QPen(ladder, 1));
+    p.drawLine(end, centres[0] - QPointF(BoxW / 2, 0));
+    for (int k = 0; k + 1 < count; ++k)
+        if (k != coaxAfter) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawLine(centres[size_t(k)] + QPointF(BoxW / 2, 0), centres[size_t(k) + 1] - QPointF(BoxW / 2, 0));
+        }
+    for (int k = 0; k < count; ++k)
+        placed.push_back({ names[k],
+            box(p, centres[size_t(k)], names[k], k == count - 1 ? QColor(0xD8, 0xE8, 0xFF) : QColor(0xFF, 0xF0, 0xC0)),
+            true });
+    if (tunerBox >= 0) {
         // The tuner's case to earth.
-        const QPointF tuner = tunerAtLine ? end : QPointF(tx.x() + BoxW + 4, tx.y());
-        if (!tunerAtLine)
-            box(p, tuner, Quor::tr("boîte"), QColor(0xFF, 0xF0, 0xC0));
+        const QPointF tuner = centres[size_t(tunerBox)];
         p.setPen(QPen(Qt::black, 1));
         const QPointF foot(tuner.x(), groundY);
         p.drawLine(tuner + QPointF(0, BoxH / 2), foot - QPointF(0, 4));
         for (int k = 0; k < 3; ++k)
             p.drawLine(foot + QPointF(-8 + 3 * k, -4 + 2 * k), foot + QPointF(8 - 3 * k, -4 + 2 * k));
     }
-    box(p, tx, Quor::tr("émetteur"), QColor(0xD8, 0xE8, 0xFF));
     p.restore();
+    return placed;
 }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -217,6 +218,10 @@ void StationWindow::refresh()
         try {
             const LineRoute r = lineRoute(a, v.lineM, antennaSettings.route);
             routeView->setRoute(&pic.shape, &r, antennaSettings.route);
+            routeView->setEndName(lineEndName(pic.place, pic.balun));
+            // The side view follows the line along its route.
+            for (const Point3& q : r.points)
+                pic.route.emplace_back(std::hypot(q.x - r.points[0].x, q.y - r.points[0].y), q.z);
         } catch (const QuorError&) {
             routeView->setRoute(nullptr, nullptr, {});
         }

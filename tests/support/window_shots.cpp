@@ -2,28 +2,34 @@
 // Opens the main window in a temporary folder holding the delivered band file,
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
-//   window_shots fr|en main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|notuner|budget|station|commonmode OUTPUT.png
+//   window_shots fr|en
+//   main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|analyser|notuner|budget|station|commonmode
+//   OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
 // measure: the measurement window with a sweep the program makes itself from
-// its model of a slightly different doublet behind a slightly different line)
+// its model of a slightly different doublet behind a slightly different line;
+// analyser: the same doublet read from a stand-in NanoVNA on a
+// pseudo-terminal, and its dialog over the window while a second reading runs)
 
 #include "app/application.h"
 #include "app/tform1.h"
 #include "bands/delivered_bands.h"
 #include "bands/tform2.h"
+#include "budget/budget_window.h"
+#include "commonmodewindow/common_mode_window.h"
 #include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
+#include "measure/vna_dialog.h"
 #include "nec/engine.h"
 #include "notuner/notuner_window.h"
-#include "budget/budget_window.h"
-#include "commonmodewindow/common_mode_window.h"
-#include "stationwindow/antenna_fields.h"
-#include "stationwindow/station_window.h"
-#include "stationwindow/chain_editor.h"
 #include "radiation/radiation_window.h"
+#include "standin_vna.h"
+#include "stationwindow/antenna_fields.h"
+#include "stationwindow/chain_editor.h"
+#include "stationwindow/station_window.h"
 #include "toolkit/message_boxes.h"
 #include "tunerwindow/tuner_window.h"
 
@@ -33,13 +39,17 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -87,8 +97,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
-        QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("notuner"),
-        QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode") };
+        QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("analyser"),
+        QStringLiteral("notuner"), QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -243,6 +253,55 @@ int main(int argc, char** argv)
         waitFor([m] { return m->busy(); });
         settle(300);
         return m->grab().save(output) ? 0 : 1;
+    }
+    if (which == QLatin1String("analyser")) {
+        // The doublet of "measure" on a stand-in analyser, 6.8 to 7.4 MHz by 10 kHz.
+        Antenna real;
+        real.branchM = 20.3;
+        real.heightM = 9;
+        Line line;
+        line.vf = 0.90;
+        std::vector<double> mhz;
+        for (int k = 0; k <= 60; ++k)
+            mhz.push_back(6.8 + k * 0.01);
+        std::map<qint64, std::complex<double>> atC;
+        for (const FeedPoint& p : feedImpedances(real, mhz))
+            atC[std::llround(p.freqMHz * 1e3)] = lineEnd(line, p.z, p.freqMHz).zc;
+        StandInOptions o;
+        o.load = [atC](double hz) {
+            auto at = atC.lower_bound(std::llround(hz / 1e3));
+            return (at == atC.end() ? std::prev(at) : at)->second;
+        };
+        StandInVna device(o);
+        o.pointDelayMs = 40;
+        StandInVna slow(o);
+        form.measureAction->trigger();
+        MeasureWindow* m = form.measureWindow;
+        auto read = [m](const StandInVna& from) {
+            m->openAnalyser();
+            VnaDialog* d = m->analyser;
+            d->portBox->setEditText(from.path());
+            d->rangeButton->setChecked(true);
+            d->fromEdit->setText(QStringLiteral("6800"));
+            d->toEdit->setText(QStringLiteral("7400"));
+            d->pointsEdit->setText(QStringLiteral("61"));
+            d->startReading();
+            return d;
+        };
+        read(device);
+        waitFor([m] { return m->analyser->busy() || m->busy(); });
+        VnaDialog* d = read(slow);
+        settle(1500);
+        // The dialog over the window, where it shows on the screen.
+        QImage picture = m->grab().toImage();
+        QPainter p(&picture);
+        const QPoint at = d->frameGeometry().topLeft() - m->frameGeometry().topLeft();
+        p.drawPixmap(
+            QRect(at, d->size()).intersects(picture.rect()) ? at : (picture.rect().center() - d->rect().center()),
+            d->grab());
+        p.end();
+        d->status.cancel->click();
+        return picture.save(output) ? 0 : 1;
     }
     form.impedancesAction->trigger();
     ImpedanceWindow* w = form.impedanceWindow;
