@@ -15,14 +15,24 @@ namespace {
 constexpr double Margin = 8;
 // A box is drawn this wide and high, pixels.
 constexpr double BoxW = 58, BoxH = 18;
+// The chain's boxes shrink to this to fit after the line's end, and the
+// picture keeps room for four of them, their gaps and a short coax.
+constexpr double MinBoxW = 40, ChainRoomPx = 4 * MinBoxW + 3 * 10 + 24 + 4;
 
-QRectF box(QPainter& p, QPointF centre, const QString& name, const QColor& fill)
+QRectF box(QPainter& p, QPointF centre, const QString& name, const QColor& fill, double width = BoxW)
 {
-    const QRectF r(centre.x() - BoxW / 2, centre.y() - BoxH / 2, BoxW, BoxH);
+    const QRectF r(centre.x() - width / 2, centre.y() - BoxH / 2, width, BoxH);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(fill);
     p.drawRect(r);
+    // A narrow box writes its name smaller rather than cut it.
+    const QFont kept = p.font();
+    QFont f = kept;
+    while (f.pixelSize() > 7 && QFontMetricsF(f).horizontalAdvance(name) > width - 4)
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
     p.drawText(r, Qt::AlignCenter, name);
+    p.setFont(kept);
     p.setBrush(Qt::NoBrush);
     return r;
 }
@@ -80,7 +90,7 @@ std::vector<PlacedText> drawStationPicture(QPainter& p, const QRectF& area, cons
     const double coaxEndX = lineEndX + (s.coaxM > 0 ? std::max(2.0, s.coaxM) : 2.0);
     right = std::max(right, coaxEndX);
     // Room on the right for up to four boxes after the line's end.
-    const QRectF inner = area.adjusted(Margin + BoxW / 2, Margin + 14, -Margin - 4 * (BoxW + 10), -Margin - 6);
+    const QRectF inner = area.adjusted(Margin + BoxW / 2, Margin + 14, -Margin - std::min(ChainRoomPx, area.width() / 2), -Margin - 6);
     const double scale
         = std::max(1e-6, std::min(inner.width() / std::max(right - left, 1.0), inner.height() / std::max(high, 1.0)));
     const double x0 = inner.left() + (inner.width() - (right - left) * scale) / 2 - left * scale;
@@ -138,38 +148,43 @@ std::vector<PlacedText> drawStationPicture(QPainter& p, const QRectF& area, cons
         names[count++] = Quor::tr("boîte");
     }
     names[count++] = Quor::tr("émetteur");
-    const double coaxPx = std::max(at(coaxEndX, 0).x() - end.x() - count * (BoxW + gap), 60.0);
+    // From the line's end to the picture's right edge: the boxes, their gaps
+    // and the coax (at least a short lead).
+    const double room = area.right() - Margin - end.x() - 4, minCoax = 24;
+    const double w = std::clamp((room - (count - 1) * gap - minCoax) / count, std::min(MinBoxW, BoxW), BoxW);
+    const double coaxPx = std::max(minCoax, room - count * w - (count - 1) * gap);
     std::vector<QPointF> centres;
-    double x = end.x() + BoxW / 2 + 4;
+    double x = end.x() + w / 2 + 4;
     for (int k = 0; k < count; ++k) {
         centres.emplace_back(x, end.y());
-        x += BoxW + gap + (k == coaxAfter ? coaxPx : 0);
+        x += w + gap + (k == coaxAfter ? coaxPx : 0);
     }
     // The coax (or a short lead) between its two boxes, its label above it.
     const QColor coax(0x30, 0x30, 0x30);
-    const QPointF from = centres[size_t(coaxAfter)] + QPointF(BoxW / 2, 0),
-                  to = centres[size_t(coaxAfter) + 1] - QPointF(BoxW / 2, 0);
+    const QPointF from = centres[size_t(coaxAfter)] + QPointF(w / 2, 0),
+                  to = centres[size_t(coaxAfter) + 1] - QPointF(w / 2, 0);
     p.setPen(QPen(coax, s.coaxM > 0 ? 2.5 : 1, s.coaxM > 0 ? Qt::SolidLine : Qt::DotLine));
     p.drawLine(from, to);
     if (s.coaxM > 0) {
         const QString coaxText = Quor::tr("coaxial %1 m").arg(numberText(std::round(s.coaxM * 10) / 10));
-        const double w = QFontMetricsF(p.font()).horizontalAdvance(coaxText);
+        const double textW = QFontMetricsF(p.font()).horizontalAdvance(coaxText);
         p.setPen(Qt::black);
         placed.push_back(
-            { coaxText, label(p, QPointF((from.x() + to.x() - w) / 2, from.y() - BoxH / 2 - 3), coaxText) });
+            { coaxText, label(p, QPointF((from.x() + to.x() - textW) / 2, from.y() - BoxH / 2 - 3), coaxText) });
     }
     p.setPen(QPen(ladder, 1));
-    p.drawLine(end, centres[0] - QPointF(BoxW / 2, 0));
+    p.drawLine(end, centres[0] - QPointF(w / 2, 0));
     for (int k = 0; k + 1 < count; ++k)
         if (k != coaxAfter) {
             p.setPen(QPen(Qt::black, 1));
-            p.drawLine(centres[size_t(k)] + QPointF(BoxW / 2, 0), centres[size_t(k) + 1] - QPointF(BoxW / 2, 0));
+            p.drawLine(centres[size_t(k)] + QPointF(w / 2, 0), centres[size_t(k) + 1] - QPointF(w / 2, 0));
         }
     for (int k = 0; k < count; ++k)
         placed.push_back({ names[k],
-            box(p, centres[size_t(k)], names[k], k == count - 1 ? QColor(0xD8, 0xE8, 0xFF) : QColor(0xFF, 0xF0, 0xC0)),
+            box(p, centres[size_t(k)], names[k], k == count - 1 ? QColor(0xD8, 0xE8, 0xFF) : QColor(0xFF, 0xF0, 0xC0), w),
             true });
-    if (tunerBox >= 0) {
+    // The earth under the tuner, where there is room between it and the ground.
+    if (tunerBox >= 0 && groundY - (centres[size_t(tunerBox)].y() + BoxH / 2) > 10) {
         // The tuner's case to earth.
         const QPointF tuner = centres[size_t(tunerBox)];
         p.setPen(QPen(Qt::black, 1));
