@@ -6,6 +6,7 @@
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
 #include "core/str_to_real.h"
+#include "finder/finder_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -58,6 +59,7 @@ void TForm1::stationChanged(QWidget* from)
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
     tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
     tell(commonModeWindow, [this] { commonModeWindow->settingsChangedElsewhere(); });
+    tell(finderWindow, [this] { finderWindow->stationChanged(); });
 }
 
 void TForm1::showStationEverywhere()
@@ -70,6 +72,9 @@ void TForm1::showStationEverywhere()
                 header->showStation(in);
     if (stationWindow)
         stationWindow->inputsChanged();
+    // The finder's tuner model uses the user's tuner when the station names it.
+    if (finderWindow && finderWindow->isVisible())
+        finderWindow->stationChanged();
 }
 
 void TForm1::showStationLineFactor()

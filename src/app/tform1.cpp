@@ -6,6 +6,7 @@
 
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
+#include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
@@ -54,7 +55,7 @@ QList<QWidget*> TForm1::toolWindows() const
 {
     QList<QWidget*> list;
     for (QWidget* w : std::initializer_list<QWidget*> { stationWindow, impedanceWindow, radiationWindow, measureWindow,
-             tunerWindow, noTunerWindow, budgetWindow, commonModeWindow })
+             tunerWindow, noTunerWindow, budgetWindow, commonModeWindow, finderWindow })
         if (w)
             list << w;
     return list;

@@ -250,11 +250,11 @@ public:
     QAction* copyImageAction;
     QAction* printImageAction;
 
-    // The band editor and the line-length finder live while they are open;
-    // the About window lives as long as the main window.
+    // The band editor lives while it is open; the About window lives as long
+    // as the main window.
     TForm2* Form2 = nullptr;
+    // The tool windows are not modal: made at first use, kept, shown again.
     FinderWindow* finderWindow = nullptr;
-    // The impedance window is not modal: made at first use, kept, shown again.
     ImpedanceWindow* impedanceWindow = nullptr;
     RadiationWindow* radiationWindow = nullptr;
     MeasureWindow* measureWindow = nullptr;
