@@ -4619,5 +4619,9 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <source>Fil de terre et radiaux (fil de terre, azimut) : ils passent à %1 m du fil de l&apos;antenne ; ils doivent en rester à au moins %2 m.</source>
         <translation>Earth lead and radials (earth lead, azimuth): they pass %1 m from the antenna wire; they must stay at least %2 m away.</translation>
     </message>
+    <message>
+        <source>Enregistrer les modifications du projet « %1 » ?</source>
+        <translation>Save the changes to the project &quot;%1&quot;?</translation>
+    </message>
 </context>
 </TS>

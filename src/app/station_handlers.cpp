@@ -18,6 +18,7 @@
 #include "tunerwindow/tuner_window.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 void TForm1::stationClick(QObject*)
 {
@@ -42,6 +43,8 @@ void TForm1::stationClick(QObject*)
 void TForm1::stationChanged(QWidget* from)
 {
     stationFiles.forget();
+    if (projectCheck)
+        projectCheck->start();
     showStationLineFactor();
     runGuarded(boxes, [&] {
         if (stationWindow && from != stationWindow)
