@@ -10,6 +10,7 @@
 #include "station/tuner_table.h"
 #include "stationwindow/chain_editor.h"
 #include "stationwindow/station_header.h"
+#include "wait.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -343,7 +344,7 @@ TEST_F(FinderWindowTest, ListsIntervalsAndAppliesTheChosenOne)
         QTest::mouseClick(f.applyButton, Qt::LeftButton);
         // Open still, its mark on the length applied and the choice kept.
         EXPECT_TRUE(f.isVisible());
-        QTRY_COMPARE(f.pictureView->picture.current, 2434);
+        EXPECT_TRUE(cameWithin(5000, [&] { return f.pictureView->picture.current == 2434; }));
         EXPECT_EQ(f.lengthList->currentRow(), 1);
     });
     EXPECT_EQ(w.LongEch->text(), QStringLiteral("2434"));
@@ -547,7 +548,8 @@ TEST_F(FinderWindowTest, FollowsTheMainWindow)
         in.Tab_Freq = bands;
         const QStringList expected = listedLines(in, findLineLengths(in));
         ASSERT_FALSE(expected.isEmpty()) << c.what;
-        QTRY_VERIFY_WITH_TIMEOUT(shownLines(*f) == expected, 5000);
+        EXPECT_TRUE(cameWithin(5000, [&] { return shownLines(*f) == expected; }))
+            << c.what << ": " << shownLines(*f).join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(f->antennaLabel->text().contains(branch + QStringLiteral(" cm"))) << c.what;
     }
 
@@ -555,7 +557,7 @@ TEST_F(FinderWindowTest, FollowsTheMainWindow)
     f->lengthList->setCurrentRow(1);
     const QStringList before = shownLines(*f);
     w.LongEch->setText(QStringLiteral("1234"));
-    QTRY_COMPARE(f->pictureView->picture.current, 1234);
+    EXPECT_TRUE(cameWithin(5000, [&] { return f->pictureView->picture.current == 1234; }));
     EXPECT_EQ(shownLines(*f), before);
     EXPECT_EQ(f->lengthList->currentRow(), 1);
 
@@ -592,14 +594,15 @@ TEST_F(FinderWindowTest, FollowsTheStation)
     w.LongueursLigne->trigger();
     FinderWindow& f = *w.finderWindow;
     f.modelBox->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.busy() && f.lengthList->count() > 0, 30000);
+    ASSERT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.lengthList->count() > 0; }))
+        << f.messageLabel->text().toStdString();
     EXPECT_EQ(f.searched().z0, 450);
     EXPECT_EQ(shownLines(f), listedLines(f.searched(), findLineLengths(f.searched())));
 
     StationWindow& s = stationWindowOf(w);
     s.chain->ladderBox->setCurrentIndex(s.chain->ladderBox->findData(QStringLiteral("ouverte600")));
-    QTRY_VERIFY_WITH_TIMEOUT(!s.savePending(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.busy() && f.searched().z0 == 600, 30000);
+    ASSERT_TRUE(cameWithin(5000, [&] { return !s.savePending(); }));
+    EXPECT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.searched().z0 == 600; })) << f.searched().z0;
     EXPECT_EQ(f.searched().K_Ech, 0.97);
     EXPECT_EQ(f.searched().lossDb100m, 0.2);
     EXPECT_TRUE(f.stationHeader->summaryLabel->text().contains(QStringLiteral("600 Ω")))
@@ -612,7 +615,8 @@ TEST_F(FinderWindowTest, FollowsTheStation)
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.busy());
     EXPECT_EQ(f.lengthList->count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!f.busy() && f.lengthList->count() > 0, 30000);
+    ASSERT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.lengthList->count() > 0; }))
+        << f.messageLabel->text().toStdString();
     EXPECT_EQ(f.searched().branch, QStringLiteral("1500"));
     EXPECT_EQ(shownLines(f), listedLines(f.searched(), findLineLengths(f.searched())));
     EXPECT_TRUE(boxes.shown.empty());

@@ -16,6 +16,7 @@
 
 #include "run_quor.h"
 #include "stationwindow/station_header.h"
+#include "wait.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -778,24 +779,24 @@ TEST_F(ProjectWindowTest, AChangedProjectAsksBeforeClosing)
     // A field typed, then typed back.
     g.LongDip->selectAll();
     QTest::keyClicks(g.LongDip, QStringLiteral("1500"));
-    QTRY_VERIFY_WITH_TIMEOUT(g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
     EXPECT_EQ(shownTitle(g), QStringLiteral("doublet.quor* — ") + title);
     g.LongDip->selectAll();
     QTest::keyClicks(g.LongDip, QStringLiteral("2060"));
-    QTRY_VERIFY_WITH_TIMEOUT(!g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return !g.isWindowModified(); }));
     // A settings file written by a window that tells the main window nothing.
     QString notice;
     BudgetSettings budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     budget.wholeBand = !budget.wholeBand;
     saveBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), budget);
-    QTRY_VERIFY_WITH_TIMEOUT(g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
     budget.wholeBand = !budget.wholeBand;
     saveBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), budget);
-    QTRY_VERIFY_WITH_TIMEOUT(!g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return !g.isWindowModified(); }));
     // A settings file the project holds, changed in "Ma station".
     stationFields(g).heightEdit->selectAll();
     QTest::keyClicks(stationFields(g).heightEdit, QStringLiteral("12"));
-    QTRY_VERIFY_WITH_TIMEOUT(!stationSavePending(g) && g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return !stationSavePending(g) && g.isWindowModified(); }));
 
     const QString question = QStringLiteral("Enregistrer les modifications du projet « doublet.quor » ?");
     const struct {
@@ -830,7 +831,7 @@ TEST_F(ProjectWindowTest, AChangedProjectAsksBeforeClosing)
 
     // A save that fails keeps the window open and says why.
     g.LongDip->setText(QStringLiteral("1500"));
-    QTRY_VERIFY_WITH_TIMEOUT(g.isWindowModified(), 5000);
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("doublet.quor")));
     boxes.clear();
