@@ -6,6 +6,7 @@
 #include "help/tform3.h"
 #include "core/version.h"
 #include "budget/budget_window.h"
+#include "finder/finder_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -384,7 +385,7 @@ TEST_F(Help, F1OpensTheGuideAtTheWindowsOwnSection)
             asked[window->objectName().toStdString()] = opened;
         };
         press(&w);
-        for (QAction* modal : { w.FrqBande, w.A_Propos, w.LongueursLigne }) {
+        for (QAction* modal : { w.FrqBande, w.A_Propos }) {
             QTimer::singleShot(0, [&] {
                 QWidget* m = QApplication::activeModalWidget();
                 ASSERT_NE(m, nullptr);
@@ -393,12 +394,13 @@ TEST_F(Help, F1OpensTheGuideAtTheWindowsOwnSection)
             });
             modal->trigger();
         }
-        for (QAction* a : { w.impedancesAction, w.radiationAction, w.tunerAction, w.measureAction, w.noTunerAction,
-                 w.budgetAction })
+        for (QAction* a : { w.LongueursLigne, w.impedancesAction, w.radiationAction, w.tunerAction, w.measureAction,
+                 w.noTunerAction, w.budgetAction })
             a->trigger();
-        for (QWidget* t : { static_cast<QWidget*>(w.impedanceWindow), static_cast<QWidget*>(w.radiationWindow),
-                 static_cast<QWidget*>(w.tunerWindow), static_cast<QWidget*>(w.measureWindow),
-                 static_cast<QWidget*>(w.noTunerWindow), static_cast<QWidget*>(w.budgetWindow) })
+        for (QWidget* t : { static_cast<QWidget*>(w.finderWindow), static_cast<QWidget*>(w.impedanceWindow),
+                 static_cast<QWidget*>(w.radiationWindow), static_cast<QWidget*>(w.tunerWindow),
+                 static_cast<QWidget*>(w.measureWindow), static_cast<QWidget*>(w.noTunerWindow),
+                 static_cast<QWidget*>(w.budgetWindow) })
             press(t);
         for (const auto& c : sections) {
             const QString section = QString::fromLatin1(french ? c.french : c.english);

@@ -8,8 +8,12 @@
 #include "plot/curves.h"
 #include "plot/plot_image.h"
 #include "station/tuner_table.h"
+#include "stationwindow/chain_editor.h"
+#include "stationwindow/station_header.h"
+#include "wait.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <numbers>
 
@@ -310,17 +313,13 @@ protected:
     // Opens the finder from the menu, lets check() look at it, then closes it.
     void withFinder(const std::function<void(FinderWindow&)>& check)
     {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* finder = form->findChild<FinderWindow*>();
-            ASSERT_NE(finder, nullptr);
-            seen = true;
-            check(*finder);
-            if (finder->isVisible())
-                finder->closeButton->click();
-        });
         form->LongueursLigne->trigger();
-        EXPECT_TRUE(seen);
+        FinderWindow* finder = form->finderWindow;
+        ASSERT_NE(finder, nullptr);
+        ASSERT_TRUE(finder->isVisible());
+        check(*finder);
+        finder->closeButton->click();
+        EXPECT_FALSE(finder->isVisible());
     }
 };
 
@@ -343,7 +342,10 @@ TEST_F(FinderWindowTest, ListsIntervalsAndAppliesTheChosenOne)
             QStringLiteral("1172 – 1747 cm, marge |Y| 0,40, bande la plus juste : 20 m"));
         f.lengthList->setCurrentRow(1);
         QTest::mouseClick(f.applyButton, Qt::LeftButton);
-        EXPECT_FALSE(f.isVisible());
+        // Open still, its mark on the length applied and the choice kept.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(cameWithin(5000, [&] { return f.pictureView->picture.current == 2434; }));
+        EXPECT_EQ(f.lengthList->currentRow(), 1);
     });
     EXPECT_EQ(w.LongEch->text(), QStringLiteral("2434"));
     EXPECT_FALSE(w.LobesRayon->isEnabled()) << "written as typing would";
@@ -469,6 +471,155 @@ TEST_F(FinderWindowTest, RealAntennaWholeBandsAndThePicture)
         QTest::mouseClick(f.applyButton, Qt::LeftButton);
     });
     EXPECT_NE(w.LongEch->text(), QStringLiteral("1800"));
+}
+
+namespace {
+
+// The lines the finder's list shows for a result, as its window words them.
+QStringList listedLines(const FinderInput& in, const FinderResult& r)
+{
+    QStringList lines;
+    for (const LineInterval& i : r.intervals.empty() ? r.compromises : r.intervals)
+        lines << intervalText(i, in.Val_Freq, in.model);
+    return lines;
+}
+
+QStringList shownLines(const FinderWindow& f)
+{
+    QStringList lines;
+    for (int i = 0; i < int(f.pictureView->picture.listed.size()); ++i)
+        lines << f.lengthList->item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+// Not modal: the finder stays open beside the main window and lists, at every
+// change there, the lengths for what the main window shows now; made once,
+// shown again from the menu, even minimised; its station line opens "Ma station".
+TEST_F(FinderWindowTest, FollowsTheMainWindow)
+{
+    TForm1& w = open();
+    for (int k : { 1, 2, 3, 5, 6, 7, 8 })
+        QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+    w.LongueursLigne->trigger();
+    FinderWindow* f = w.finderWindow;
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(f->stationHeader, nullptr);
+    EXPECT_FALSE(f->stationHeader->summaryLabel->text().isEmpty());
+    EXPECT_EQ(f->font(), w.font()) << "in the main window's letters, as every tool window";
+
+    std::array<bool, 9> bands {};
+    bands[4] = true;
+    QString branch = QStringLiteral("2060");
+    double lineFactor = 0.92;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        { "as opened", [] {} },
+        { "branch typed",
+            [&] {
+                w.LongDip->selectAll();
+                QTest::keyClicks(w.LongDip, QStringLiteral("1500"));
+                branch = QStringLiteral("1500");
+            } },
+        { "band ticked",
+            [&] {
+                QTest::mouseClick(w.bandBoxes[2], Qt::LeftButton);
+                bands[2] = true;
+            } },
+        { "low impedance", [&] { QTest::mouseClick(w.ChSerie_bas, Qt::LeftButton); } },
+        { "line's factor typed",
+            [&] {
+                w.CbCoefEch->lineEdit()->selectAll();
+                QTest::keyClicks(w.CbCoefEch->lineEdit(), QStringLiteral("0.8"));
+                lineFactor = 0.8;
+            } },
+    };
+    for (const auto& c : cases) {
+        c.change();
+        FinderInput in = delivered({}, w.tuningOf());
+        in.branch = branch;
+        in.K_Ech = lineFactor;
+        in.Tab_Freq = bands;
+        const QStringList expected = listedLines(in, findLineLengths(in));
+        ASSERT_FALSE(expected.isEmpty()) << c.what;
+        EXPECT_TRUE(cameWithin(5000, [&] { return shownLines(*f) == expected; }))
+            << c.what << ": " << shownLines(*f).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(f->antennaLabel->text().contains(branch + QStringLiteral(" cm"))) << c.what;
+    }
+
+    // The line's length moves the mark of the current length, not the choice.
+    f->lengthList->setCurrentRow(1);
+    const QStringList before = shownLines(*f);
+    w.LongEch->setText(QStringLiteral("1234"));
+    EXPECT_TRUE(cameWithin(5000, [&] { return f->pictureView->picture.current == 1234; }));
+    EXPECT_EQ(shownLines(*f), before);
+    EXPECT_EQ(f->lengthList->currentRow(), 1);
+
+    // Closed, minimised: the menu shows the same window again.
+    f->closeButton->click();
+    EXPECT_FALSE(f->isVisible());
+    w.LongDip->setText(QStringLiteral("2060"));
+    QCoreApplication::processEvents();
+    w.LongueursLigne->trigger();
+    EXPECT_EQ(w.finderWindow, f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->antennaLabel->text().contains(QStringLiteral("2060 cm"))) << "nothing stale while closed";
+    f->showMinimized();
+    w.LongueursLigne->trigger();
+    EXPECT_FALSE(f->windowState() & Qt::WindowMinimized);
+    f->stationHeader->stationButton->click();
+    ASSERT_NE(w.stationWindow, nullptr);
+    EXPECT_TRUE(w.stationWindow->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The station's line is the one the real-antenna model carries the
+// impedances along: a measured type chosen in "Ma station" replaces Z0, the
+// loss and the velocity factor at once, and the station line says so.
+TEST_F(FinderWindowTest, FollowsTheStation)
+{
+    QFile antenna(QStringLiteral("Quor-antenne.ini"));
+    ASSERT_TRUE(antenna.open(QIODevice::WriteOnly));
+    antenna.write("sol=libre\n"); // quick NEC-2 runs
+    antenna.close();
+    TForm1& w = open();
+    for (int k : { 1, 2, 3, 5, 6, 7, 8 })
+        QTest::mouseClick(w.bandBoxes[k], Qt::LeftButton);
+    w.LongueursLigne->trigger();
+    FinderWindow& f = *w.finderWindow;
+    f.modelBox->setCurrentIndex(1);
+    ASSERT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.lengthList->count() > 0; }))
+        << f.messageLabel->text().toStdString();
+    EXPECT_EQ(f.searched().z0, 450);
+    EXPECT_EQ(shownLines(f), listedLines(f.searched(), findLineLengths(f.searched())));
+
+    StationWindow& s = stationWindowOf(w);
+    s.chain->ladderBox->setCurrentIndex(s.chain->ladderBox->findData(QStringLiteral("ouverte600")));
+    ASSERT_TRUE(cameWithin(5000, [&] { return !s.savePending(); }));
+    EXPECT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.searched().z0 == 600; })) << f.searched().z0;
+    EXPECT_EQ(f.searched().K_Ech, 0.97);
+    EXPECT_EQ(f.searched().lossDb100m, 0.2);
+    EXPECT_TRUE(f.stationHeader->summaryLabel->text().contains(QStringLiteral("600 Ω")))
+        << f.stationHeader->summaryLabel->text().toStdString();
+    ASSERT_FALSE(f.searched().feeds.empty());
+    EXPECT_EQ(shownLines(f), listedLines(f.searched(), findLineLengths(f.searched())));
+
+    // A new branch: NEC-2 again, and nothing listed for the old one meanwhile.
+    w.LongDip->setText(QStringLiteral("1500"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.busy());
+    EXPECT_EQ(f.lengthList->count(), 0);
+    ASSERT_TRUE(cameWithin(30000, [&] { return !f.busy() && f.lengthList->count() > 0; }))
+        << f.messageLabel->text().toStdString();
+    EXPECT_EQ(f.searched().branch, QStringLiteral("1500"));
+    EXPECT_EQ(shownLines(f), listedLines(f.searched(), findLineLengths(f.searched())));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(LineFinder, BandWithoutEdgesIsCheckedAtItsReference)

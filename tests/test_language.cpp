@@ -209,21 +209,17 @@ TEST_P(Captions, About)
 TEST_P(Captions, Finder)
 {
     TForm1& w = run();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        FinderWindow* f = w.finderWindow;
-        ASSERT_NE(f, nullptr);
-        seen = true;
-        EXPECT_GE(expectCaptionsFit(f), 6);
-        f->modelBox->setCurrentIndex(1); // the longer model name, and NEC-2's messages
-        QTRY_VERIFY_WITH_TIMEOUT(!f->busy(), 30000);
-        expectCaptionsFit(f);
-        EXPECT_GT(expectTablesFit(f), 5) << "long compromise lines";
-        expectFitsAtMinimumSize(f);
-        f->closeButton->click();
-    });
     w.LongueursLigne->trigger();
-    EXPECT_TRUE(seen);
+    FinderWindow* f = w.finderWindow;
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(expectCaptionsFit(f), 6);
+    f->modelBox->setCurrentIndex(1); // the longer model name, and NEC-2's messages
+    QTRY_VERIFY_WITH_TIMEOUT(!f->busy(), 30000);
+    expectCaptionsFit(f);
+    EXPECT_GT(expectTablesFit(f), 5) << "long compromise lines";
+    EXPECT_GE(expectMnemonicsApart(f), 3);
+    expectFitsAtMinimumSize(f);
+    f->closeButton->click();
 }
 
 TEST_P(Captions, Impedances)
@@ -568,11 +564,11 @@ TEST_F(Windows, TheMainWindowComesInFrontOfTheToolWindows)
     antenna.close();
     TForm1& w = open();
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
-    for (QAction* a :
-        { w.impedancesAction, w.radiationAction, w.measureAction, w.tunerAction, w.noTunerAction, w.budgetAction })
+    for (QAction* a : { w.impedancesAction, w.radiationAction, w.measureAction, w.tunerAction, w.noTunerAction,
+             w.budgetAction, w.LongueursLigne })
         a->trigger();
-    const std::vector<QWidget*> tools
-        = { w.impedanceWindow, w.radiationWindow, w.measureWindow, w.tunerWindow, w.noTunerWindow, w.budgetWindow };
+    const std::vector<QWidget*> tools = { w.impedanceWindow, w.radiationWindow, w.measureWindow, w.tunerWindow,
+        w.noTunerWindow, w.budgetWindow, w.finderWindow };
     for (QWidget* t : tools) {
         ASSERT_NE(t, nullptr);
         const std::string name = t->objectName().toStdString();

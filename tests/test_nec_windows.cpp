@@ -293,28 +293,23 @@ TEST_F(NecWindows, EveryOtherFieldNamesABadFinalText)
     t.close();
 
     // The finder: its range and loss limit.
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        FinderWindow* finder = form->findChild<FinderWindow*>();
-        ASSERT_NE(finder, nullptr);
-        seen = true;
-        finder->modelBox->setCurrentIndex(2);
-        QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
-        for (QLineEdit* e : { finder->fromEdit, finder->toEdit, finder->maxLossEdit }) {
-            const QString before = e->text();
-            typeInto(e, QStringLiteral("12a"), 40);
-            QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
-            EXPECT_FALSE(finder->messageLabel->text().isEmpty()) << e->objectName().toStdString();
-            EXPECT_EQ(finder->lengthList->count(), 0) << e->objectName().toStdString();
-            EXPECT_FALSE(finder->applyButton->isEnabled());
-            typeInto(e, before, 0);
-            QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
-            EXPECT_GT(finder->lengthList->count(), 0) << e->objectName().toStdString();
-        }
-        finder->closeButton->click();
-    });
     f.LongueursLigne->trigger();
-    EXPECT_TRUE(seen);
+    FinderWindow* finder = f.finderWindow;
+    ASSERT_NE(finder, nullptr);
+    finder->modelBox->setCurrentIndex(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+    for (QLineEdit* e : { finder->fromEdit, finder->toEdit, finder->maxLossEdit }) {
+        const QString before = e->text();
+        typeInto(e, QStringLiteral("12a"), 40);
+        QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+        EXPECT_FALSE(finder->messageLabel->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_EQ(finder->lengthList->count(), 0) << e->objectName().toStdString();
+        EXPECT_FALSE(finder->applyButton->isEnabled());
+        typeInto(e, before, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!finder->busy(), 30000);
+        EXPECT_GT(finder->lengthList->count(), 0) << e->objectName().toStdString();
+    }
+    finder->closeButton->click();
 }
 
 TEST_F(NecWindows, NothingStaleAfterBadInput)

@@ -16,6 +16,7 @@
 
 #include "run_quor.h"
 #include "stationwindow/station_header.h"
+#include "wait.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <QDir>
 #include <QHash>
@@ -587,6 +589,9 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The title as the window manager shows it, Qt's [*] mark resolved.
+QString shownTitle(const QWidget& w) { return w.windowHandle() ? w.windowHandle()->title() : QString(); }
+
 } // namespace
 
 // A project saved by the window and opened in a fresh working folder: the
@@ -704,7 +709,7 @@ TEST_F(ProjectWindowTest, OpenedItsPlotAndNameShow)
     const QImage projectPlot = f.Image1->image();
     const QString path = dir.filePath(QStringLiteral("court.quor"));
     f.saveProjectTo(path);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("court.quor — ") + title);
+    EXPECT_EQ(shownTitle(f), QStringLiteral("court.quor — ") + title);
     for (int k = 1; k <= BandCount; ++k)
         if (f.bandBoxes[k]->isChecked())
             QTest::mouseClick(f.bandBoxes[k], Qt::LeftButton);
@@ -717,7 +722,7 @@ TEST_F(ProjectWindowTest, OpenedItsPlotAndNameShow)
     QTest::mouseClick(g.B_Lancer, Qt::LeftButton); // the default design's plot
     ASSERT_NE(g.Image1->image(), projectPlot);
     g.openProjectFrom(path);
-    EXPECT_EQ(g.windowTitle(), QStringLiteral("court.quor — ") + title);
+    EXPECT_EQ(shownTitle(g), QStringLiteral("court.quor — ") + title);
     EXPECT_TRUE(g.Image1->isVisible());
     EXPECT_FALSE(g.ImageAntenne->isVisible());
     EXPECT_EQ(g.DipPhysique->text(), QStringLiteral("1500"));
@@ -725,7 +730,7 @@ TEST_F(ProjectWindowTest, OpenedItsPlotAndNameShow)
     EXPECT_TRUE(g.ClicAB->isEnabled());
 
     g.openProjectFrom(bandless);
-    EXPECT_EQ(g.windowTitle(), QStringLiteral("sans-bande.quor — ") + title);
+    EXPECT_EQ(shownTitle(g), QStringLiteral("sans-bande.quor — ") + title);
     EXPECT_FALSE(g.Image1->isVisible()) << "a plot of no band";
     EXPECT_TRUE(g.ImageAntenne->isVisible());
     EXPECT_FALSE(g.ClicAB->isEnabled());
@@ -741,4 +746,100 @@ TEST_F(ProjectWindowTest, OpenedItsPlotAndNameShow)
         QTest::keyClick(g.LongDip, a == g.openProjectAction ? Qt::Key_O : Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(spy.count(), 1) << a->objectName().toStdString();
     }
+}
+
+// A project changed and not saved: its name marked in the title as soon as
+// what would be saved differs from the file, unmarked when the change is
+// undone; closing asks, and the answer saves, leaves or stays. No project
+// open, no question.
+TEST_F(ProjectWindowTest, AChangedProjectAsksBeforeClosing)
+{
+    TForm1& f = open();
+    f.LongDip->setText(QStringLiteral("1500"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.close()) << "no project, no question";
+    EXPECT_TRUE(boxes.shown.empty());
+    form.reset();
+
+    TForm1& first = open();
+    const QString path = dir.filePath(QStringLiteral("doublet.quor"));
+    first.saveProjectTo(path);
+    const QByteArray saved = bytesOf(path);
+    form.reset();
+    TForm1& g = open();
+    const QString title = g.windowTitle();
+    g.openProjectFrom(path);
+    g.checkProjectChanged();
+    EXPECT_FALSE(g.isWindowModified());
+    EXPECT_EQ(shownTitle(g), QStringLiteral("doublet.quor — ") + title);
+    EXPECT_TRUE(g.close()) << "nothing changed, nothing asked";
+    EXPECT_TRUE(boxes.shown.empty());
+    g.show();
+
+    // A field typed, then typed back.
+    g.LongDip->selectAll();
+    QTest::keyClicks(g.LongDip, QStringLiteral("1500"));
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
+    EXPECT_EQ(shownTitle(g), QStringLiteral("doublet.quor* — ") + title);
+    g.LongDip->selectAll();
+    QTest::keyClicks(g.LongDip, QStringLiteral("2060"));
+    EXPECT_TRUE(cameWithin(5000, [&] { return !g.isWindowModified(); }));
+    // A settings file written by a window that tells the main window nothing.
+    QString notice;
+    BudgetSettings budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
+    budget.wholeBand = !budget.wholeBand;
+    saveBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), budget);
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
+    budget.wholeBand = !budget.wholeBand;
+    saveBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), budget);
+    EXPECT_TRUE(cameWithin(5000, [&] { return !g.isWindowModified(); }));
+    // A settings file the project holds, changed in "Ma station".
+    stationFields(g).heightEdit->selectAll();
+    QTest::keyClicks(stationFields(g).heightEdit, QStringLiteral("12"));
+    EXPECT_TRUE(cameWithin(5000, [&] { return !stationSavePending(g) && g.isWindowModified(); }));
+
+    const QString question = QStringLiteral("Enregistrer les modifications du projet « doublet.quor » ?");
+    const struct {
+        const char* what;
+        MessageBoxes::Answer answer;
+        bool closes;
+        bool writes;
+    } cases[] = {
+        { "cancel", MessageBoxes::Answer::Cancel, false, false },
+        { "no", MessageBoxes::Answer::No, true, false },
+        { "yes", MessageBoxes::Answer::Yes, true, true },
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        boxes.answers = { c.answer };
+        EXPECT_EQ(g.close(), c.closes) << c.what;
+        EXPECT_EQ(g.isVisible(), !c.closes) << c.what;
+        EXPECT_EQ(g.stationWindow->isVisible(), !c.closes) << c.what << ": the tool windows stay with it";
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("question")) << c.what;
+        EXPECT_EQ(boxes.shown[0].text, question) << c.what;
+        if (c.writes) {
+            EXPECT_EQ(bytesOf(path), formatProject(g.currentProject())) << c.what;
+            EXPECT_EQ(readProject(bytesOf(path)).antenna.heightM, 12) << c.what;
+            EXPECT_FALSE(g.isWindowModified()) << c.what;
+        } else {
+            EXPECT_EQ(bytesOf(path), saved) << c.what;
+            EXPECT_TRUE(g.isWindowModified()) << c.what;
+        }
+        g.show();
+    }
+
+    // A save that fails keeps the window open and says why.
+    g.LongDip->setText(QStringLiteral("1500"));
+    EXPECT_TRUE(cameWithin(5000, [&] { return g.isWindowModified(); }));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("doublet.quor")));
+    boxes.clear();
+    boxes.answers = { MessageBoxes::Answer::Yes };
+    EXPECT_FALSE(g.close());
+    EXPECT_TRUE(g.isVisible());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("doublet.quor"))) << boxes.shown[1].text.toStdString();
+    EXPECT_TRUE(g.isWindowModified());
 }

@@ -4858,6 +4858,10 @@ Without arguments, quor opens its window in the current folder.
         <translation>balun %1:1 (tuner at the transmitter)</translation>
     </message>
     <message>
+        <source>Enregistrer les modifications du projet « %1 » ?</source>
+        <translation>Save the changes to the project &quot;%1&quot;?</translation>
+    </message>
+    <message>
         <source>balun %1:1 (sans boîte)</source>
         <translation>balun %1:1 (no tuner)</translation>
     </message>

@@ -2,28 +2,30 @@
 // The menu command of the line-length finder.
 
 #include "app/tform1.h"
-#include "core/str_to_real.h"
 #include "finder/finder_window.h"
 #include "toolkit/checked.h"
+#include "toolkit/guard.h"
 
 #include <QLineEdit>
 
 void TForm1::LongueursLigneClick(QObject*)
 {
-    // The inputs as a run reads them, with the run's defaults for empty boxes.
-    const RunInputs typed = runInputs().withDefaults();
-    FinderInput input;
-    input.branch = typed.branch;
-    input.K_Dip = StrToReal(typed.branchFactor);
-    input.K_Ech = StrToReal(typed.lineFactor);
-    input.Val_Freq = state.Val_Freq;
-    input.Tab_Freq = state.Tab_Freq;
-    input.tuning = tuningOf();
-    input.limits = limitsOf(state);
-    qint32 current = -1;
-    tryStrToInt(LongEch->text(), current);
-    auto* finder = new FinderWindow(
-        this, input, current, boxes, [this](qint32 length) { LongEch->setText(IntToStr(length)); });
-    prepareWindow(finder, guide::Finder, true);
-    runModal(finderWindow, finder);
+    if (!finderWindow) {
+        finderWindow = new FinderWindow(
+            this, boxes, [this] { return impedanceSetup(); },
+            [this](qint32 length) { LongEch->setText(IntToStr(length)); });
+        prepareWindow(finderWindow, guide::Finder, false);
+        // Not at every step of a drag: the lengths dropped are the ones to follow.
+        connect(this, &TForm1::inputsChanged, finderWindow, [this] {
+            if (finderWindow->isVisible() && !state.Move)
+                runGuarded(boxes, [this] { finderWindow->inputsChanged(); });
+        });
+    } else {
+        finderWindow->inputsChanged();
+    }
+    // Brought back from the task bar too.
+    finderWindow->setWindowState(finderWindow->windowState() & ~Qt::WindowMinimized);
+    finderWindow->show();
+    finderWindow->raise();
+    finderWindow->activateWindow();
 }

@@ -3,6 +3,7 @@
 
 #include "app/tform1.h"
 #include "budget/budget_window.h"
+#include "finder/finder_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -12,6 +13,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
+#include "toolkit/message_boxes.h"
 #include "toolkit/widgets.h"
 #include "tunerwindow/tuner_window.h"
 
@@ -22,6 +24,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -29,6 +32,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -58,7 +62,7 @@ QString projectFilter() { return Quor::tr("Projet Quor (*.quor)"); }
 
 } // namespace
 
-void TForm1::saveProjectTo(const QString& path)
+Project TForm1::currentProject() const
 {
     Project p;
     const RunInputs in = runInputs();
@@ -76,11 +80,18 @@ void TForm1::saveProjectTo(const QString& path)
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
     p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     p.commonMode = loadCommonModeWindowSettings(QString::fromLatin1(CommonModeSettingsFileName), notice);
+    return p;
+}
+
+void TForm1::saveProjectTo(const QString& path)
+{
+    const Project p = currentProject();
+    const QByteArray bytes = formatProject(p);
     // Saved only if it reads back: a field the main window would refuse is said now.
-    readProject(formatProject(p));
+    readProject(bytes);
     saveProjectFile(path, p);
     remember(path);
-    showProjectName(path);
+    projectOpened(path, bytes);
 }
 
 void TForm1::openProjectFrom(const QString& path)
@@ -140,17 +151,74 @@ void TForm1::openProjectFrom(const QString& path)
     Image1->clear(); // a plot drawn over another leaves some of its pixels
     ImageAntenne->show();
     remember(path);
-    showProjectName(path);
+    // What the project's sections made here, not its bytes: a project of an
+    // older version, or a line type's own velocity factor, is no change.
+    projectOpened(path, formatProject(currentProject()));
     for (const Open& o : open)
         if (o.visible)
             o.action->trigger();
+    if (finderWindow && finderWindow->isVisible())
+        finderWindow->stationChanged();
     if (std::any_of(state.Tab_Freq.begin() + 1, state.Tab_Freq.end(), [](bool on) { return on; }))
         B_LancerClick(this);
 }
 
 void TForm1::showProjectName(const QString& path)
 {
-    setWindowTitle(QStringLiteral("%1 — %2").arg(QFileInfo(path).fileName(), mainTitle));
+    // [*] is where Qt marks a changed project.
+    setWindowTitle(
+        QStringLiteral("%1[*] — %2")
+            .arg(QFileInfo(path).fileName().replace(QLatin1String("[*]"), QLatin1String("[*][*]")), mainTitle));
+}
+
+void TForm1::projectOpened(const QString& path, const QByteArray& bytes)
+{
+    projectPath = QFileInfo(path).absoluteFilePath();
+    projectBytes = bytes;
+    if (!projectCheck) {
+        // Compared once changes pause: the settings files are read again for it.
+        projectCheck = new QTimer(this);
+        projectCheck->setSingleShot(true);
+        projectCheck->setInterval(300);
+        connect(projectCheck, &QTimer::timeout, this, [this] { guarded([this] { checkProjectChanged(); }); });
+        connect(this, &TForm1::inputsChanged, projectCheck, qOverload<>(&QTimer::start));
+        // The tool windows replace their settings files without telling.
+        folderWatcher = new QFileSystemWatcher(this);
+        connect(folderWatcher, &QFileSystemWatcher::directoryChanged, projectCheck, qOverload<>(&QTimer::start));
+    }
+    if (!folderWatcher->directories().isEmpty())
+        folderWatcher->removePaths(folderWatcher->directories());
+    folderWatcher->addPath(QDir::currentPath());
+    showProjectName(path);
+    setWindowModified(false);
+}
+
+void TForm1::checkProjectChanged()
+{
+    if (!projectPath.isEmpty())
+        setWindowModified(formatProject(currentProject()) != projectBytes);
+}
+
+bool TForm1::projectMayClose()
+{
+    if (projectPath.isEmpty())
+        return true;
+    checkProjectChanged();
+    if (!isWindowModified())
+        return true;
+    const MessageBoxes::Answer answer = boxes.question(
+        Quor::tr("Enregistrer les modifications du projet « %1 » ?").arg(QFileInfo(projectPath).fileName()));
+    if (answer == MessageBoxes::Answer::Cancel)
+        return false;
+    if (answer == MessageBoxes::Answer::Yes) {
+        try {
+            saveProjectTo(projectPath);
+        } catch (const QuorError& e) {
+            boxes.error(e.text); // the window stays, with the project as it is
+            return false;
+        }
+    }
+    return true;
 }
 
 void TForm1::saveProjectClick(QObject*)

@@ -6,6 +6,7 @@
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
 #include "core/str_to_real.h"
+#include "finder/finder_window.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -17,6 +18,7 @@
 #include "tunerwindow/tuner_window.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 void TForm1::stationClick(QObject*)
 {
@@ -41,6 +43,8 @@ void TForm1::stationClick(QObject*)
 void TForm1::stationChanged(QWidget* from)
 {
     stationFiles.forget();
+    if (projectCheck)
+        projectCheck->start();
     showStationLineFactor();
     runGuarded(boxes, [&] {
         if (stationWindow && from != stationWindow)
@@ -58,6 +62,7 @@ void TForm1::stationChanged(QWidget* from)
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
     tell(budgetWindow, [this] { budgetWindow->inputsChanged(); });
     tell(commonModeWindow, [this] { commonModeWindow->settingsChangedElsewhere(); });
+    tell(finderWindow, [this] { finderWindow->stationChanged(); });
 }
 
 void TForm1::showStationEverywhere()
@@ -70,6 +75,9 @@ void TForm1::showStationEverywhere()
                 header->showStation(in);
     if (stationWindow)
         stationWindow->inputsChanged();
+    // The finder's tuner model uses the user's tuner when the station names it.
+    if (finderWindow && finderWindow->isVisible())
+        finderWindow->stationChanged();
 }
 
 void TForm1::showStationLineFactor()

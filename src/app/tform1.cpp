@@ -6,6 +6,7 @@
 
 #include "budget/budget_window.h"
 #include "commonmodewindow/common_mode_window.h"
+#include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
@@ -46,25 +47,45 @@ TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
     // The windows of the Outils menu are windows of their own, not children.
-    for (QWidget* w : toolWindows())
-        delete w;
+    for (const auto& [window, action] : toolWindows())
+        delete window;
 }
 
-QList<QWidget*> TForm1::toolWindows() const
+QList<std::pair<QWidget*, QAction*>> TForm1::toolWindows() const
 {
-    QList<QWidget*> list;
-    for (QWidget* w : std::initializer_list<QWidget*> { stationWindow, impedanceWindow, radiationWindow, measureWindow,
-             tunerWindow, noTunerWindow, budgetWindow, commonModeWindow })
-        if (w)
-            list << w;
+    QList<std::pair<QWidget*, QAction*>> list;
+    for (const auto& tool : std::initializer_list<std::pair<QWidget*, QAction*>> { { stationWindow, stationAction },
+             { impedanceWindow, impedancesAction }, { radiationWindow, radiationAction },
+             { measureWindow, measureAction }, { tunerWindow, tunerAction }, { noTunerWindow, noTunerAction },
+             { budgetWindow, budgetAction }, { commonModeWindow, commonModeAction }, { finderWindow, LongueursLigne } })
+        if (tool.first)
+            list << tool;
     return list;
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    // Closing the main window ends the program, whatever else is open.
-    for (QWidget* w : toolWindows())
-        w->close();
+    // Closing the main window ends the program, whatever else is open. The
+    // tool windows close first: they write what they still hold into the
+    // settings files, which the project holds too.
+    QList<QAction*> shown;
+    for (const auto& [window, action] : toolWindows()) {
+        if (window->isVisible()) {
+            shown << action;
+            window->close();
+        }
+    }
+    bool leave = true;
+    guarded([&] { leave = projectMayClose(); });
+    if (!leave) {
+        // Staying: the windows that were open come back as their commands show them.
+        e->ignore();
+        for (QAction* a : shown)
+            a->trigger();
+        raise();
+        activateWindow();
+        return;
+    }
     QMainWindow::closeEvent(e);
 }
 

@@ -37,8 +37,11 @@ class BudgetWindow;
 class CommonModeWindow;
 class StationWindow;
 struct ImpedanceSetup;
+struct Project;
 class TForm3;
 class QUrl;
+class QTimer;
+class QFileSystemWatcher;
 
 // A window's section in the user guide: its anchor in the French page and in
 // the English one.
@@ -153,6 +156,13 @@ public:
     void showRecentProjects();
     // The project's file name in the title, before the program's.
     void showProjectName(const QString& path);
+    // The project the main window and the working folder's settings files make now.
+    Project currentProject() const;
+    // The title marked while that differs from the project as last opened or saved.
+    void checkProjectChanged();
+    // Closing with the project changed asks: true once it is saved or left,
+    // false to stay (a save that failed has said why).
+    bool projectMayClose();
 
     // The four inputs as their boxes hold them now (run_command.cpp).
     RunInputs runInputs() const;
@@ -250,11 +260,11 @@ public:
     QAction* copyImageAction;
     QAction* printImageAction;
 
-    // The band editor and the line-length finder live while they are open;
-    // the About window lives as long as the main window.
+    // The band editor lives while it is open; the About window lives as long
+    // as the main window.
     TForm2* Form2 = nullptr;
+    // The tool windows are not modal: made at first use, kept, shown again.
     FinderWindow* finderWindow = nullptr;
-    // The impedance window is not modal: made at first use, kept, shown again.
     ImpedanceWindow* impedanceWindow = nullptr;
     RadiationWindow* radiationWindow = nullptr;
     MeasureWindow* measureWindow = nullptr;
@@ -301,9 +311,15 @@ private:
     void guarded(const std::function<void()>& handler);
     void firstActivation();
     void enterMode(bool ab, bool bc);
-    // The non-modal windows made so far.
-    QList<QWidget*> toolWindows() const;
+    // The non-modal windows made so far, each with the menu command that shows it.
+    QList<std::pair<QWidget*, QAction*>> toolWindows() const;
     QString mainTitle; // the title without a project
+    // project_handlers.cpp: the project open, and what it held when last opened or saved.
+    void projectOpened(const QString& path, const QByteArray& bytes);
+    QString projectPath;
+    QByteArray projectBytes;
+    QTimer* projectCheck = nullptr;
+    QFileSystemWatcher* folderWatcher = nullptr;
     bool activated = false;
 };
 

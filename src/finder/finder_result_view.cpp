@@ -62,9 +62,14 @@ void FinderWindow::showResult()
     } else {
         if (found.intervals.empty())
             messages << Quor::tr("Aucune longueur ne convient à toutes les bandes : voici les meilleurs compromis.");
-        for (const LineInterval& interval : listed)
+        const auto wanted = chosen; // the list's own signals move it while it fills
+        int row = 0;
+        for (const LineInterval& interval : listed) {
+            if (std::pair(interval.from, interval.to) == wanted)
+                row = lengthList->count();
             lengthList->addItem(intervalText(interval, input.Val_Freq, input.model));
-        lengthList->setCurrentRow(0);
+        }
+        lengthList->setCurrentRow(row);
     }
     // Bands checked at their reference alone, said at the end of the list.
     for (const QString& note : found.notes) {

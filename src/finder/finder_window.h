@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "station/station_value.h"
 // The line-length finder's window: the branch and factors it uses, the model
 // (the plot's idealised one or the real antenna with NEC-2), whole bands or
 // reference frequencies, a range of line lengths, the lengths that suit every
 // selected band (or the best compromises), best first, and a picture of where
-// each band's windows lie.
+// each band's windows lie. It follows the main window and the station.
 
 #include "finder/finder_picture.h"
 #include "finder/line_finder.h"
-#include "nec/antenna_settings.h"
+#include "impedance/impedance_table.h"
 
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <functional>
 
 class QCheckBox;
@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class MessageBoxes;
+class StationHeader;
 
 // The picture, clickable: a click selects the listed interval under it.
 class FinderPictureView : public QWidget {
@@ -43,13 +44,22 @@ protected:
 class FinderWindow : public QDialog {
     Q_OBJECT
 public:
-    // apply receives the physical line length to put into the feeder box;
-    // currentLength is the one there now. Errors of the handlers are reported
-    // through boxes.
-    FinderWindow(QWidget* owner, const FinderInput& input, qint32 currentLength, MessageBoxes& boxes,
+    // context gives the main window's inputs, bands, thresholds and tuning
+    // and the station as they stand; apply receives the physical line length
+    // to put into the feeder box. Errors of the handlers are reported through
+    // boxes.
+    FinderWindow(QWidget* owner, MessageBoxes& boxes, std::function<ImpedanceSetup()> context,
         std::function<void(qint32)> apply);
     ~FinderWindow() override;
 
+    // The main window changed: the lengths found follow what it shows now
+    // (searched again only when what they depend on changed).
+    void inputsChanged();
+    // The station changed: its line and tuner, and the antenna NEC-2 models.
+    void stationChanged();
+
+    // The station it computes, and the way to "Ma station".
+    StationHeader* stationHeader = nullptr;
     QLabel* antennaLabel;
     QComboBox* modelBox;
     QCheckBox* wholeBandBox;
@@ -69,8 +79,11 @@ public:
     // asks NEC-2 for the impedances it lacks, in the background).
     void search();
     const FinderResult& result() const { return found; }
-    // Whether NEC-2 is running for the window.
-    bool busy() const { return job.running(); }
+    // What the last search was given: the inputs followed, the range, the
+    // model and NEC-2's impedances.
+    const FinderInput& searched() const { return input; }
+    // Whether NEC-2 is running or about to run for the window.
+    bool busy() const { return job.running() || engineDelay.isActive(); }
 
 private:
     struct Feeds {
@@ -78,18 +91,28 @@ private:
         QString error;
         bool timedOut = false; // worth running again
     };
+    // The main window's inputs and the station into input; false when
+    // nothing a search depends on changed.
+    bool follow();
+    void showInputs();
     void applySelected();
     void showResult();
-    void startEngine(const Antenna& a, const std::vector<double>& kHz);
+    void startEngine();
     void cancelEngine();
 
     FinderInput input;
     MessageBoxes& boxes;
+    std::function<ImpedanceSetup()> context;
     FinderResult found;
     std::function<void(qint32)> apply;
-    AntennaSettings settings;
-    StationFiles station; // the station's line type and tuner
+    ImpedanceSetup setup; // as last followed
     QString feedsKey; // the antenna and frequencies input.feeds belong to
+    // The interval last chosen in the list, chosen again when a new search lists it.
+    std::pair<qint32, qint32> chosen { -1, -1 };
+    // NEC-2 starts once the main window's branch stops changing.
+    QTimer engineDelay;
+    Antenna engineAntenna;
+    std::vector<double> engineKHz;
     StatusRow status;
     BackgroundJob<Feeds> job { this };
 };

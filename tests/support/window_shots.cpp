@@ -141,15 +141,13 @@ int main(int argc, char** argv)
         // Four bands over whole bands with the real antenna: a compromise.
         for (int k : { 1, 3, 5, 7 })
             form.bandBoxes[k]->click();
-        return shootModal<FinderWindow>(
-                   form.finderWindow, [&] { form.LongueursLigne->trigger(); }, output,
-                   [](FinderWindow* f) {
-                       f->wholeBandBox->setChecked(true);
-                       f->modelBox->setCurrentIndex(1);
-                       waitFor([f] { return f->busy(); });
-                   })
-            ? 0
-            : 1;
+        form.LongueursLigne->trigger();
+        FinderWindow* f = form.finderWindow;
+        f->wholeBandBox->setChecked(true);
+        f->modelBox->setCurrentIndex(1);
+        waitFor([f] { return f->busy(); });
+        settle(300);
+        return f->grab().save(output) ? 0 : 1;
     }
     if (which == QLatin1String("radiation")) {
         form.radiationAction->trigger();
