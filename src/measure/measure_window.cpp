@@ -178,12 +178,13 @@ MeasureWindow::MeasureWindow(QWidget* owner, MessageBoxes& b, std::function<Impe
     connect(fitLengthEdit, &QLineEdit::textChanged, this, guarded([this] { refit(); }));
     connect(pointBox, &QComboBox::currentIndexChanged, this, guarded([this] {
         showRows();
-        if (!job.running() && !modelPoints.empty())
+        if (!engine.running() && !modelPoints.empty())
             showDone();
     }));
     connect(quantityBox, &QComboBox::currentIndexChanged, this, guarded([this] { drawChart(); }));
     connect(status.cancel, &QPushButton::clicked, this, [this] {
-        job.cancel();
+        engine.cancel();
+        engine.forget();
         status.showError(Quor::tr("Calcul NEC-2 annulé."));
     });
     connect(touchstoneButton, &QPushButton::clicked, this, guarded([this] {
@@ -207,9 +208,7 @@ void MeasureWindow::recompute()
 {
     if (sweep.points.empty())
         return;
-    QString notice;
     ImpedanceSetup setup = context();
-    setup.settings = loadAntennaSettings(QString::fromLatin1(AntennaSettingsFileName), notice);
     QString edgesNotice;
     setup.edges = loadBandEdges(QString::fromLatin1(BandEdgesFileName), edgesNotice);
     edges = setup.edges;
@@ -227,56 +226,64 @@ void MeasureWindow::recompute()
         if (setup.selected[k] && f * 1e6 >= sweep.points.front().hz && f * 1e6 <= sweep.points.back().hz)
             refs.push_back(f);
     }
-    if (!engineAvailable()) {
-        modelPoints.clear();
-        references.clear();
-        showRows();
-        status.showError(engineMissingMessage());
+    QString key;
+    try {
+        key = (refs.empty() ? QString() : impedanceDeck(model.antenna, refs)) + QLatin1Char('|')
+            + impedanceDeck(model.antenna, mhz);
+    } catch (const QuorError& e) {
+        status.showError(e.text);
         return;
     }
-    // The bands' references first, a few frequencies: the table is filled
-    // as soon as they are there, the sweep's model follows.
-    const Antenna antenna = model.antenna;
-    auto modelAt = [antenna](const std::vector<double>& f) {
-        return [antenna, f](const std::atomic<bool>* cancelled) {
-            return runEngine<std::vector<FeedPoint>>(
-                [&] { return f.empty() ? std::vector<FeedPoint> {} : feedImpedances(antenna, f, {}, cancelled); });
-        };
-    };
+    if (engine.holds(key) && modelPoints.size() == mhz.size()) {
+        showRows();
+        showDone();
+        return;
+    }
     modelPoints.clear();
     references.clear();
     showRows();
-    auto failed = [this](const EngineResult& r) {
-        status.setBusy(false);
-        if (r.error.isEmpty())
-            return false;
-        status.showError(r.error);
-        if (r.timedOut)
-            status.offerRetry();
-        return true;
-    };
-    status.showBusy(Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size() + refs.size()));
-    job.start(modelAt(refs), [this, mhz, modelAt, failed](const EngineResult& r) {
-        if (r.cancelled) {
-            status.setBusy(false);
-            return;
-        }
-        references = r.value;
-        runGuarded(boxes, [this] { showRows(); });
-        if (failed(r))
-            return;
-        status.showBusy(Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size()));
-        job.start(modelAt(mhz), [this, failed](const EngineResult& r) {
-            if (r.cancelled) {
-                status.setBusy(false);
+    requestAntenna = model.antenna;
+    requestRefs = refs;
+    requestMhz = mhz;
+    engine.ask(key, qsizetype(mhz.size() + refs.size()),
+        Quor::tr("Modèle NEC-2 en cours (%1 fréquences)…").arg(mhz.size() + refs.size()));
+}
+
+void MeasureWindow::startEngine()
+{
+    const Antenna antenna = requestAntenna;
+    const std::vector<double> refs = requestRefs, mhz = requestMhz;
+    engine.run(
+        [antenna, refs, mhz](const std::atomic<bool>* cancelled) {
+            ModelRun r;
+            if (!refs.empty())
+                r.references = feedImpedances(antenna, refs, {}, cancelled);
+            r.sweep = runEngine<std::vector<FeedPoint>>([&] { return feedImpedances(antenna, mhz, {}, cancelled); });
+            return r;
+        },
+        [this](const ModelRun& r) {
+            references = r.references;
+            if (r.sweep.cancelled || !r.sweep.error.isEmpty()) {
+                // The table keeps the references; the sweep's model is asked again next time.
+                engine.forget();
+                showRows();
+                if (!r.sweep.cancelled) {
+                    status.showError(r.sweep.error);
+                    if (r.sweep.timedOut)
+                        status.offerRetry();
+                }
                 return;
             }
-            modelPoints = r.value;
-            runGuarded(boxes, [this] { showRows(); });
-            if (!failed(r))
-                runGuarded(boxes, [this] { showDone(); });
+            modelPoints = r.sweep.value;
+            showRows();
+            showDone();
+        },
+        [this](const QString& error) {
+            modelPoints.clear();
+            references.clear();
+            showRows();
+            status.showError(error);
         });
-    });
 }
 
 void MeasureWindow::inputsChanged()

@@ -11,6 +11,7 @@
 #include "measure/line_fit.h"
 #include "measure/measure_table.h"
 #include "nec/engine.h"
+#include "stationwindow/engine_cycle.h"
 #include "toolkit/background_job.h"
 #include "toolkit/widgets.h"
 #include "vna/vna_device.h"
@@ -61,7 +62,7 @@ public:
     void exportModelTouchstone(const QString& path);
     // The antenna, the line or the bands changed elsewhere: the model follows.
     void inputsChanged();
-    bool busy() const { return job.running(); }
+    bool busy() const { return engine.busy(); }
     const std::vector<MeasureRow>& rows() const { return shown; }
     const LineFit& lineFit() const { return fit; }
     // Measured at C: the velocity factor that brings it closest to the model.
@@ -98,6 +99,7 @@ protected:
 private:
     using EngineResult = EngineRun<std::vector<FeedPoint>>;
     void recompute();
+    void startEngine();
     void showSweep(int index);
     void showRows();
     void showDone();
@@ -121,5 +123,13 @@ private:
     LineFit fit;
     WholeFit whole;
     StatusRow status;
-    BackgroundJob<EngineResult> job { this };
+    // The model at the bands' references, then along the sweep, in one run of
+    // the shared cycle; the references stand even when the sweep's part fails.
+    struct ModelRun {
+        std::vector<FeedPoint> references;
+        EngineResult sweep;
+    };
+    Antenna requestAntenna;
+    std::vector<double> requestRefs, requestMhz;
+    EngineCycle<ModelRun> engine { this, status, boxes, [this] { startEngine(); } };
 };
