@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "nec/antenna_settings.h"
 #include "station/station_settings.h"
+#include "station/station_value.h"
 #include "toolkit/widgets.h"
 #include "tuner/tuner_settings.h"
 
@@ -18,22 +19,13 @@
 StationView currentStation(const RunInputs& inputs, QString& notice)
 {
     const RunInputs in = inputs.withDefaults();
+    const StationFiles files = loadStationFiles(notice);
     StationView v;
     v.branchM = in.branch.toDouble() / 100;
     v.lineM = in.line.toDouble() / 100;
-    const QString antennaFile = QString::fromLatin1(AntennaSettingsFileName);
-    QString antennaNotice, stationNotice, tunerNotice;
-    v.antenna = loadAntennaSettings(antennaFile, antennaNotice);
-    // No file yet is the first start, not a fault.
-    if (!QFile::exists(antennaFile))
-        antennaNotice.clear();
-    v.chain = loadStationSettings(QString::fromLatin1(StationSettingsFileName), stationNotice);
-    v.mine = loadTunerSettings(QString::fromLatin1(TunerSettingsFileName), tunerNotice);
-    QStringList said;
-    for (const QString& t : { antennaNotice, stationNotice, tunerNotice })
-        if (!t.isEmpty())
-            said << t;
-    notice = said.join(QLatin1Char('\n'));
+    v.antenna = files.antenna;
+    v.chain = files.chain;
+    v.mine = files.mine;
     return v;
 }
 
@@ -59,15 +51,10 @@ StationHeader::StationHeader(QWidget* parent)
 
 void StationHeader::showStation(const RunInputs& inputs)
 {
-    const std::array<SettingsFileStamp, 3> now { settingsFileStamp(QString::fromLatin1(AntennaSettingsFileName)),
-        settingsFileStamp(QString::fromLatin1(StationSettingsFileName)),
-        settingsFileStamp(QString::fromLatin1(TunerSettingsFileName)) };
-    if (!loaded || now != stamps) {
-        QString notice;
-        station = currentStation(inputs, notice);
-        stamps = now;
-        loaded = true;
-    }
+    const StationFiles& files = cache.current();
+    station.antenna = files.antenna;
+    station.chain = files.chain;
+    station.mine = files.mine;
     const RunInputs in = inputs.withDefaults();
     station.branchM = in.branch.toDouble() / 100;
     station.lineM = in.line.toDouble() / 100;

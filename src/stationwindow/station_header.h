@@ -5,10 +5,9 @@
 
 #include "core/run_model.h"
 #include "station/station_summary.h"
-#include "toolkit/settings_file.h"
+#include "station/station_value.h"
 
 #include <QWidget>
-#include <array>
 
 class QDialog;
 class QLabel;
@@ -32,9 +31,8 @@ public:
 private:
     // The files as last read, read again only when one has changed: the
     // line follows every move of a drag of B or C.
+    StationFileCache cache;
     StationView station;
-    std::array<SettingsFileStamp, 3> stamps;
-    bool loaded = false;
 
 signals:
     void stationRequested();
