@@ -3,6 +3,7 @@
 // balun and ladder line against the textbook line, the antenna's own losses
 // against NEC-2 run directly on decks written here, and the ledger adding up.
 
+#include "commonmode/route.h"
 #include "nec/engine.h"
 #include "nec/patterns.h"
 #include "station/feeders.h"
@@ -10,6 +11,7 @@
 #include "station/station.h"
 #include "station/station_settings.h"
 #include "station/tuner_table.h"
+#include "stationwindow/route_view.h"
 #include "stationwindow/station_picture.h"
 #include "toolkit/language.h"
 
@@ -520,5 +522,47 @@ TEST(StationPicture, ChainInOrderAndNoLabelUnderABox)
             EXPECT_TRUE(QRectF(image.rect()).contains(t.rect)) << t.text.toStdString();
         }
         EXPECT_EQ(labels, c.coaxM > 0 ? 3 : 2) << "the height, the line and the coax";
+    }
+}
+
+// The route drawing's two views agree on left and right: whatever the line's
+// azimuth, the tuner stands on the same side of the feed point from the side
+// as from above (the doublet, drawn symmetric about the feed, marks it).
+TEST(RouteDrawing, SideViewNotMirrored)
+{
+    for (double azimuth : { 90.0, -90.0, 45.0, 135.0, -135.0 }) {
+        CommonModeSettings s;
+        s.azimuthDeg = azimuth;
+        s.descentM = 2;
+        const Antenna a;
+        const LineRoute r = lineRoute(a, 14, s);
+        const DoubletShape shape = doubletShape(a);
+        RouteView view(nullptr);
+        view.setRoute(&shape, &r, s);
+        QImage image(800, 300, QImage::Format_RGB32);
+        QPainter p(&image);
+        view.paintTo(p, QRectF(image.rect()));
+        p.end();
+        // In each half: the middle of the doublet's blue and of the tuner's grey box.
+        for (int half = 0; half < 2; ++half) {
+            double blueSum = 0, greySum = 0;
+            int blue = 0, grey = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = half * 400; x < half * 400 + 400; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c == QColor(0x10, 0x30, 0xC0)) {
+                        blueSum += x;
+                        ++blue;
+                    } else if (c == QColor(0x60, 0x60, 0x60)) {
+                        greySum += x;
+                        ++grey;
+                    }
+                }
+            ASSERT_GT(blue, 0) << azimuth;
+            ASSERT_GT(grey, 0) << azimuth;
+            // Branch 1 is at -x: an azimuth towards it (0 to 180°) puts the tuner left of the feed.
+            const bool tunerLeft = greySum / grey < blueSum / blue;
+            EXPECT_EQ(tunerLeft, azimuth > 0) << "azimuth " << azimuth << (half == 0 ? ", side view" : ", top view");
+        }
     }
 }

@@ -6,11 +6,18 @@
 #include "toolkit/checked.h"
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
-#include "toolkit/window_keys.h"
 #include "toolkit/number_text.h"
+#include "toolkit/widgets.h"
+#include "toolkit/window_keys.h"
+#include "wait.h"
 #include "window_fixture.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,17 +29,17 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     const struct {
         double v;
         qint32 r;
-    } cases[] = {{168.5, 168}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2123.71, 2124}, {1956.52, 1957},
-                 {0.49999999999999994, 0}, {2147483647.0, 2147483647}, {-2147483648.0, -2147483647 - 1},
-                 {2147483647.4, 2147483647}};
+    } cases[] = { { 168.5, 168 }, { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 }, { -3.5, -4 }, { 2123.71, 2124 },
+        { 1956.52, 1957 }, { 0.49999999999999994, 0 }, { 2147483647.0, 2147483647 }, { -2147483648.0, -2147483647 - 1 },
+        { 2147483647.4, 2147483647 } };
     for (const auto& c : cases)
         EXPECT_EQ(rnd(c.v), c.r) << c.v;
 }
 
 TEST(Rounding, OutOfRangeOrNonFiniteRaises)
 {
-    for (double v : {2147483647.5 + 1.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()})
+    for (double v : { 2147483647.5 + 1.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+             std::numeric_limits<double>::quiet_NaN() })
         EXPECT_THROW(rnd(v), ArithmeticError) << v;
     EXPECT_EQ(rnd64(5e9 + 0.5), 5000000000LL);
     EXPECT_THROW(rnd64(1e19), ArithmeticError);
@@ -182,13 +189,26 @@ TEST(IntegerConversion, AcceptsOnlyBlanksSignAndDigits)
         bool ok;
         qint32 value;
     } cases[] = {
-        {"2060", true, 2060},          {"  42", true, 42},      {"\t7", true, 7},          {"-15", true, -15},
-        {"+8", true, 8},               {" -0", true, 0},        {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},      {"99999999999999999999", false, 0},
-        {"", false, 0},                {" ", false, 0},         {"-", false, 0},           {"42 ", false, 0},
-        {"4 2", false, 0},             {"20.5", false, 0},      {"abc", false, 0},         {"1e3", false, 0},
-        {"--1", false, 0},             {"٣", false, 0},
+        { "2060", true, 2060 },
+        { "  42", true, 42 },
+        { "\t7", true, 7 },
+        { "-15", true, -15 },
+        { "+8", true, 8 },
+        { " -0", true, 0 },
+        { "2147483647", true, 2147483647 },
+        { "-2147483648", true, -2147483647 - 1 },
+        { "2147483648", false, 0 },
+        { "99999999999999999999", false, 0 },
+        { "", false, 0 },
+        { " ", false, 0 },
+        { "-", false, 0 },
+        { "42 ", false, 0 },
+        { "4 2", false, 0 },
+        { "20.5", false, 0 },
+        { "abc", false, 0 },
+        { "1e3", false, 0 },
+        { "--1", false, 0 },
+        { "٣", false, 0 },
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -210,8 +230,8 @@ TEST(IntegerConversion, AcceptsOnlyBlanksSignAndDigits)
 namespace {
 
 struct CanvasTest : ::testing::Test {
-    QImage img{20, 12, QImage::Format_RGB32};
-    Canvas c{&img};
+    QImage img { 20, 12, QImage::Format_RGB32 };
+    Canvas c { &img };
     void SetUp() override { img.fill(Qt::white); }
     QRgb at(int x, int y) const { return img.pixel(x, y) & 0xFFFFFF; }
     // The set of pixels of the given colour, as "x,y" pairs.
@@ -221,7 +241,7 @@ struct CanvasTest : ::testing::Test {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (at(x, y) == (colour & 0xFFFFFF))
-                    s.insert({x, y});
+                    s.insert({ x, y });
         return s;
     }
 };
@@ -260,7 +280,7 @@ TEST_F(CanvasTest, LineToExcludesItsEndPointAndMovesThePen)
     c.penColor = QColor(Red);
     c.moveTo(1, 1);
     c.lineTo(6, 1);
-    EXPECT_EQ(pixelsOf(Red), (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+    EXPECT_EQ(pixelsOf(Red), (std::set<std::pair<int, int>> { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 } }));
     c.lineTo(6, 4); // continues from the previous end point, which it now draws
     EXPECT_EQ(at(6, 1), Red);
     EXPECT_EQ(at(6, 3), Red);
@@ -288,8 +308,9 @@ TEST_F(CanvasTest, WidePenThickensAcrossTheLineOnly)
     c.penWidth = 2;
     c.moveTo(2, 5);
     c.lineTo(6, 5);
-    EXPECT_EQ(pixelsOf(Red), (std::set<std::pair<int, int>>{
-                                 {2, 4}, {3, 4}, {4, 4}, {5, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+    EXPECT_EQ(pixelsOf(Red),
+        (std::set<std::pair<int, int>> {
+            { 2, 4 }, { 3, 4 }, { 4, 4 }, { 5, 4 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 } }));
 }
 
 TEST_F(CanvasTest, PenModeBlackDrawsBlackWhateverThePenColour)
@@ -383,4 +404,56 @@ TEST(Mnemonics, FirstFreeLetterWordStartsFirst)
         EXPECT_EQ(withMnemonic(QString::fromUtf8(c.caption), used), QString::fromUtf8(c.marked)) << c.caption;
         EXPECT_EQ(used, QString::fromUtf8(c.usedAfter)) << c.caption;
     }
+}
+
+// A tool window first shown partly off the screen, and larger than it, comes
+// back inside the available area, title bar included.
+TEST(ToolWindowFrame, FirstShownInsideTheScreen)
+{
+    QWidget w;
+    keepFrameOnScreen(&w);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    w.resize(area.width() + 300, area.height() + 200);
+    w.move(area.left() - 120, area.top() - 80);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(cameWithin(2000, [&] { return area.contains(w.frameGeometry()); }))
+        << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "×"
+        << w.frameGeometry().height();
+}
+
+// A burst of notices makes the window taller; once they are gone it has the
+// size it had, and a size the user gave it in the meantime is kept.
+TEST(ToolWindowFrame, BackToItsSizeAfterABurstOfNotices)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* notice = new QLabel(&w);
+    notice->setWordWrap(true);
+    layout->addWidget(new QTextEdit(&w), 1);
+    layout->addWidget(notice);
+    keepFrameOnScreen(&w);
+    w.resize(420, 260);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(cameWithin(2000, [&] { return w.size() == QSize(420, 260); }));
+    const QSize before = w.size();
+
+    QStringList burst;
+    for (int i = 0; i < 25; ++i)
+        burst << QStringLiteral("Avis %1 : bande hors des limites.").arg(i);
+    notice->setText(burst.join(QLatin1Char('\n')));
+    ASSERT_TRUE(cameWithin(2000, [&] { return w.height() > before.height(); })) << "the notices did not need room";
+    notice->clear();
+    EXPECT_TRUE(cameWithin(2000, [&] { return w.size() == before; }))
+        << w.width() << "×" << w.height() << " instead of " << before.width() << "×" << before.height();
+
+    // Grown again, then sized by the user: the user's size stays.
+    notice->setText(burst.join(QLatin1Char('\n')));
+    ASSERT_TRUE(cameWithin(2000, [&] { return w.height() > before.height(); }));
+    const QSize users(w.width() + 40, w.height() + 10);
+    w.resize(users);
+    notice->clear();
+    QTest::qWait(100);
+    EXPECT_EQ(w.size(), users);
 }

@@ -89,10 +89,12 @@ void RouteView::paintTo(QPainter& p, const QRectF& area) const
     const double half = area.width() / 2;
     const QFontMetricsF fm(p.font());
     const double caption = fm.height() + 2;
-    // Seen from the side: along the route's direction and up; from above: x
+    // Seen from the side: along the route's direction and up, looked at from
+    // the side that keeps branch 1 on the left as from above; from above: x
     // to the right and the route's way down the page when the azimuth is 0.
+    const Point3 side = line.along.x < -1e-9 ? Point3 { -line.along.x, -line.along.y, 0 } : line.along;
     const std::function<QPointF(const Point3&)> views[2] = {
-        [this](const Point3& q) { return QPointF(dot2(q, line.along), q.z); },
+        [side](const Point3& q) { return QPointF(dot2(q, side), q.z); },
         [](const Point3& q) { return QPointF(q.x, q.y); },
     };
     const QString titles[2] = { Quor::tr("de côté"), Quor::tr("de dessus") };

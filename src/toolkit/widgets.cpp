@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
@@ -336,6 +337,69 @@ private:
     }
 };
 
+// Remembers the size the window was given (at its first showing, by the user,
+// by the program) apart from the growth its layout forces on it when a notice
+// gets long, and goes back towards that size once the layout allows it.
+class SizeAfterGrowth : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::Show:
+            if (!chosen.isValid())
+                chosen = w->size();
+            break;
+        case QEvent::Resize: {
+            if (restoring || !w->isVisible())
+                break;
+            const QSize old = static_cast<QResizeEvent*>(e)->oldSize();
+            const QSize least = w->minimumSize();
+            if (old.isValid() && (old.width() < least.width() || old.height() < least.height()))
+                grown = true; // the layout made room for its contents
+            else {
+                chosen = w->size();
+                grown = false;
+            }
+            break;
+        }
+        case QEvent::LayoutRequest:
+            if (grown)
+                QTimer::singleShot(0, w, [this, w] { goBack(w); });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void goBack(QWidget* w)
+    {
+        if (!grown || !w->isVisible() || w->isMaximized() || w->isFullScreen())
+            return;
+        const QSize target = chosen.expandedTo(w->minimumSize()).boundedTo(w->size());
+        if (target == chosen)
+            grown = false;
+        if (target != w->size()) {
+            restoring = true;
+            w->resize(target);
+            restoring = false;
+        }
+    }
+
+    QSize chosen;
+    bool grown = false;
+    bool restoring = false;
+};
+
 } // namespace
 
-void keepFrameOnScreen(QWidget* window) { window->installEventFilter(new FrameOnScreen(window)); }
+void keepFrameOnScreen(QWidget* window)
+{
+    window->installEventFilter(new FrameOnScreen(window));
+    window->installEventFilter(new SizeAfterGrowth(window));
+}

@@ -156,4 +156,6 @@ protected:
 // The first time the window is shown, its frame (title bar included) is
 // brought inside the available area of its screen, made smaller first if it
 // is larger: a 1920 x 1080 screen at 150 % leaves 1280 x 690 or so.
+// A window its layout makes taller for a long notice goes back to the size it
+// had once the notice is short again.
 void keepFrameOnScreen(QWidget* window);
