@@ -300,7 +300,10 @@ QLineEdit* addFormField(QFormLayout* form, const char* name, const QString& labe
 
 namespace {
 
-// Fits the frame once the window manager has placed it.
+// Fits the frame once the window manager has placed it: at once when shown
+// (a platform without frames), and again when the window manager's frame
+// becomes known, which on X11 comes a little after the showing and with no
+// event of its own: looked for a few times a second for two seconds.
 class FrameOnScreen : public QObject {
 public:
     using QObject::QObject;
@@ -310,8 +313,20 @@ protected:
     {
         if (e->type() == QEvent::Show) {
             auto* w = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, w, [w] { fitFrame(w); });
             w->removeEventFilter(this);
+            QTimer::singleShot(0, w, [w] { fitFrame(w); });
+            auto* look = new QTimer(w);
+            int left = 40;
+            connect(look, &QTimer::timeout, w, [w, look, left]() mutable {
+                const bool framed = w->frameGeometry() != w->geometry();
+                if (framed)
+                    fitFrame(w);
+                if (framed || --left == 0) {
+                    look->stop();
+                    look->deleteLater();
+                }
+            });
+            look->start(50);
             deleteLater();
         }
         return false;

@@ -43,6 +43,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -72,6 +73,19 @@ void waitFor(const std::function<bool()>& busy)
     settle(300);
 }
 
+// Saves the window's picture. With QUOR_SHOT_FRAME set, also says on the
+// standard error whether its frame, title bar included, lies inside the
+// screen's available area.
+bool shot(QWidget* w, const QString& output)
+{
+    if (qEnvironmentVariableIsSet("QUOR_SHOT_FRAME")) {
+        const QRect frame = w->frameGeometry(), area = w->screen()->availableGeometry();
+        fprintf(stderr, "frame %d,%d %dx%d in %d,%d %dx%d: %s\n", frame.x(), frame.y(), frame.width(), frame.height(),
+            area.x(), area.y(), area.width(), area.height(), area.contains(frame) ? "inside" : "OUTSIDE");
+    }
+    return w->grab().save(output);
+}
+
 // Saves a modal window opened by trigger, once it shows.
 template <class Dialog>
 bool shootModal(Dialog*& slot, const std::function<void()>& trigger, const QString& output,
@@ -83,7 +97,7 @@ bool shootModal(Dialog*& slot, const std::function<void()>& trigger, const QStri
         settle(300);
         if (prepare)
             prepare(d);
-        saved = d->grab().save(output);
+        saved = shot(d, output);
         d->reject();
     });
     trigger();
@@ -126,11 +140,11 @@ int main(int argc, char** argv)
     form.B_Lancer->click();
     settle(300);
     if (which == QLatin1String("main"))
-        return form.grab().save(output) ? 0 : 1;
+        return shot(&form, output) ? 0 : 1;
     if (which == QLatin1String("lobes")) {
         form.LobesRayon->click();
         settle(300);
-        return form.grab().save(output) ? 0 : 1;
+        return shot(&form, output) ? 0 : 1;
     }
     if (which == QLatin1String("bands"))
         return shootModal<TForm2>(
@@ -147,7 +161,7 @@ int main(int argc, char** argv)
         f->modelBox->setCurrentIndex(1);
         waitFor([f] { return f->busy(); });
         settle(300);
-        return f->grab().save(output) ? 0 : 1;
+        return shot(f, output) ? 0 : 1;
     }
     if (which == QLatin1String("radiation")) {
         form.radiationAction->trigger();
@@ -155,19 +169,19 @@ int main(int argc, char** argv)
         waitFor([r] { return r->busy(); });
         r->table->setCurrentCell(3, 0); // 20 m
         settle(300);
-        return r->grab().save(output) ? 0 : 1;
+        return shot(r, output) ? 0 : 1;
     }
     if (which == QLatin1String("tuner")) {
         form.tunerAction->trigger();
         TunerWindow* t = form.tunerWindow;
         waitFor([t] { return t->busy(); });
         settle(300);
-        return t->grab().save(output) ? 0 : 1;
+        return shot(t, output) ? 0 : 1;
     }
     if (which == QLatin1String("station")) {
         form.stationAction->trigger();
         settle(300);
-        return form.stationWindow->grab().save(output) ? 0 : 1;
+        return shot(form.stationWindow, output) ? 0 : 1;
     }
     if (which == QLatin1String("commonmode")) {
         // The station's defaults, the line running towards the left end, a
@@ -182,7 +196,7 @@ int main(int argc, char** argv)
         c->chokeEdit->setText(QStringLiteral("1000"));
         waitFor([c] { return c->busy(); });
         settle(300);
-        return c->grab().save(output) ? 0 : 1;
+        return shot(c, output) ? 0 : 1;
     }
     if (which == QLatin1String("budget")) {
         // The tuner at the line end against the tuner in the shack through
@@ -199,7 +213,7 @@ int main(int argc, char** argv)
         b->wholeBandBox->setChecked(false);
         waitFor([b] { return b->busy(); });
         settle(300);
-        return b->grab().save(output) ? 0 : 1;
+        return shot(b, output) ? 0 : 1;
     }
     if (which == QLatin1String("notuner")) {
         // Five bands, a design of the optimiser, and a short search beside it.
@@ -225,7 +239,7 @@ int main(int argc, char** argv)
         n->startOptimiser();
         waitFor([n] { return n->busy(); });
         settle(300);
-        return n->grab().save(output) ? 0 : 1;
+        return shot(n, output) ? 0 : 1;
     }
     if (which == QLatin1String("measure")) {
         // 2 x 20.3 m at 9 m, then 18 m of line of velocity factor 0.90:
@@ -250,7 +264,7 @@ int main(int argc, char** argv)
         m->openSweep(file.fileName());
         waitFor([m] { return m->busy(); });
         settle(300);
-        return m->grab().save(output) ? 0 : 1;
+        return shot(m, output) ? 0 : 1;
     }
     if (which == QLatin1String("analyser")) {
         // The doublet of "measure" on a stand-in analyser, 6.8 to 7.4 MHz by 10 kHz.
@@ -314,7 +328,7 @@ int main(int argc, char** argv)
         s->antenna->planEdit->setText(QStringLiteral("140"));
         waitFor([s, w] { return s->savePending() || w->busy(); });
         settle(300);
-        return w->findChild<QWidget*>(QStringLiteral("shapeGroup"))->grab().save(output) ? 0 : 1;
+        return shot(w->findChild<QWidget*>(QStringLiteral("shapeGroup")), output) ? 0 : 1;
     }
-    return w->grab().save(output) ? 0 : 1;
+    return shot(w, output) ? 0 : 1;
 }
