@@ -133,41 +133,53 @@ TEST(Ladder, SpacingAndSegmentsFaceEachOther)
         total += length(p.from[0], p.to[0]);
     }
     EXPECT_NEAR(total, 16, 1e-9);
-    // The gaps sit between equal collinear neighbours at both ends.
-    for (const LadderPiece* end : { &l.pieces.front(), &l.pieces.back() }) {
-        EXPECT_GE(end->segments, MinEndSegments);
-        EXPECT_NEAR(end->segmentM(), EndSegmentM, 1e-9);
-    }
+    // Short equal segments at both ends: at the tuner's, the bridge's length
+    // or as short as the thin-wire rule allows.
+    EXPECT_GE(l.pieces.front().segments, MinEndSegments);
+    EXPECT_NEAR(l.pieces.front().segmentM(), EndSegmentM, 1e-9);
+    EXPECT_GE(l.pieces.back().segments, MinEndSegments);
+    EXPECT_NEAR(l.pieces.back().segmentM(), std::max(0.034 / 4, 8 * 0.0008), 2e-4);
     EXPECT_GT(l.pieces.size(), 6u);
 }
 
-// The line alone, terminated at the feed end and driven at the tuner's, against
-// Z0 (ZL + j Z0 tan bl) / (Z0 + j ZL tan bl). The gaps sit 1.5 segments from
-// each end, whose wires are joined there: at each end a shorted stub of 1.5
-// segments in series with what the gap sees.
+// The line alone, a load on a bridge across its feed end, driven on the
+// bridge at the tuner's end as the station is, against
+// Z0 (ZL + j Z0 tan bl) / (Z0 + j ZL tan bl) for the line's whole length,
+// the current's way through half of each bridge included. A 300-ohm line of
+// 1.6 mm wires 9.8 mm apart reads 3 % low in NEC-2 even matched (290 ohms at
+// 3.6 MHz): its wires are 12 radii apart.
 TEST(Ladder, AloneMatchesTheTransmissionLine)
 {
     const LineRoute route = lineRoute({}, 16, {});
-    int checked = 0;
-    for (const double z0 : { 450.0, 300.0 })
-        for (const Z load : { Z(z0, 0), Z(150, -100), Z(1200, 300) })
-            for (const double mhz : { 3.6, 14.2 }) {
-                const Ladder l = ladder(route, z0, 1.6, mhz);
-                const QByteArray report = handDeckReport(terminatedLineDeck(l, load, mhz).toLatin1().constData());
-                const auto tables = sourceTables(report);
-                ASSERT_EQ(tables.size(), 1u);
-                ASSERT_EQ(tables[0].size(), 2u);
-                const Z nec = tables[0][0].volts / tables[0][0].amps + tables[0][1].volts / tables[0][1].amps;
-                const double beta = 2 * std::numbers::pi * mhz * 1e6 / LightSpeed;
-                auto stub = [&](double m) { return Z(0, z0 * std::tan(beta * m)); };
-                const double top = 1.5 * l.firstSegmentM(), bottom = 1.5 * l.lastSegmentM();
-                const Z formula
-                    = textbookInput(load + stub(top), z0, 1, route.lengthM - top - bottom, 0, mhz * 1e6) + stub(bottom);
-                EXPECT_LT(std::abs(nec - formula) / std::abs(formula), 0.02)
-                    << z0 << " ohms, load " << load << ", " << mhz << " MHz: NEC " << nec << ", formula " << formula;
-                ++checked;
-            }
-    EXPECT_EQ(checked, 12);
+    const struct {
+        double z0;
+        Z load;
+        double mhz;
+        double within;
+    } cases[] = {
+        { 450, 450, 3.6, 0.02 },
+        { 450, { 150, -100 }, 3.6, 0.02 },
+        { 450, { 1200, 300 }, 14.2, 0.02 },
+        { 450, { 150, -100 }, 14.2, 0.03 },
+        { 450, 2000, 28.5, 0.02 },
+        { 450, { 100, -200 }, 28.5, 0.03 },
+        { 300, 300, 3.6, 0.04 },
+        { 300, { 1200, 300 }, 14.2, 0.04 },
+        { 300, 2000, 28.5, 0.04 },
+    };
+    for (const auto& c : cases) {
+        // Short segments at the load's bridge too, as at the tuner's.
+        const Ladder l = ladder(
+            route, c.z0, 1.6, c.mhz, LineSegmentsPerWavelength, tunerEndSegmentM(ladderSpacingM(c.z0, 1.6), 0.0008));
+        const QByteArray report = handDeckReport(terminatedLineDeck(l, c.load, c.mhz).toLatin1().constData());
+        const auto tables = sourceTables(report);
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].size(), 2u);
+        const Z nec = tables[0][0].volts / tables[0][0].amps + tables[0][1].volts / tables[0][1].amps;
+        const Z formula = textbookInput(c.load, c.z0, 1, route.lengthM + l.spacingM, 0, c.mhz * 1e6);
+        EXPECT_LT(std::abs(nec - formula) / std::abs(formula), c.within)
+            << c.z0 << " ohms, load " << c.load << ", " << c.mhz << " MHz: NEC " << nec << ", formula " << formula;
+    }
 }
 
 namespace {
@@ -232,22 +244,32 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
             = currentTables(handDeckReport(loadedStationDeck(st, v, choke, mhz).toLatin1().constData()));
         ASSERT_EQ(currents.size(), 1u);
         ASSERT_EQ(int(currents[0].size()), 2 * st.lineSegments);
-        // The gaps: the last segment but one of each wire of the line.
-        const CurrentRow& r1 = currents[0][st.lineSegments - 2];
-        const CurrentRow& r2 = currents[0][2 * st.lineSegments - 2];
-        ASSERT_EQ(r2.segment, r1.segment + st.lineSegments);
-        const Complex i1 = r1.amps, i2 = r2.amps;
-        const double deckDb = 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0));
-        EXPECT_NEAR(t.commonModeDb(), deckDb, 0.1) << choke;
+        // The last segment of each wire of the line, at the tuner: the deck's
+        // current and the circuit's.
+        const int last[2] = { st.lineSegments - 1, 2 * st.lineSegments - 1 };
+        ASSERT_EQ(currents[0][last[1]].segment, currents[0][last[0]].segment + st.lineSegments);
+        Complex deck[2], circuit[2];
+        for (int w = 0; w < 2; ++w) {
+            deck[w] = currents[0][last[w]].amps;
+            for (int j = 0; j < m.ports; ++j)
+                circuit[w] += m.lineGain[size_t(last[w]) * m.ports + j] * t.volts[j];
+            EXPECT_LT(std::abs(circuit[w] - deck[w]) / std::abs(deck[w]), 0.01) << choke << ", wire " << w;
+        }
+        const double deckDb = 20 * std::log10(std::abs(deck[0] + deck[1]) / std::abs((deck[0] - deck[1]) / 2.0));
+        const double circuitDb
+            = 20 * std::log10(std::abs(circuit[0] + circuit[1]) / std::abs((circuit[0] - circuit[1]) / 2.0));
+        EXPECT_NEAR(circuitDb, deckDb, 0.1) << choke;
+        // At the tuner the line's current is the gaps' (one segment on, down
+        // at -45 dB, what leaks across that segment shows).
+        EXPECT_NEAR(t.commonModeDb(), deckDb, deckDb > -40 ? 0.5 : 1) << choke;
         shares.push_back(deckDb);
-        EXPECT_LT(std::abs(t.gap[0] - i1) / std::abs(i1), 0.01) << choke;
-        EXPECT_LT(std::abs(t.gap[1] - i2) / std::abs(i2), 0.01) << choke;
         ++checked;
     }
     EXPECT_EQ(checked, 4);
     // Without a choke a share to act on; a choke of 1 kilohm lowers it.
     EXPECT_GT(shares[0], -20);
     EXPECT_LT(shares[1], shares[0] - 3);
+    EXPECT_LT(shares[2], -40) << "50 kilohms at the case";
 }
 
 // Every segment halved moves the common-mode share by at most 0.5 dB: the
@@ -326,4 +348,49 @@ TEST(Station, ChokeNeededReachesTheTargetAtThePower)
     // Without a choke, more; one already below the target needs none.
     EXPECT_GT(commonModePoint(m, TunerOutput::Symmetric, 0, 100).commonDb, -20);
     EXPECT_EQ(chokeNeededOhms(m, TunerOutput::Symmetric, 0), 0);
+}
+
+// With an unbalanced output the hot wire is the one from the branch named,
+// whichever side of the ribbon it lies: no jump as the line's azimuth
+// passes 90° (where the ribbon turns over), and the two choices differ.
+TEST(Station, HotWireByBranchHasNoJumpAtRightAngles)
+{
+    const Antenna a;
+    const Line line { 450, 1, 18, 0 };
+    const double mhz = 3.65;
+    double db[2][2] = {};
+    for (int hot : { 1, 2 })
+        for (int side = 0; side < 2; ++side) {
+            CommonModeSettings s { .azimuthDeg = side == 0 ? 89.9 : 90.1 };
+            s.output = TunerOutput::Asymmetric;
+            s.hotBranch = hot;
+            const StationStructure st = stationStructure(a, line, s, mhz);
+            EXPECT_EQ(st.hotWire, st.branchWire[hot - 1]);
+            db[hot - 1][side] = commonModePoint(matrixOf(st, mhz), s.output, 5000, 100).commonDb;
+        }
+    for (int hot : { 0, 1 })
+        EXPECT_NEAR(db[hot][0], db[hot][1], 0.3) << "hot wire from branch " << hot + 1;
+    EXPECT_GT(std::abs(db[0][0] - db[1][0]), 0.3) << "the two wires give the same share";
+}
+
+// Any piece of the route from 1 cm up gets segments NEC-2 takes: a short
+// descent, a short level run to the tuner (1 cm after the slope).
+TEST(Station, ShortPiecesOfTheRouteAreModelled)
+{
+    const Antenna a;
+    const struct {
+        double descentM, lineM;
+    } cases[] = { { 0.01, 18 }, { 0.02, 18 }, { 0.05, 18 }, { 0.14, 18 }, { 4, 10.374 } };
+    for (const auto& c : cases)
+        for (double mhz : { 3.65, 28.5 }) {
+            CommonModeSettings s;
+            s.descentM = c.descentM;
+            try {
+                const StationStructure st = stationStructure(a, { 450, 1, c.lineM, 0 }, s, mhz);
+                EXPECT_GT(st.lineSegments, 0);
+            } catch (const QuorError& e) {
+                ADD_FAILURE() << "descent " << c.descentM << " m, line " << c.lineM << " m, " << mhz
+                              << " MHz: " << e.text.toStdString();
+            }
+        }
 }

@@ -224,6 +224,8 @@ TEST(CommonModeCommand, BadOptionsAreRefusedAndNothingIsWritten)
         { args({ "--fil-terre", "1" }), "(--fil-terre)" },
         { args({ "--r-terre", "-1" }), "--r-terre" },
         { args({ "--sortie", "coax" }), "--sortie" },
+        { args({ "--fil-chaud", "3" }), "--fil-chaud" },
+        { args({ "--terre", "flottante", "--self", "5000" }), "self" },
         { args({ "--self", "abc" }), "--self" },
         { args({ "--self", "-5" }), "--self" },
         { args({ "--self", "100", "--self-fichier", file.constData() }), "--self-fichier" },
@@ -244,14 +246,14 @@ TEST(CommonModeCommand, BadOptionsAreRefusedAndNothingIsWritten)
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.named))) << what << ": " << r.err.toStdString();
         ++checked;
     }
-    EXPECT_EQ(checked, 20);
+    EXPECT_EQ(checked, 22);
 }
 
 // The line towards one end, the tuner's output asymmetric (one wire on the
 // case) and earthed: a choke lowers the share at every point; the choke the
 // table asks for brings it to the target. Floating, the share is lower (the
 // line's wire on the case has no earth to return through), and above a
-// target of -40 dB the table says there is nowhere to put a choke.
+// target of -60 dB the table says there is nowhere to put a choke.
 TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
 {
     const QuorRun none = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique" }));
@@ -297,18 +299,18 @@ TEST(CommonModeCommand, ChokeLowersTheShareAndAFloatingTunerHasNone)
     EXPECT_NE(fromFile.rows[0], asValue.rows[0]);
 
     const QuorRun floating = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
-        "--terre", "flottante", "--cible-db", "-40" }));
+        "--terre", "flottante", "--cible-db", "-60" }));
     ASSERT_EQ(floating.code, ExitOk) << floating.err.toStdString();
     ASSERT_EQ(floating.rows.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
         const auto& row = floating.rows[k];
         EXPECT_LT(cell(row, "icm_db"), cell(none.rows[k], "icm_db"));
-        EXPECT_GT(cell(row, "icm_db"), -40);
+        EXPECT_GT(cell(row, "icm_db"), -60);
         for (const char* column : { "self_necessaire_ohm", "courant_terre_ma", "pertes_terre_w" })
             EXPECT_TRUE(row.at(QString::fromLatin1(column)).isEmpty()) << column;
     }
     const QuorRun text = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "90", "--sortie", "asymetrique",
-        "--terre", "flottante", "--cible-db", "-40", "--format", "texte" }));
+        "--terre", "flottante", "--cible-db", "-60", "--format", "texte" }));
     EXPECT_TRUE(
         text.out.contains(QStringLiteral("sans terre")) && text.out.contains(QStringLiteral("Boîte sans terre")))
         << text.out.toStdString();

@@ -115,8 +115,9 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
         int column;
         const char* key;
         double within;
-    } columns[] = { { 3, "zd_r", 0.05 }, { 4, "zd_x", 0.05 }, { 5, "zc_ligne_r", 0.05 }, { 7, "idiff_ma", 0.5 },
-        { 8, "icm_ma", 0.05 }, { 9, "icm_db", 0.05 }, { 13, "courant_terre_ma", 0.05 } };
+    } columns[] = { { 3, "zd_r", 0.051 }, { 4, "zd_x", 0.051 }, { 5, "zc_ligne_r", 0.051 }, { 7, "idiff_ma", 0.51 },
+        { 8, "icm_ma", 0.051 }, { 9, "icm_db", 0.051 },
+        { 13, "courant_terre_ma", 0.051 } }; // half the last digit shown
     for (int row = 0; row < 3; ++row)
         for (const auto& col : columns)
             EXPECT_NEAR(number(c.table->item(row, col.column)->text()),

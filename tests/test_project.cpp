@@ -8,10 +8,10 @@
 #include "bands/delivered_bands.h"
 #include "impedance/impedance_window.h"
 #include "plot/plot_image.h"
-#include "toolkit/widgets.h"
 #include "project/project_file.h"
-#include "toolkit/errors.h"
 #include "station/tuner_table.h"
+#include "toolkit/errors.h"
+#include "toolkit/widgets.h"
 #include "tunerwindow/tuner_window.h"
 
 #include "run_quor.h"
@@ -22,21 +22,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -70,21 +70,24 @@ TEST_F(ProjectTest, OptionsProjectAndBackGiveTheSameOutput)
         QStringList own;
     } commands[] = {
         { "impedances", {} },
-        { "accord", { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--puissance"), QStringLiteral("400") } },
-        { "sans-boite", { QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"),
-                            QStringLiteral("15"), QStringLiteral("--ros-cible"), QStringLiteral("1.8") } },
-        { "mode-commun", { QStringLiteral("--azimut"), QStringLiteral("30"), QStringLiteral("--sortie"),
-                             QStringLiteral("asymetrique"), QStringLiteral("--r-terre"), QStringLiteral("35") } },
+        { "accord",
+            { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--puissance"), QStringLiteral("400") } },
+        { "sans-boite",
+            { QStringLiteral("--coax"), QStringLiteral("rg58"), QStringLiteral("--longueur-coax"), QStringLiteral("15"),
+                QStringLiteral("--ros-cible"), QStringLiteral("1.8") } },
+        { "mode-commun",
+            { QStringLiteral("--azimut"), QStringLiteral("30"), QStringLiteral("--sortie"),
+                QStringLiteral("asymetrique"), QStringLiteral("--r-terre"), QStringLiteral("35") } },
     };
     for (const auto& c : commands) {
         QString direct, fromProject, out, err;
         const QStringList options = common + c.own;
         ASSERT_EQ(runQuor(QStringList { QString::fromLatin1(c.command) } + options, direct, err), ExitOk)
             << c.command << err.toStdString();
-        ASSERT_EQ(runQuor(QStringList { QStringLiteral("projet"), QStringLiteral("--enregistrer"),
-                              QStringLiteral("p.quor") }
-                          + options,
-                      out, err),
+        ASSERT_EQ(
+            runQuor(QStringList { QStringLiteral("projet"), QStringLiteral("--enregistrer"), QStringLiteral("p.quor") }
+                    + options,
+                out, err),
             ExitOk)
             << c.command << err.toStdString();
         ASSERT_EQ(runQuor({ QString::fromLatin1(c.command), QStringLiteral("--projet"), QStringLiteral("p.quor") },
@@ -100,7 +103,7 @@ TEST_F(ProjectTest, OptionsProjectAndBackGiveTheSameOutput)
                   after, err),
         ExitOk);
     ASSERT_EQ(runQuor(QStringList { QStringLiteral("impedances") } + common
-                          + QStringList { QStringLiteral("--hauteur"), QStringLiteral("9") },
+                      + QStringList { QStringLiteral("--hauteur"), QStringLiteral("9") },
                   byOptions, err),
         ExitOk);
     EXPECT_EQ(after, byOptions);
@@ -110,15 +113,19 @@ TEST_F(ProjectTest, OptionsProjectAndBackGiveTheSameOutput)
         ExitOk);
     EXPECT_NE(ignored, byOptions);
     // The project's band table is the one used, not the folder's.
-    const QByteArray bands = "80 3700\r\n40 7100\r\n30 10120\r\n20 14200\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n";
+    const QByteArray bands
+        = "80 3700\r\n40 7100\r\n30 10120\r\n20 14200\r\n17 18100\r\n15 21200\r\n12 24940\r\n10 28500\r\n";
     QFile table(QStringLiteral("Quor.ini"));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write(bands);
     table.close();
     QString fromFolder;
-    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }, fromFolder, err), ExitOk);
+    ASSERT_EQ(
+        runQuor({ QStringLiteral("impedances"), QStringLiteral("--bandes"), QStringLiteral("20") }, fromFolder, err),
+        ExitOk);
     EXPECT_TRUE(fromFolder.contains(QStringLiteral(",ref,14200,")));
-    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("p.quor") }, out, err), ExitOk);
+    ASSERT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("p.quor") }, out, err),
+        ExitOk);
     EXPECT_TRUE(out.contains(QStringLiteral(",ref,14150,"))) << out.toStdString();
 }
 
@@ -169,7 +176,8 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
         { "section twice", text + "[fenetre]\n", "déjà" },
         { "bad window key", QByteArray(text).replace("accord=moyen", "accord=serie"), "accord" },
         { "band not in the table", QByteArray(text).replace("bandes=80", "bandes=6"), "6 m" },
-        { "unknown key", QByteArray(text).replace("[Quor-antenne.ini]\n", "[Quor-antenne.ini]\ncouleur=rouge\n"), "couleur" },
+        { "unknown key", QByteArray(text).replace("[Quor-antenne.ini]\n", "[Quor-antenne.ini]\ncouleur=rouge\n"),
+            "couleur" },
         { "too long", QByteArray(MaxProjectFileBytes + 1, '#'), "octets" },
         { "empty", QByteArray(), "vide" },
     };
@@ -179,7 +187,8 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
             ADD_FAILURE() << c.what << " was read";
         } catch (const QuorError& e) {
             EXPECT_TRUE(e.text.contains(QString::fromUtf8(c.named))) << c.what << ": " << e.text.toStdString();
-            if (QByteArray(c.what) != "too long" && QByteArray(c.what) != "empty" && QByteArray(c.what) != "cut in the band table")
+            if (QByteArray(c.what) != "too long" && QByteArray(c.what) != "empty"
+                && QByteArray(c.what) != "cut in the band table")
                 EXPECT_TRUE(e.text.contains(QStringLiteral("ligne "))) << c.what << ": " << e.text.toStdString();
         }
         QFile f(QStringLiteral("bad.quor"));
@@ -187,7 +196,8 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedByLine)
         f.write(c.bytes);
         f.close();
         QString out, err;
-        EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
+        EXPECT_EQ(
+            runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
             ExitBadInput)
             << c.what;
         EXPECT_TRUE(out.isEmpty()) << c.what;
@@ -276,7 +286,8 @@ TEST_F(ProjectTest, CutOrIncompleteProjectsAreRefusedByLineAndName)
     const QByteArray cut = text.left(text.indexOf('\n', text.indexOf("\nhauteur=") + 1) + 1);
     writeFile(QStringLiteral("cut.quor"), cut);
     QString out, err;
-    EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("cut.quor") }, out, err),
+    EXPECT_EQ(
+        runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("cut.quor") }, out, err),
         ExitBadInput);
     EXPECT_TRUE(out.isEmpty());
     EXPECT_TRUE(err.contains(QStringLiteral("ligne %1 ").arg(cut.count('\n')))) << err.toStdString();
@@ -285,7 +296,8 @@ TEST_F(ProjectTest, CutOrIncompleteProjectsAreRefusedByLineAndName)
     // Every cut, at every byte.
     for (qsizetype n = 0; n < text.size(); ++n) {
         const QString why = refusalOf(text.left(n));
-        EXPECT_TRUE(why.contains(QStringLiteral("ligne ")) || (n < text.indexOf('[') + 8 && why.contains(QStringLiteral("vide"))))
+        EXPECT_TRUE(why.contains(QStringLiteral("ligne "))
+            || (n < text.indexOf('[') + 8 && why.contains(QStringLiteral("vide"))))
             << "cut at byte " << n << ": " << why.toStdString();
     }
     EXPECT_TRUE(refusalOf(text.left(text.indexOf("[Quor-bilan.ini]"))).contains(QStringLiteral("[Quor-bilan.ini]")));
@@ -299,10 +311,10 @@ TEST_F(ProjectTest, CutOrIncompleteProjectsAreRefusedByLineAndName)
         const qsizetype eq = lines[i].indexOf('=');
         if (eq < 0)
             continue;
-        EXPECT_TRUE(why.contains(QString::fromUtf8(lines[i].left(eq)))) << lines[i].toStdString() << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(lines[i].left(eq))))
+            << lines[i].toStdString() << ": " << why.toStdString();
         twice.insert(i + 1, lines[i]);
-        EXPECT_TRUE(refusalOf(twice.join('\n'))
-                        .contains(QStringLiteral("ligne %1 : [").arg(i + 2)))
+        EXPECT_TRUE(refusalOf(twice.join('\n')).contains(QStringLiteral("ligne %1 : [").arg(i + 2)))
             << lines[i].toStdString() << ": " << refusalOf(twice.join('\n')).toStdString();
         EXPECT_TRUE(refusalOf(twice.join('\n')).contains(QStringLiteral("(ligne %1)").arg(i + 1)));
     }
@@ -425,10 +437,12 @@ TEST_F(ProjectTest, ValuesWrongTogetherAreRefusedByLine)
         const qsizetype at = text.indexOf(QByteArray("\n") + c.line + '\n');
         ASSERT_GE(at, 0) << c.what;
         const int line = int(text.left(at + 1).count('\n')) + 1;
-        const QByteArray bad = QByteArray(text).replace(QByteArray("\n") + c.line + '\n', QByteArray("\n") + c.damaged + '\n');
+        const QByteArray bad
+            = QByteArray(text).replace(QByteArray("\n") + c.line + '\n', QByteArray("\n") + c.damaged + '\n');
         writeFile(QStringLiteral("bad.quor"), bad);
         QString out, err;
-        EXPECT_EQ(runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
+        EXPECT_EQ(
+            runQuor({ QStringLiteral("impedances"), QStringLiteral("--projet"), QStringLiteral("bad.quor") }, out, err),
             ExitBadInput)
             << c.what;
         EXPECT_TRUE(err.contains(QStringLiteral("ligne %1 :").arg(line))) << c.what << ": " << err.toStdString();
@@ -515,9 +529,10 @@ TEST_F(ProjectTest, AnOlderProjectGivesItsStationFromTheBudget)
     QByteArray noRoute;
     QByteArray oneRouteKey;
     for (const QByteArray& line : old.split('\n')) {
-        const bool route = line.startsWith("descente=") || line.startsWith("pente=") || line.startsWith("hauteur_boite=")
-            || line.startsWith("azimut=") || line.startsWith("diametre_ligne=") || line.startsWith("terre=")
-            || line.startsWith("fil_terre=") || line.startsWith("r_terre=") || line.startsWith("sortie=");
+        const bool route = line.startsWith("descente=") || line.startsWith("pente=")
+            || line.startsWith("hauteur_boite=") || line.startsWith("azimut=") || line.startsWith("diametre_ligne=")
+            || line.startsWith("terre=") || line.startsWith("fil_terre=") || line.startsWith("r_terre=")
+            || line.startsWith("sortie=") || line.startsWith("fil_chaud=");
         if (!route)
             noRoute += line + '\n';
         if (!route || line.startsWith("azimut="))
@@ -530,6 +545,12 @@ TEST_F(ProjectTest, AnOlderProjectGivesItsStationFromTheBudget)
     EXPECT_EQ(withoutRoute.antenna.route.descentM, CommonModeSettings {}.descentM);
     EXPECT_EQ(withoutRoute.antenna.route.earth, CommonModeSettings {}.earth);
     EXPECT_THROW(readProject(oneRouteKey), QuorError) << "part of the route: a cut project";
+    // Written before the hot wire was asked for: branch 1's; branch 2 is written.
+    EXPECT_FALSE(old.contains("fil_chaud=")) << "branch 1: as a project from before";
+    Project hot = p;
+    hot.antenna.route.hotBranch = 2;
+    ASSERT_TRUE(formatProject(hot).contains("fil_chaud=2\n"));
+    EXPECT_EQ(readProject(formatProject(hot)).antenna.route.hotBranch, 2);
 
     // Nor the common-mode window's section: its first fields.
     const qsizetype window = old.indexOf("[Quor-mode-commun.ini]");
@@ -647,7 +668,8 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     ASSERT_TRUE(g.tunerWindow && g.tunerWindow->isVisible());
     EXPECT_TRUE(g.impedanceWindow->stationHeader->summaryLabel->text().contains(QStringLiteral(" à 12 m")))
         << g.impedanceWindow->stationHeader->summaryLabel->text().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!g.impedanceWindow->busy() && !g.tunerWindow->busy() && !g.tunerWindow->rows().empty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !g.impedanceWindow->busy() && !g.tunerWindow->busy() && !g.tunerWindow->rows().empty(), 30000);
     ASSERT_EQ(g.impedanceWindow->points().size(), zc.size());
     for (size_t i = 0; i < zc.size(); ++i)
         EXPECT_EQ(g.impedanceWindow->points()[i].end.zc, zc[i]) << i;

@@ -4865,5 +4865,33 @@ Without arguments, quor opens its window in the current folder.
         <source>balun %1:1 (sans boîte)</source>
         <translation>balun %1:1 (no tuner)</translation>
     </message>
+    <message>
+        <source>mode commun, sortie asymétrique : le conducteur venant de la branche 1 (gauche) ou 2 est sur la borne chaude, l&apos;autre sur le boîtier (1)</source>
+        <translation>common mode, unbalanced output: the conductor from branch 1 (left) or 2 is on the hot terminal, the other on the case (1)</translation>
+    </message>
+    <message>
+        <source>--fil-chaud : « %1 » : choisissez 1 ou 2.</source>
+        <translation>--fil-chaud: “%1”: choose 1 or 2.</translation>
+    </message>
+    <message>
+        <source>Self (self) : une boîte flottante n&apos;a pas de retour commun où la placer ; choisissez « aucune », ou une terre à radiaux dans « Ma station ».</source>
+        <translation>Choke (self): a floating tuner has no common return to put it in; choose “none”, or an earth with radials in “My station”.</translation>
+    </message>
+    <message>
+        <source>celui de la branche 1</source>
+        <translation>the one from branch 1</translation>
+    </message>
+    <message>
+        <source>celui de la branche 2</source>
+        <translation>the one from branch 2</translation>
+    </message>
+    <message>
+        <source>Sortie asymétrique : le conducteur de la ligne venant de cette branche du doublet (1 : la gauche) est sur la borne chaude, l&apos;autre sur le boîtier</source>
+        <translation>Unbalanced output: the line&apos;s conductor from this branch of the doublet (1: the left one) is on the hot terminal, the other on the case</translation>
+    </message>
+    <message>
+        <source>Fil sur la borne chaude :</source>
+        <translation>Wire on the hot terminal:</translation>
+    </message>
 </context>
 </TS>

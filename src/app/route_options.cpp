@@ -28,6 +28,7 @@ namespace {
         { "fil-terre", "fil_terre", true, 0, MaxHeightM, "m" },
         { "r-terre", "r_terre", true, 0, MaxEarthOhms, "Ω" },
         { "sortie", "sortie", false, 0, 0, "" },
+        { "fil-chaud", "fil_chaud", false, 0, 0, "" },
     };
 
 } // namespace
@@ -60,6 +61,10 @@ void addRouteOptions(QCommandLineParser& p)
                 QT_TRANSLATE_NOOP("Quor",
                     "mode commun : sortie de la boîte, symétrique ou un fil sur le boîtier "
                     "(symetrique)") },
+            { "fil-chaud", "1|2",
+                QT_TRANSLATE_NOOP("Quor",
+                    "mode commun, sortie asymétrique : le conducteur venant de la branche 1 (gauche) ou 2 "
+                    "est sur la borne chaude, l'autre sur le boîtier (1)") },
         });
 }
 
@@ -78,6 +83,8 @@ CommonModeSettings routeOf(const QCommandLineParser& p, CommonModeSettings s)
             throw BadInput { Quor::tr("--terre : « %1 » : choisissez radiaux ou flottante.").arg(p.value(name)) };
         if (name == QLatin1String("sortie"))
             throw BadInput { Quor::tr("--sortie : « %1 » : choisissez symetrique ou asymetrique.").arg(p.value(name)) };
+        if (name == QLatin1String("fil-chaud"))
+            throw BadInput { Quor::tr("--fil-chaud : « %1 » : choisissez 1 ou 2.").arg(p.value(name)) };
         // pente and fil-terre exclude their lower bound.
         const bool open = name == QLatin1String("pente") || name == QLatin1String("fil-terre");
         throw BadInput { (open ? Quor::tr("--%1 : « %2 » : plus de %3 et au plus %4 %5.")

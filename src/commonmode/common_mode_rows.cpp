@@ -85,6 +85,9 @@ void checkCommonModeInput(const CommonModeInput& in)
             && std::abs(in.choke.ohms.imag()) <= MaxChokeOhms))
         throw QuorError(Quor::tr("Self (self) : une résistance de 0 à %1 Ω et une réactance d'au plus %1 Ω.")
                             .arg(numberText(MaxChokeOhms)));
+    if (in.settings.earth == StationEarth::Floating && (!in.choke.sweep.points.empty() || in.choke.ohms != 0.0))
+        throw QuorError(Quor::tr("Self (self) : une boîte flottante n'a pas de retour commun où la placer ; "
+                                 "choisissez « aucune », ou une terre à radiaux dans « Ma station »."));
     if (!(std::isfinite(in.targetDb) && in.targetDb >= MinTargetDb && in.targetDb <= 0))
         throw QuorError(Quor::tr("Part de mode commun visée (cible_db) : %1 dB, elle doit être entre %2 et 0 dB.")
                             .arg(numberText(in.targetDb), numberText(MinTargetDb)));

@@ -27,6 +27,11 @@ QString wireCard(int tag, int segments, Point3 a, Point3 b, double radius)
 
 double ladderSpacingM(double z0, double diameterMm) { return diameterMm / 1000 * std::cosh(z0 / 120); }
 
+double tunerEndSegmentM(double spacingM, double radiusM)
+{
+    return std::max(spacingM / 2 / BridgeHalfSegments, ThinWireRatio * radiusM);
+}
+
 double LadderPiece::segmentM() const { return norm(minus(to[0], from[0])) / segments; }
 
 namespace {
@@ -62,9 +67,20 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
         if (sum(head) + sum(tail) <= 0.8 * len || cap <= std::min(firstCount ? first : cap, lastCount ? last : cap))
             break;
     }
-    const double rest = std::max(0.0, len - sum(head) - sum(tail));
+    // A piece too short for its graded ends: equal segments as near the
+    // ends' length as it allows, one at least.
+    if (sum(head) + sum(tail) > len) {
+        const double end = std::min(firstCount ? first : cap, lastCount ? last : cap);
+        const int n = std::max(1, int(std::lround(len / end)));
+        return std::vector<double>(size_t(n), len / n);
+    }
+    const double rest = len - sum(head) - sum(tail);
     std::vector<double> lengths = head;
-    const int middle = int(std::ceil(rest / cap - 1e-9));
+    int middle = int(std::ceil(rest / cap - 1e-9));
+    // What the graded ends leave may be a sliver: shared among the others then.
+    const double neighbour = std::min(head.empty() ? cap : head.back(), tail.empty() ? cap : tail.back());
+    if (middle == 1 && rest < neighbour / 2)
+        middle = 0;
     for (int i = 0; i < middle; ++i)
         lengths.push_back(rest / middle);
     lengths.insert(lengths.end(), tail.rbegin(), tail.rend());
@@ -83,14 +99,17 @@ Ladder ladder(
     l.radiusM = diameterMm / 2000;
     const double cap = LightSpeed / (freqMHz * 1e6) / segmentsPerWavelength;
     const Point3 half = scaled(r.across, l.spacingM / 2);
+    // At the tuner the segments grow from the bridge's, as short as the
+    // thin-wire rule lets them be.
+    const double tunerEnd = std::min(endSegmentM, tunerEndSegmentM(l.spacingM, l.radiusM));
     const size_t count = r.points.size() - 1;
-    double shortest = l.spacingM; // the case across the wires, too
+    double shortest = INFINITY;
     for (size_t i = 0; i < count; ++i) {
         const Point3 a = r.points[i], b = r.points[i + 1];
         const double len = norm(minus(b, a));
         const bool lineStart = i == 0, lineEnd = i + 1 == count;
         const std::vector<double> lengths = gradedSegments(len, lineStart ? endSegmentM : 2 * endSegmentM,
-            lineStart ? MinEndSegments : 1, lineEnd ? endSegmentM : 2 * endSegmentM, lineEnd ? MinEndSegments : 1, cap);
+            lineStart ? MinEndSegments : 1, lineEnd ? tunerEnd : 2 * endSegmentM, lineEnd ? MinEndSegments : 1, cap);
         // Runs of equal segments, one wire card each.
         double at = 0;
         for (size_t k = 0; k < lengths.size();) {
@@ -110,13 +129,20 @@ Ladder ladder(
             k += n;
         }
     }
-    // Both wires and the case across them obey the thin-wire rule.
-    if (shortest < ThinWireRatio * l.radiusM)
+    // Both wires obey the thin-wire rule (the bridge at the tuner is thinner).
+    if (shortest < ThinWireRatio * l.radiusM * (1 - 1e-9))
         throw QuorError(Quor::tr("Ligne trop courte ou conducteurs trop gros pour NEC-2 à %1 MHz : un segment de "
                                  "%2 cm doit mesurer au moins %3 fois le rayon du conducteur (diametre_ligne).")
                             .arg(decimalText(freqMHz, 3), decimalText(shortest * 100, 1))
                             .arg(ThinWireRatio));
     return l;
+}
+
+QString bridgeCards(const Ladder& l, Point3 end0, Point3 end1, int firstTag)
+{
+    const Point3 middle = scaled(plus(end0, end1), 0.5);
+    return wireCard(firstTag, BridgeHalfSegments, end0, middle, l.radiusM)
+        + wireCard(firstTag + 1, BridgeHalfSegments, end1, middle, l.radiusM);
 }
 
 QString terminatedLineDeck(const Ladder& l, std::complex<double> loadOhms, double freqMHz)
@@ -126,16 +152,14 @@ QString terminatedLineDeck(const Ladder& l, std::complex<double> loadOhms, doubl
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < pieces; ++i)
             d += wireCard(1 + c * pieces + i, l.pieces[i].segments, l.pieces[i].from[c], l.pieces[i].to[c], l.radiusM);
-    d += wireCard(2 * pieces + 1, 1, l.pieces.front().from[0], l.pieces.front().from[1], l.radiusM);
-    d += wireCard(2 * pieces + 2, 1, l.pieces.back().to[0], l.pieces.back().to[1], l.radiusM);
+    // The load on a bridge across the feed end, the gaps on the tuner's.
+    const int load = 2 * pieces + 1, tuner = 2 * pieces + 2;
+    d += wireCard(load, 3, l.pieces.front().from[0], l.pieces.front().from[1], l.radiusM);
+    d += bridgeCards(l, l.pieces.back().to[0], l.pieces.back().to[1], tuner);
     d += QStringLiteral("GE 0\n");
-    for (int c = 0; c < 2; ++c)
-        d += QStringLiteral("LD 4 %1 2 2 %2 %3\n")
-                 .arg(1 + c * pieces)
-                 .arg(num(loadOhms.real() / 2), num(loadOhms.imag() / 2));
-    const int last = l.pieces.back().segments - 1;
-    d += QStringLiteral("EX 0 %1 %2 0 1 0\n").arg(pieces).arg(last);
-    d += QStringLiteral("EX 0 %1 %2 0 -1 0\n").arg(2 * pieces).arg(last);
+    d += QStringLiteral("LD 4 %1 2 2 %2 %3\n").arg(load).arg(num(loadOhms.real()), num(loadOhms.imag()));
+    d += QStringLiteral("EX 0 %1 %2 0 0.5 0\n").arg(tuner).arg(BridgeGapSegment);
+    d += QStringLiteral("EX 0 %1 %2 0 -0.5 0\n").arg(tuner + 1).arg(BridgeGapSegment);
     d += QStringLiteral("FR 0 1 0 0 %1 0\nXQ\nEN\n").arg(num(freqMHz));
     return d;
 }

@@ -3,10 +3,8 @@
 // The ladder line as NEC-2 sees it: two parallel bare wires along the route,
 // cut into the same segments facing each other. The ribbon lies across the
 // plane the route bends in, so both wires bend alike and keep equal lengths.
-// The line is driven at the tuner's end by a gap in each wire on the last
-// segment but one, between equal collinear neighbours (a gap on a short
-// bridge next to a bend reads several per cent off); the wires' ends are
-// joined there by the tuner's case, one wire across.
+// The line is driven at the tuner's end across its ends, by the gaps of a
+// short bridge (bridgeCards), so that the line modelled is its whole length.
 
 #include "commonmode/route.h"
 #include "nec/deck.h"
@@ -60,11 +58,27 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
 Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz,
     int segmentsPerWavelength = LineSegmentsPerWavelength, double endSegmentM = EndSegmentM);
 
+// The tuner's output across the line's ends: a bridge of two halves, each
+// from a wire's end to the middle, where the case is, cut into
+// BridgeHalfSegments equal segments with the gap on the one at the middle
+// (its neighbours, the half's other segment and the other gap, are equal and
+// collinear). Half c runs on from wire c's direction, so a gap's current is
+// the current of its wire towards the tuner. It is of the line's wire: its
+// segments are shorter than the thin-wire rule wants, over millimetres.
+constexpr int BridgeHalfSegments = 2;
+constexpr int BridgeGapSegment = 2;
+// The line's segments at the tuner: the bridge's, or as short as the
+// thin-wire rule lets the line's wire be.
+double tunerEndSegmentM(double spacingM, double radiusM);
+// The two halves' GW cards, tags firstTag and firstTag + 1.
+QString bridgeCards(const Ladder& l, Point3 end0, Point3 end1, int firstTag);
+
 // The line alone in free space, for checking the model against the
-// transmission-line formula: at the feed end a gap in each wire on the
-// second segment carries half of load (the wires' ends joined beyond them),
-// at the tuner's end the gaps are driven with +1 and -1 V. The differential
-// impedance is the sum of the two gaps' impedances.
+// transmission-line formula: at the feed end a bridge across the wires
+// carries the load on its middle segment, at the tuner's end the bridge's
+// gaps are driven with +0.5 and -0.5 V. The differential impedance is the
+// sum of the two gaps' impedances; the line between is the line's whole
+// length.
 QString terminatedLineDeck(const Ladder& l, std::complex<double> loadOhms, double freqMHz);
 
 // Every row of the report's tables of sources, in order: the tag and segment

@@ -71,6 +71,7 @@ std::optional<PortMatrix> matrixOf(const QByteArray& body, const StationStructur
     for (size_t r = 0; r < rows; ++r)
         m.lineGain.emplace_back(gain[2 * r], gain[2 * r + 1]);
     m.lineSampleM = st.lineSampleM;
+    m.hotWire = st.hotWire;
     return m;
 }
 

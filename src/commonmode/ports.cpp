@@ -93,16 +93,24 @@ PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, doub
             for (int k = 0; k < ports; ++k)
                 m.lineGain[size_t(r) * ports + j] += currents[k][r].amps * inverse[k][j];
     m.lineSampleM = st.lineSampleM;
+    m.hotWire = st.hotWire;
     for (int i = 0; i < ports; ++i)
         for (int j = 0; j < ports; ++j)
             m.z[i][j] = vt[j][i];
     return m;
 }
 
-void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2])
+void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2], int hotWire)
 {
-    gapVolts[0] = output == TunerOutput::Symmetric ? volts / 2.0 : volts;
-    gapVolts[1] = output == TunerOutput::Symmetric ? -volts / 2.0 : 0.0;
+    if (output == TunerOutput::Symmetric) {
+        gapVolts[0] = volts / 2.0;
+        gapVolts[1] = -volts / 2.0;
+    } else {
+        // The wires' gaps both point towards the case: across the output
+        // from wire 0 to wire 1, wire 1's gap counts backwards.
+        gapVolts[hotWire] = hotWire == 0 ? volts : -volts;
+        gapVolts[1 - hotWire] = 0;
+    }
 }
 
 double TunerCurrents::commonModeDb() const

@@ -26,6 +26,7 @@ struct PortMatrix {
     // of facing segments is from the feed point.
     std::vector<Complex> lineGain;
     std::vector<double> lineSampleM;
+    int hotWire = 0; // the line wire an unbalanced output drives (StationStructure)
 };
 
 // From the report of portMatrixDeck(st, freqMHz). Throws a QuorError when
@@ -34,9 +35,9 @@ struct PortMatrix {
 PortMatrix portMatrix(const QByteArray& report, const StationStructure& st, double freqMHz);
 
 // The gaps' voltages of the tuner's output for volts across it: symmetric,
-// half on each wire either way from the case; asymmetric, all on wire 0,
-// wire 1 on the case.
-void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2]);
+// half on each wire either way from the case; asymmetric, all on hotWire's
+// gap, the other wire on the case.
+void outputVolts(TunerOutput output, Complex volts, Complex gapVolts[2], int hotWire = 0);
 
 // The currents at the tuner, amps, along the line's wires from the feed
 // point to the tuner (RMS when the voltages are).

@@ -96,11 +96,13 @@ StationStructure stationStructure(
         for (const LadderPiece& p : l.pieces)
             w.card(p.from[c], p.to[c], p.segments, l.radiusM);
         w.conductor(first, copper);
-        st.port[c] = { w.tag, l.pieces.back().segments - 1 };
     }
     // The antenna's legs start at the line's wires, the right leg (towards +x)
     // on the wire whose side of the ribbon is towards +x.
     const int rightWire = route.across.x >= 0 ? 0 : 1;
+    st.branchWire[0] = 1 - rightWire;
+    st.branchWire[1] = rightWire;
+    st.hotWire = st.branchWire[s.hotBranch == 2 ? 1 : 0];
     const double antennaCap = lambda / DefaultSegmentsPerWavelength / refine;
     const int antennaFirst = w.tag + 1;
     for (int side = 0; side < 2; ++side) {
@@ -115,30 +117,36 @@ StationStructure stationStructure(
     }
     w.conductor(antennaFirst, conductivity(a.material));
 
-    // The tuner's case across the line's ends, its middle where the earth starts.
+    // The tuner's output across the line's ends, the case at its middle,
+    // where the earth starts.
     const Point3 end0 = l.pieces.back().to[0], end1 = l.pieces.back().to[1];
     const Point3 middle = scaled(plus(end0, end1), 0.5);
     const int caseFirst = w.tag + 1;
-    // Across a 300-ohm line its halves are shorter than the thin-wire rule
-    // wants; it carries the common current only over millimetres.
-    w.card(end0, end1, 2, l.radiusM, false);
+    for (int c = 0; c < 2; ++c) {
+        w.card(c == 0 ? end0 : end1, middle, BridgeHalfSegments, l.radiusM, false);
+        st.port[c] = { w.tag, BridgeGapSegment };
+    }
     if (s.earth == StationEarth::Radials) {
         const EarthLead lead = earthLead(middle, route, s);
         const double drop = lead.dropM, level = lead.levelM;
         const Point3 corner = lead.corner, foot = lead.foot;
         const double cap = lambda / LineSegmentsPerWavelength / refine;
-        // The common return: the second segment of the lead, between equal neighbours.
+        // The common return on the lead's second segment, between equal
+        // neighbours: its middle LeadPortM from the case.
+        const double first = 2 * LeadPortM / 3;
+        const double leadRadius = std::min(l.radiusM, first / ThinWireRatio);
         if (level > 1e-6) {
-            st.port[2]
-                = { w.wire(middle, corner, gradedSegments(level, e, MinEndSegments, 2 * e, 1, cap), l.radiusM), 2 };
-            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap), l.radiusM);
+            st.port[2] = { w.wire(middle, corner, gradedSegments(level, first, 3, 2 * e, 1, cap), leadRadius),
+                BridgeGapSegment };
+            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap), leadRadius);
         } else {
-            st.port[2] = { w.wire(middle, foot, gradedSegments(drop, e, MinEndSegments, e, 1, cap), l.radiusM), 2 };
+            st.port[2]
+                = { w.wire(middle, foot, gradedSegments(drop, first, 3, e, 1, cap), leadRadius), BridgeGapSegment };
         }
         // The earth's resistance on the lead's last segment, at its foot.
         const int footTag = w.tag, footSegments = w.lastSegments;
         for (const Point3& end : lead.radialEnd)
-            w.wire(foot, end, gradedSegments(RadialLengthM, e, 1, 0, 0, cap), l.radiusM);
+            w.wire(foot, end, gradedSegments(RadialLengthM, e, 1, 0, 0, cap), leadRadius);
         w.conductor(caseFirst, copper);
         st.port[3] = { footTag, footSegments };
         st.earthOhms = s.earthOhms;
@@ -151,7 +159,7 @@ StationStructure stationStructure(
                                  "accepte : raccourcissez l'antenne ou la ligne, ou décochez cette bande.")
                             .arg(decimalText(freqMHz, 3))
                             .arg(MaxSegments));
-    if (w.thinnest < ThinWireRatio)
+    if (w.thinnest < ThinWireRatio * (1 - 1e-9))
         throw QuorError(Quor::tr("Fil de l'antenne trop gros pour le modèle de la station à %1 MHz : ses segments "
                                  "près du point d'alimentation doivent mesurer au moins %2 fois son rayon (diamètre).")
                             .arg(decimalText(freqMHz, 3))

@@ -6,11 +6,11 @@
 // runs level in the line's direction, then straight down to 5 cm above the
 // ground, where four radials of 2 m lie, with the earth's resistance in
 // series at the lead's foot; or nothing (a floating tuner).
-// Its ports: a gap in each line wire at the tuner (the tuner's output), and
-// with an earth, the common return at the case, on the first segments of the
-// lead, which all of I1 + I2 passes through and the differential current
-// does not (a choke there is a common-mode choke), and the lead's foot, where
-// the earth's resistance is.
+// Its ports: the two gaps of the bridge across the line's ends at the tuner
+// (the tuner's output, line_deck.h), and with an earth, the common return
+// LeadPortM from the case on the lead, which all of I1 + I2 passes through
+// and the differential current does not (a choke there is a common-mode
+// choke), and the lead's foot, where the earth's resistance is.
 
 #include "commonmode/route.h"
 #include "nec/antenna.h"
@@ -20,6 +20,8 @@
 #include <vector>
 
 constexpr int MaxPorts = 4;
+// How far from the case the common return's gap sits, its middle.
+constexpr double LeadPortM = 0.015;
 
 struct DeckPort {
     int tag = 0, segment = 0;
@@ -41,6 +43,10 @@ struct StationStructure {
     // from the feed point along the line.
     int lineSegments = 0;
     std::vector<double> lineSampleM;
+    // The line wire each branch of the doublet (1, 2) hangs on, and the one
+    // an unbalanced output drives, the other on the case.
+    int branchWire[2] = { 0, 1 };
+    int hotWire = 0;
 };
 
 // Throws a QuorError naming the field when the antenna, the line or the

@@ -18,7 +18,7 @@ double shareDb(const PortMatrix& m, const Complex v[2], double chokeOhms)
 CommonModePoint commonModePoint(const PortMatrix& m, TunerOutput output, Complex chokeOhms, double powerW)
 {
     Complex v[2];
-    outputVolts(output, 1, v); // peak volts, as NEC-2 counts them
+    outputVolts(output, 1, v, m.hotWire); // peak volts, as NEC-2 counts them
     const TunerCurrents t = tunerCurrents(m, v, chokeOhms);
     const double fed = 0.5 * (v[0] * std::conj(t.gap[0]) + v[1] * std::conj(t.gap[1])).real();
     if (!(fed > 0) || !std::isfinite(fed))
@@ -50,7 +50,7 @@ CommonModePoint commonModePoint(const PortMatrix& m, TunerOutput output, Complex
 double chokeNeededOhms(const PortMatrix& m, TunerOutput output, double targetDb)
 {
     Complex v[2];
-    outputVolts(output, 1, v);
+    outputVolts(output, 1, v, m.hotWire);
     if (shareDb(m, v, 0) <= targetDb)
         return 0;
     if (m.ports < MaxPorts)

@@ -56,8 +56,8 @@ QString formatRouteSettings(const CommonModeSettings& s, bool all)
 {
     const CommonModeSettings d;
     QString t;
-    auto put = [&](const char* key, bool differs, const QString& value) {
-        if (all || differs)
+    auto put = [&](const char* key, bool differs, const QString& value, bool always = true) {
+        if ((all && always) || differs)
             t += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
     };
     put("descente", s.descentM != d.descentM, num(s.descentM));
@@ -69,6 +69,9 @@ QString formatRouteSettings(const CommonModeSettings& s, bool all)
     put("fil_terre", s.earthLeadM != d.earthLeadM, num(s.earthLeadM));
     put("r_terre", s.earthOhms != d.earthOhms, num(s.earthOhms));
     put("sortie", s.output != d.output, outputKey(s.output));
+    // Written only for branch 2: files from before it was asked for, which
+    // lack it, are branch 1's.
+    put("fil_chaud", s.hotBranch != d.hotBranch, QString::number(s.hotBranch), false);
     return t;
 }
 
@@ -94,7 +97,11 @@ bool readRouteKey(const QString& key, const QString& value, CommonModeSettings& 
         ok = number(value, s.earthOhms, 0, MaxEarthOhms);
     else if (key == QLatin1String("sortie"))
         ok = outputOfKey(value, s.output);
-    else
+    else if (key == QLatin1String("fil_chaud")) {
+        ok = value.trimmed() == QLatin1String("1") || value.trimmed() == QLatin1String("2");
+        if (ok)
+            s.hotBranch = value.trimmed().toInt();
+    } else
         return false;
     return true;
 }

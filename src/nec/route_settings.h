@@ -20,6 +20,9 @@ struct CommonModeSettings {
     double earthLeadM = 3; // fil_terre: from the tuner's case to the radials, in all
     double earthOhms = 20; // r_terre: in series at the lead's foot
     TunerOutput output = TunerOutput::Symmetric; // sortie: symetrique or asymetrique
+    // fil_chaud: with an unbalanced output, the conductor from this branch of
+    // the doublet (1, the left one, or 2) is driven, the other is on the case.
+    int hotBranch = 1;
 };
 
 // No point of the route comes nearer the ground than this.

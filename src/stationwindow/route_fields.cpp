@@ -56,6 +56,13 @@ RouteFields::RouteFields(QWidget* parent)
     outputBox->setToolTip(Quor::tr("Symétrique : la tension de sortie partagée entre les deux fils ; asymétrique : un "
                                    "fil au boîtier"));
     form->addRow(Quor::tr("Sortie de la boîte :"), outputBox);
+    hotBox = new QComboBox(group);
+    hotBox->setObjectName(QStringLiteral("hotBox"));
+    hotBox->addItem(Quor::tr("celui de la branche 1"), 1);
+    hotBox->addItem(Quor::tr("celui de la branche 2"), 2);
+    hotBox->setToolTip(Quor::tr("Sortie asymétrique : le conducteur de la ligne venant de cette branche du doublet "
+                                "(1 : la gauche) est sur la borne chaude, l'autre sur le boîtier"));
+    form->addRow(Quor::tr("Fil sur la borne chaude :"), hotBox);
 
     auto changed = [this] {
         if (!loading)
@@ -68,7 +75,11 @@ RouteFields::RouteFields(QWidget* parent)
         showEarthFields();
         changed();
     });
-    connect(outputBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(outputBox, &QComboBox::currentIndexChanged, this, [this, changed] {
+        showEarthFields();
+        changed();
+    });
+    connect(hotBox, &QComboBox::currentIndexChanged, this, changed);
 }
 
 void RouteFields::show(const CommonModeSettings& s)
@@ -83,6 +94,7 @@ void RouteFields::show(const CommonModeSettings& s)
     earthLeadEdit->setText(numberText(s.earthLeadM));
     earthOhmsEdit->setText(numberText(s.earthOhms));
     outputBox->setCurrentIndex(outputBox->findData(outputKey(s.output)));
+    hotBox->setCurrentIndex(hotBox->findData(s.hotBranch));
     showEarthFields();
     loading = false;
 }
@@ -92,6 +104,7 @@ void RouteFields::showEarthFields()
     const bool radials = earthBox->currentData().toString() == earthKey(StationEarth::Radials);
     earthLeadEdit->setEnabled(radials);
     earthOhmsEdit->setEnabled(radials);
+    hotBox->setEnabled(outputBox->currentData().toString() == outputKey(TunerOutput::Asymmetric));
 }
 
 bool RouteFields::read(CommonModeSettings& out, QString& error) const
@@ -114,6 +127,7 @@ bool RouteFields::read(CommonModeSettings& out, QString& error) const
     };
     earthOfKey(earthBox->currentData().toString(), s.earth);
     outputOfKey(outputBox->currentData().toString(), s.output);
+    s.hotBranch = hotBox->currentData().toInt();
     for (const auto& f : fields) {
         // A floating tuner has no lead: its fields are kept as they are.
         if (!f.edit->isEnabled())

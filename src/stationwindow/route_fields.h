@@ -28,6 +28,7 @@ public:
     QLineEdit* earthLeadEdit;
     QLineEdit* earthOhmsEdit;
     QComboBox* outputBox;
+    QComboBox* hotBox; // with an unbalanced output: which conductor is driven
 
     // The fields show s; edited() is not sent for it.
     void show(const CommonModeSettings& s);
