@@ -14,6 +14,7 @@
 
 #include "hand_deck.h"
 #include "run_quor.h"
+#include "station_hand_deck.h"
 #include "textbook_line.h"
 
 #include <QFile>
@@ -355,4 +356,36 @@ TEST(CommonModeCommand, EngineRunsOnceForTheMatrices)
     EXPECT_EQ(runs(), started);
     qputenv("PATH", path);
     clearEngineCache();
+}
+
+// The command against a whole station written card by card in the test
+// (tests/support/station_hand_deck.h), on 80, 20 and 10 m, balanced and
+// unbalanced (the conductor from branch 1 hot), without a choke and with 1
+// and 5 kilohms at the case: the common-mode share within 1 dB.
+TEST(CommonModeCommand, ShareAgreesWithAStationDeckWrittenHere)
+{
+    int checked = 0;
+    for (const bool balanced : { true, false })
+        for (const char* choke : { "0", "1000", "5000" }) {
+            QStringList a = args({ "--bandes", "80,20,10", "--azimut", "60", "--descente", "8.5", "--self", choke });
+            if (!balanced)
+                a << QStringLiteral("--sortie") << QStringLiteral("asymetrique") << QStringLiteral("--fil-chaud")
+                  << QStringLiteral("1");
+            const QuorRun r = runQuorInEmptyFolder(a);
+            ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+            ASSERT_EQ(r.rows.size(), 9u);
+            for (const auto& row : r.rows) {
+                if (row.at(QStringLiteral("point")) != QLatin1String("ref"))
+                    continue;
+                HandStation h;
+                h.mhz = cell(row, "frequence_khz") / 1000;
+                h.choke = QString::fromLatin1(choke).toDouble();
+                h.balanced = balanced;
+                const double hand = handStationCurrents(h).shareDb();
+                EXPECT_NEAR(cell(row, "icm_db"), hand, 1)
+                    << h.mhz << " MHz, " << (balanced ? "balanced" : "unbalanced") << ", choke " << choke;
+                ++checked;
+            }
+        }
+    EXPECT_EQ(checked, 18);
 }
