@@ -389,3 +389,57 @@ TEST(CommonModeCommand, ShareAgreesWithAStationDeckWrittenHere)
         }
     EXPECT_EQ(checked, 18);
 }
+
+// Over a whole band the points follow the differential impedance: from one
+// to the next it moves by 1 % at most (or the points are 1 kHz apart), and
+// each frequency is written as whole kHz or with three decimals.
+TEST(CommonModeCommand, WholeBandFollowsTheImpedance)
+{
+    const QuorRun r = runQuorInEmptyFolder(args({ "--bandes", "20", "--toute-la-bande" }));
+    ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+    ASSERT_GT(r.rows.size(), 10u);
+    const QRegularExpression written(QStringLiteral("^\\d+(\\.\\d{3})?$"));
+    for (size_t k = 0; k + 1 < r.rows.size(); ++k) {
+        const auto &a = r.rows[k], &b = r.rows[k + 1];
+        EXPECT_TRUE(written.match(a.at(QStringLiteral("frequence_khz"))).hasMatch())
+            << a.at(QStringLiteral("frequence_khz")).toStdString();
+        const double fa = cell(a, "frequence_khz"), fb = cell(b, "frequence_khz");
+        ASSERT_GT(fb, fa);
+        const Z za(cell(a, "zd_r"), cell(a, "zd_x")), zb(cell(b, "zd_r"), cell(b, "zd_x"));
+        EXPECT_TRUE(std::abs(zb - za) <= 0.0101 * std::max(std::abs(za), std::abs(zb)) || fb - fa <= 1)
+            << fa << " to " << fb << " kHz: " << za << " to " << zb;
+    }
+    EXPECT_EQ(r.rows.front().at(QStringLiteral("frequence_khz")), QStringLiteral("14000"));
+    EXPECT_EQ(r.rows.back().at(QStringLiteral("frequence_khz")), QStringLiteral("14350"));
+}
+
+// --deck writes the station as computed at each point, the choke as an LD
+// card: run through nec2c as it is, its tuner's currents give the share the
+// table shows.
+TEST(CommonModeCommand, DeckFilesRunAsTheTableSays)
+{
+    QTemporaryDir files;
+    const QByteArray base = files.filePath(QStringLiteral("station.nec")).toUtf8();
+    const QuorRun r = runQuorInEmptyFolder(args({ "--bandes", "40", "--azimut", "60", "--sortie", "asymetrique",
+        "--fil-chaud", "2", "--self", "800+j300", "--deck", base.constData() }));
+    ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
+    ASSERT_EQ(r.rows.size(), 3u);
+    for (const auto& row : r.rows) {
+        const QString kHz = row.at(QStringLiteral("frequence_khz"));
+        QFile f(files.filePath(QStringLiteral("station-%1kHz.nec").arg(kHz)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QByteArray deck = f.readAll();
+        EXPECT_TRUE(deck.contains("LD 4 ") && deck.contains(" 800 300\n")) << "the choke as a load card";
+        const QByteArray report = handDeckReport(deck.constData());
+        // The one source: the hot half of the bridge; the other half's gap
+        // segment is named in the comment cards.
+        const QRegularExpression ports(
+            QStringLiteral("gaps on tag (\\d+) segment (\\d+) and tag (\\d+) segment (\\d+)"));
+        const QRegularExpressionMatch m = ports.match(QString::fromLatin1(deck));
+        ASSERT_TRUE(m.hasMatch());
+        const Z i0 = handstation::currentOf(report, m.captured(1).toInt(), m.captured(2).toInt());
+        const Z i1 = handstation::currentOf(report, m.captured(3).toInt(), m.captured(4).toInt());
+        EXPECT_NEAR(cell(row, "icm_db"), 20 * std::log10(std::abs(i0 + i1) / std::abs((i0 - i1) / 2.0)), 0.05)
+            << kHz.toStdString();
+    }
+}

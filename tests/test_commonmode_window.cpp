@@ -143,6 +143,19 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     EXPECT_LT(c.rows()[1].at.commonMa, plain.rows[1].at(QStringLiteral("icm_ma")).toDouble());
     EXPECT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
 
+    // The deck of the row chosen, as the command writes it for that point.
+    c.table->selectRow(1);
+    const QString mine = dir.filePath(QStringLiteral("window.nec"));
+    c.saveDeck(mine, c.rows()[1].sample.kHz);
+    qputenv("PATH", noEngine.old);
+    const QByteArray base = dir.filePath(QStringLiteral("cli.nec")).toUtf8();
+    const QuorRun decks = command({ QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--self"),
+        QStringLiteral("1000+j200"), QStringLiteral("--deck"), QString::fromUtf8(base) });
+    ASSERT_EQ(decks.code, 0) << decks.err.toStdString();
+    const QByteArray cli = read(QStringLiteral("cli-%1kHz.nec").arg(decks.rows[1].at(QStringLiteral("frequence_khz"))));
+    EXPECT_FALSE(cli.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("window.nec")), cli);
+
     c.stationHeader->stationButton->click();
     ASSERT_NE(form->stationWindow, nullptr);
     EXPECT_TRUE(form->stationWindow->isVisible()) << "Station… opens Ma station";

@@ -24,11 +24,11 @@
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <set>
-#include <gtest/gtest.h>
-#include <numbers>
 
 namespace {
 
@@ -73,8 +73,8 @@ const QByteArray& freeSpaceReport()
 }
 const QByteArray& averageGroundReport()
 {
-    static const QByteArray report = handDeckReport(
-        defaultDoubletDeck("GE 1\nGN 2 0 0 0 13 0.005\n", "RP 0 46 46 1000 0 0 2 2\n").constData());
+    static const QByteArray report
+        = handDeckReport(defaultDoubletDeck("GE 1\nGN 2 0 0 0 13 0.005\n", "RP 0 46 46 1000 0 0 2 2\n").constData());
     return report;
 }
 
@@ -511,7 +511,8 @@ TEST(Engine, LongLowWiresAreCheckedAgainstBothGrounds)
     const FeedPoint at09 = feedImpedances(a, { 24.9 }).at(0);
     EXPECT_EQ(at09.status, ResultStatus::Unreliable);
     EXPECT_FALSE(at09.possible());
-    EXPECT_TRUE(impossibleResultText(at09).contains(QStringLiteral("fiable"))) << impossibleResultText(at09).toStdString();
+    EXPECT_TRUE(impossibleResultText(at09).contains(QStringLiteral("fiable")))
+        << impossibleResultText(at09).toStdString();
     // A half-wave at the same height spans no wavelength: the exact ground
     // as computed.
     a.branchM = 2.85;
@@ -602,16 +603,17 @@ TEST(DiskCache, KeptAcrossRunsDamageAndLimits)
         return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
     };
     const Antenna a = defaultAntenna(GroundKind::FreeSpace);
-    const std::vector<double> mhz = { 7.05, 14.15 };
+    // A frequency the report prints rounded (14.005) is found again too.
+    const std::vector<double> mhz = { 7.05, 14.00546875 };
     const std::vector<FeedPoint> first = feedImpedances(a, mhz, counting);
     const qsizetype afterFirst = runCount();
     ASSERT_GE(afterFirst, 1);
-    const std::vector<PatternGrid> pattern = radiationPatterns(a, { 14.15 }, 10, counting);
+    const std::vector<PatternGrid> pattern = radiationPatterns(a, { 14.00546875 }, 10, counting);
     const qsizetype afterPattern = runCount();
 
     clearEngineMemoryCache(); // as a second start of the program
     const std::vector<FeedPoint> again = feedImpedances(a, mhz, counting);
-    const std::vector<PatternGrid> patternAgain = radiationPatterns(a, { 14.15 }, 10, counting);
+    const std::vector<PatternGrid> patternAgain = radiationPatterns(a, { 14.00546875 }, 10, counting);
     EXPECT_EQ(runCount(), afterPattern) << "answered from the disk";
     for (size_t i = 0; i < mhz.size(); ++i) {
         EXPECT_EQ(again[i].z, first[i].z);
@@ -780,7 +782,8 @@ TEST(DiskCache, EntriesServedOnlyForWhatTheyHold)
         const QList<QByteArray> head = kept.left(kept.indexOf('\n')).split(' ');
         ASSERT_EQ(head.size(), 4) << "quor-nec 2 CHECKSUM KEY";
         const QByteArray sum = QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex();
-        writeBytes(entriesByContent()["feed 3.65"], head[0] + ' ' + head[1] + ' ' + sum + ' ' + head[3] + '\n' + f.body);
+        writeBytes(
+            entriesByContent()["feed 3.65"], head[0] + ' ' + head[1] + ' ' + sum + ' ' + head[3] + '\n' + f.body);
         expectRight(f.what, 1);
     }
     clearEngineCache();
@@ -899,7 +902,8 @@ TEST(AntennaSettings, RouteKeysKeptWhereTheyDiffer)
         notice.clear();
         const AntennaSettings r = readAntennaSettings(QByteArray("z0=300\n") + d.line + "\n", notice);
         EXPECT_TRUE(notice.contains(QLatin1String(d.key))) << d.line << ": " << notice.toStdString();
-        EXPECT_EQ(formatAntennaSettings(r, AntennaKeys::All), formatAntennaSettings(AntennaSettings { .z0 = 300 }, AntennaKeys::All))
+        EXPECT_EQ(formatAntennaSettings(r, AntennaKeys::All),
+            formatAntennaSettings(AntennaSettings { .z0 = 300 }, AntennaKeys::All))
             << d.line;
         ++checked;
     }
@@ -996,8 +1000,9 @@ TEST(Patterns, MaximumRefinedToAFineGrid)
     for (const auto& c : cases) {
         if (!deck.isEmpty())
             deck += "NX\n";
-        deck += QStringLiteral("CM hand\nCE\nGW 1 %1 -20.6 0 10 20.6 0 10 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nLD 5 1 0 0 5.8E7\n"
-                               "EX 0 1 %2 0 1 0\nFR 0 1 0 0 %3 0\nRP 0 17 17 1000 %4 %5 0.5 0.5\n")
+        deck += QStringLiteral(
+            "CM hand\nCE\nGW 1 %1 -20.6 0 10 20.6 0 10 0.001\nGE 1\nGN 2 0 0 0 13 0.005\nLD 5 1 0 0 5.8E7\n"
+            "EX 0 1 %2 0 1 0\nFR 0 1 0 0 %3 0\nRP 0 17 17 1000 %4 %5 0.5 0.5\n")
                     .arg(c.segments)
                     .arg(c.segments / 2 + 1)
                     .arg(c.mhz)

@@ -4893,5 +4893,37 @@ Without arguments, quor opens its window in the current folder.
         <source>Fil sur la borne chaude :</source>
         <translation>Wire on the hot terminal:</translation>
     </message>
+    <message>
+        <source>--deck : impossible d&apos;écrire %1.</source>
+        <translation>--deck: cannot write %1.</translation>
+    </message>
+    <message>
+        <source>écrit aussi le fichier NEC-2 de la station à chaque point, la self en carte LD : FICHIER-3650kHz.nec pour FICHIER.nec à 3650 kHz</source>
+        <translation>also writes the station&apos;s NEC-2 file at each point, the choke as an LD card: FILE-3650kHz.nec for FILE.nec at 3650 kHz</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le fichier NEC-2</source>
+        <translation>Save the NEC-2 file</translation>
+    </message>
+    <message>
+        <source>station-%1kHz.nec</source>
+        <translation>station-%1kHz.nec</translation>
+    </message>
+    <message>
+        <source>NEC-2 (*.nec)</source>
+        <translation>NEC-2 (*.nec)</translation>
+    </message>
+    <message>
+        <source>Enregistrer le fichier NEC-2…</source>
+        <translation>Save the NEC-2 file…</translation>
+    </message>
+    <message>
+        <source>Le fichier NEC-2 de toute la station au point choisi dans le tableau, la self en carte LD, pour l&apos;ouvrir dans un autre programme NEC-2</source>
+        <translation>The NEC-2 file of the whole station at the point chosen in the table, the choke as an LD card, to open in another NEC-2 program</translation>
+    </message>
 </context>
 </TS>

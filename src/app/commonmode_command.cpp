@@ -5,7 +5,13 @@
 #include "toolkit/language.h"
 
 #include "commonmode/common_mode_text.h"
+#include "commonmode/station_deck.h"
 #include "nec/engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 using namespace cli;
 
@@ -34,6 +40,27 @@ Choke chokeOf(const QCommandLineParser& p)
     return c;
 }
 
+// The station's deck at each point, into path with the point's frequency
+// before its suffix: station.nec gives station-3650kHz.nec.
+void writeDecks(const QString& path, const CommonModeInput& in, const std::vector<CommonModeRow>& rows)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QStringLiteral("nec") : file.suffix();
+    for (const CommonModeRow& r : rows) {
+        const double mhz = r.sample.kHz / 1000;
+        const StationStructure st = stationStructure(in.antenna, in.line, in.settings, mhz);
+        Complex v[2];
+        outputVolts(in.settings.output, 1, v, st.hotWire);
+        const QString kHz = QString::number(r.sample.kHz, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        const QString name
+            = file.dir().filePath(file.completeBaseName() + QLatin1Char('-') + kHz + QStringLiteral("kHz.") + suffix);
+        QSaveFile out(name);
+        if (!out.open(QIODevice::WriteOnly)
+            || out.write(stationDeckFile(st, v, chokeAt(in.choke, r.sample.kHz), mhz).toLatin1()) < 0 || !out.commit())
+            throw QuorError(Quor::tr("--deck : impossible d'écrire %1.").arg(QDir::toNativeSeparators(name)));
+    }
+}
+
 } // namespace
 
 int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -53,6 +80,10 @@ int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& er
                 QT_TRANSLATE_NOOP(
                     "Quor", "part de mode commun visée à la boîte, en dB, pour la self nécessaire (-20)") },
         });
+    p.addOption({ QStringLiteral("deck"),
+        Quor::tr("écrit aussi le fichier NEC-2 de la station à chaque point, la self en carte LD : FICHIER-3650kHz.nec "
+                 "pour FICHIER.nec à 3650 kHz"),
+        QStringLiteral("FICHIER") });
     p.addOption({ QStringLiteral("toute-la-bande"),
         Quor::tr("chaque bande sur toute sa largeur, pas seulement à ses bords et sa référence") });
     if (auto done = parse(p, Command,
@@ -85,6 +116,8 @@ int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& er
                 chokeAt(in.choke, s.kHz);
         });
         const std::vector<CommonModeRow> rows = commonModeTable(in, setup.Val_Freq);
+        if (p.isSet(QStringLiteral("deck")))
+            writeDecks(p.value(QStringLiteral("deck")), in, rows);
         out << (format == QLatin1String("csv") ? commonModeCsv(rows, in.settings) : commonModeText(rows, in));
         const QStringList impossible = impossibleRowTexts(rows);
         for (const QString& t : impossible)

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -185,11 +187,79 @@ std::vector<CommonModeRow> commonModeTable(
 {
     checkCommonModeInput(in);
     lineRoute(in.antenna, in.line.lengthM, in.settings);
-    const std::vector<double> f = samplesMHz(in.samples);
     // Every choke frequency checked before the engine runs.
     for (const ChainSample& s : in.samples)
         chokeAt(in.choke, s.kHz);
-    const std::vector<PortMatrix> matrices = stationPortMatrices(in.antenna, in.line, in.settings, f, options, cancel);
-    const std::vector<FeedPoint> feeds = feedImpedances(in.antenna, f, options, cancel);
-    return commonModeRows(in, Val_Freq, matrices, feeds);
+    const StationRuns runs = stationRuns(in, options, cancel);
+    CommonModeInput all = in;
+    all.samples = runs.samples;
+    return commonModeRows(all, Val_Freq, runs.ports, runs.feeds);
+}
+
+namespace {
+
+// The differential impedance a balanced output sees, or nothing where the
+// station takes no power (the points do not depend on the output chosen).
+std::optional<Complex> differentialOf(const PortMatrix& m)
+{
+    try {
+        const Complex z = commonModePoint(m, TunerOutput::Symmetric, 0, 1).zd;
+        return std::isfinite(std::abs(z)) ? std::optional<Complex>(z) : std::nullopt;
+    } catch (const QuorError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+StationRuns stationRuns(const CommonModeInput& in, const EngineOptions& options, const std::atomic<bool>* cancel)
+{
+    StationRuns r;
+    r.samples = in.samples;
+    r.ports = stationPortMatrices(in.antenna, in.line, in.settings, samplesMHz(r.samples), options, cancel);
+    const bool wholeBand
+        = std::any_of(r.samples.begin(), r.samples.end(), [](const ChainSample& s) { return s.between; });
+    for (int round = 0; wholeBand && round < 12; ++round) {
+        std::map<int, int> perBand;
+        for (const ChainSample& s : r.samples)
+            ++perBand[s.band];
+        std::vector<ChainSample> added;
+        for (size_t k = 0; k + 1 < r.samples.size(); ++k) {
+            const ChainSample &a = r.samples[k], &b = r.samples[k + 1];
+            if (a.band != b.band || b.kHz - a.kHz < 2 * MinSampleKHz || perBand[a.band] >= MaxBandSamples)
+                continue;
+            const std::optional<Complex> za = differentialOf(r.ports[k]);
+            const std::optional<Complex> zb = differentialOf(r.ports[k + 1]);
+            if (za && zb && std::abs(*zb - *za) <= WholeBandStep * std::max(std::abs(*za), std::abs(*zb)))
+                continue;
+            if (!za && !zb)
+                continue; // nothing to follow between impossible points
+            ChainSample mid = a;
+            mid.point = BandPoint::Reference;
+            mid.between = true;
+            mid.kHz = (a.kHz + b.kHz) / 2;
+            added.push_back(mid);
+            ++perBand[a.band];
+        }
+        if (added.empty())
+            break;
+        const std::vector<PortMatrix> more
+            = stationPortMatrices(in.antenna, in.line, in.settings, samplesMHz(added), options, cancel);
+        std::vector<std::pair<ChainSample, PortMatrix>> all;
+        for (size_t k = 0; k < r.samples.size(); ++k)
+            all.emplace_back(r.samples[k], r.ports[k]);
+        for (size_t k = 0; k < added.size(); ++k)
+            all.emplace_back(added[k], more[k]);
+        std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) {
+            return x.first.band != y.first.band ? false : x.first.kHz < y.first.kHz;
+        });
+        r.samples.clear();
+        r.ports.clear();
+        for (auto& [s, m] : all) {
+            r.samples.push_back(s);
+            r.ports.push_back(std::move(m));
+        }
+    }
+    r.feeds = feedImpedances(in.antenna, samplesMHz(r.samples), options, cancel);
+    return r;
 }

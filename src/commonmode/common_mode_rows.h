@@ -94,6 +94,23 @@ std::vector<double> samplesMHz(const std::vector<ChainSample>& samples);
 std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandRows& Val_Freq,
     const std::vector<PortMatrix>& matrices, const std::vector<FeedPoint>& feeds);
 
+// Over a whole band, the station's differential impedance is followed: where
+// it moves by more than WholeBandStep (relative) from one point to the next,
+// a point is added halfway, round after round, until it moves less, the
+// points are MinSampleKHz apart, or the band has MaxBandSamples points.
+constexpr double WholeBandStep = 0.01;
+constexpr double MinSampleKHz = 0.5;
+struct StationRuns {
+    std::vector<ChainSample> samples;
+    std::vector<PortMatrix> ports;
+    std::vector<FeedPoint> feeds;
+};
+// The port matrices and the antenna alone's feed points at in.samples, and
+// at the points added between them over a whole band (samples marked
+// between). Throws what stationPortMatrices throws.
+StationRuns stationRuns(
+    const CommonModeInput& in, const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
+
 // The whole: the route checked, the engine run (or its results read back)
 // for the station and the antenna alone, then the rows.
 std::vector<CommonModeRow> commonModeTable(const CommonModeInput& in, const BandRows& Val_Freq,

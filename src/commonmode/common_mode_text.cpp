@@ -11,6 +11,12 @@ namespace {
 
 QString fixed(double v, int decimals) { return fixedText(v, decimals); }
 
+// A frequency in a file: whole kHz where it is whole, else three decimals.
+QString kHzKey(double kHz)
+{
+    return std::abs(kHz - std::round(kHz)) < 5e-4 ? QString::number(qint64(std::llround(kHz))) : fixed(kHz, 3);
+}
+
 QString complexText(Complex z)
 {
     return QStringLiteral("%1 %2 j%3 Ω")
@@ -91,7 +97,7 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
         "icm_max_ma,icm_max_m,self_necessaire_ohm,courant_terre_ma,pertes_terre_w,puissance_ligne_w,nec\n");
     const bool earthed = s.earth == StationEarth::Radials;
     for (const CommonModeRow& r : rows) {
-        QStringList row = { QString::number(r.metres), sampleKey(r.sample), QString::number(r.sample.kHz, 'g', 10) };
+        QStringList row = { QString::number(r.metres), sampleKey(r.sample), kHzKey(r.sample.kHz) };
         if (!r.possible) {
             for (int k = 0; k < 13; ++k)
                 row << QString();

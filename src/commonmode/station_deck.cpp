@@ -193,6 +193,31 @@ QString portMatrixDeck(const StationStructure& st, double freqMHz)
     return d + QStringLiteral("EN\n");
 }
 
+QString stationDeckFile(
+    const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz)
+{
+    QString d = loadedStationDeck(st, gapVolts, chokeOhms, freqMHz).remove(lineCurrentsCard(st));
+    QString about = QStringLiteral("CM Quor: the whole station at %1 MHz, the line as two wires\n").arg(num(freqMHz));
+    about += QStringLiteral("CM tuner output: the gaps on tag %1 segment %2 and tag %3 segment %4\n")
+                 .arg(st.port[0].tag)
+                 .arg(st.port[0].segment)
+                 .arg(st.port[1].tag)
+                 .arg(st.port[1].segment);
+    if (st.ports == MaxPorts)
+        about += QStringLiteral("CM common-mode choke: tag %1 segment %2, %3 %4 j%5 ohms; earth: tag %6 segment %7, "
+                                "%8 ohms\n")
+                     .arg(st.port[2].tag)
+                     .arg(st.port[2].segment)
+                     .arg(num(chokeOhms.real()), chokeOhms.imag() < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                         num(std::abs(chokeOhms.imag())))
+                     .arg(st.port[3].tag)
+                     .arg(st.port[3].segment)
+                     .arg(num(st.earthOhms));
+    else
+        about += QStringLiteral("CM floating tuner: no earth\n");
+    return d.replace(QStringLiteral("CM Quor: station with its line as two wires\n"), about);
+}
+
 QString loadedStationDeck(
     const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz)
 {

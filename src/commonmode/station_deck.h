@@ -66,3 +66,9 @@ QString portMatrixDeck(const StationStructure& st, double freqMHz);
 // (neither when floating).
 QString loadedStationDeck(
     const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz);
+
+// The same deck for the user to open in another NEC-2 program: what it is
+// said in comment cards (the tuner's ports, the choke's and the earth's load
+// cards), every current printed.
+QString stationDeckFile(
+    const StationStructure& st, const std::complex<double> gapVolts[2], std::complex<double> chokeOhms, double freqMHz);

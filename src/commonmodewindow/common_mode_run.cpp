@@ -5,6 +5,7 @@
 #include "toolkit/language.h"
 
 #include "commonmode/common_mode_text.h"
+#include "commonmode/station_deck.h"
 #include "commonmodewindow/along_chart.h"
 #include "nec/deck.h"
 #include "stationwindow/route_view.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +87,7 @@ void CommonModeWindow::recompute()
     deckSettings.output = TunerOutput::Symmetric;
     pendingKey += QStringLiteral("%1 %2 %3 %4\n").arg(l.z0).arg(l.vf).arg(l.lengthM).arg(l.lossDb100m)
         + formatRouteSettings(deckSettings, true);
-    if (engine.holds(pendingKey) && kept.ports.size() == input.samples.size()) {
+    if (engine.holds(pendingKey) && !kept.ports.empty()) {
         refresh();
         return;
     }
@@ -100,14 +102,7 @@ void CommonModeWindow::startEngine()
 {
     ++starts;
     const CommonModeInput in = input;
-    engine.run(
-        [in](const std::atomic<bool>* cancelled) {
-            const std::vector<double> f = samplesMHz(in.samples);
-            Matrices m;
-            m.ports = stationPortMatrices(in.antenna, in.line, in.settings, f, {}, cancelled);
-            m.feeds = feedImpedances(in.antenna, f, {}, cancelled);
-            return m;
-        },
+    engine.run([in](const std::atomic<bool>* cancelled) { return stationRuns(in, {}, cancelled); },
         [this](const Matrices& m) {
             kept = m;
             status.showDone(QString());
@@ -179,9 +174,10 @@ void CommonModeWindow::refresh()
 {
     chokeEdit->setEnabled(chokeBox->currentIndex() == int(ChokeKind::Ohms));
     chokeFileButton->setEnabled(chokeBox->currentIndex() == int(ChokeKind::File));
-    if (kept.ports.size() != input.samples.size() || kept.feeds.size() != input.samples.size())
+    if (kept.ports.empty() || kept.ports.size() != kept.samples.size() || kept.feeds.size() != kept.samples.size())
         return;
     CommonModeInput in = input;
+    in.samples = kept.samples;
     CommonModeWindowSettings s;
     shown.clear();
     if (readFields(in, s)) {
@@ -214,6 +210,17 @@ void CommonModeWindow::showError(const QString& text)
     kept = {};
     shown.clear();
     showRows();
+}
+
+void CommonModeWindow::saveDeck(const QString& path, double kHz) const
+{
+    const StationStructure st = stationStructure(input.antenna, input.line, input.settings, kHz / 1000);
+    Complex v[2];
+    outputVolts(input.settings.output, 1, v, st.hotWire);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(stationDeckFile(st, v, chokeAt(input.choke, kHz), kHz / 1000).toLatin1()) < 0 || !out.commit())
+        throw QuorError(Quor::tr("Impossible d'écrire %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void CommonModeWindow::exportCsv(const QString& path) const

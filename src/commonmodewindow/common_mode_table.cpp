@@ -98,6 +98,7 @@ void CommonModeWindow::showRows()
     table->resizeColumnsToContents();
     table->setUpdatesEnabled(true);
     exportButton->setEnabled(!shown.empty());
+    deckButton->setEnabled(!shown.empty());
     // The same row as before when there is one, else the first reference.
     const int row = before >= 0 && before < table->rowCount() ? before : chosen;
     if (row >= 0)

@@ -51,6 +51,20 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
             status.showDone(Quor::tr("Écrit : %1").arg(path));
         });
     });
+    connect(deckButton, &QPushButton::clicked, this, [this, guard] {
+        guard([this] {
+            const int row = std::max(0, table->currentRow());
+            if (row >= int(shown.size()))
+                return;
+            const QString path = askSavePath(this, Quor::tr("Enregistrer le fichier NEC-2"),
+                Quor::tr("station-%1kHz.nec").arg(QString::number(std::lround(shown[size_t(row)].sample.kHz))),
+                { Quor::tr("NEC-2 (*.nec)") });
+            if (path.isEmpty())
+                return;
+            saveDeck(path, shown[size_t(row)].sample.kHz);
+            status.showDone(Quor::tr("Écrit : %1").arg(path));
+        });
+    });
     connect(chokeBox, &QComboBox::currentIndexChanged, this, [this, guard] { guard([this] { fieldsEdited(); }); });
     for (QLineEdit* e : { chokeEdit, targetEdit, powerEdit })
         connect(e, &QLineEdit::textChanged, this, [this, guard] { guard([this] { fieldsEdited(); }); });
@@ -198,6 +212,12 @@ void CommonModeWindow::build()
     status = addStatusRow(this, layout, Quor::tr("Exporter CSV…"), "exportButton");
     exportButton = status.action;
     exportButton->setEnabled(false);
+    deckButton = new QPushButton(Quor::tr("Enregistrer le fichier NEC-2…"), this);
+    deckButton->setObjectName(QStringLiteral("deckButton"));
+    deckButton->setToolTip(Quor::tr("Le fichier NEC-2 de toute la station au point choisi dans le tableau, la self en "
+                                    "carte LD, pour l'ouvrir dans un autre programme NEC-2"));
+    deckButton->setEnabled(false);
+    status.row->insertWidget(status.row->indexOf(exportButton), deckButton);
     resize(1270, 680); // within a 1920 x 1080 screen at 150 %
 }
 

@@ -55,6 +55,7 @@ public:
     QTableWidget* table;
     AlongChart* chart;
     QPushButton* exportButton;
+    QPushButton* deckButton;
 
     const std::vector<CommonModeRow>& rows() const { return shown; }
     bool busy() const { return engine.busy(); }
@@ -65,15 +66,15 @@ public:
     void setChokeFile(const QString& path);
     // The CSV of quor mode-commun for the rows shown. Throws a QuorError.
     void exportCsv(const QString& path) const;
+    // The station's NEC-2 deck at kHz as computed, the choke as a load card.
+    // Throws a QuorError.
+    void saveDeck(const QString& path, double kHz) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    struct Matrices {
-        std::vector<PortMatrix> ports;
-        std::vector<FeedPoint> feeds;
-    };
+    using Matrices = StationRuns; // with the points added over whole bands
 
     void build();
     void recompute();

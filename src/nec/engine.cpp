@@ -3,8 +3,8 @@
 #include "toolkit/language.h"
 
 #include "nec/deck.h"
-#include "nec/engine_process.h"
 #include "nec/disk_cache.h"
+#include "nec/engine_process.h"
 #include "nec/nec_report.h"
 #include "nec/patterns.h"
 #include "nec/result_checks.h"
@@ -50,7 +50,6 @@ QString engineMissingMessage()
 bool engineAvailable(const EngineOptions& options) { return !programPath(options).isEmpty(); }
 
 namespace {
-
 
 [[noreturn]] void unreadable(size_t found, size_t expected, const QString& error)
 {
@@ -156,6 +155,13 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
 
     std::vector<Result> fresh
         = computed<Result>(freqsMHz, missing, GroundModel::Sommerfeld, options, cancel, deckOf, parse);
+    // The frequency as asked, not as the report rounds it (14.00546875 MHz
+    // prints as 14.005): what is kept on disk is found again by it.
+    auto asAsked = [&](std::vector<Result>& results, const std::vector<size_t>& which) {
+        for (size_t k = 0; k < which.size(); ++k)
+            results[k].freqMHz = freqsMHz[which[k]];
+    };
+    asAsked(fresh, missing);
     // Computed again over the approximate ground: the impossible ones, and
     // those the exact ground computes with Norton's formulas near the surface.
     std::vector<size_t> again, where;
@@ -174,6 +180,7 @@ std::vector<Result> cached(QHash<QString, Result>& store, const Antenna& a, cons
     if (!again.empty()) {
         std::vector<Result> retried
             = computed<Result>(freqsMHz, again, GroundModel::ReflectionCoefficient, options, cancel, deckOf, parse);
+        asAsked(retried, again);
         for (size_t n = 0; n < again.size(); ++n) {
             Result& r = fresh[where[n]];
             const bool exact = isPossible(r), approximate = isPossible(retried[n]);
