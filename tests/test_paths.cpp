@@ -8,10 +8,17 @@
 #include "paths/hops.h"
 #include "paths/path_gain.h"
 #include "paths/regions.h"
+#include "project/project_file.h"
 #include "run_quor.h"
+#include "station/station_settings.h"
 #include "toolkit/errors.h"
+#include "wait.h"
+#include "window_fixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -302,4 +309,61 @@ TEST(Paths, CommandLine)
         EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.option))) << r.err.toStdString();
     }
+}
+
+// The station's place and orientation: typed in Ma station, refused there
+// when they do not read, kept in the station file and in a project, which
+// reads one written before them.
+class StationPlaceTest : public WindowTest { };
+
+TEST_F(StationPlaceTest, TypedKeptAndRefused)
+{
+    TForm1& w = open();
+    StationWindow& s = stationWindowOf(w);
+    const auto type = [](QLineEdit* e, const QString& text) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    };
+    const auto station = [] {
+        QString notice;
+        return loadStationSettings(QStringLiteral("Quor-station.ini"), notice);
+    };
+    const struct {
+        const char* location;
+        const char* orientation;
+        const char* named; // in the message, empty when accepted
+    } cases[] = {
+        { "JN18du", "30", "" },
+        { "48.85;2.35", "0", "" },
+        { "JN1", "30", "JN1" },
+        { "JN18du", "400", "360" },
+        { "JN18du", "nord", "orientation" },
+        { "", "12.5", "" },
+    };
+    for (const auto& c : cases) {
+        const ChainChoice before = station();
+        type(s.locationEdit, QString::fromLatin1(c.location));
+        type(s.orientationEdit, QString::fromLatin1(c.orientation));
+        EXPECT_TRUE(cameWithin(5000, [&] { return !s.savePending(); })) << c.location;
+        if (*c.named) {
+            EXPECT_TRUE(s.errorLabel->text().contains(QLatin1String(c.named), Qt::CaseInsensitive))
+                << c.location << " " << c.orientation << ": " << s.errorLabel->text().toStdString();
+            EXPECT_EQ(station(), before) << "nothing written";
+        } else {
+            EXPECT_TRUE(s.errorLabel->text().isEmpty()) << s.errorLabel->text().toStdString();
+            EXPECT_EQ(station().location, QString::fromLatin1(c.location));
+            EXPECT_DOUBLE_EQ(station().orientationDeg.toDouble(), QString::fromLatin1(c.orientation).toDouble());
+        }
+    }
+    Project p;
+    p.station.location = QStringLiteral("FN31pr");
+    p.station.orientationDeg = QStringLiteral("45");
+    const QByteArray text = formatProject(p);
+    EXPECT_EQ(readProject(text).station, p.station);
+    QByteArray old = text;
+    old.replace("lieu=FN31pr\n", "").replace("orientation=45\n", "");
+    const Project before = readProject(old);
+    EXPECT_TRUE(before.station.location.isEmpty());
+    EXPECT_EQ(before.station.orientationDeg, QStringLiteral("0"));
 }

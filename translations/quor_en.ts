@@ -5147,5 +5147,29 @@ Without arguments, quor opens its window in the current folder.
         <source>Polynésie française</source>
         <translation>French Polynesia</translation>
     </message>
+    <message>
+        <source>orientation</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <source>L&apos;orientation va de 0 à 360°.</source>
+        <translation>The orientation goes from 0 to 360°.</translation>
+    </message>
+    <message>
+        <source>Orientation (°) :</source>
+        <translation>Orientation (°):</translation>
+    </message>
+    <message>
+        <source>Direction du bout de la branche 1 (le bout gauche), en degrés depuis le nord dans le sens horaire : l&apos;axe du doublet (d&apos;un V, la ligne entre ses bouts)</source>
+        <translation>Direction of the end of branch 1 (the left end), in degrees clockwise from north: the doublet&apos;s axis (for a V, the line between its ends)</translation>
+    </message>
+    <message>
+        <source>Lieu :</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Lieu de la station : localisateur de 4 ou 6 caractères (JN18du) ou latitude et longitude en degrés (48.85;2.35) ; vide : non dit</source>
+        <translation>The station&apos;s place: locator of 4 or 6 characters (JN18du) or latitude and longitude in degrees (48.85;2.35); empty: not said</translation>
+    </message>
 </context>
 </TS>

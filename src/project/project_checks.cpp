@@ -41,28 +41,28 @@ namespace {
         }
     }
 
-// A project of before the station had a section of its own: the budget's
-// holds the station as its first (a_ keys).
-bool stationInBudget(const std::vector<Section>& sections)
-{
-    return std::any_of(sections.begin(), sections.end(), [](const Section& s) {
-        return s.name == QLatin1String(BudgetSettingsFileName) && s.keys.contains(QStringLiteral("a_position"));
-    });
-}
+    // A project of before the station had a section of its own: the budget's
+    // holds the station as its first (a_ keys).
+    bool stationInBudget(const std::vector<Section>& sections)
+    {
+        return std::any_of(sections.begin(), sections.end(), [](const Section& s) {
+            return s.name == QLatin1String(BudgetSettingsFileName) && s.keys.contains(QStringLiteral("a_position"));
+        });
+    }
 
-// The keys of the line's route and the station's earth, which a project
-// written before them lacks altogether (it then has the defaults).
-bool routeKey(const QString& key)
-{
-    CommonModeSettings s;
-    bool ok = false;
-    return readRouteKey(key, QString(), s, ok);
-}
+    // The keys of the line's route and the station's earth, which a project
+    // written before them lacks altogether (it then has the defaults).
+    bool routeKey(const QString& key)
+    {
+        CommonModeSettings s;
+        bool ok = false;
+        return readRouteKey(key, QString(), s, ok);
+    }
 
-bool hasRouteKeys(const Section& s)
-{
-    return std::any_of(s.keys.keyBegin(), s.keys.keyEnd(), [](const QString& k) { return routeKey(k); });
-}
+    bool hasRouteKeys(const Section& s)
+    {
+        return std::any_of(s.keys.keyBegin(), s.keys.keyEnd(), [](const QString& k) { return routeKey(k); });
+    }
 
 } // namespace
 
@@ -77,7 +77,8 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
             const QString name = QString::fromUtf8(line.mid(1, line.size() - 2));
             const auto found
                 = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return s.name == name; });
-            if (found == sections.end() && name == QLatin1String(StationSettingsFileName) && stationInBudget(sections)) {
+            if (found == sections.end() && name == QLatin1String(StationSettingsFileName)
+                && stationInBudget(sections)) {
                 in = nullptr; // written before the station had a section: it is the budget's first
                 continue;
             }
@@ -92,6 +93,12 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
             const QString key = QString::fromUtf8(line.left(eq));
             if (!in->keys.contains(key) && in->name == QLatin1String(AntennaSettingsFileName) && routeKey(key)
                 && !hasRouteKeys(*in))
+                continue;
+            // Written before the station's place, which it then lacks
+            // altogether: not said, branch 1 to the north.
+            if (!in->keys.contains(key) && in->name == QLatin1String(StationSettingsFileName)
+                && (key == QLatin1String("lieu") || key == QLatin1String("orientation"))
+                && !in->keys.contains(QStringLiteral("lieu")) && !in->keys.contains(QStringLiteral("orientation")))
                 continue;
             if (!in->keys.contains(key))
                 refuse(
