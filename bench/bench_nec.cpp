@@ -14,6 +14,8 @@
 #include "measure/line_fit.h"
 #include "measure/measure_window.h"
 #include "nec/engine.h"
+#include "paths/path_gain.h"
+#include "paths/regions.h"
 #include "station/ledger.h"
 #include "stationwindow/antenna_fields.h"
 #include "stationwindow/station_window.h"
@@ -98,6 +100,42 @@ void BM_PatternsSommerfeld2Degrees(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PatternsSommerfeld2Degrees)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The paths' table for the same 8 bands and 5 targets, beside the patterns
+// above: cold (0, nothing kept: the patterns' own runs and the table) and
+// warm (1, the results read back from the disk as at a second start).
+void BM_PathTable8Bands5Targets(benchmark::State& st)
+{
+    const ImpedanceModel m = defaultModel(GroundKind::Real);
+    std::vector<double> f;
+    std::vector<qint32> metres;
+    for (const BandSample& s : m.samples)
+        if (s.point == BandPoint::Reference) {
+            f.push_back(s.kHz / 1000);
+            metres.push_back(qint32(std::lround(299792.458 / s.kHz)));
+        }
+    std::vector<PathTarget> targets;
+    for (const char* key : { "usa-est", "japon", "bresil", "afrique-sud", "australie-est" })
+        targets.push_back({ QString::fromLatin1(key), regionOfKey(QString::fromLatin1(key))->centre() });
+    PathInputs in;
+    in.station = placeOf(QStringLiteral("JN18du"));
+    in.orientationDeg = 90;
+    clearEngineCache();
+    radiationPatterns(m.antenna, f, 2);
+    for (auto _ : st) {
+        if (st.range(0) == 0)
+            clearEngineCache();
+        else
+            clearEngineMemoryCache();
+        const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, f, 2);
+        std::vector<BandGrid> bands;
+        for (size_t i = 0; i < grids.size(); ++i)
+            bands.push_back({ metres[i], grids[i] });
+        benchmark::DoNotOptimize(pathBands(in, targets, bands));
+    }
+    st.counters["bands"] = double(f.size());
+}
+BENCHMARK(BM_PathTable8Bands5Targets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The power budget of 8 bands x 3 points over average ground, cold: the
 // patterns with their average gain and power budget, then the ledger.

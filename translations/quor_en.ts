@@ -4580,44 +4580,6 @@ Z_d: what the tuner sees of the whole station (antenna, line as two wires, earth
         <translation>Earth lead: %1 m does not reach down from the tuner at %2 m to the radials 5 cm above the ground.</translation>
     </message>
     <message>
-        <source>Utilisation : quor [--help | --version]
-              quor impedances [options]   (quor impedances --help)
-              quor lignes [options]       (quor lignes --help)
-              quor diagrammes [options]   (quor diagrammes --help)
-              quor accord [options]       (quor accord --help)
-              quor trace --png FICHIER [options]   (quor trace --help)
-              quor mesure FICHIER.s1p [options]   (quor mesure --help)
-              quor sans-boite [options]   (quor sans-boite --help)
-              quor bilan [options]        (quor bilan --help)
-              quor mode-commun [options]  (quor mode-commun --help)
-              quor nec --frequence KHZ [options]   (quor nec --help)
-              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-              quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
-              quor projet --enregistrer FICHIER [options]   (quor projet --help)
-              quor station [--projet FICHIER]   (quor station --help)
-Sans argument, quor ouvre sa fenêtre dans le dossier courant.
---langue fr|en choisit la langue (sinon celle du système).
-</source>
-        <translation>Usage: quor [--help | --version]
-       quor impedances [options]   (quor impedances --help)
-       quor lignes [options]       (quor lignes --help)
-       quor diagrammes [options]   (quor diagrammes --help)
-       quor accord [options]       (quor accord --help)
-       quor trace --png FILE [options]   (quor trace --help)
-       quor mesure FILE.s1p [options]   (quor mesure --help)
-       quor sans-boite [options]   (quor sans-boite --help)
-       quor bilan [options]        (quor bilan --help)
-       quor mode-commun [options]  (quor mode-commun --help)
-       quor nec --frequence KHZ [options]   (quor nec --help)
-       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
-       quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
-       quor projet --enregistrer FILE [options]   (quor projet --help)
-       quor station [--projet FILE]   (quor station --help)
-Without arguments, quor opens its window in the current folder.
---langue fr|en chooses the language (otherwise the system&apos;s).
-</translation>
-    </message>
-    <message>
         <source>port série de l&apos;analyseur : son nom (ttyACM0) ou son chemin (/dev/ttyACM0)</source>
         <translation>the analyser&apos;s serial port: its name (ttyACM0) or its path (/dev/ttyACM0)</translation>
     </message>
@@ -4922,8 +4884,352 @@ Without arguments, quor opens its window in the current folder.
         <translation>Save the NEC-2 file…</translation>
     </message>
     <message>
+        <source>Utilisation : quor [--help | --version]
+              quor impedances [options]   (quor impedances --help)
+              quor lignes [options]       (quor lignes --help)
+              quor diagrammes [options]   (quor diagrammes --help)
+              quor trajets --de LIEU --vers LIEUX [options]   (quor trajets --help)
+              quor accord [options]       (quor accord --help)
+              quor trace --png FICHIER [options]   (quor trace --help)
+              quor mesure FICHIER.s1p [options]   (quor mesure --help)
+              quor sans-boite [options]   (quor sans-boite --help)
+              quor bilan [options]        (quor bilan --help)
+              quor mode-commun [options]  (quor mode-commun --help)
+              quor nec --frequence KHZ [options]   (quor nec --help)
+              quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+              quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
+              quor projet --enregistrer FICHIER [options]   (quor projet --help)
+              quor station [--projet FICHIER]   (quor station --help)
+Sans argument, quor ouvre sa fenêtre dans le dossier courant.
+--langue fr|en choisit la langue (sinon celle du système).
+</source>
+        <translation>Usage: quor [--help | --version]
+       quor impedances [options]   (quor impedances --help)
+       quor lignes [options]       (quor lignes --help)
+       quor diagrammes [options]   (quor diagrammes --help)
+       quor trajets --de PLACE --vers PLACES [options]   (quor trajets --help)
+       quor accord [options]       (quor accord --help)
+       quor trace --png FILE [options]   (quor trace --help)
+       quor mesure FILE.s1p [options]   (quor mesure --help)
+       quor sans-boite [options]   (quor sans-boite --help)
+       quor bilan [options]        (quor bilan --help)
+       quor mode-commun [options]  (quor mode-commun --help)
+       quor nec --frequence KHZ [options]   (quor nec --help)
+       quor balayage --de KHZ --a KHZ --pas KHZ [options]   (quor balayage --help)
+       quor vna --port PORT --de KHZ --a KHZ [options]   (quor vna --help)
+       quor projet --enregistrer FILE [options]   (quor projet --help)
+       quor station [--projet FILE]   (quor station --help)
+Without arguments, quor opens its window in the current folder.
+--langue fr|en chooses the language (otherwise the system&apos;s).
+</translation>
+    </message>
+    <message>
+        <source>--vers : « %1 » n&apos;est ni un localisateur (JN18, JN18du), ni une latitude et une longitude (48.85,2.35), ni une région (quor trajets --regions).</source>
+        <translation>--vers: “%1” is neither a locator (JN18, JN18du), nor a latitude and longitude (48.85,2.35), nor a region (quor trajets --regions).</translation>
+    </message>
+    <message>
+        <source>la station : localisateur ou latitude,longitude en degrés</source>
+        <translation>the station: locator or latitude,longitude in degrees</translation>
+    </message>
+    <message>
+        <source>les cibles, séparées par des virgules : localisateurs, latitude,longitude ou régions</source>
+        <translation>the targets, separated by commas: locators, latitude,longitude or regions</translation>
+    </message>
+    <message>
+        <source>direction du bout de la branche 1, en degrés depuis le nord (0)</source>
+        <translation>direction of the end of branch 1, in degrees from north (0)</translation>
+    </message>
+    <message>
+        <source>hauteur basse du miroir de la couche F, en km (250)</source>
+        <translation>low height of the F layer&apos;s mirror, in km (250)</translation>
+    </message>
+    <message>
+        <source>hauteur haute du miroir de la couche F, en km (400)</source>
+        <translation>high height of the F layer&apos;s mirror, in km (400)</translation>
+    </message>
+    <message>
+        <source>par le grand arc (le chemin long)</source>
+        <translation>by the long path (the greater arc)</translation>
+    </message>
+    <message>
+        <source>liste les régions connues et s&apos;arrête</source>
+        <translation>lists the known regions and stops</translation>
+    </message>
+    <message>
+        <source>Angles de départ des trajets vers des cibles, et gain du doublet calculé avec NEC-2 à ces angles, bande par bande.</source>
+        <translation>Take-off angles of the paths to targets, and the doublet&apos;s gain computed with NEC-2 at those angles, band by band.</translation>
+    </message>
+    <message>
+        <source>--de : donnez le lieu de la station (localisateur ou latitude,longitude).</source>
+        <translation>--de: give the station&apos;s place (locator or latitude,longitude).</translation>
+    </message>
+    <message>
+        <source>--vers : donnez au moins une cible.</source>
+        <translation>--vers: give at least one target.</translation>
+    </message>
+    <message>
+        <source>--orientation : de −360 à 360 degrés.</source>
+        <translation>--orientation: from −360 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>--%1 : de %2 à %3 km.</source>
+        <translation>--%1: from %2 to %3 km.</translation>
+    </message>
+    <message>
+        <source>--couche-basse : %1 km dépasse --couche-haute (%2 km).</source>
+        <translation>--couche-basse: %1 km is above --couche-haute (%2 km).</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est ni un localisateur de 4 ou 6 caractères (JN18, JN18du), ni une latitude et une longitude en degrés (48.85,2.35 ; latitude de −90 à 90, longitude de −180 à 180).</source>
+        <translation>“%1” is neither a locator of 4 or 6 characters (JN18, JN18du), nor a latitude and longitude in degrees (48.85,2.35; latitude from −90 to 90, longitude from −180 to 180).</translation>
+    </message>
+    <message>
+        <source>La cible est à moins de %1 km de la station : pas de trajet.</source>
+        <translation>The target is less than %1 km from the station: no path.</translation>
+    </message>
+    <message>
+        <source>La hauteur de la couche F doit être comprise entre %1 et %2 km.</source>
+        <translation>The F layer&apos;s height must be between %1 and %2 km.</translation>
+    </message>
+    <message>
+        <source>La hauteur basse de la couche F (%1 km) dépasse la haute (%2 km).</source>
+        <translation>The F layer&apos;s low height (%1 km) is above the high one (%2 km).</translation>
+    </message>
+    <message>
+        <source>États-Unis, côte est</source>
+        <translation>United States, east coast</translation>
+    </message>
+    <message>
+        <source>États-Unis, centre</source>
+        <translation>United States, centre</translation>
+    </message>
+    <message>
+        <source>États-Unis, côte ouest</source>
+        <translation>United States, west coast</translation>
+    </message>
+    <message>
+        <source>Alaska</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>Hawaï</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>Canada, est</source>
+        <translation>Canada, east</translation>
+    </message>
+    <message>
+        <source>Canada, ouest</source>
+        <translation>Canada, west</translation>
+    </message>
+    <message>
+        <source>Saint-Pierre-et-Miquelon</source>
+        <translation>Saint Pierre and Miquelon</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Caraïbes</source>
+        <translation>Caribbean</translation>
+    </message>
+    <message>
+        <source>Martinique et Guadeloupe</source>
+        <translation>Martinique and Guadeloupe</translation>
+    </message>
+    <message>
+        <source>Guyane</source>
+        <translation>French Guiana</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venezuela</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brazil</translation>
+    </message>
+    <message>
+        <source>Pérou</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Argentine</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Chili</source>
+        <translation>Chile</translation>
+    </message>
+    <message>
+        <source>Antarctique (péninsule)</source>
+        <translation>Antarctica (peninsula)</translation>
+    </message>
+    <message>
+        <source>Groenland</source>
+        <translation>Greenland</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Iceland</translation>
+    </message>
+    <message>
+        <source>Açores</source>
+        <translation>Azores</translation>
+    </message>
+    <message>
+        <source>Canaries</source>
+        <translation>Canary Islands</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>United Kingdom</translation>
+    </message>
+    <message>
+        <source>Scandinavie</source>
+        <translation>Scandinavia</translation>
+    </message>
+    <message>
+        <source>Europe de l&apos;Est</source>
+        <translation>Eastern Europe</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Russie d&apos;Europe</source>
+        <translation>European Russia</translation>
+    </message>
+    <message>
+        <source>Sibérie</source>
+        <translation>Siberia</translation>
+    </message>
+    <message>
+        <source>Extrême-Orient russe</source>
+        <translation>Russian Far East</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turkey</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Golfe Persique</source>
+        <translation>Persian Gulf</translation>
+    </message>
+    <message>
+        <source>Maroc</source>
+        <translation>Morocco</translation>
+    </message>
+    <message>
+        <source>Égypte</source>
+        <translation>Egypt</translation>
+    </message>
+    <message>
+        <source>Afrique de l&apos;Ouest</source>
+        <translation>West Africa</translation>
+    </message>
+    <message>
+        <source>Afrique centrale</source>
+        <translation>Central Africa</translation>
+    </message>
+    <message>
+        <source>Afrique de l&apos;Est</source>
+        <translation>East Africa</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>South Africa</translation>
+    </message>
+    <message>
+        <source>La Réunion et Madagascar</source>
+        <translation>Réunion and Madagascar</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>South Korea</translation>
+    </message>
+    <message>
+        <source>Taïwan</source>
+        <translation>Taiwan</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippines</translation>
+    </message>
+    <message>
+        <source>Asie du Sud-Est</source>
+        <translation>Southeast Asia</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message>
+        <source>Australie, est</source>
+        <translation>Australia, east</translation>
+    </message>
+    <message>
+        <source>Australie, ouest</source>
+        <translation>Australia, west</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>New Zealand</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Calédonie</source>
+        <translation>New Caledonia</translation>
+    </message>
+    <message>
+        <source>Polynésie française</source>
+        <translation>French Polynesia</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <source>L&apos;orientation va de 0 à 360°.</source>
+        <translation>The orientation goes from 0 to 360°.</translation>
+    </message>
+    <message>
+        <source>Orientation (°) :</source>
+        <translation>Orientation (°):</translation>
+    </message>
+    <message>
+        <source>Direction du bout de la branche 1 (le bout gauche), en degrés depuis le nord dans le sens horaire : l&apos;axe du doublet (d&apos;un V, la ligne entre ses bouts)</source>
+        <translation>Direction of the end of branch 1 (the left end), in degrees clockwise from north: the doublet&apos;s axis (for a V, the line between its ends)</translation>
+    </message>
+    <message>
+        <source>Lieu :</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Lieu de la station : localisateur de 4 ou 6 caractères (JN18du) ou latitude et longitude en degrés (48.85;2.35) ; vide : non dit</source>
+        <translation>The station&apos;s place: locator of 4 or 6 characters (JN18du) or latitude and longitude in degrees (48.85;2.35); empty: not said</translation>
+    </message>
+    <message>
         <source>Le fichier NEC-2 de toute la station au point choisi dans le tableau, la self en carte LD, pour l&apos;ouvrir dans un autre programme NEC-2</source>
-        <translation>The NEC-2 file of the whole station at the point chosen in the table, the choke as an LD card, to open in another NEC-2 program</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

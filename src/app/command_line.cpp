@@ -17,6 +17,7 @@ QString usage()
                     "              quor impedances [options]   (quor impedances --help)\n"
                     "              quor lignes [options]       (quor lignes --help)\n"
                     "              quor diagrammes [options]   (quor diagrammes --help)\n"
+                    "              quor trajets --de LIEU --vers LIEUX [options]   (quor trajets --help)\n"
                     "              quor accord [options]       (quor accord --help)\n"
                     "              quor trace --png FICHIER [options]   (quor trace --help)\n"
                     "              quor mesure FICHIER.s1p [options]   (quor mesure --help)\n"
@@ -84,6 +85,8 @@ int dispatch(const QStringList& args, QTextStream& out, QTextStream& err)
         return linesCommand(args.mid(1), out, err);
     if (first == QLatin1String("diagrammes"))
         return patternsCommand(args.mid(1), out, err);
+    if (first == QLatin1String("trajets"))
+        return pathsCommand(args.mid(1), out, err);
     if (first == QLatin1String("accord"))
         return tunerCommand(args.mid(1), out, err);
     if (first == QLatin1String("mesure"))

@@ -94,6 +94,7 @@ int reported(const QString& command, QTextStream& err, const std::function<void(
 int impedancesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int linesCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+int pathsCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int tunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int measureCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 int noTunerCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -94,6 +94,12 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
             if (!in->keys.contains(key) && in->name == QLatin1String(AntennaSettingsFileName) && routeKey(key)
                 && !hasRouteKeys(*in))
                 continue;
+            // Written before the station's place, which it then lacks
+            // altogether: not said, branch 1 to the north.
+            if (!in->keys.contains(key) && in->name == QLatin1String(StationSettingsFileName)
+                && (key == QLatin1String("lieu") || key == QLatin1String("orientation"))
+                && !in->keys.contains(QStringLiteral("lieu")) && !in->keys.contains(QStringLiteral("orientation")))
+                continue;
             if (!in->keys.contains(key))
                 refuse(
                     in->last, Quor::tr("[%1] : la clé %2 manque : le projet est coupé ou abîmé.").arg(in->name, key));

@@ -2,6 +2,7 @@
 #include "station_settings.h"
 #include "toolkit/language.h"
 
+#include "paths/geo.h"
 #include "station/feeders.h"
 #include "station/station.h"
 #include "toolkit/errors.h"
@@ -79,7 +80,8 @@ template <class Take> QStringList readLines(const QByteArray& text, Take take)
 bool operator==(const ChainChoice& a, const ChainChoice& b)
 {
     return a.place == b.place && a.tuner == b.tuner && a.balun == b.balun && a.balunLossDb == b.balunLossDb
-        && a.coax == b.coax && a.coaxM == b.coaxM && a.ladder == b.ladder && a.powerW == b.powerW;
+        && a.coax == b.coax && a.coaxM == b.coaxM && a.ladder == b.ladder && a.powerW == b.powerW
+        && a.location == b.location && a.orientationDeg == b.orientationDeg;
 }
 
 ChainKey readChainKey(const QString& key, const QString& value, const QString& prefix, ChainChoice& c)
@@ -110,13 +112,33 @@ QString chainKeys(const ChainChoice& c, const QString& prefix)
     return t;
 }
 
-QByteArray formatStationSettings(const ChainChoice& s) { return chainKeys(s, QString()).toUtf8(); }
+bool validLocation(const QString& text)
+{
+    GeoPoint p;
+    LocatorCell cell;
+    return text.isEmpty() || locatorCell(text, cell) || latLonOf(text, p);
+}
+
+bool validOrientation(const QString& text) { return numberWithin(text, 0, 360, false); }
+
+QByteArray formatStationSettings(const ChainChoice& s)
+{
+    return (chainKeys(s, QString()) + QStringLiteral("lieu=%1\norientation=%2\n").arg(s.location, s.orientationDeg))
+        .toUtf8();
+}
 
 ChainChoice readStationSettings(const QByteArray& text, QString& notice)
 {
     ChainChoice s;
-    const QStringList bad = readLines(text,
-        [&](const QString& key, const QString& value) { return readChainKey(key, value, {}, s) == ChainKey::Read; });
+    const QStringList bad = readLines(text, [&](const QString& key, const QString& value) {
+        if (key == QLatin1String("lieu") && validLocation(value))
+            s.location = value;
+        else if (key == QLatin1String("orientation") && validOrientation(value))
+            s.orientationDeg = value;
+        else
+            return readChainKey(key, value, {}, s) == ChainKey::Read;
+        return true;
+    });
     if (!bad.isEmpty())
         notice = Quor::tr("Réglages de la station en partie illisibles (%1) : valeurs par défaut pour ceux-là.")
                      .arg(excerptList(bad));

@@ -24,6 +24,11 @@ struct ChainChoice {
     QString coaxM = QStringLiteral("0");
     QString ladder = QStringLiteral("reglages"); // a ladder preset key, or the antenna settings' line
     QString powerW = QStringLiteral("100");
+    // Where the station is (a locator or "lat,lon"; empty: not said) and the
+    // bearing of branch 1's end from north, degrees: the station file's own
+    // keys lieu and orientation, not a budget station's.
+    QString location;
+    QString orientationDeg = QStringLiteral("0");
 };
 bool operator==(const ChainChoice& a, const ChainChoice& b);
 
@@ -32,6 +37,9 @@ enum class ChainKey { Other, Read, Refused };
 // key is one of the station's keys after prefix: the value is checked and
 // put in c (Read) or refused (Refused); any other key is left alone.
 ChainKey readChainKey(const QString& key, const QString& value, const QString& prefix, ChainChoice& c);
+// Whether a place and an orientation read as the station file keeps them.
+bool validLocation(const QString& text);
+bool validOrientation(const QString& text);
 // The station's keys, each with prefix, one a line.
 QString chainKeys(const ChainChoice& c, const QString& prefix);
 

@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "core/str_to_real.h"
 #include "nec/shape.h"
+#include "paths/geo.h"
 #include "station/station_summary.h"
 #include "station/station_value.h"
 #include "stationwindow/antenna_fields.h"
@@ -105,6 +106,8 @@ void StationWindow::load()
     antenna->show(antennaSettings);
     route->show(antennaSettings.route);
     chain->show(station);
+    locationEdit->setText(station.location);
+    orientationEdit->setText(decimalComma(station.orientationDeg));
     loading = false;
 }
 
@@ -155,6 +158,21 @@ bool StationWindow::read(AntennaSettings& a, ChainChoice& c)
         return false;
     }
     c = chain->choice();
+    c.location = locationEdit->text().trimmed();
+    if (!validLocation(c.location)) {
+        errorLabel->setText(badPlaceText(c.location));
+        return false;
+    }
+    double orientation = 0;
+    if (!fieldNumber(orientationEdit, orientation)) {
+        errorLabel->setText(typedNumberError(Quor::tr("orientation"), orientationEdit->text()));
+        return false;
+    }
+    c.orientationDeg = QString::number(orientation, 'g', 10);
+    if (!validOrientation(c.orientationDeg)) {
+        errorLabel->setText(Quor::tr("L'orientation va de 0 à 360°."));
+        return false;
+    }
     // Z0 and loss are the type's while one is chosen.
     const bool typed = stationLadderType(c) != nullptr;
     antenna->z0Box->setEnabled(!typed);

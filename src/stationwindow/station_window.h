@@ -23,6 +23,7 @@ class RouteFields;
 class RouteView;
 class MessageBoxes;
 class QLabel;
+class QLineEdit;
 
 // The side view, blank until the fields make a station.
 class StationPictureView : public QWidget {
@@ -60,6 +61,9 @@ public:
     RouteFields* route; // the line's route, the earth and the tuner's output
     RouteView* routeView; // the route drawn, when it fits the doublet and the line
     QLabel* lineLengthLabel;
+    // Where the station is and where branch 1's end points, for the paths.
+    QLineEdit* locationEdit;
+    QLineEdit* orientationEdit;
     QLabel* errorLabel;
     QLabel* noticeLabel;
     StationPictureView* picture;

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,6 +87,26 @@ void StationWindow::build()
     lineLengthLabel->setWordWrap(true);
     grid->addWidget(lineLengthLabel, grid->rowCount(), 0, 1, 2);
     right->addWidget(endGroup);
+    // The station's place and the doublet's bearing, for the paths: one row.
+    auto* placeRow = new QHBoxLayout;
+    const auto placeField = [&](const char* name, const QString& label, const QString& hint) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setToolTip(hint);
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        placeRow->addWidget(caption);
+        placeRow->addWidget(edit, 1);
+        return edit;
+    };
+    locationEdit = placeField("locationEdit", Quor::tr("Lieu :"),
+        Quor::tr("Lieu de la station : localisateur de 4 ou 6 caractères (JN18du) ou latitude et longitude en degrés "
+                 "(48.85;2.35) ; vide : non dit"));
+    orientationEdit = placeField("orientationEdit", Quor::tr("Orientation (°) :"),
+        Quor::tr("Direction du bout de la branche 1 (le bout gauche), en degrés depuis le nord dans le sens horaire : "
+                 "l'axe du doublet (d'un V, la ligne entre ses bouts)"));
+    orientationEdit->setMaximumWidth(60);
+    right->addLayout(placeRow);
 
     picture = new StationPictureView(this);
     picture->setObjectName(QStringLiteral("stationPicture"));
@@ -118,4 +139,6 @@ void StationWindow::build()
     connect(antenna, &AntennaFields::edited, this, guarded);
     connect(chain, &ChainEditor::edited, this, guarded);
     connect(route, &RouteFields::edited, this, guarded);
+    for (QLineEdit* e : { locationEdit, orientationEdit })
+        connect(e, &QLineEdit::textChanged, this, guarded);
 }
