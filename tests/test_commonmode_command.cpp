@@ -443,3 +443,21 @@ TEST(CommonModeCommand, DeckFilesRunAsTheTableSays)
             << kHz.toStdString();
     }
 }
+
+// Long low wires over good ground (2 x 27.3 m at 7 m): on 15 m the exact
+// ground and the approximate one part, and so do finer segments; the point
+// is said not to settle, and no figure is written for it.
+TEST(CommonModeCommand, APointThatDoesNotSettleIsSaidSo)
+{
+    const QuorRun r
+        = runQuorInEmptyFolder(args({ "--branche", "2730", "--hauteur", "7", "--sol", "bon", "--bandes", "15" }));
+    ASSERT_EQ(r.rows.size(), 3u) << r.err.toStdString();
+    const auto& ref = r.rows[1];
+    ASSERT_EQ(ref.at(QStringLiteral("frequence_khz")), QStringLiteral("21200"));
+    EXPECT_EQ(ref.at(QStringLiteral("nec")), QStringLiteral("instable"));
+    for (const char* column : { "zd_r", "zd_x", "icm_db", "idiff_ma" })
+        EXPECT_TRUE(ref.at(QString::fromLatin1(column)).isEmpty()) << column;
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ne se stabilise pas pour la station à 21200 kHz")))
+        << r.err.toStdString();
+    EXPECT_NE(r.code, ExitOk) << "a table with a point missing";
+}

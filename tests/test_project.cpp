@@ -335,7 +335,16 @@ QHash<QString, QString> valuesOf(const QByteArray& text)
             row = 0;
         } else if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0)
             out.insert(section + QLatin1Char('/') + line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-        else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+        else if (section == QLatin1String("[Quor.ini]") && !line.isEmpty()) {
+            // The band file's rows are read by position: the band in columns
+            // 1-2, the frequency in 4-8 ("40050" is 40 m at 50 kHz).
+            const QString raw8 = QString::fromUtf8(raw);
+            bool okBand = false, okFrequency = false;
+            const int band = raw8.left(2).trimmed().toInt(&okBand);
+            const int kHz = raw8.mid(3, 5).trimmed().toInt(&okFrequency);
+            out.insert(section + QStringLiteral("/%1").arg(++row),
+                okBand && okFrequency ? QStringLiteral("%1 %2").arg(band).arg(kHz) : line.simplified());
+        } else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
             out.insert(section + QStringLiteral("/%1").arg(++row), line.simplified());
     }
     return out;

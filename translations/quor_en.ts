@@ -3906,10 +3906,6 @@ The previous file is unchanged.</translation>
         <translation>each band over its whole width, not only at its edges and reference</translation>
     </message>
     <message>
-        <source>Courant de mode commun sur la ligne : toute la station (antenne, ligne en deux fils, boîte, terre) calculée avec NEC-2, à chaque bord et référence des bandes. Colonne nec : exact, sol_approche (Z_C de la ligne sur le sol approché), impossible (rien de calculé).</source>
-        <translation>Common-mode current on the ladder line: the whole station (antenna, line as two wires, tuner, earth) computed with NEC-2, at each band edge and reference. Column nec: exact, sol_approche (the line&apos;s Z_C over the approximate ground), impossible (nothing computed).</translation>
-    </message>
-    <message>
         <source>mode commun : la ligne descend d&apos;abord à la verticale de tant, en m (4)</source>
         <translation>common mode: the line first goes straight down this far, in m (4)</translation>
     </message>
@@ -5229,7 +5225,15 @@ Without arguments, quor opens its window in the current folder.
     </message>
     <message>
         <source>Le fichier NEC-2 de toute la station au point choisi dans le tableau, la self en carte LD, pour l&apos;ouvrir dans un autre programme NEC-2</source>
-        <translation type="unfinished"></translation>
+        <translation>The NEC-2 file of the whole station at the point chosen in the table, the choke as an LD card, to open in another NEC-2 program</translation>
+    </message>
+    <message>
+        <source>Courant de mode commun sur la ligne : toute la station (antenne, ligne en deux fils, boîte, terre) calculée avec NEC-2, à chaque bord et référence des bandes. Colonne nec : exact, sol_approche (Z_C de la ligne sur le sol approché), impossible (rien de calculé), instable (NEC-2 ne se stabilise pas pour la station : rien de montré).</source>
+        <translation>Common-mode current on the ladder line: the whole station (antenna, line as two wires, tuner, earth) computed with NEC-2, at each band edge and reference. Column nec: exact, sol_approche (the line&apos;s Z_C over the approximate ground), impossible (nothing computed), instable (NEC-2 does not settle for the station: nothing shown).</translation>
+    </message>
+    <message>
+        <source>NEC-2 ne se stabilise pas pour la station à %1 kHz : sur le sol approché, puis avec des segments deux fois plus courts, elle donne une autre impédance (plus de %2 % d&apos;écart) ; rien n&apos;est montré à ce point.</source>
+        <translation>NEC-2 does not settle for the station at %1 kHz: over the approximate ground, then with segments half as long, it gives another impedance (more than %2 % apart); nothing is shown at this point.</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,9 @@ int commonModeCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (auto done = parse(p, Command,
             Quor::tr("Courant de mode commun sur la ligne : toute la station (antenne, ligne en deux fils, boîte, "
                      "terre) calculée avec NEC-2, à chaque bord et référence des bandes. Colonne nec : exact, "
-                     "sol_approche (Z_C de la ligne sur le sol approché), impossible (rien de calculé)."),
+                     "sol_approche (Z_C de la ligne sur le sol approché), impossible (rien de calculé), instable "
+                     "(NEC-2 ne se "
+                     "stabilise pas pour la station : rien de montré)."),
             args, out, err))
         return *done;
     return reported(Command, err, [&] {

@@ -129,6 +129,15 @@ double powerIntoLine(const CommonModeInput& in, const FeedPoint& feed, const Por
     return w;
 }
 
+QString unsettledText(double kHz)
+{
+    return Quor::tr("NEC-2 ne se stabilise pas pour la station à %1 kHz : sur le sol approché, puis avec des segments "
+                    "deux fois plus courts, elle donne une autre impédance (plus de %2 % d'écart) ; rien n'est montré "
+                    "à ce point.")
+        .arg(frequencyText(kHz))
+        .arg(numberText(GroundAgreement * 100));
+}
+
 } // namespace
 
 std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandRows& Val_Freq,
@@ -146,6 +155,8 @@ std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandR
         const PortMatrix& m = matrices[i];
         const Complex choke = chokeAt(in.choke, r.sample.kHz);
         try {
+            if (!m.settled)
+                throw QuorError(unsettledText(r.sample.kHz));
             const double lineW = powerIntoLine(in, feeds[i], m, r.sample.kHz / 1000);
             r.at = commonModePoint(m, output, choke, lineW);
             if (!finite(r.at))
@@ -155,6 +166,7 @@ std::vector<CommonModeRow> commonModeRows(const CommonModeInput& in, const BandR
                 throw QuorError(impossibleResultText(r.sample.kHz / 1000, r.at.zd.real()));
         } catch (const QuorError& e) {
             r.possible = false;
+            r.unsettled = !m.settled;
             r.why = e.text;
             r.at = {};
         }

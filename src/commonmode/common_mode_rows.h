@@ -73,6 +73,7 @@ struct CommonModeRow {
     // The station's result, impossible when NEC-2 gives no power taken, R <= 0
     // at the tuner or a figure that is not finite; why then says it.
     bool possible = true;
+    bool unsettled = false; // not possible because NEC-2 does not settle there
     QString why;
     CommonModePoint at;
     ChokeNeed need = ChokeNeed::None;

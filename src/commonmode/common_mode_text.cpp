@@ -101,7 +101,7 @@ QString commonModeCsv(const std::vector<CommonModeRow>& rows, const CommonModeSe
         if (!r.possible) {
             for (int k = 0; k < 13; ++k)
                 row << QString();
-            row << QStringLiteral("impossible");
+            row << (r.unsettled ? QStringLiteral("instable") : QStringLiteral("impossible"));
             t += row.join(QLatin1Char(',')) + QLatin1Char('\n');
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include "nec/disk_cache.h"
 #include "nec/engine_process.h"
+#include "toolkit/errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,15 +78,12 @@ std::optional<PortMatrix> matrixOf(const QByteArray& body, const StationStructur
 
 } // namespace
 
-std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
+namespace {
+
+// The matrices of the structures' decks, read back from the disk or computed.
+std::vector<PortMatrix> matricesOf(const std::vector<StationStructure>& structures, const std::vector<QString>& decks,
     const std::vector<double>& freqsMHz, const EngineOptions& options, const std::atomic<bool>* cancel)
 {
-    std::vector<QString> decks;
-    std::vector<StationStructure> structures;
-    for (double f : freqsMHz) {
-        structures.push_back(stationStructure(a, line, s, f));
-        decks.push_back(portMatrixDeck(structures.back(), f));
-    }
     const QString program = enginedetail::programPath(options);
     const QString identity = program.isEmpty() ? QString() : engineIdentity(program) + EntryKind;
     std::vector<std::optional<PortMatrix>> out(decks.size());
@@ -118,5 +116,82 @@ std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, 
     std::vector<PortMatrix> matrices;
     for (auto& m : out)
         matrices.push_back(std::move(*m));
+    return matrices;
+}
+
+// The balanced output's differential impedance, or nothing where the matrix
+// gives none.
+std::optional<Complex> balancedImpedance(const PortMatrix& m)
+{
+    Complex v[2];
+    outputVolts(TunerOutput::Symmetric, 1, v);
+    try {
+        const TunerCurrents t = tunerCurrents(m, v, 0);
+        const Complex z = (v[0] - v[1]) / t.differential();
+        return std::isfinite(std::abs(z)) ? std::optional<Complex>(z) : std::nullopt;
+    } catch (const QuorError&) {
+        return std::nullopt;
+    }
+}
+
+bool part(const PortMatrix& a, const PortMatrix& b)
+{
+    const std::optional<Complex> za = balancedImpedance(a), zb = balancedImpedance(b);
+    return !za || !zb || std::abs(*za - *zb) > GroundAgreement * std::abs(*za);
+}
+
+} // namespace
+
+std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
+    const std::vector<double>& freqsMHz, const EngineOptions& options, const std::atomic<bool>* cancel)
+{
+    std::vector<QString> decks;
+    std::vector<StationStructure> structures;
+    for (double f : freqsMHz) {
+        structures.push_back(stationStructure(a, line, s, f));
+        decks.push_back(portMatrixDeck(structures.back(), f));
+    }
+    std::vector<PortMatrix> matrices = matricesOf(structures, decks, freqsMHz, options, cancel);
+    if (a.ground.kind != GroundKind::Real)
+        return matrices;
+    // The approximate ground beside the exact one where the antenna's own
+    // runs compare them, then finer segments where they part.
+    std::vector<size_t> checked;
+    std::vector<StationStructure> approximate;
+    std::vector<QString> approximateDecks;
+    std::vector<double> checkedMHz;
+    for (size_t i = 0; i < freqsMHz.size(); ++i) {
+        if (!groundWaveNearSurface(a, freqsMHz[i]))
+            continue;
+        checked.push_back(i);
+        StationStructure st = structures[i];
+        st.cards.replace(QStringLiteral("\nGN 2 "), QStringLiteral("\nGN 0 "));
+        approximateDecks.push_back(portMatrixDeck(st, freqsMHz[i]));
+        approximate.push_back(std::move(st));
+        checkedMHz.push_back(freqsMHz[i]);
+    }
+    if (checked.empty())
+        return matrices;
+    const std::vector<PortMatrix> overApproximate
+        = matricesOf(approximate, approximateDecks, checkedMHz, options, cancel);
+    std::vector<size_t> parted;
+    std::vector<StationStructure> finer;
+    std::vector<QString> finerDecks;
+    std::vector<double> finerMHz;
+    for (size_t k = 0; k < checked.size(); ++k) {
+        const size_t i = checked[k];
+        if (!part(matrices[i], overApproximate[k]))
+            continue;
+        parted.push_back(i);
+        finer.push_back(stationStructure(a, line, s, freqsMHz[i], 2));
+        finerDecks.push_back(portMatrixDeck(finer.back(), freqsMHz[i]));
+        finerMHz.push_back(freqsMHz[i]);
+    }
+    if (parted.empty())
+        return matrices;
+    const std::vector<PortMatrix> refined = matricesOf(finer, finerDecks, finerMHz, options, cancel);
+    for (size_t k = 0; k < parted.size(); ++k)
+        if (part(matrices[parted[k]], refined[k]))
+            matrices[parted[k]].settled = false;
     return matrices;
 }

@@ -27,6 +27,8 @@ struct PortMatrix {
     std::vector<Complex> lineGain;
     std::vector<double> lineSampleM;
     int hotWire = 0; // the line wire an unbalanced output drives (StationStructure)
+    // False where NEC-2 does not settle: see stationPortMatrices.
+    bool settled = true;
 };
 
 // From the report of portMatrixDeck(st, freqMHz). Throws a QuorError when
@@ -65,5 +67,12 @@ std::vector<Complex> lineCommonCurrents(const PortMatrix& m, const TunerCurrents
 // resistance and the power are not in the deck, so a change of them, or a
 // second run, reads the matrices back without the engine. Throws as
 // feedImpedances() does.
+//
+// Over a real ground, where the antenna's own runs compare both grounds
+// (groundWaveNearSurface), the station is computed over the approximate
+// ground too; where the two balanced differential impedances part by more
+// than GroundAgreement, again with every segment halved: when that one parts
+// from the first by more than GroundAgreement too, the point has not
+// settled (settled false) and is not shown as a result.
 std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, const CommonModeSettings& s,
     const std::vector<double>& freqsMHz, const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
