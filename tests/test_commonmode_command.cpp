@@ -461,3 +461,30 @@ TEST(CommonModeCommand, APointThatDoesNotSettleIsSaidSo)
         << r.err.toStdString();
     EXPECT_NE(r.code, ExitOk) << "a table with a point missing";
 }
+
+// The whole station's pattern beside the antenna alone's (quor diagrammes
+// --avec-ligne): with the line at right angles to the doublet it has the
+// antenna's shape, its level lower by what the line and the earth take
+// (the main lobe's difference is the radiated shares' ratio); with the line
+// towards one end, its common-mode current fills the antenna's deepest null.
+TEST(CommonModeCommand, WholeStationPatternAgainstTheAntennaAlone)
+{
+    auto run = [](const char* azimuth) {
+        return runQuorInEmptyFolder(
+            { QStringLiteral("diagrammes"), QStringLiteral("--avec-ligne"), QStringLiteral("--azimut"),
+                QString::fromLatin1(azimuth), QStringLiteral("--bandes"), QStringLiteral("80,20") });
+    };
+    const QuorRun square = run("0");
+    ASSERT_EQ(square.code, ExitOk) << square.err.toStdString();
+    ASSERT_EQ(square.rows.size(), 2u);
+    for (const auto& row : square.rows) {
+        const double lobe = cell(row, "ecart_lobe_db");
+        EXPECT_LT(std::abs(lobe), 0.3) << row.at(QStringLiteral("bande")).toStdString();
+        EXPECT_NEAR(lobe, 10 * std::log10(cell(row, "rayonne_station_pct") / cell(row, "rayonne_antenne_pct")), 0.1);
+        EXPECT_LE(cell(row, "rayonne_station_pct"), cell(row, "rayonne_antenne_pct") + 0.5);
+    }
+    const QuorRun towardsEnd = run("90");
+    ASSERT_EQ(towardsEnd.code, ExitOk) << towardsEnd.err.toStdString();
+    ASSERT_EQ(towardsEnd.rows.size(), 2u);
+    EXPECT_GT(cell(towardsEnd.rows[1], "ecart_creux_db"), 3) << "20 m: the line's current fills the null";
+}

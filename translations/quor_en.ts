@@ -5235,5 +5235,17 @@ Without arguments, quor opens its window in the current folder.
         <source>NEC-2 ne se stabilise pas pour la station à %1 kHz : sur le sol approché, puis avec des segments deux fois plus courts, elle donne une autre impédance (plus de %2 % d&apos;écart) ; rien n&apos;est montré à ce point.</source>
         <translation>NEC-2 does not settle for the station at %1 kHz: over the approximate ground, then with segments half as long, it gives another impedance (more than %2 % apart); nothing is shown at this point.</translation>
     </message>
+    <message>
+        <source>toute la station (la ligne le long de son trajet, la boîte, la terre) contre l&apos;antenne seule : une ligne par bande, l&apos;écart dans le lobe principal et dans le creux le plus profond, la part rayonnée</source>
+        <translation>the whole station (the line along its route, the tuner, the earth) against the antenna alone: one row per band, the difference in the main lobe and in the deepest null, the share radiated</translation>
+    </message>
+    <message>
+        <source>avec --avec-ligne : self de mode commun dans le retour commun de la boîte, R, R+jX ou R-jX en Ω (0)</source>
+        <translation>with --avec-ligne: common-mode choke in the tuner&apos;s common return, R, R+jX or R-jX in Ω (0)</translation>
+    </message>
+    <message>
+        <source>NEC-2 n&apos;a pas rendu le diagramme de la station à %1 MHz.</source>
+        <translation>NEC-2 did not give the station&apos;s pattern at %1 MHz.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "command_support.h"
 #include "toolkit/language.h"
 
+#include "commonmode/station_pattern.h"
 #include "nec/engine.h"
 #include "radiation/pattern_table.h"
 
@@ -20,6 +21,13 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     p.addOption(
         { QStringLiteral("pas"), Quor::tr("pas de la grille, en degrés, diviseur de 90 (2)"), QStringLiteral("DEG") });
     p.addOption({ QStringLiteral("resume"), Quor::tr("une ligne par bande : gain maximal et sa direction") });
+    p.addOption({ QStringLiteral("avec-ligne"),
+        Quor::tr(
+            "toute la station (la ligne le long de son trajet, la boîte, la terre) contre l'antenne seule : une "
+            "ligne par bande, l'écart dans le lobe principal et dans le creux le plus profond, la part rayonnée") });
+    p.addOption({ QStringLiteral("self"),
+        Quor::tr("avec --avec-ligne : self de mode commun dans le retour commun de la boîte, R, R+jX ou R-jX en Ω (0)"),
+        QStringLiteral("OHM") });
     addStationOptions(p);
     if (auto done = parse(p, Command, Quor::tr("Diagrammes de rayonnement calculés avec NEC-2."), args, out, err))
         return *done;
@@ -38,6 +46,31 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             }
         }
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
+        if (p.isSet(QStringLiteral("avec-ligne"))) {
+            CommonModeInput in;
+            in.antenna = m.antenna;
+            in.line = m.line;
+            in.settings = setup.settings.route;
+            if (p.isSet(QStringLiteral("self")) && !chokeOfText(p.value(QStringLiteral("self")), in.choke.ohms))
+                throw BadInput { Quor::tr("--self : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2.")
+                                     .arg(p.value(QStringLiteral("self")), numberText(MaxChokeOhms)) };
+            asBadInput([&] {
+                checkCommonModeInput(in);
+                lineRoute(in.antenna, in.line.lengthM, in.settings);
+            });
+            const std::vector<PatternGrid> station = stationPatterns(in, mhz, step);
+            out << patternChangeCsv(metres, grids, station);
+            int impossible = 0;
+            for (size_t i = 0; i < grids.size(); ++i)
+                for (const PatternGrid* g : { &grids[i], &station[i] })
+                    if (!g->possible()) {
+                        err << impossibleResultText(*g) << '\n';
+                        ++impossible;
+                    }
+            if (impossible > 0)
+                throw Incomplete {};
+            return;
+        }
         std::vector<BandPattern> bands;
         std::vector<FeedPoint> feeds;
         int impossible = 0;
