@@ -211,6 +211,17 @@ ImpedanceModel modelOf(const ImpedanceSetup& s)
     return m;
 }
 
+SelectedBands selectedBands(const ImpedanceSetup& s)
+{
+    SelectedBands b;
+    for (int k = 1; k <= BandCount; ++k)
+        if (s.selected[k]) {
+            b.mhz.push_back(s.Val_Freq[k][BandFrequency] / 1000.0);
+            b.metres.push_back(s.Val_Freq[k][BandMetres]);
+        }
+    return b;
+}
+
 std::optional<int> parse(QCommandLineParser& p, const QString& command, const QString& description,
     const QStringList& args, QTextStream& out, QTextStream& err, int positional)
 {

@@ -37,6 +37,12 @@ ImpedanceSetup setupOf(const QCommandLineParser& p, QTextStream& err);
 void asBadInput(const std::function<void()>& check);
 // The antenna and line of a setup, its errors as a BadInput.
 ImpedanceModel modelOf(const ImpedanceSetup& s);
+// The reference frequencies (MHz) and bands (m) of the bands a setup selects, in order.
+struct SelectedBands {
+    std::vector<double> mhz;
+    std::vector<qint32> metres;
+};
+SelectedBands selectedBands(const ImpedanceSetup& s);
 
 // Parses the options shared by the subcommands and those of one; on --help,
 // bad options or more than positional arguments, says so and gives the exit

@@ -5,7 +5,7 @@
 #include "toolkit/language.h"
 
 #include "commonmode/common_mode_text.h"
-#include "commonmode/station_deck.h"
+#include "commonmode/station_pattern.h"
 #include "nec/engine.h"
 
 #include <QDir>
@@ -47,16 +47,12 @@ void writeDecks(const QString& path, const CommonModeInput& in, const std::vecto
     const QFileInfo file(path);
     const QString suffix = file.suffix().isEmpty() ? QStringLiteral("nec") : file.suffix();
     for (const CommonModeRow& r : rows) {
-        const double mhz = r.sample.kHz / 1000;
-        const StationStructure st = stationStructure(in.antenna, in.line, in.settings, mhz);
-        Complex v[2];
-        outputVolts(in.settings.output, 1, v, st.hotWire);
+        const QByteArray deck = stationDeckAt(in, r.sample.kHz).toLatin1();
         const QString kHz = QString::number(r.sample.kHz, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
         const QString name
             = file.dir().filePath(file.completeBaseName() + QLatin1Char('-') + kHz + QStringLiteral("kHz.") + suffix);
         QSaveFile out(name);
-        if (!out.open(QIODevice::WriteOnly)
-            || out.write(stationDeckFile(st, v, chokeAt(in.choke, r.sample.kHz), mhz).toLatin1()) < 0 || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || out.write(deck) < 0 || !out.commit())
             throw QuorError(Quor::tr("--deck : impossible d'écrire %1.").arg(QDir::toNativeSeparators(name)));
     }
 }

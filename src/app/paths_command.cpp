@@ -116,14 +116,7 @@ int pathsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         const ImpedanceSetup setup = stationSetupOf(p, err);
         const ImpedanceModel m = modelOf(setup);
-        std::vector<double> mhz;
-        std::vector<qint32> metres;
-        for (int k = 1; k <= BandCount; ++k) {
-            if (setup.selected[k]) {
-                mhz.push_back(setup.Val_Freq[k][BandFrequency] / 1000.0);
-                metres.push_back(setup.Val_Freq[k][BandMetres]);
-            }
-        }
+        const auto [mhz, metres] = selectedBands(setup);
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, StepDeg);
         std::vector<BandGrid> bands;
         int impossible = 0;

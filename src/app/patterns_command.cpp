@@ -37,14 +37,7 @@ int patternsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             throw BadInput { Quor::tr("--pas : le pas doit diviser 90 et être compris entre 0.5 et 30 degrés.") };
         const ImpedanceSetup setup = stationSetupOf(p, err);
         const ImpedanceModel m = modelOf(setup);
-        std::vector<double> mhz;
-        std::vector<qint32> metres;
-        for (int k = 1; k <= BandCount; ++k) {
-            if (setup.selected[k]) {
-                mhz.push_back(setup.Val_Freq[k][BandFrequency] / 1000.0);
-                metres.push_back(setup.Val_Freq[k][BandMetres]);
-            }
-        }
+        const auto [mhz, metres] = selectedBands(setup);
         const std::vector<PatternGrid> grids = radiationPatterns(m.antenna, mhz, step);
         if (p.isSet(QStringLiteral("avec-ligne"))) {
             CommonModeInput in;

@@ -100,6 +100,14 @@ std::vector<PatternGrid> stationPatterns(const CommonModeInput& in, const std::v
     return grids;
 }
 
+QString stationDeckAt(const CommonModeInput& in, double kHz)
+{
+    const StationStructure st = stationStructure(in.antenna, in.line, in.settings, kHz / 1000);
+    Complex v[2];
+    outputVolts(in.settings.output, 1, v, st.hotWire);
+    return stationDeckFile(st, v, chokeAt(in.choke, kHz), kHz / 1000);
+}
+
 PatternChange patternChange(const PatternGrid& alone, const PatternGrid& station)
 {
     PatternChange c;

@@ -20,6 +20,10 @@
 std::vector<PatternGrid> stationPatterns(const CommonModeInput& in, const std::vector<double>& freqsMHz, double stepDeg,
     const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
 
+// The station's NEC-2 file at kHz as computed (stationDeckFile): the output
+// the settings give, the choke at that frequency. Throws a QuorError.
+QString stationDeckAt(const CommonModeInput& in, double kHz);
+
 // The antenna alone against the whole station at one frequency.
 struct PatternChange {
     double lobeAzimuthDeg = 0, lobeElevationDeg = 0; // the antenna alone's main lobe, azimuth from the wire

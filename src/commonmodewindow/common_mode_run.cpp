@@ -5,7 +5,7 @@
 #include "toolkit/language.h"
 
 #include "commonmode/common_mode_text.h"
-#include "commonmode/station_deck.h"
+#include "commonmode/station_pattern.h"
 #include "commonmodewindow/along_chart.h"
 #include "nec/deck.h"
 #include "stationwindow/route_view.h"
@@ -214,12 +214,9 @@ void CommonModeWindow::showError(const QString& text)
 
 void CommonModeWindow::saveDeck(const QString& path, double kHz) const
 {
-    const StationStructure st = stationStructure(input.antenna, input.line, input.settings, kHz / 1000);
-    Complex v[2];
-    outputVolts(input.settings.output, 1, v, st.hotWire);
+    const QByteArray deck = stationDeckAt(input, kHz).toLatin1();
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(stationDeckFile(st, v, chokeAt(input.choke, kHz), kHz / 1000).toLatin1()) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(deck) < 0 || !out.commit())
         throw QuorError(Quor::tr("Impossible d'écrire %1.").arg(QDir::toNativeSeparators(path)));
 }
 
