@@ -261,6 +261,44 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
 
 // "Do I need a choke?" is answered above the table: the largest choke and
 // where, or none; the rows above the target are marked.
+// The last column: what the line and the earth take from the antenna at the
+// band's reference, the line's power times the radiated shares' difference
+// that quor diagrammes --avec-ligne gives for the same station and choke;
+// computed again, and never shown stale, when the choke changes.
+TEST_F(CommonModeWindowTest, WhatTheLineAndTheEarthTakeFollowsTheChoke)
+{
+    CommonModeWindow& c = openWindow("azimut=90\n", "puissance=400\n");
+    ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
+    auto taken = [&] { return c.table->item(1, 15)->text(); };
+    auto expectTaken = [&](const QStringList& choke) {
+        QuorRun r;
+        r.code = runQuor(
+            QStringList { QStringLiteral("diagrammes"), QStringLiteral("--avec-ligne"), QStringLiteral("--bandes"),
+                QStringLiteral("80"), QStringLiteral("--azimut"), QStringLiteral("90") }
+                + choke,
+            r.out, r.err);
+        r.rows = csvRows(r.out);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        ASSERT_EQ(r.rows.size(), 1u);
+        const double alone = r.rows[0].at(QStringLiteral("rayonne_antenne_pct")).toDouble();
+        const double station = r.rows[0].at(QStringLiteral("rayonne_station_pct")).toDouble();
+        const double lineW = c.rows()[1].at.powerW;
+        ASSERT_GT(lineW, 100);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.radiatedBusy() && taken() != QStringLiteral("…"), 120000);
+        // The shares are written to 0.1 %: half of that of the line's power.
+        EXPECT_NEAR(number(taken()), lineW * (alone - station) / 100, lineW * 0.001) << taken().toStdString();
+        EXPECT_TRUE(c.table->item(1, 15)->toolTip().contains(decimalText(alone, 1)));
+    };
+    expectTaken({});
+    EXPECT_GT(number(taken()), 0);
+    EXPECT_EQ(c.table->item(0, 15)->text(), QStringLiteral("—")) << "the band's edges have none";
+
+    c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
+    type(c.chokeEdit, QStringLiteral("5000"));
+    EXPECT_EQ(taken(), QStringLiteral("…")) << "never the figure of the choke before";
+    expectTaken({ QStringLiteral("--self"), QStringLiteral("5000") });
+}
+
 TEST_F(CommonModeWindowTest, TheAnswerComesFirstAndRowsAboveTheTargetAreMarked)
 {
     CommonModeWindow& c = openWindow("sol=libre\nazimut=90\nsortie=asymetrique\n");

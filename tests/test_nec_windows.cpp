@@ -21,6 +21,7 @@
 #include "tunerwindow/tuner_window.h"
 
 #include "engine_path.h"
+#include "run_quor.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -527,6 +528,50 @@ TEST(SaveDialog, NameWithoutExtensionGetsTheChosenType)
             << c.typed;
     EXPECT_EQ(withChosenExtension(QStringLiteral("t"), QString(), { QStringLiteral("CSV (*.csv)") }),
         QStringLiteral("t.csv"));
+}
+
+// With the line and the earth, the window shows the whole station's pattern
+// with the common-mode window's choke, over the antenna alone's, and the
+// figures quor diagrammes --avec-ligne gives for the same station.
+TEST_F(NecWindows, WholeStationPatternBesideTheAntennaAlone)
+{
+    writeFile(QStringLiteral("Quor-antenne.ini"), DefaultSettings + "azimut=90\n");
+    writeFile(QStringLiteral("Quor-mode-commun.ini"), "self_choix=valeur\nself=5000\n");
+    TForm1& f = openWithBand();
+    f.radiationAction->trigger();
+    RadiationWindow& r = *f.radiationWindow;
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 30000);
+    EXPECT_TRUE(r.antennaAlonePatterns().empty());
+    EXPECT_FALSE(r.changeLabel->isVisible());
+    r.patternBox->setCurrentIndex(1);
+    EXPECT_TRUE(r.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy(), 60000);
+    ASSERT_EQ(r.patterns().size(), 1u) << r.statusLabel->text().toStdString();
+    ASSERT_EQ(r.antennaAlonePatterns().size(), 1u);
+    EXPECT_TRUE(r.antennaLabel->text().contains(QStringLiteral("5000 Ω"))) << r.antennaLabel->text().toStdString();
+    EXPECT_FALSE(r.view->azimuth.referenceDbi.empty()) << "the antenna alone drawn beside";
+
+    QString out, err;
+    ASSERT_EQ(runQuor({ QStringLiteral("diagrammes"), QStringLiteral("--avec-ligne"), QStringLiteral("--bandes"),
+                          QStringLiteral("20"), QStringLiteral("--azimut"), QStringLiteral("90"),
+                          QStringLiteral("--self"), QStringLiteral("5000") },
+                  out, err),
+        0)
+        << err.toStdString();
+    const auto rows = csvRows(out);
+    ASSERT_EQ(rows.size(), 1u);
+    const PatternChange c = patternChange(r.antennaAlonePatterns()[0].grid, r.patterns()[0].grid);
+    EXPECT_NEAR(c.lobeStationDbi, rows[0].at(QStringLiteral("lobe_station_dbi")).toDouble(), 0.006);
+    EXPECT_NEAR(c.nullStationDbi, rows[0].at(QStringLiteral("creux_station_dbi")).toDouble(), 0.006);
+    EXPECT_TRUE(r.changeLabel->text().contains(decimalText(c.lobeStationDbi, 1)))
+        << r.changeLabel->text().toStdString();
+    EXPECT_TRUE(r.changeLabel->text().contains(decimalText(c.radiatedAlonePct, 1)));
+
+    // Back to the antenna alone: its own pattern, the comparison gone.
+    r.patternBox->setCurrentIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!r.busy() && r.antennaAlonePatterns().empty() && r.patterns().size() == 1, 30000);
+    EXPECT_TRUE(r.view->azimuth.referenceDbi.empty());
+    EXPECT_FALSE(r.changeLabel->isVisible());
 }
 
 TEST_F(NecWindows, SavedDiagramsKeepTheirLabelsInside)

@@ -5247,5 +5247,53 @@ Without arguments, quor opens its window in the current folder.
         <source>NEC-2 n&apos;a pas rendu le diagramme de la station à %1 MHz.</source>
         <translation>NEC-2 did not give the station&apos;s pattern at %1 MHz.</translation>
     </message>
+    <message>
+        <source>Calcul NEC-2 de ce que la ligne et la terre prennent à l&apos;antenne (%1 bandes)…</source>
+        <translation>NEC-2 computing what the line and the earth take from the antenna (%1 bands)…</translation>
+    </message>
+    <message>
+        <source>Rayonné : %1 % par l&apos;antenne seule, %2 % par toute la station</source>
+        <translation>Radiated: %1 % by the antenna alone, %2 % by the whole station</translation>
+    </message>
+    <message>
+        <source>En cours de calcul</source>
+        <translation>Being computed</translation>
+    </message>
+    <message>
+        <source>Pris par ligne et terre (W)</source>
+        <translation>Taken by line and earth (W)</translation>
+    </message>
+    <message>
+        <source>À la référence de chaque bande, ce que la ligne et la terre prennent à l&apos;antenne : ce que l&apos;antenne seule rayonnerait de la puissance de la ligne, moins ce que rayonne toute la station, ligne comprise (diagrammes NEC-2, avec la self choisie)</source>
+        <translation>At each band&apos;s reference, what the line and the earth take from the antenna: what the antenna alone would radiate of the line&apos;s power, less what the whole station radiates, line included (NEC-2 patterns, with the chosen choke)</translation>
+    </message>
+    <message>
+        <source>Avec la ligne de %1 m le long de son trajet, la boîte d&apos;accord et sa terre ; self de mode commun : %2 (celle de la fenêtre « Courant de mode commun »).</source>
+        <translation>With the %1 m line along its route, the tuner and its earth; common-mode choke: %2 (the one of the “Common-mode current” window).</translation>
+    </message>
+    <message>
+        <source>Trait plein : toute la station ; tirets : l&apos;antenne seule. Lobe principal de l&apos;antenne seule (vers %1°, %2° d&apos;élévation) : %3 dBi avec la ligne et la terre, %4 dB. Son creux le plus profond (vers %5°, %6°) : %7 dBi, %8 dB. Rayonné : %9 % de la puissance fournie, %10 % par l&apos;antenne seule.</source>
+        <translation>Solid: the whole station; dashed: the antenna alone. The antenna alone&apos;s main lobe (towards %1°, %2° elevation): %3 dBi with the line and the earth, %4 dB. Its deepest null (towards %5°, %6°): %7 dBi, %8 dB. Radiated: %9 % of the power fed, %10 % by the antenna alone.</translation>
+    </message>
+    <message>
+        <source>antenne seule</source>
+        <translation>antenna alone</translation>
+    </message>
+    <message>
+        <source>avec la ligne et la terre</source>
+        <translation>with the line and the earth</translation>
+    </message>
+    <message>
+        <source>Avec la ligne et la terre : toute la station, la ligne le long de son trajet rayonnant ce que son courant de mode commun rayonne, la self de la fenêtre « Courant de mode commun »</source>
+        <translation>With the line and the earth: the whole station, the line along its route radiating what its common-mode current radiates, with the choke of the “Common-mode current” window</translation>
+    </message>
+    <message>
+        <source>Calcul NEC-2 des diagrammes de toute la station en cours (%1 bandes)…</source>
+        <translation>NEC-2 computing the whole station&apos;s patterns (%1 bands)…</translation>
+    </message>
+    <message>
+        <source>Antenne seule : %1</source>
+        <translation>Antenna alone: %1</translation>
+    </message>
 </context>
 </TS>

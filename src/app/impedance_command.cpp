@@ -150,6 +150,11 @@ void TForm1::commonModeClick(QObject*)
             if (commonModeWindow->isVisible() && !state.Move)
                 runGuarded(boxes, [this] { commonModeWindow->inputsChanged(); });
         });
+        // The radiation window's whole station has the same choke.
+        connect(commonModeWindow, &CommonModeWindow::fieldsSaved, this, [this] {
+            if (radiationWindow && radiationWindow->isVisible())
+                runGuarded(boxes, [this] { radiationWindow->inputsChanged(); });
+        });
     } else {
         commonModeWindow->inputsChanged();
     }

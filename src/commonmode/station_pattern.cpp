@@ -3,6 +3,7 @@
 
 #include "commonmode/station_deck.h"
 #include "nec/disk_cache.h"
+#include "nec/engine.h"
 #include "nec/engine_process.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
@@ -98,6 +99,28 @@ std::vector<PatternGrid> stationPatterns(const CommonModeInput& in, const std::v
     for (auto& g : out)
         grids.push_back(std::move(*g));
     return grids;
+}
+
+std::vector<RadiatedShare> radiatedShares(const CommonModeInput& in, const std::vector<double>& freqsMHz,
+    const EngineOptions& options, const std::atomic<bool>* cancel)
+{
+    const std::vector<PatternGrid> alone = radiationPatterns(in.antenna, freqsMHz, SharedStepDeg, options, cancel);
+    const std::vector<PatternGrid> station = stationPatterns(in, freqsMHz, SharedStepDeg, options, cancel);
+    std::vector<RadiatedShare> out;
+    for (size_t i = 0; i < freqsMHz.size(); ++i) {
+        RadiatedShare r;
+        r.freqMHz = freqsMHz[i];
+        if (!alone[i].possible())
+            r.why = impossibleResultText(alone[i]);
+        else if (!station[i].possible())
+            r.why = impossibleResultText(station[i]);
+        else {
+            r.alonePct = 100 * radiatedShare(alone[i]);
+            r.stationPct = 100 * radiatedShare(station[i]);
+        }
+        out.push_back(r);
+    }
+    return out;
 }
 
 QString stationDeckAt(const CommonModeInput& in, double kHz)

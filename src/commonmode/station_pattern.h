@@ -20,6 +20,25 @@
 std::vector<PatternGrid> stationPatterns(const CommonModeInput& in, const std::vector<double>& freqsMHz, double stepDeg,
     const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
 
+// What the line and the earth take from the antenna at one frequency: the
+// share of the power fed that the antenna alone radiates beside the share the
+// whole station radiates, its line's own radiation included (both by the
+// average gain over a grid of SharedStepDeg, the radiation window's, so that
+// both windows read the same runs).
+constexpr double SharedStepDeg = 2;
+struct RadiatedShare {
+    double freqMHz = 0;
+    double alonePct = NAN, stationPct = NAN;
+    QString why; // why there is no figure, when a pattern is impossible
+    bool possible() const { return why.isEmpty(); }
+    // Watts at powerW fed into the line: what the antenna alone would radiate
+    // of them less what the station radiates.
+    double takenW(double powerW) const { return powerW * (alonePct - stationPct) / 100; }
+};
+// Throws as stationPatterns does.
+std::vector<RadiatedShare> radiatedShares(const CommonModeInput& in, const std::vector<double>& freqsMHz,
+    const EngineOptions& options = {}, const std::atomic<bool>* cancel = nullptr);
+
 // The station's NEC-2 file at kHz as computed (stationDeckFile): the output
 // the settings give, the choke at that frequency. Throws a QuorError.
 QString stationDeckAt(const CommonModeInput& in, double kHz);

@@ -93,6 +93,9 @@ void CommonModeWindow::recompute()
     }
     kept = {};
     shown.clear();
+    radiatedEngine.cancel();
+    radiatedKey.clear();
+    radiated.clear();
     showRows();
     engine.ask(pendingKey, qsizetype(mhz.size()),
         Quor::tr("Calcul NEC-2 de toute la station en cours (%1 fréquences)…").arg(mhz.size()));
@@ -117,20 +120,12 @@ bool CommonModeWindow::readFields(CommonModeInput& in, CommonModeWindowSettings&
     s.choke = ChokeKind(chokeBox->currentIndex());
     s.chokeText = chokeEdit->text().trimmed();
     s.wholeBand = wholeBandBox->isChecked();
-    in.choke = {};
     QString error;
-    if (s.choke == ChokeKind::Ohms && !chokeOfText(s.chokeText, in.choke.ohms))
-        error = Quor::tr("Self de mode commun : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2 Ω.")
-                    .arg(s.chokeText, numberText(MaxChokeOhms));
-    else if (s.choke == ChokeKind::File && s.chokeFile.isEmpty())
-        error = Quor::tr("Self de mode commun : choisissez le fichier .s1p de sa mesure.");
-    else if (s.choke == ChokeKind::File) {
-        try {
-            in.choke.sweep = readTouchstoneFile(s.chokeFile);
-            in.choke.file = s.chokeFile;
-        } catch (const QuorError& e) {
-            error = Quor::tr("Self de mode commun : %1").arg(e.text);
-        }
+    try {
+        in.choke = chokeOfSettings(s);
+    } catch (const QuorError& e) {
+        in.choke = {};
+        error = e.text;
     }
     if (error.isEmpty() && !fieldNumber(targetEdit, in.targetDb))
         error = typedNumberError(Quor::tr("part visée"), targetEdit->text());
@@ -166,6 +161,7 @@ void CommonModeWindow::fieldsEdited()
     if (readFields(in, s) && formatCommonModeWindowSettings(s) != formatCommonModeWindowSettings(fields)) {
         fields = s;
         saveCommonModeWindowSettings(fileOf(CommonModeSettingsFileName), fields);
+        emit fieldsSaved();
     }
     refresh();
 }
@@ -184,6 +180,7 @@ void CommonModeWindow::refresh()
         try {
             shown = commonModeRows(in, Val_Freq, kept.ports, kept.feeds);
             input = in;
+            askRadiated(); // before the rows show, so that no figure of another choke does
         } catch (const QuorError& e) {
             errorLabel->setText(e.text);
         }
@@ -205,7 +202,8 @@ void CommonModeWindow::setChokeFile(const QString& path)
 void CommonModeWindow::showError(const QString& text)
 {
     // Nothing may stay on screen for settings that no longer hold it.
-    engine.cancel();
+    cancelRuns();
+    radiated.clear();
     status.showError(text);
     kept = {};
     shown.clear();

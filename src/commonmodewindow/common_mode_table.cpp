@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int FirstFigure = 3, Columns = 15;
+constexpr int FirstFigure = 3, Columns = 16;
 
 // Every figure of the table by one rule: a true minus sign, and thousands
 // apart from five digits on, as the choke column has them.
@@ -35,6 +35,28 @@ QString figure(double v, int decimals)
 QString ohms(double v) { return figure(v, 1); }
 
 } // namespace
+
+QString CommonModeWindow::takenText(const CommonModeRow& r, QString& tip) const
+{
+    tip.clear();
+    if (!isBandReference(r.sample))
+        return QStringLiteral("—");
+    for (const RadiatedShare& s : radiated)
+        if (std::abs(s.freqMHz * 1000 - r.sample.kHz) < 1e-6) {
+            if (!s.possible()) {
+                tip = s.why;
+                return QStringLiteral("—");
+            }
+            tip = Quor::tr("Rayonné : %1 % par l'antenne seule, %2 % par toute la station")
+                      .arg(decimalText(s.alonePct, 1), decimalText(s.stationPct, 1));
+            return figure(s.takenW(r.at.powerW), 1);
+        }
+    if (radiatedEngine.busy()) {
+        tip = Quor::tr("En cours de calcul");
+        return QStringLiteral("…");
+    }
+    return QStringLiteral("—");
+}
 
 void CommonModeWindow::showRows()
 {
@@ -60,7 +82,7 @@ void CommonModeWindow::showRows()
             table->setSpan(row, FirstFigure, 1, Columns - FirstFigure);
             continue;
         }
-        if (chosen < 0 && r.sample.point == BandPoint::Reference && !r.sample.between)
+        if (chosen < 0 && isBandReference(r.sample))
             chosen = row;
         const CommonModePoint& p = r.at;
         table->setItem(row, 3, tableCell(ohms(p.zd.real())));
@@ -93,6 +115,9 @@ void CommonModeWindow::showRows()
             table->item(row, 12)->setBackground(QColor(0xFF, 0xD0, 0xD0));
         table->setItem(row, 13, tableCell(earthed ? figure(p.earthMa, 1) : QStringLiteral("—")));
         table->setItem(row, 14, tableCell(earthed ? figure(p.earthW, 2) : QStringLiteral("—")));
+        QString tip;
+        table->setItem(row, 15, tableCell(takenText(r, tip)));
+        table->item(row, 15)->setToolTip(tip);
     }
     verdictLabel->setText(chokeVerdict(shown, input.targetDb));
     table->resizeColumnsToContents();

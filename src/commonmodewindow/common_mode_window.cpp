@@ -39,7 +39,18 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     connect(status.retry, &QPushButton::clicked, this, [this, guard] { guard([this] { recompute(); }); });
     connect(status.close, &QPushButton::clicked, this, &QDialog::close);
     connect(status.cancel, &QPushButton::clicked, this, [this, guard] {
-        guard([this] { showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer.")); });
+        guard([this] {
+            if (engine.busy() || kept.ports.empty()) {
+                showError(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer."));
+                return;
+            }
+            // Only the last column was being computed: the table stays.
+            radiatedEngine.cancel();
+            radiatedKey.clear();
+            radiated.clear();
+            status.showDone(Quor::tr("Calcul annulé : modifiez un réglage pour le relancer."));
+            showRows();
+        });
     });
     connect(exportButton, &QPushButton::clicked, this, [this, guard] {
         guard([this] {
@@ -100,7 +111,7 @@ CommonModeWindow::CommonModeWindow(QWidget* owner, MessageBoxes& b, std::functio
     runGuarded(boxes, [this] { recompute(); });
 }
 
-CommonModeWindow::~CommonModeWindow() { engine.cancel(); }
+CommonModeWindow::~CommonModeWindow() { cancelRuns(); }
 
 void CommonModeWindow::build()
 {
@@ -165,13 +176,13 @@ void CommonModeWindow::build()
         { {}, Quor::tr("mode-commun.png") });
     split->addWidget(upper);
 
-    table = new QTableWidget(0, 15, this);
+    table = new QTableWidget(0, 16, this);
     table->setObjectName(QStringLiteral("table"));
     table->setHorizontalHeaderLabels(
         { Quor::tr("Bande"), Quor::tr("Point"), QStringLiteral("f (kHz)"), Quor::tr("Zd R (Ω)"), Quor::tr("Zd X (Ω)"),
             Quor::tr("Z_C R (Ω)"), Quor::tr("Z_C X (Ω)"), QStringLiteral("Idiff (mA)"), QStringLiteral("Icm (mA)"),
             QStringLiteral("Icm (dB)"), QStringLiteral("Icm max (mA)"), Quor::tr("à (m)"), Quor::tr("Self nécessaire"),
-            Quor::tr("Terre (mA)"), Quor::tr("Pertes terre (W)") });
+            Quor::tr("Terre (mA)"), Quor::tr("Pertes terre (W)"), Quor::tr("Pris par ligne et terre (W)") });
     table->horizontalHeaderItem(3)->setToolTip(Quor::tr("Ce que la boîte voit de toute la station"));
     table->horizontalHeaderItem(5)->setToolTip(
         Quor::tr("La ligne seule au bout de l'antenne seule, comme la fenêtre des impédances"));
@@ -180,6 +191,10 @@ void CommonModeWindow::build()
                                                          "point d'alimentation"));
     table->horizontalHeaderItem(12)->setToolTip(
         Quor::tr("La résistance dans le retour commun qui ramène la part à la part visée"));
+    table->horizontalHeaderItem(15)->setToolTip(
+        Quor::tr("À la référence de chaque bande, ce que la ligne et la terre prennent à l'antenne : ce que "
+                 "l'antenne seule rayonnerait de la puissance de la ligne, moins ce que rayonne toute la station, "
+                 "ligne comprise (diagrammes NEC-2, avec la self choisie)"));
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -223,6 +238,6 @@ void CommonModeWindow::build()
 
 void CommonModeWindow::closeEvent(QCloseEvent* e)
 {
-    engine.cancel();
+    cancelRuns();
     QDialog::closeEvent(e);
 }

@@ -9,7 +9,8 @@
 // window and the station as the budget window does.
 
 #include "commonmode/common_mode_rows.h"
-#include "commonmodewindow/common_mode_settings.h"
+#include "commonmode/common_mode_settings.h"
+#include "commonmode/station_pattern.h"
 #include "impedance/impedance_table.h"
 #include "stationwindow/engine_cycle.h"
 #include "toolkit/widgets.h"
@@ -28,6 +29,9 @@ class QTableWidget;
 class RouteView;
 class AlongChart;
 class StationHeader;
+
+// A band's reference, not an edge or a point between.
+inline bool isBandReference(const ChainSample& s) { return s.point == BandPoint::Reference && !s.between; }
 
 class CommonModeWindow : public QDialog {
     Q_OBJECT
@@ -58,7 +62,10 @@ public:
     QPushButton* deckButton;
 
     const std::vector<CommonModeRow>& rows() const { return shown; }
+    // Whether the table's run is asked for or going on.
     bool busy() const { return engine.busy(); }
+    // Whether the last column's patterns are.
+    bool radiatedBusy() const { return radiatedEngine.busy(); }
     // How many times NEC-2 was started for the window (a run may read its
     // results back from the disk instead).
     int engineStarts() const { return starts; }
@@ -69,6 +76,10 @@ public:
     // The station's NEC-2 deck at kHz as computed, the choke as a load card.
     // Throws a QuorError.
     void saveDeck(const QString& path, double kHz) const;
+
+signals:
+    // The choke, target or power were written to the window's file.
+    void fieldsSaved();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -89,6 +100,12 @@ private:
     // The station's line, and the power field while none is typed.
     void showStation(const ImpedanceSetup& setup);
     void fieldsEdited();
+    // What the line and the earth take from the antenna, per band, for the
+    // choke and output shown: NEC-2 patterns, after the table.
+    void askRadiated();
+    void startRadiated();
+    QString takenText(const CommonModeRow& r, QString& tip) const;
+    void cancelRuns();
 
     MessageBoxes& boxes;
     std::function<ImpedanceSetup()> context;
@@ -106,4 +123,8 @@ private:
     StatusRow status;
     // NEC-2 runs once the main window's text has stopped changing.
     EngineCycle<Matrices> engine { this, status, boxes, [this] { startEngine(); }, 150 };
+    QString radiatedKey;
+    std::vector<double> radiatedMhz; // the band references asked for
+    std::vector<RadiatedShare> radiated; // for radiatedKey
+    EngineCycle<std::vector<RadiatedShare>> radiatedEngine { this, status, boxes, [this] { startRadiated(); }, 150 };
 };

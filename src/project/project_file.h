@@ -34,7 +34,7 @@
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
 #include "budget/budget_settings.h"
-#include "commonmodewindow/common_mode_settings.h"
+#include "commonmode/common_mode_settings.h"
 #include "nec/antenna_settings.h"
 #include "notuner/notuner_settings.h"
 #include "station/station_settings.h"

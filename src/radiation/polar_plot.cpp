@@ -94,13 +94,18 @@ void drawPolarPlot(QPainter& p, const QRectF& area, const PolarPlot& plot)
     } else if (half)
         p.drawLine(at(180, 1.0), at(0, 1.0));
 
-    // The pattern.
-    QPolygonF line;
-    for (size_t i = 0; i < plot.gainsDbi.size(); ++i)
-        line << at(double(i) * plot.stepDeg, polarRadius(plot.gainsDbi[i], plot.maxDbi));
-    if (!half && !line.isEmpty())
-        line << line.first();
+    // The pattern, over the one it is compared with.
+    auto curve = [&](const std::vector<double>& gains) {
+        QPolygonF line;
+        for (size_t i = 0; i < gains.size(); ++i)
+            line << at(double(i) * plot.stepDeg, polarRadius(gains[i], plot.maxDbi));
+        if (!half && !line.isEmpty())
+            line << line.first();
+        return line;
+    };
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1.5, Qt::DashLine));
+    p.drawPolyline(curve(plot.referenceDbi));
     p.setPen(QPen(plot.colour, 2));
-    p.drawPolyline(line);
+    p.drawPolyline(curve(plot.gainsDbi));
     p.restore();
 }

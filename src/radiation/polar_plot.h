@@ -23,6 +23,9 @@ struct PolarPlot {
     double maxDbi = 0; // the outer ring
     QColor colour = Qt::blue;
     QString title;
+    // Another pattern on the same grid and scale, dashed in grey beside it
+    // (none when empty).
+    std::vector<double> referenceDbi;
 };
 
 // The bearing of an azimuth from the wire's axis: 0 perpendicular to the

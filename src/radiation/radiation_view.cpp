@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computed patterns on screen: their view, a band's diagrams, the picture saved.
-#include "radiation_window.h"
-#include "toolkit/language.h"
 #include "core/colours.h"
 #include "lobes/patterns.h"
 #include "nec/antenna_settings.h"
@@ -10,7 +8,9 @@
 #include "nec/engine.h"
 #include "plot/curves.h"
 #include "plot/geometry.h"
+#include "radiation_window.h"
 #include "toolkit/guard.h"
+#include "toolkit/language.h"
 #include "toolkit/widgets.h"
 #include <QCloseEvent>
 #include <QFile>
@@ -65,6 +65,7 @@ void RadiationWindow::showBand(int row)
     if (row < 0 || row >= int(shown.size()))
         return;
     const BandPattern& b = shown[size_t(row)];
+    showChange(row);
     if (!b.grid.possible()) {
         view->azimuth = {};
         view->elevation = {};
@@ -82,14 +83,21 @@ void RadiationWindow::showBand(int row)
                   .arg(b.metres)
                   .arg(90 - theta * b.grid.stepDeg)
                   .arg(decimalText(peak.gainDbi, 1))
-                  .arg(bearingOfAzimuth(peak.azimuthDeg)) };
-    view->elevation = {
-        b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
+                  .arg(bearingOfAzimuth(peak.azimuthDeg)),
+        {} };
+    view->elevation = { b.grid.freeSpace ? PolarPlot::Kind::FullCircle : PolarPlot::Kind::Elevation,
         elevationCut(b.grid, peak.azimuthDeg), b.grid.stepDeg, peak.gainDbi, colour,
         b.grid.freeSpace
             ? Quor::tr("élévation vers %1°").arg(bearingOfAzimuth(peak.azimuthDeg))
-            : Quor::tr("élévation vers %1°, départ %2°").arg(bearingOfAzimuth(peak.azimuthDeg)).arg(peak.elevationDeg)
-    };
+            : Quor::tr("élévation vers %1°, départ %2°").arg(bearingOfAzimuth(peak.azimuthDeg)).arg(peak.elevationDeg),
+        {} };
+    if (row < int(shownAlone.size()) && shownAlone[size_t(row)].grid.possible()) {
+        // The antenna alone on the same cuts and scale.
+        const PatternGrid& alone = shownAlone[size_t(row)].grid;
+        view->azimuth.referenceDbi = azimuthCut(alone, theta);
+        view->elevation.referenceDbi = elevationCut(alone, peak.azimuthDeg);
+        view->azimuth.maxDbi = view->elevation.maxDbi = std::max(peak.gainDbi, patternPeak(alone).gainDbi);
+    }
     view->update();
     const Picture picture = pictureFor(branchWavelengths[size_t(row)]);
     idealPicture->setPicture(withWire(radiationPicture(picture)));

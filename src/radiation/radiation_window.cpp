@@ -7,14 +7,13 @@
 #include "nec/antenna_settings.h"
 #include "nec/band_edges.h"
 #include "nec/deck.h"
-#include "nec/engine.h"
 #include "plot/curves.h"
-#include "plot/geometry.h"
 #include "stationwindow/station_header.h"
 #include "toolkit/guard.h"
 #include "toolkit/widgets.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -60,6 +59,15 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     layout->addWidget(antennaLabel);
 
     auto* middle = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    patternBox = new QComboBox(this);
+    patternBox->setObjectName(QStringLiteral("patternBox"));
+    patternBox->addItems({ Quor::tr("antenne seule"), Quor::tr("avec la ligne et la terre") });
+    patternBox->setToolTip(Quor::tr("Avec la ligne et la terre : toute la station, la ligne le long de son trajet "
+                                    "rayonnant ce que son courant de mode commun rayonne, la self de la fenêtre "
+                                    "« Courant de mode commun »"));
+    patternBox->setMaximumWidth(300);
+    left->addWidget(patternBox);
     table = new QTableWidget(0, 4, this);
     table->setObjectName(QStringLiteral("table"));
     table->setHorizontalHeaderLabels(
@@ -72,11 +80,18 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
     table->horizontalHeaderItem(2)->setToolTip(
         Quor::tr("Direction du gain maximal : 0° perpendiculaire au fil, angles dans le sens horaire"));
     table->setMaximumWidth(300);
-    middle->addWidget(table);
+    left->addWidget(table, 1);
+    middle->addLayout(left);
     auto* plots = new QVBoxLayout;
     view = new PatternView(this);
     view->setObjectName(QStringLiteral("view"));
     plots->addWidget(view, 1);
+    changeLabel = new QLabel(this);
+    changeLabel->setObjectName(QStringLiteral("changeLabel"));
+    changeLabel->setWordWrap(true);
+    changeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    changeLabel->hide();
+    plots->addWidget(changeLabel);
     conventionLabel = new QLabel(Quor::tr("Azimut : 0° perpendiculaire au fil (trait brun ; plié, à la ligne entre "
                                           "ses bouts), angles dans le sens horaire, comme la vue idéale. "
                                           "Élévation : depuis l'horizon."),
@@ -128,11 +143,11 @@ RadiationWindow::RadiationWindow(QWidget* owner, MessageBoxes& b, std::function<
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(patternBox, &QComboBox::currentIndexChanged, this, [this] { runGuarded(boxes, [this] { start(); }); });
     runGuarded(boxes, [this] { start(); });
 }
 
 RadiationWindow::~RadiationWindow() { cancel(); }
-
 void RadiationWindow::inputsChanged()
 {
     stationHeader->showStation(context().inputs);
@@ -165,6 +180,7 @@ void RadiationWindow::start()
     if (!outside.isEmpty())
         text += QLatin1Char(' ') + outside;
     antennaLabel->setText(text);
+    changeLabel->setVisible(patternBox->currentIndex() == 1);
     std::vector<double> mhz;
     std::vector<qint32> metres;
     std::vector<int> bands;
@@ -194,6 +210,12 @@ void RadiationWindow::start()
     } catch (const QuorError&) {
     }
     key += QString::number(dipElec);
+    const bool station = patternBox->currentIndex() == 1;
+    if (station) {
+        if (!stationRequest(setup, mhz, text, key))
+            return;
+        antennaLabel->setText(text);
+    }
     if (engine.holds(key) || (engine.busy() && key == requestKey))
         return;
     requestKey = key;
@@ -202,37 +224,53 @@ void RadiationWindow::start()
     requestMetres = metres;
     requestBands = bands;
     requestDipElec = dipElec;
+    requestStation = station;
     // What is shown belongs to the antenna before: not to be saved as this one.
     saveButton->setEnabled(false);
-    engine.ask(
-        key, qsizetype(mhz.size()), Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
+    engine.ask(key, qsizetype(mhz.size()),
+        station ? Quor::tr("Calcul NEC-2 des diagrammes de toute la station en cours (%1 bandes)…").arg(mhz.size())
+                : Quor::tr("Calcul NEC-2 des diagrammes en cours (%1 bandes)…").arg(mhz.size()));
 }
 
 void RadiationWindow::startEngine()
 {
     const Antenna antenna = requestAntenna;
     const std::vector<double> mhz = requestMhz;
+    const bool station = requestStation;
+    const CommonModeInput in = requestInput;
     engine.run(
-        [antenna, mhz](
-            const std::atomic<bool>* cancelled) { return radiationPatterns(antenna, mhz, StepDeg, {}, cancelled); },
-        [this](const std::vector<PatternGrid>& grids) { patternsComputed(grids); },
+        [antenna, mhz, station, in](const std::atomic<bool>* cancelled) {
+            PatternRuns runs;
+            runs.alone = radiationPatterns(antenna, mhz, StepDeg, {}, cancelled);
+            if (station)
+                runs.station = stationPatterns(in, mhz, StepDeg, {}, cancelled);
+            return runs;
+        },
+        [this](const PatternRuns& runs) { patternsComputed(runs); },
         [this](const QString& error) {
             requestKey.clear();
             showError(error);
         });
 }
 
-void RadiationWindow::patternsComputed(const std::vector<PatternGrid>& grids)
+void RadiationWindow::patternsComputed(const PatternRuns& runs)
 {
     shown.clear();
+    shownAlone.clear();
     branchWavelengths.clear();
     shownBands = requestBands;
+    const std::vector<PatternGrid>& grids = requestStation ? runs.station : runs.alone;
     for (size_t i = 0; i < grids.size(); ++i) {
         shown.push_back({ requestMetres[i], grids[i] });
+        if (requestStation)
+            shownAlone.push_back({ requestMetres[i], runs.alone[i] });
         branchWavelengths.push_back(requestDipElec * grids[i].freqMHz * 1000 / SpeedOfLight);
     }
     QStringList notes;
     int approximate = 0;
+    for (const PatternGrid& g : runs.alone)
+        if (requestStation && !g.possible())
+            notes << Quor::tr("Antenne seule : %1").arg(impossibleResultText(g));
     for (const PatternGrid& g : grids) {
         if (!g.possible())
             notes << impossibleResultText(g);
@@ -283,6 +321,8 @@ void RadiationWindow::showError(const QString& text)
     status.showError(text);
     engine.forget(); // nothing shown stands for a run any more
     shown.clear();
+    shownAlone.clear();
+    changeLabel->clear();
     table->setRowCount(0);
     table->clearSpans();
     view->azimuth = {};

@@ -4,8 +4,12 @@
 // over its ground: a table of every selected band's maximum gain, azimuth and
 // take-off angle, and for the band chosen in it, the azimuth pattern at the
 // take-off angle and the elevation pattern through the maximum, beside the
-// fixed picture the idealised radiation view shows for that band.
+// fixed picture the idealised radiation view shows for that band. With the
+// line and the earth, the whole station's pattern (the line along its route,
+// the tuner's earth, the common-mode window's choke) over the antenna
+// alone's, and what changes in the main lobe and the deepest null.
 
+#include "commonmode/station_pattern.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
 #include "radiation/pattern_table.h"
@@ -18,6 +22,7 @@
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -39,6 +44,11 @@ protected:
 
 class StationHeader;
 
+// The antenna alone's patterns, and the whole station's when asked for.
+struct PatternRuns {
+    std::vector<PatternGrid> alone, station;
+};
+
 class RadiationWindow : public QDialog {
     Q_OBJECT
 public:
@@ -51,10 +61,14 @@ public:
     void inputsChanged();
     bool busy() const { return engine.busy(); }
     const std::vector<BandPattern>& patterns() const { return shown; }
+    // With the line and the earth: the antenna alone's, beside those shown.
+    const std::vector<BandPattern>& antennaAlonePatterns() const { return shownAlone; }
     // Writes the two plots of the chosen band as PNG or SVG (by the name's end).
     void saveImage(const QString& path);
 
     QLabel* antennaLabel;
+    QComboBox* patternBox; // the antenna alone, or with the line and the earth
+    QLabel* changeLabel; // with the line: what changes in the main lobe and the deepest null
     QTableWidget* table;
     PatternView* view;
     PictureBox* idealPicture;
@@ -72,7 +86,12 @@ protected:
 private:
     void start();
     void startEngine();
-    void patternsComputed(const std::vector<PatternGrid>& grids);
+    void patternsComputed(const PatternRuns& runs);
+    // The whole station of the setup with the common-mode window's choke, its
+    // description into text and its part of the key into key; false with the
+    // error shown when it cannot be computed.
+    bool stationRequest(const ImpedanceSetup& setup, const std::vector<double>& mhz, QString& text, QString& key);
+    void showChange(int row);
     void showPatterns();
     void showBand(int row);
     void cancel();
@@ -90,7 +109,10 @@ private:
     std::vector<double> branchWavelengths; // per shown band, for the idealised picture
     std::vector<int> shownBands;
     std::vector<BandPattern> shown;
+    std::vector<BandPattern> shownAlone; // with the line and the earth
+    bool requestStation = false;
+    CommonModeInput requestInput;
     StatusRow status;
     // NEC-2 runs once the inputs have stopped changing, as in every tool window.
-    EngineCycle<std::vector<PatternGrid>> engine { this, status, boxes, [this] { startEngine(); } };
+    EngineCycle<PatternRuns> engine { this, status, boxes, [this] { startEngine(); } };
 };

@@ -3,7 +3,8 @@
 // runs the default plot, opens one window, waits for NEC-2 where it computes,
 // and saves the picture the program draws of it:
 //   window_shots fr|en
-//   main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|analyser|notuner|budget|station|commonmode
+//   main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|analyser|notuner|budget|station|commonmode|
+//   radiation-station
 //   OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
     const QStringList windows = { QStringLiteral("main"), QStringLiteral("lobes"), QStringLiteral("bands"),
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
         QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("analyser"),
-        QStringLiteral("notuner"), QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode") };
+        QStringLiteral("notuner"), QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode"),
+        QStringLiteral("radiation-station") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -163,10 +165,14 @@ int main(int argc, char** argv)
         settle(300);
         return shot(f, output) ? 0 : 1;
     }
-    if (which == QLatin1String("radiation")) {
+    if (which == QLatin1String("radiation") || which == QLatin1String("radiation-station")) {
         form.radiationAction->trigger();
         RadiationWindow* r = form.radiationWindow;
         waitFor([r] { return r->busy(); });
+        if (which == QLatin1String("radiation-station")) {
+            r->patternBox->setCurrentIndex(1); // with the line and the earth
+            waitFor([r] { return r->busy(); });
+        }
         r->table->setCurrentCell(3, 0); // 20 m
         settle(300);
         return shot(r, output) ? 0 : 1;
@@ -195,6 +201,7 @@ int main(int argc, char** argv)
         c->chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
         c->chokeEdit->setText(QStringLiteral("1000"));
         waitFor([c] { return c->busy(); });
+        waitFor([c] { return c->radiatedBusy(); });
         settle(300);
         return shot(c, output) ? 0 : 1;
     }

@@ -4,8 +4,10 @@
 
 #include "commonmode/common_mode_rows.h"
 #include "toolkit/errors.h"
+#include "toolkit/number_text.h"
 #include "toolkit/settings_file.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -94,4 +96,37 @@ void saveCommonModeWindowSettings(const QString& path, const CommonModeWindowSet
     QString error;
     if (!writeSettingsFile(path, formatCommonModeWindowSettings(s), error))
         throw QuorError(Quor::tr("Impossible d'écrire les réglages du mode commun %1 : %2").arg(path, error));
+}
+
+Choke chokeOfSettings(const CommonModeWindowSettings& s)
+{
+    Choke c;
+    if (s.choke == ChokeKind::Ohms && !chokeOfText(s.chokeText, c.ohms))
+        throw QuorError(
+            Quor::tr("Self de mode commun : « %1 » : R, R+jX ou R-jX en Ω avec un point décimal, R de 0 à %2 Ω.")
+                .arg(s.chokeText, numberText(MaxChokeOhms)));
+    if (s.choke == ChokeKind::File && s.chokeFile.isEmpty())
+        throw QuorError(Quor::tr("Self de mode commun : choisissez le fichier .s1p de sa mesure."));
+    if (s.choke == ChokeKind::File) {
+        try {
+            c.sweep = readTouchstoneFile(s.chokeFile);
+            c.file = s.chokeFile;
+        } catch (const QuorError& e) {
+            throw QuorError(Quor::tr("Self de mode commun : %1").arg(e.text));
+        }
+    }
+    return c;
+}
+
+QString chokeDescription(const CommonModeWindowSettings& s)
+{
+    switch (s.choke) {
+    case ChokeKind::None:
+        return Quor::tr("aucune");
+    case ChokeKind::Ohms:
+        return QStringLiteral("%1 Ω").arg(s.chokeText);
+    case ChokeKind::File:
+        return QFileInfo(s.chokeFile).fileName();
+    }
+    return {};
 }

@@ -8,6 +8,8 @@
 // keeps its default and the notice names it. The route, the earth and the
 // output are the station's (Quor-antenne.ini).
 
+#include "commonmode/common_mode_rows.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,3 +32,9 @@ CommonModeWindowSettings readCommonModeWindowSettings(const QByteArray& text, QS
 CommonModeWindowSettings loadCommonModeWindowSettings(const QString& path, QString& notice);
 // Replaces the file atomically; throws a QuorError naming it if it cannot.
 void saveCommonModeWindowSettings(const QString& path, const CommonModeWindowSettings& s);
+
+// The choke the settings name: none, R±jX, or the measured sweep read from its
+// file. Throws a QuorError in the window's words when it cannot be had.
+Choke chokeOfSettings(const CommonModeWindowSettings& s);
+// The choke in a few words: "aucune", "1000+j500 Ω" or the sweep's file name.
+QString chokeDescription(const CommonModeWindowSettings& s);
