@@ -2,12 +2,16 @@
 // The common-mode table of the default station at the eight band references:
 // cold (NEC-2 for the station's port matrices and the antenna alone, nothing
 // kept), read back from the disk as a second run would, and a change of
-// choke, output or target computed again from the matrices alone.
+// choke, output or target computed again from the matrices alone; beside
+// them, the same eight points as an independent deck written by hand gives
+// them, one NEC-2 run per point and choke.
 
 #include "bands/delivered_bands.h"
 #include "commonmode/common_mode_rows.h"
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
+
+#include "station_hand_deck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +73,20 @@ void BM_CommonModeCircuitOnly(benchmark::State& st)
     }
 }
 BENCHMARK(BM_CommonModeCircuitOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: the default station written card by card, its choke as a
+// load, run once per band reference.
+void BM_IndependentDeckEightRuns(benchmark::State& st)
+{
+    const BandRows bands = deliveredBands();
+    for (auto _ : st)
+        for (int k = 1; k <= BandCount; ++k) {
+            HandStation h;
+            h.mhz = bands[k][BandFrequency] / 1000.0;
+            h.azimuthDeg = 0;
+            benchmark::DoNotOptimize(handStationCurrents(h));
+        }
+}
+BENCHMARK(BM_IndependentDeckEightRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

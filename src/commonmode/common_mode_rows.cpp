@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -228,6 +229,10 @@ StationRuns stationRuns(const CommonModeInput& in, const EngineOptions& options,
 {
     StationRuns r;
     r.samples = in.samples;
+    // The antenna alone's feed points beside the station's matrices: two
+    // sets of runs at once keep the processors busy.
+    std::future<std::vector<FeedPoint>> feeds = std::async(
+        std::launch::async, [&] { return feedImpedances(in.antenna, samplesMHz(in.samples), options, cancel); });
     r.ports = stationPortMatrices(in.antenna, in.line, in.settings, samplesMHz(r.samples), options, cancel);
     const bool wholeBand
         = std::any_of(r.samples.begin(), r.samples.end(), [](const ChainSample& s) { return s.between; });
@@ -272,6 +277,8 @@ StationRuns stationRuns(const CommonModeInput& in, const EngineOptions& options,
             r.ports.push_back(std::move(m));
         }
     }
-    r.feeds = feedImpedances(in.antenna, samplesMHz(r.samples), options, cancel);
+    r.feeds = feeds.get();
+    if (r.samples.size() != in.samples.size()) // points added over whole bands
+        r.feeds = feedImpedances(in.antenna, samplesMHz(r.samples), options, cancel);
     return r;
 }

@@ -151,29 +151,25 @@ std::vector<PortMatrix> stationPortMatrices(const Antenna& a, const Line& line, 
         structures.push_back(stationStructure(a, line, s, f));
         decks.push_back(portMatrixDeck(structures.back(), f));
     }
-    std::vector<PortMatrix> matrices = matricesOf(structures, decks, freqsMHz, options, cancel);
-    if (a.ground.kind != GroundKind::Real)
-        return matrices;
     // The approximate ground beside the exact one where the antenna's own
-    // runs compare them, then finer segments where they part.
+    // runs compare them, in the same runs; then finer segments where they part.
     std::vector<size_t> checked;
-    std::vector<StationStructure> approximate;
-    std::vector<QString> approximateDecks;
-    std::vector<double> checkedMHz;
-    for (size_t i = 0; i < freqsMHz.size(); ++i) {
+    std::vector<double> allMHz = freqsMHz;
+    for (size_t i = 0; a.ground.kind == GroundKind::Real && i < freqsMHz.size(); ++i) {
         if (!groundWaveNearSurface(a, freqsMHz[i]))
             continue;
         checked.push_back(i);
         StationStructure st = structures[i];
         st.cards.replace(QStringLiteral("\nGN 2 "), QStringLiteral("\nGN 0 "));
-        approximateDecks.push_back(portMatrixDeck(st, freqsMHz[i]));
-        approximate.push_back(std::move(st));
-        checkedMHz.push_back(freqsMHz[i]);
+        decks.push_back(portMatrixDeck(st, freqsMHz[i]));
+        structures.push_back(std::move(st));
+        allMHz.push_back(freqsMHz[i]);
     }
+    std::vector<PortMatrix> matrices = matricesOf(structures, decks, allMHz, options, cancel);
+    const std::vector<PortMatrix> overApproximate(matrices.begin() + qsizetype(freqsMHz.size()), matrices.end());
+    matrices.resize(freqsMHz.size());
     if (checked.empty())
         return matrices;
-    const std::vector<PortMatrix> overApproximate
-        = matricesOf(approximate, approximateDecks, checkedMHz, options, cancel);
     std::vector<size_t> parted;
     std::vector<StationStructure> finer;
     std::vector<QString> finerDecks;
