@@ -2,6 +2,7 @@
 // The common-mode model: the line's route and its refusals, and the ladder
 // line as two wires in NEC-2 against the transmission-line formula.
 
+#include "commonmode/common_mode_rows.h"
 #include "commonmode/line_deck.h"
 #include "commonmode/ports.h"
 #include "commonmode/route.h"
@@ -10,6 +11,7 @@
 #include "toolkit/errors.h"
 
 #include "hand_deck.h"
+#include "station_hand_deck.h"
 #include "textbook_line.h"
 
 #include <algorithm>
@@ -272,9 +274,56 @@ TEST(Station, CircuitMatchesTheDeckWithItsChoke)
     EXPECT_LT(shares[2], -40) << "50 kilohms at the case";
 }
 
+// The port matrices and their circuit against the whole station written
+// card by card here (tests/support/station_hand_deck.h), on 20 m: the share
+// within 1 dB, balanced (-38 dB) and unbalanced (-7 dB), without a choke and
+// with 50 kilohms at the case, which takes either below -40 dB; on 80 m the
+// choke the circuit asks for brings the hand deck to the target.
+TEST(Station, AgreesWithAStationDeckWrittenHere)
+{
+    const Antenna a; // 2 x 20.6 m of 2 mm copper at 10 m over average ground
+    const Line line { 450, 1, 18, 0 };
+    CommonModeSettings s { .descentM = 8.5, .azimuthDeg = 60 };
+    int checked = 0;
+    for (const bool balanced : { true, false }) {
+        s.output = balanced ? TunerOutput::Symmetric : TunerOutput::Asymmetric;
+        const PortMatrix m = stationPortMatrices(a, line, s, { 14.15 }).at(0);
+        Complex v[2];
+        outputVolts(s.output, 1, v, m.hotWire);
+        for (const double choke : { 0.0, 50000.0 }) {
+            HandStation h;
+            h.mhz = 14.15;
+            h.choke = choke;
+            h.balanced = balanced;
+            const double hand = handStationCurrents(h).shareDb();
+            const double mine = tunerCurrents(m, v, choke).commonModeDb();
+            // Within 1 dB where a share is worth reading; both at the models'
+            // own zero below -60 dB.
+            if (hand > -60 || mine > -60)
+                EXPECT_NEAR(mine, hand, 1) << (balanced ? "balanced, " : "unbalanced, ") << choke;
+            else
+                EXPECT_LT(std::max(mine, hand), -60);
+            if (choke > 0) {
+                EXPECT_LT(hand, -40);
+                EXPECT_LT(mine, -40);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4);
+
+    s.output = TunerOutput::Symmetric;
+    const PortMatrix m = stationPortMatrices(a, line, s, { 3.65 }).at(0);
+    const double r = chokeNeededOhms(m, TunerOutput::Symmetric, -20);
+    ASSERT_TRUE(r > 0 && r < MaxChokeOhms) << r;
+    HandStation h;
+    h.mhz = 3.65;
+    h.choke = r;
+    EXPECT_NEAR(handStationCurrents(h).shareDb(), -20, 1) << r << " ohms";
+}
+
 // Every segment halved moves the common-mode share by at most 0.5 dB: the
-// line towards one end, earthed, over average ground, on 20 m (on 80 m it
-// moves by less: 0.13 dB against 0.36 dB here).
+// line towards one end, earthed, over average ground, on 80 and 20 m.
 TEST(Station, ConvergesWithTheSegments)
 {
     const Antenna a;
@@ -283,15 +332,20 @@ TEST(Station, ConvergesWithTheSegments)
     Complex v[2];
     outputVolts(TunerOutput::Symmetric, 1, v);
     int checked = 0;
-    for (const double mhz : { 14.2 }) {
-        double db[2];
-        for (int refine : { 1, 2 })
-            db[refine - 1]
-                = tunerCurrents(matrixOf(stationStructure(a, line, s, mhz, refine), mhz), v, 0).commonModeDb();
-        EXPECT_NEAR(db[0], db[1], 0.5) << mhz;
+    for (const double mhz : { 3.6, 14.2 }) {
+        const StationStructure coarse = stationStructure(a, line, s, mhz, 1);
+        const StationStructure fine = stationStructure(a, line, s, mhz, 2);
+        // Finer indeed: about twice the segments (the bridge at the case stays),
+        // the line's among them.
+        EXPECT_GT(fine.segments, 1.7 * coarse.segments) << mhz;
+        EXPECT_LT(fine.segments, 2.3 * coarse.segments) << mhz;
+        EXPECT_GT(fine.lineSegments, 1.7 * coarse.lineSegments) << mhz;
+        const double coarseDb = tunerCurrents(matrixOf(coarse, mhz), v, 0).commonModeDb();
+        const double fineDb = tunerCurrents(matrixOf(fine, mhz), v, 0).commonModeDb();
+        EXPECT_NEAR(coarseDb, fineDb, 0.5) << mhz;
         ++checked;
     }
-    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(checked, 2);
 }
 
 // The choke the circuit asks for, put into the whole deck, brings the share

@@ -125,13 +125,14 @@ TEST(CommonModeTable, ImpossibleResultIsNeverShown)
     EXPECT_EQ(impossibleRowTexts(rows).size(), 1);
 }
 
-// The row of quor mode-commun against the whole station in one deck, the
-// choke and the earth's resistance as loads, run through nec2c here; Z_C
-// against the textbook line at the end of the antenna alone.
+// The row of quor mode-commun against the whole station written card by card
+// here (tests/support/station_hand_deck.h), the choke and the earth's
+// resistance as loads; Z_C against the textbook line at the end of the
+// antenna alone.
 TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
 {
-    const QuorRun r = runQuorInEmptyFolder(
-        args({ "--bandes", "80", "--azimut", "90", "--self", "1000", "--puissance", "400", "--pertes", "0" }));
+    const QuorRun r = runQuorInEmptyFolder(args({ "--bandes", "80", "--azimut", "60", "--descente", "8.5", "--self",
+        "1000", "--puissance", "400", "--pertes", "0" }));
     ASSERT_EQ(r.code, ExitOk) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral(
         "bande,point,frequence_khz,zd_r,zd_x,zc_ligne_r,zc_ligne_x,idiff_ma,icm_ma,icm_db,icm_max_ma,icm_max_m,"
@@ -142,57 +143,43 @@ TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
     ASSERT_EQ(row.at(QStringLiteral("point")), QStringLiteral("ref"));
     const double mhz = cell(row, "frequence_khz") / 1000;
 
-    // The same station as the command's defaults.
+    HandStation h;
+    h.mhz = mhz;
+    h.choke = 1000;
+    const HandStationCurrents hand = handStationCurrents(h);
+    const Z i1 = hand.gap[0], i2 = hand.gap[1];
+    ASSERT_GT(hand.inputPowerW, 0);
+    // 400 W from the transmitter; the line gets what the tuner at its end leaves.
+    const double lineW = cell(row, "puissance_ligne_w");
+    EXPECT_GT(lineW, 0.8 * 400);
+    EXPECT_LT(lineW, 400);
+    const double rms = std::sqrt(lineW / hand.inputPowerW / 2);
+    // Two models of one station, segmented each its own way: the impedance
+    // within 5 % (3 % apart here, near the line's high-impedance point), the
+    // currents within 1 dB.
+    const Z zd = 1.0 / ((i1 - i2) / 2.0);
+    EXPECT_NEAR(cell(row, "zd_r"), zd.real(), 0.05 * std::abs(zd));
+    EXPECT_NEAR(cell(row, "zd_x"), zd.imag(), 0.05 * std::abs(zd));
+    const double withinDb = std::pow(10, 1 / 20.0) - 1;
+    EXPECT_NEAR(cell(row, "idiff_ma"), 1000 * rms * std::abs(i1 - i2) / 2, 0.05 * cell(row, "idiff_ma"));
+    EXPECT_NEAR(cell(row, "icm_ma"), 1000 * rms * std::abs(i1 + i2), withinDb * cell(row, "icm_ma"));
+    EXPECT_NEAR(cell(row, "icm_db"), hand.shareDb(), 1);
+    // The earth's current through the 20 ohms at the lead's foot, and the
+    // watts they take.
+    const double earthMa = 1000 * rms * std::abs(hand.earth);
+    EXPECT_GT(earthMa, 10);
+    EXPECT_NEAR(cell(row, "courant_terre_ma"), earthMa, withinDb * earthMa);
+    const double earthW = std::pow(earthMa / 1000, 2) * 20;
+    EXPECT_NEAR(cell(row, "pertes_terre_w"), earthW, 0.26 * earthW + 0.001);
+    EXPECT_EQ(row.at(QStringLiteral("nec")), QStringLiteral("exact"));
+
+    // The same station as the command's defaults, for the antenna alone.
     ImpedanceSetup setup;
     setup.inputs = { QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92") };
     setup.Val_Freq[1][BandMetres] = 80;
     setup.Val_Freq[1][BandFrequency] = 3650;
     setup.selected[1] = true;
     const ImpedanceModel model = impedanceModel(setup);
-    const CommonModeSettings s { .azimuthDeg = 90 };
-    const StationStructure st = stationStructure(model.antenna, model.line, s, mhz);
-    const Z v[2] = { 0.5, -0.5 };
-    // Every segment's current printed, to read the earth lead's foot.
-    QString deck = loadedStationDeck(st, v, 1000, mhz);
-    deck.remove(QRegularExpression(QStringLiteral("PT [^\n]*\n")));
-    const QByteArray report = handDeckReport(deck.toLatin1().constData());
-    // The foot's segment counted over the whole structure, from the wire cards.
-    int foot = st.port[3].segment;
-    for (const QString& line : deck.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("GW ")) && line.split(QLatin1Char(' '))[1].toInt() < st.port[3].tag)
-            foot += line.split(QLatin1Char(' '))[2].toInt();
-    const auto sources = sourceTables(report);
-    ASSERT_EQ(sources.size(), 1u);
-    ASSERT_EQ(sources[0].size(), 2u);
-    const Z i1 = sources[0][0].amps, i2 = sources[0][1].amps;
-    const qsizetype at = report.indexOf("INPUT POWER");
-    ASSERT_GE(at, 0);
-    const double fed = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble();
-    ASSERT_GT(fed, 0);
-    // 400 W from the transmitter; the line gets what the tuner at its end leaves.
-    const double lineW = cell(row, "puissance_ligne_w");
-    EXPECT_GT(lineW, 0.8 * 400);
-    EXPECT_LT(lineW, 400);
-    const double rms = std::sqrt(lineW / fed / 2);
-    const Z zd = 1.0 / ((i1 - i2) / 2.0);
-    EXPECT_NEAR(cell(row, "zd_r"), zd.real(), 0.01 * std::abs(zd));
-    EXPECT_NEAR(cell(row, "zd_x"), zd.imag(), 0.01 * std::abs(zd));
-    EXPECT_NEAR(cell(row, "idiff_ma"), 1000 * rms * std::abs(i1 - i2) / 2, 0.01 * cell(row, "idiff_ma"));
-    EXPECT_NEAR(cell(row, "icm_ma"), 1000 * rms * std::abs(i1 + i2), 0.01 * cell(row, "icm_ma"));
-    EXPECT_NEAR(cell(row, "icm_db"), 20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0)), 0.1);
-    // The earth's current at the lead's foot, the segment the deck loads
-    // with 20 ohms, and the watts they take.
-    const auto currents = currentTables(report);
-    ASSERT_EQ(currents.size(), 1u);
-    ASSERT_EQ(int(currents[0].size()), st.segments);
-    ASSERT_EQ(currents[0][size_t(foot - 1)].segment, foot);
-    const double earthMa = 1000 * rms * std::abs(currents[0][size_t(foot - 1)].amps);
-    EXPECT_GT(earthMa, 10);
-    EXPECT_NEAR(cell(row, "courant_terre_ma"), earthMa, 0.01 * earthMa);
-    EXPECT_NEAR(
-        cell(row, "pertes_terre_w"), std::pow(earthMa / 1000, 2) * 20, 0.02 * std::pow(earthMa / 1000, 2) * 20 + 0.001);
-    EXPECT_EQ(row.at(QStringLiteral("nec")), QStringLiteral("exact"));
-
     // Z_C: the line of 18 m, Z0 450, velocity factor 0.92, no loss, at the
     // end of the antenna alone.
     const Z zb = feedImpedances(model.antenna, { mhz }).at(0).z;

@@ -36,14 +36,14 @@ double LadderPiece::segmentM() const { return norm(minus(to[0], from[0])) / segm
 
 namespace {
 
-// A graded end of a piece: count segments of e, then each twice the last, up
-// to cap; nothing when count is 0.
-std::vector<double> gradedZone(double e, int count, double cap)
+// A graded end of a piece: count segments of e, then each growth times the
+// last, up to cap; nothing when count is 0.
+std::vector<double> gradedZone(double e, int count, double cap, double growth)
 {
     if (count == 0)
         return {};
     std::vector<double> z(count, std::min(e, cap));
-    for (double next = 2 * e; next <= cap; next *= 2)
+    for (double next = growth * e; next <= cap; next *= growth)
         z.push_back(next);
     return z;
 }
@@ -58,12 +58,13 @@ double sum(const std::vector<double>& v)
 
 } // namespace
 
-std::vector<double> gradedSegments(double len, double first, int firstCount, double last, int lastCount, double cap)
+std::vector<double> gradedSegments(
+    double len, double first, int firstCount, double last, int lastCount, double cap, double growth)
 {
     std::vector<double> head, tail;
     for (;; cap /= 2) {
-        head = gradedZone(first, firstCount, cap);
-        tail = gradedZone(last, lastCount, cap);
+        head = gradedZone(first, firstCount, cap, growth);
+        tail = gradedZone(last, lastCount, cap, growth);
         if (sum(head) + sum(tail) <= 0.8 * len || cap <= std::min(firstCount ? first : cap, lastCount ? last : cap))
             break;
     }
@@ -91,8 +92,8 @@ std::vector<double> gradedSegments(double len, double first, int firstCount, dou
     return lengths;
 }
 
-Ladder ladder(
-    const LineRoute& r, double z0, double diameterMm, double freqMHz, int segmentsPerWavelength, double endSegmentM)
+Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz, int segmentsPerWavelength,
+    double endSegmentM, double growth)
 {
     Ladder l;
     l.spacingM = ladderSpacingM(z0, diameterMm);
@@ -108,8 +109,9 @@ Ladder ladder(
         const Point3 a = r.points[i], b = r.points[i + 1];
         const double len = norm(minus(b, a));
         const bool lineStart = i == 0, lineEnd = i + 1 == count;
-        const std::vector<double> lengths = gradedSegments(len, lineStart ? endSegmentM : 2 * endSegmentM,
-            lineStart ? MinEndSegments : 1, lineEnd ? tunerEnd : 2 * endSegmentM, lineEnd ? MinEndSegments : 1, cap);
+        const std::vector<double> lengths
+            = gradedSegments(len, lineStart ? endSegmentM : 2 * endSegmentM, lineStart ? MinEndSegments : 1,
+                lineEnd ? tunerEnd : 2 * endSegmentM, lineEnd ? MinEndSegments : 1, cap, growth);
         // Runs of equal segments, one wire card each.
         double at = 0;
         for (size_t k = 0; k < lengths.size();) {

@@ -48,15 +48,18 @@ struct Ladder {
 };
 
 // The segment lengths of a straight wire of len from its start: firstCount
-// segments of first, then each twice its neighbour up to cap; the same from
-// its end with last; even between. When the graded ends would take more than
-// 80 % of the wire, a lower cap. A count of 0: no grading at that end.
-std::vector<double> gradedSegments(double len, double first, int firstCount, double last, int lastCount, double cap);
+// segments of first, then each growth times its neighbour up to cap; the same
+// from its end with last; even between. When the graded ends would take more
+// than 80 % of the wire, a lower cap. A count of 0: no grading at that end.
+// (A finer model halves first, last and cap and grows by the square root of
+// two: twice the segments everywhere.)
+std::vector<double> gradedSegments(
+    double len, double first, int firstCount, double last, int lastCount, double cap, double growth = 2);
 
 // Throws a QuorError when the line's conductors are too close for their
 // thickness or a segment would be too short for it.
 Ladder ladder(const LineRoute& r, double z0, double diameterMm, double freqMHz,
-    int segmentsPerWavelength = LineSegmentsPerWavelength, double endSegmentM = EndSegmentM);
+    int segmentsPerWavelength = LineSegmentsPerWavelength, double endSegmentM = EndSegmentM, double growth = 2);
 
 // The tuner's output across the line's ends: a bridge of two halves, each
 // from a wire's end to the middle, where the case is, cut into

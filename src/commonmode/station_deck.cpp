@@ -77,8 +77,11 @@ StationStructure stationStructure(
     checkAntenna(a);
     checkLine(line);
     const LineRoute route = lineRoute(a, line.lengthM, s);
-    const double e = EndSegmentM / refine;
-    const Ladder l = ladder(route, line.z0, s.lineDiameterMm, freqMHz, LineSegmentsPerWavelength * refine, e);
+    // Finer: every length halved and the grading twice as gentle, so that
+    // each zone has twice the segments (the bridge and the common return's
+    // gap, at the case, stay).
+    const double e = EndSegmentM / refine, growth = std::pow(2.0, 1.0 / refine);
+    const Ladder l = ladder(route, line.z0, s.lineDiameterMm, freqMHz, LineSegmentsPerWavelength * refine, e, growth);
     const DoubletShape shape = doubletShape(a);
     const double lambda = LightSpeed / (freqMHz * 1e6);
     const double copper = conductivity(WireMaterial::Copper);
@@ -109,10 +112,10 @@ StationStructure stationStructure(
         const Point3 top = l.pieces.front().from[side == 1 ? rightWire : 1 - rightWire];
         const bool tail = a.tailM > 0;
         w.wire(top, shape.bend[side],
-            gradedSegments(norm(minus(shape.bend[side], top)), e, 1, 2 * e, tail ? 1 : 0, antennaCap),
+            gradedSegments(norm(minus(shape.bend[side], top)), e, 1, 2 * e, tail ? 1 : 0, antennaCap, growth),
             a.diameterMm / 2000);
         if (tail)
-            w.wire(shape.bend[side], shape.end[side], gradedSegments(a.tailM, 2 * e, 1, 0, 0, antennaCap),
+            w.wire(shape.bend[side], shape.end[side], gradedSegments(a.tailM, 2 * e, 1, 0, 0, antennaCap, growth),
                 a.diameterMm / 2000);
     }
     w.conductor(antennaFirst, conductivity(a.material));
@@ -136,17 +139,17 @@ StationStructure stationStructure(
         const double first = 2 * LeadPortM / 3;
         const double leadRadius = std::min(l.radiusM, first / ThinWireRatio);
         if (level > 1e-6) {
-            st.port[2] = { w.wire(middle, corner, gradedSegments(level, first, 3, 2 * e, 1, cap), leadRadius),
+            st.port[2] = { w.wire(middle, corner, gradedSegments(level, first, 3, 2 * e, 1, cap, growth), leadRadius),
                 BridgeGapSegment };
-            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap), leadRadius);
+            w.wire(corner, foot, gradedSegments(drop, 2 * e, 1, e, 1, cap, growth), leadRadius);
         } else {
-            st.port[2]
-                = { w.wire(middle, foot, gradedSegments(drop, first, 3, e, 1, cap), leadRadius), BridgeGapSegment };
+            st.port[2] = { w.wire(middle, foot, gradedSegments(drop, first, 3, e, 1, cap, growth), leadRadius),
+                BridgeGapSegment };
         }
         // The earth's resistance on the lead's last segment, at its foot.
         const int footTag = w.tag, footSegments = w.lastSegments;
         for (const Point3& end : lead.radialEnd)
-            w.wire(foot, end, gradedSegments(RadialLengthM, e, 1, 0, 0, cap), leadRadius);
+            w.wire(foot, end, gradedSegments(RadialLengthM, e, 1, 0, 0, cap, growth), leadRadius);
         w.conductor(caseFirst, copper);
         st.port[3] = { footTag, footSegments };
         st.earthOhms = s.earthOhms;

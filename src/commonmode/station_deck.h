@@ -51,7 +51,8 @@ struct StationStructure {
 
 // Throws a QuorError naming the field when the antenna, the line or the
 // route are out of range or the structure would need more than MaxSegments.
-// refine divides every segment's length (for checking convergence).
+// refine gives each part of the structure refine times the segments (for
+// checking convergence; the tuner's bridge and the common return's gap stay).
 StationStructure stationStructure(
     const Antenna& a, const Line& line, const CommonModeSettings& s, double freqMHz, int refine = 1);
 

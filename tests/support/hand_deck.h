@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 inline QByteArray handDeckReport(const char* deck)
@@ -23,4 +24,16 @@ inline QByteArray handDeckReport(const char* deck)
     QFile out(dir.filePath(QStringLiteral("hand.out")));
     EXPECT_TRUE(out.open(QIODevice::ReadOnly));
     return out.readAll();
+}
+
+// What the engine reports fed ("INPUT POWER = …" of its power budget), W;
+// NaN when the report has none.
+inline double inputPowerOf(const QByteArray& report)
+{
+    const qsizetype at = report.indexOf("INPUT POWER");
+    if (at < 0)
+        return NAN;
+    bool ok = false;
+    const double w = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble(&ok);
+    return ok ? w : NAN;
 }

@@ -30,6 +30,8 @@ struct HandStation {
 // from its wire's end towards the bridge's middle.
 struct HandStationCurrents {
     std::complex<double> gap[2]; // the half on the wire from branch 1, from branch 2
+    std::complex<double> earth; // through the 20 ohms at the earth lead's foot
+    double inputPowerW = 0; // what the engine reports fed, at 1 V peak across the output
     double shareDb() const { return 20 * std::log10(std::abs(gap[0] + gap[1]) / std::abs((gap[0] - gap[1]) / 2.0)); }
 };
 
@@ -165,5 +167,7 @@ inline HandStationCurrents handStationCurrents(const HandStation& h)
     HandStationCurrents out;
     for (int w = 0; w < 2; ++w)
         out.gap[w] = currentOf(report, half[w], 2);
+    out.earth = currentOf(report, footTag, drops);
+    out.inputPowerW = inputPowerOf(report);
     return out;
 }
