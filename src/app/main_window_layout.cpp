@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -299,6 +299,7 @@ void TForm1::buildMenu()
     budgetAction = action(MenuOutils, "budgetAction", Quor::tr("Bilan de puissance…"));
     measureAction = action(MenuOutils, "measureAction", Quor::tr("Mesures…"));
     commonModeAction = action(MenuOutils, "commonModeAction", Quor::tr("Courant de mode commun…"));
+    pathsAction = action(MenuOutils, "pathsAction", Quor::tr("Trajets…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));
     saveImageAction = action(imageMenu, "saveImageAction", Quor::tr("Enregistrer l'image…"));
