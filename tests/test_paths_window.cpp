@@ -169,6 +169,19 @@ TEST_F(PathsWindowTest, OwnTargetsAreKeptAndADamagedFileIsSaid)
         form.reset();
     }
     {
+        // Kept in a project; one written before the window reads with its first fields.
+        Project p;
+        QString notice;
+        p.paths = loadPathsSettings(QStringLiteral("Quor-trajets.ini"), notice);
+        ASSERT_EQ(p.paths.own.size(), 1u);
+        const QByteArray text = formatProject(p);
+        EXPECT_EQ(readProject(text).paths, p.paths);
+        QByteArray old = text;
+        const qsizetype from = old.indexOf("[Quor-trajets.ini]"), to = old.indexOf("[Quor-bilan.ini]");
+        ASSERT_GT(to, from);
+        EXPECT_EQ(readProject(old.remove(from, to - from)).paths, PathsSettings {});
+    }
+    {
         // Read back by a new main window; then damaged by hand.
         NoEngineOnPath none;
         PathsWindow& w = openPaths({ 4 });

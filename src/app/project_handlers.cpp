@@ -81,6 +81,7 @@ Project TForm1::currentProject() const
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
     p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     p.commonMode = loadCommonModeWindowSettings(QString::fromLatin1(CommonModeSettingsFileName), notice);
+    p.paths = loadPathsSettings(QString::fromLatin1(PathsSettingsFileName), notice);
     return p;
 }
 
