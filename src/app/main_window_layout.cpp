@@ -294,12 +294,12 @@ void TForm1::buildMenu()
     LongueursLigne = action(MenuOutils, "LongueursLigne", Quor::tr("Longueurs de ligne conseillées…"));
     impedancesAction = action(MenuOutils, "impedancesAction", Quor::tr("Impédances calculées (NEC-2)…"));
     radiationAction = action(MenuOutils, "radiationAction", Quor::tr("Diagrammes calculés (NEC-2)…"));
+    pathsAction = action(MenuOutils, "pathsAction", Quor::tr("Trajets…"));
     tunerAction = action(MenuOutils, "tunerAction", Quor::tr("Boîte d'accord…"));
     noTunerAction = action(MenuOutils, "noTunerAction", Quor::tr("Doublet sans boîte d'accord…"));
     budgetAction = action(MenuOutils, "budgetAction", Quor::tr("Bilan de puissance…"));
     measureAction = action(MenuOutils, "measureAction", Quor::tr("Mesures…"));
     commonModeAction = action(MenuOutils, "commonModeAction", Quor::tr("Courant de mode commun…"));
-    pathsAction = action(MenuOutils, "pathsAction", Quor::tr("Trajets…"));
     imageMenu = menuBar()->addMenu(Quor::tr("Image"));
     imageMenu->setObjectName(QStringLiteral("imageMenu"));
     saveImageAction = action(imageMenu, "saveImageAction", Quor::tr("Enregistrer l'image…"));
