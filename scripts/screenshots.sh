@@ -35,10 +35,10 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 for lang in fr en; do
-  for window in main lobes bands about station impedances finder radiation tuner shape measure analyser notuner budget commonmode; do
+  for window in main lobes bands about station impedances finder radiation tuner shape measure analyser notuner budget commonmode paths; do
     mkdir -p "$img/$lang$sub"
     DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor QT_LOGGING_RULES='qt.qpa.*=false' \
       build/tests/window_shots "$lang" "$window" "$img/$lang$sub/$window.png"
   done
 done
-echo "saved $img/plot.png and, in $img/fr$sub and $img/en$sub: main, lobes, bands, about, station, impedances, finder, radiation, tuner, shape, measure, analyser, notuner, budget, commonmode"
+echo "saved $img/plot.png and, in $img/fr$sub and $img/en$sub: main, lobes, bands, about, station, impedances, finder, radiation, tuner, shape, measure, analyser, notuner, budget, commonmode, paths"

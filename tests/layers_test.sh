@@ -4,7 +4,7 @@
 # folder and the folders below it, never one above.
 set -euo pipefail
 src="$1/src"
-layers=(toolkit core bands nec paths tuner station commonmode plot adjust lobes help stationwindow impedance finder radiation tunerwindow vna measure notuner budget commonmodewindow project app)
+layers=(toolkit core bands nec paths tuner station commonmode plot adjust lobes help stationwindow impedance finder radiation tunerwindow vna measure notuner budget commonmodewindow pathswindow project app)
 status=0
 for ((i = 0; i < ${#layers[@]}; i++)); do
   folder=${layers[$i]}

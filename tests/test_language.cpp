@@ -16,6 +16,7 @@
 #include "measure/measure_window.h"
 #include "measure/vna_dialog.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
 #include "standin_vna.h"
@@ -429,6 +430,27 @@ TEST_P(Captions, CommonMode)
     EXPECT_GE(expectCaptionsFit(w.stationWindow), 20);
     expectFitsAtMinimumSize(w.stationWindow);
     w.stationWindow->close();
+}
+
+TEST_P(Captions, Paths)
+{
+    QFile station(QStringLiteral("Quor-station.ini"));
+    ASSERT_TRUE(station.open(QIODevice::WriteOnly));
+    station.write("lieu=JN18du\norientation=30\n");
+    station.close();
+    TForm1& w = run();
+    for (int k : { 1, 3, 5, 6, 7, 8 })
+        w.bandBoxes[k]->click(); // 40 and 20 m stay
+    w.pathsAction->trigger();
+    PathsWindow* t = w.pathsWindow;
+    ASSERT_NE(t, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 60000);
+    ASSERT_GT(t->table->rowCount(), 6) << t->statusLabel->text().toStdString();
+    EXPECT_GE(expectCaptionsFit(t), 10);
+    expectTablesFit(t);
+    EXPECT_GE(expectMnemonicsApart(t), 3);
+    expectFitsAtMinimumSize(t);
+    t->close();
 }
 
 TEST_P(Captions, NoTuner)

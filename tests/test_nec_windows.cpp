@@ -68,27 +68,6 @@ void typeInto(QLineEdit* e, const QString& text, int delayMs)
     QTest::keyClicks(e, text, Qt::NoModifier, delayMs);
 }
 
-// An nec2c on PATH that never answers.
-struct HangingEngineOnPath {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("PATH");
-    HangingEngineOnPath()
-    {
-        QFile f(dir.filePath(QStringLiteral("nec2c")));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexec sleep 60\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        qputenv("PATH", dir.path().toLocal8Bit() + ":" + old);
-        clearEngineCache();
-    }
-    ~HangingEngineOnPath()
-    {
-        qputenv("PATH", old);
-        clearEngineCache();
-    }
-};
-
 } // namespace
 
 class NecWindows : public WindowTest {

@@ -5292,6 +5292,210 @@ Without arguments, quor opens its window in the current folder.
         <translation>NEC-2 computing the whole station&apos;s patterns (%1 bands)…</translation>
     </message>
     <message>
+        <source>Trajets…</source>
+        <translation>Paths…</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>élévation ; gain en dBi</source>
+        <translation>elevation; gain in dBi</translation>
+    </message>
+    <message>
+        <source>Cochez au moins une cible dans la liste.</source>
+        <translation>Tick at least one target in the list.</translation>
+    </message>
+    <message>
+        <source>aucun mode</source>
+        <translation>no mode</translation>
+    </message>
+    <message>
+        <source>%1° : %2 dBi</source>
+        <translation>%1°: %2 dBi</translation>
+    </message>
+    <message>
+        <source>%1 m : azimut à %2° d&apos;élévation (meilleur mode vers %3), nord en haut</source>
+        <translation>%1 m: azimuth at %2° elevation (best mode towards %3), north up</translation>
+    </message>
+    <message>
+        <source>%1 m vers %2 (%3°) : gain selon l&apos;élévation, modes en couleur</source>
+        <translation>%1 m towards %2 (%3°): gain against elevation, modes in colour</translation>
+    </message>
+    <message>
+        <source>Réglages des trajets en partie illisibles (%1) : valeurs par défaut pour ceux-là.</source>
+        <translation>Paths settings partly unreadable (%1): defaults for those.</translation>
+    </message>
+    <message>
+        <source>Réglages des trajets illisibles (%1 : %2) : valeurs par défaut.</source>
+        <translation>Paths settings unreadable (%1: %2): defaults.</translation>
+    </message>
+    <message>
+        <source>Réglages des trajets trop longs (%1) : valeurs par défaut.</source>
+        <translation>Paths settings too long (%1): defaults.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire les réglages des trajets %1 : %2</source>
+        <translation>Cannot write the paths settings %1: %2</translation>
+    </message>
+    <message>
+        <source>Trajets</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>Angles</translation>
+    </message>
+    <message>
+        <source>Gain min</source>
+        <translation>Min gain</translation>
+    </message>
+    <message>
+        <source>Gain moyen</source>
+        <translation>Mean gain</translation>
+    </message>
+    <message>
+        <source>Meilleur angle</source>
+        <translation>Best angle</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Azimut de départ depuis le nord, sens horaire</source>
+        <translation>Bearing to leave in, from north, clockwise</translation>
+    </message>
+    <message>
+        <source>Angles de départ du mode : miroir à la hauteur basse, puis à la haute</source>
+        <translation>The mode&apos;s take-off angles: mirror at the low height, then at the high one</translation>
+    </message>
+    <message>
+        <source>Gain moyen du meilleur mode de la bande vers la cible</source>
+        <translation>Mean gain of the band&apos;s best mode towards the target</translation>
+    </message>
+    <message>
+        <source>Exporter en CSV…</source>
+        <translation>Export as CSV…</translation>
+    </message>
+    <message>
+        <source>Exporter les trajets</source>
+        <translation>Export the paths</translation>
+    </message>
+    <message>
+        <source>trajets.csv</source>
+        <translation>paths.csv</translation>
+    </message>
+    <message>
+        <source>Cibles affichées :</source>
+        <translation>Targets shown:</translation>
+    </message>
+    <message>
+        <source>Le nom de la cible à ajouter</source>
+        <translation>The name of the target to add</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Son lieu : localisateur (FN31pr) ou latitude et longitude en degrés (41.7;-72.7)</source>
+        <translation>Its place: locator (FN31pr) or latitude and longitude in degrees (41.7;-72.7)</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Retire la cible choisie parmi les vôtres</source>
+        <translation>Removes the chosen target among your own</translation>
+    </message>
+    <message>
+        <source>Couche F basse (km) :</source>
+        <translation>Low F layer (km):</translation>
+    </message>
+    <message>
+        <source>Hauteur basse du miroir de la couche F, de 150 à 600 km (250)</source>
+        <translation>Low height of the F layer&apos;s mirror, 150 to 600 km (250)</translation>
+    </message>
+    <message>
+        <source>Couche F haute (km) :</source>
+        <translation>High F layer (km):</translation>
+    </message>
+    <message>
+        <source>Hauteur haute du miroir de la couche F, de 150 à 600 km (400)</source>
+        <translation>High height of the F layer&apos;s mirror, 150 to 600 km (400)</translation>
+    </message>
+    <message>
+        <source>Chemin long</source>
+        <translation>Long path</translation>
+    </message>
+    <message>
+        <source>Par le grand arc : le reste du cercle, départ à l&apos;opposé</source>
+        <translation>By the long arc: the rest of the circle, leaving the opposite way</translation>
+    </message>
+    <message>
+        <source>couche F basse</source>
+        <translation>low F layer</translation>
+    </message>
+    <message>
+        <source>couche F haute</source>
+        <translation>high F layer</translation>
+    </message>
+    <message>
+        <source>La %1 va de %2 à %3 km.</source>
+        <translation>The %1 goes from %2 to %3 km.</translation>
+    </message>
+    <message>
+        <source>La couche F basse (%1 km) dépasse la haute (%2 km).</source>
+        <translation>The low F layer (%1 km) is above the high one (%2 km).</translation>
+    </message>
+    <message>
+        <source>Donnez un nom à la cible (sans « | »).</source>
+        <translation>Give the target a name (without “|”).</translation>
+    </message>
+    <message>
+        <source>Une cible s&apos;appelle déjà « %1 ».</source>
+        <translation>A target is already called “%1”.</translation>
+    </message>
+    <message>
+        <source>Remplissez « Lieu » dans « Ma station » (bouton « Station… » en haut) : les trajets partent de là.</source>
+        <translation>Fill in “Place” in “My station” (the “Station…” button at the top): the paths start there.</translation>
+    </message>
+    <message>
+        <source>Le lieu de la station n&apos;est pas donné. %1</source>
+        <translation>The station&apos;s place is not given. %1</translation>
+    </message>
+    <message>
+        <source>Le lieu de la station manque.</source>
+        <translation>The station&apos;s place is missing.</translation>
+    </message>
+    <message>
+        <source>Le lieu de la station ne se lit pas.</source>
+        <translation>The station&apos;s place does not read.</translation>
+    </message>
+    <message>
+        <source>Station en %1, branche 1 du doublet vers %2° depuis le nord.</source>
+        <translation>Station at %1, the doublet&apos;s branch 1 towards %2° from north.</translation>
+    </message>
+    <message>
         <source>Antenne seule : %1</source>
         <translation>Antenna alone: %1</translation>
     </message>

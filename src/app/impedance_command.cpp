@@ -8,6 +8,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "radiation/radiation_window.h"
 #include "toolkit/guard.h"
 #include "tunerwindow/tuner_window.h"
@@ -187,4 +188,22 @@ void TForm1::measureClick(QObject*)
     measureWindow->show();
     measureWindow->raise();
     measureWindow->activateWindow();
+}
+
+void TForm1::pathsClick(QObject*)
+{
+    if (!pathsWindow) {
+        pathsWindow = new PathsWindow(this, boxes, [this] { return impedanceSetup(); });
+        prepareWindow(pathsWindow, guide::Paths, false);
+        // The patterns of the station's antenna: not at every step of a drag.
+        connect(this, &TForm1::inputsChanged, pathsWindow, [this] {
+            if (pathsWindow->isVisible() && !state.Move)
+                runGuarded(boxes, [this] { pathsWindow->inputsChanged(); });
+        });
+    } else {
+        pathsWindow->inputsChanged();
+    }
+    pathsWindow->show();
+    pathsWindow->raise();
+    pathsWindow->activateWindow();
 }

@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -294,6 +294,7 @@ void TForm1::buildMenu()
     LongueursLigne = action(MenuOutils, "LongueursLigne", Quor::tr("Longueurs de ligne conseillées…"));
     impedancesAction = action(MenuOutils, "impedancesAction", Quor::tr("Impédances calculées (NEC-2)…"));
     radiationAction = action(MenuOutils, "radiationAction", Quor::tr("Diagrammes calculés (NEC-2)…"));
+    pathsAction = action(MenuOutils, "pathsAction", Quor::tr("Trajets…"));
     tunerAction = action(MenuOutils, "tunerAction", Quor::tr("Boîte d'accord…"));
     noTunerAction = action(MenuOutils, "noTunerAction", Quor::tr("Doublet sans boîte d'accord…"));
     budgetAction = action(MenuOutils, "budgetAction", Quor::tr("Bilan de puissance…"));

@@ -61,13 +61,14 @@ std::vector<PathTarget> targetsOf(const QString& value)
 int pathsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser p;
-    p.addOption({ QStringLiteral("de"), Quor::tr("la station : localisateur ou latitude,longitude en degrés"),
-        QStringLiteral("LIEU") });
     p.addOption({ QStringLiteral("vers"),
         Quor::tr("les cibles, séparées par des virgules : localisateurs, latitude,longitude ou régions"),
         QStringLiteral("LIEUX") });
-    p.addOption({ QStringLiteral("orientation"),
-        Quor::tr("direction du bout de la branche 1, en degrés depuis le nord (0)"), QStringLiteral("DEG") });
+    // A project's station gives these two (its keys lieu and orientation).
+    addCommandOptions(p,
+        { { "de", "LIEU", QT_TRANSLATE_NOOP("Quor", "la station : localisateur ou latitude,longitude en degrés") },
+            { "orientation", "DEG",
+                QT_TRANSLATE_NOOP("Quor", "direction du bout de la branche 1, en degrés depuis le nord (0)") } });
     p.addOption({ QStringLiteral("couche-basse"), Quor::tr("hauteur basse du miroir de la couche F, en km (250)"),
         QStringLiteral("KM") });
     p.addOption({ QStringLiteral("couche-haute"), Quor::tr("hauteur haute du miroir de la couche F, en km (400)"),

@@ -162,6 +162,10 @@ ProjectOptions optionsOf(const Project& pr, const QCommandLineParser& p, bool op
             o.set(QStringLiteral("type-ligne"), a.ladder);
         o.set(QStringLiteral("puissance"), a.powerW);
     }
+    // The station's place and the doublet's bearing, where the command draws paths.
+    if (!pr.station.location.isEmpty())
+        o.set(QStringLiteral("de"), pr.station.location);
+    o.set(QStringLiteral("orientation"), pr.station.orientationDeg);
     // The common-mode window's choke, target and power (which replaces the
     // transmitter's there, as in the window).
     if (knowsOption(p, QStringLiteral("self"))) {

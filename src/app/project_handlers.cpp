@@ -7,6 +7,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "plot/plot_image.h"
 #include "project/project_file.h"
 #include "radiation/radiation_window.h"
@@ -80,6 +81,7 @@ Project TForm1::currentProject() const
     p.noTuner = loadNoTunerSettings(QString::fromLatin1(NoTunerSettingsFileName), notice);
     p.budget = loadBudgetSettings(QString::fromLatin1(BudgetSettingsFileName), notice);
     p.commonMode = loadCommonModeWindowSettings(QString::fromLatin1(CommonModeSettingsFileName), notice);
+    p.paths = loadPathsSettings(QString::fromLatin1(PathsSettingsFileName), notice);
     return p;
 }
 
@@ -115,7 +117,8 @@ void TForm1::openProjectFrom(const QString& path)
         { reinterpret_cast<QWidget**>(&noTunerWindow), noTunerAction },
         { reinterpret_cast<QWidget**>(&measureWindow), measureAction },
         { reinterpret_cast<QWidget**>(&budgetWindow), budgetAction },
-        { reinterpret_cast<QWidget**>(&commonModeWindow), commonModeAction } };
+        { reinterpret_cast<QWidget**>(&commonModeWindow), commonModeAction },
+        { reinterpret_cast<QWidget**>(&pathsWindow), pathsAction } };
     for (Open& o : open) {
         o.visible = *o.window && (*o.window)->isVisible();
         delete *o.window; // unsaved edits there are the old design's

@@ -10,6 +10,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "radiation/radiation_window.h"
 #include "station/feeders.h"
 #include "stationwindow/station_header.h"
@@ -57,6 +58,7 @@ void TForm1::stationChanged(QWidget* from)
             runGuarded(boxes, recompute);
     };
     tell(radiationWindow, [this] { radiationWindow->inputsChanged(); });
+    tell(pathsWindow, [this] { pathsWindow->inputsChanged(); });
     tell(tunerWindow, [this] { tunerWindow->inputsChanged(); });
     tell(noTunerWindow, [this] { noTunerWindow->inputsChanged(); });
     tell(measureWindow, [this] { measureWindow->inputsChanged(); });
@@ -69,7 +71,7 @@ void TForm1::showStationEverywhere()
 {
     const RunInputs in = impedanceSetup().inputs;
     for (QWidget* w : std::initializer_list<QWidget*> { impedanceWindow, radiationWindow, tunerWindow, noTunerWindow,
-             measureWindow, budgetWindow, commonModeWindow })
+             measureWindow, budgetWindow, commonModeWindow, pathsWindow })
         if (w)
             if (auto* header = w->findChild<StationHeader*>(QString(), Qt::FindDirectChildrenOnly))
                 header->showStation(in);

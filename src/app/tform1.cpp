@@ -11,6 +11,7 @@
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "plot/plot_image.h"
 #include "radiation/radiation_window.h"
 #include "stationwindow/station_window.h"
@@ -57,7 +58,8 @@ QList<std::pair<QWidget*, QAction*>> TForm1::toolWindows() const
     for (const auto& tool : std::initializer_list<std::pair<QWidget*, QAction*>> { { stationWindow, stationAction },
              { impedanceWindow, impedancesAction }, { radiationWindow, radiationAction },
              { measureWindow, measureAction }, { tunerWindow, tunerAction }, { noTunerWindow, noTunerAction },
-             { budgetWindow, budgetAction }, { commonModeWindow, commonModeAction }, { finderWindow, LongueursLigne } })
+             { budgetWindow, budgetAction }, { commonModeWindow, commonModeAction }, { pathsWindow, pathsAction },
+             { finderWindow, LongueursLigne } })
         if (tool.first)
             list << tool;
     return list;
@@ -135,6 +137,7 @@ void TForm1::wireEvents()
     on(tunerAction, &QAction::triggered, [this] { tunerClick(tunerAction); });
     on(noTunerAction, &QAction::triggered, [this] { noTunerClick(noTunerAction); });
     on(budgetAction, &QAction::triggered, [this] { budgetClick(budgetAction); });
+    on(pathsAction, &QAction::triggered, [this] { pathsClick(pathsAction); });
     on(commonModeAction, &QAction::triggered, [this] { commonModeClick(commonModeAction); });
     on(stationAction, &QAction::triggered, [this] { stationClick(stationAction); });
     on(openProjectAction, &QAction::triggered, [this] { openProjectClick(openProjectAction); });

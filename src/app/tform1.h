@@ -30,6 +30,7 @@ class TForm2;
 class FinderWindow;
 class ImpedanceWindow;
 class RadiationWindow;
+class PathsWindow;
 class MeasureWindow;
 class TunerWindow;
 class NoTunerWindow;
@@ -62,6 +63,7 @@ constexpr GuideSection NoTuner { "sans-boite", "no-tuner" };
 constexpr GuideSection Budget { "bilan", "budget" };
 constexpr GuideSection CommonMode { "mode-commun", "common-mode" };
 constexpr GuideSection Station { "station", "station" };
+constexpr GuideSection Paths { "trajets", "paths" };
 } // namespace guide
 
 class TForm1 : public QMainWindow {
@@ -118,6 +120,7 @@ public:
     void noTunerClick(QObject* Sender);
     void budgetClick(QObject* Sender);
     void commonModeClick(QObject* Sender);
+    void pathsClick(QObject* Sender);
     // station_handlers.cpp
     void stationClick(QObject* Sender);
     // Every open window that reads the station: it changed.
@@ -250,6 +253,7 @@ public:
     QAction* noTunerAction;
     QAction* budgetAction;
     QAction* commonModeAction;
+    QAction* pathsAction;
     QMenu* projectMenu;
     QAction* stationAction;
     QAction* openProjectAction;
@@ -272,6 +276,7 @@ public:
     NoTunerWindow* noTunerWindow = nullptr;
     BudgetWindow* budgetWindow = nullptr;
     CommonModeWindow* commonModeWindow = nullptr;
+    PathsWindow* pathsWindow = nullptr;
     StationWindow* stationWindow = nullptr;
     TForm3* Form3;
     // The station every window computes, read from the files "Ma station" writes.

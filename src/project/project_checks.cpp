@@ -82,8 +82,10 @@ void requireWhatTheWriterWrites(const std::vector<Section>& sections, const Proj
                 in = nullptr; // written before the station had a section: it is the budget's first
                 continue;
             }
-            if (found == sections.end() && name == QLatin1String(CommonModeSettingsFileName)) {
-                in = nullptr; // written before the common-mode window: its first fields
+            if (found == sections.end()
+                && (name == QLatin1String(CommonModeSettingsFileName)
+                    || name == QLatin1String(PathsSettingsFileName))) {
+                in = nullptr; // written before that window: its first fields
                 continue;
             }
             if (found == sections.end())

@@ -93,10 +93,11 @@ Project readProject(const QByteArray& text)
                 if (before.name == s.name)
                     refuse(number,
                         Quor::tr("la section [%1] est déjà plus haut (ligne %2).").arg(s.name).arg(before.line));
-            const QStringList known = { QLatin1String(WindowSection), QLatin1String(BandFileName),
-                QLatin1String(AntennaSettingsFileName), QLatin1String(TunerSettingsFileName),
-                QLatin1String(StationSettingsFileName), QLatin1String(NoTunerSettingsFileName),
-                QLatin1String(BudgetSettingsFileName), QLatin1String(CommonModeSettingsFileName) };
+            const QStringList known
+                = { QLatin1String(WindowSection), QLatin1String(BandFileName), QLatin1String(AntennaSettingsFileName),
+                      QLatin1String(TunerSettingsFileName), QLatin1String(StationSettingsFileName),
+                      QLatin1String(NoTunerSettingsFileName), QLatin1String(BudgetSettingsFileName),
+                      QLatin1String(CommonModeSettingsFileName), QLatin1String(PathsSettingsFileName) };
             if (!known.contains(s.name))
                 refuse(number,
                     Quor::tr("section [%1] inconnue ; les sections sont [%2].")
@@ -168,6 +169,8 @@ Project readProject(const QByteArray& text)
             p.station = readSection(s, readStationSettings);
         else if (s.name == QLatin1String(CommonModeSettingsFileName))
             p.commonMode = readSection(s, readCommonModeWindowSettings);
+        else if (s.name == QLatin1String(PathsSettingsFileName))
+            p.paths = readSection(s, readPathsSettings);
         else
             p.budget = readSection(s, readBudgetSettings);
     }
@@ -246,6 +249,7 @@ QByteArray formatProject(const Project& p)
     // Before the budget's: a project cut after the no-tuner section is refused
     // for the budget it lacks, not read as one of before the common-mode window.
     t += "[" + QByteArray(CommonModeSettingsFileName) + "]\n" + formatCommonModeWindowSettings(p.commonMode);
+    t += "[" + QByteArray(PathsSettingsFileName) + "]\n" + formatPathsSettings(p.paths);
     t += "[" + QByteArray(BudgetSettingsFileName) + "]\n" + formatBudgetSettings(p.budget);
     return t;
 }
@@ -283,4 +287,5 @@ void writeProjectSettings(const Project& p, const QString& folder)
     saveNoTunerSettings(d.filePath(QString::fromLatin1(NoTunerSettingsFileName)), p.noTuner);
     saveBudgetSettings(d.filePath(QString::fromLatin1(BudgetSettingsFileName)), p.budget);
     saveCommonModeWindowSettings(d.filePath(QString::fromLatin1(CommonModeSettingsFileName)), p.commonMode);
+    savePathsSettings(d.filePath(QString::fromLatin1(PathsSettingsFileName)), p.paths);
 }

@@ -29,7 +29,8 @@
 // A project written before the station had a file of its own has no
 // [Quor-station.ini]: its station is the power budget's first (a_ keys); nor
 // had one of before the common-mode window a [Quor-mode-commun.ini]: its
-// fields are then the window's first ones.
+// fields are then the window's first ones, nor one of before the paths window a
+// [Quor-trajets.ini]: its targets and heights are then the window's first ones.
 
 #include "bands/band_file.h"
 #include "bands/delivered_bands.h"
@@ -37,6 +38,7 @@
 #include "commonmode/common_mode_settings.h"
 #include "nec/antenna_settings.h"
 #include "notuner/notuner_settings.h"
+#include "pathswindow/paths_settings.h"
 #include "station/station_settings.h"
 #include "tuner/tuner_settings.h"
 
@@ -65,6 +67,7 @@ struct Project {
     NoTunerSettings noTuner;
     BudgetSettings budget;
     CommonModeWindowSettings commonMode;
+    PathsSettings paths;
 };
 
 // Throws a QuorError "Projet, ligne N : …" naming the first line refused.

@@ -4,7 +4,7 @@
 // and saves the picture the program draws of it:
 //   window_shots fr|en
 //   main|lobes|bands|about|impedances|finder|radiation|tuner|shape|measure|analyser|notuner|budget|station|commonmode|
-//   radiation-station
+//   paths|radiation-station
 //   OUTPUT.png
 // (shape: the impedance window's group for the shape, set to a V sloping
 // down from 12 m to ends at 4 and 6 m, 140 degrees apart seen from above;
@@ -26,6 +26,7 @@
 #include "measure/vna_dialog.h"
 #include "nec/engine.h"
 #include "notuner/notuner_window.h"
+#include "pathswindow/paths_window.h"
 #include "radiation/radiation_window.h"
 #include "standin_vna.h"
 #include "stationwindow/antenna_fields.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv)
         QStringLiteral("about"), QStringLiteral("impedances"), QStringLiteral("finder"), QStringLiteral("radiation"),
         QStringLiteral("tuner"), QStringLiteral("shape"), QStringLiteral("measure"), QStringLiteral("analyser"),
         QStringLiteral("notuner"), QStringLiteral("budget"), QStringLiteral("station"), QStringLiteral("commonmode"),
-        QStringLiteral("radiation-station") };
+        QStringLiteral("paths"), QStringLiteral("radiation-station") };
     const std::optional<Language> lang = languageNamed(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     const QString which = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (argc < 4 || !lang || !windows.contains(which)) {
@@ -204,6 +205,27 @@ int main(int argc, char** argv)
         waitFor([c] { return c->radiatedBusy(); });
         settle(300);
         return shot(c, output) ? 0 : 1;
+    }
+    if (which == QLatin1String("paths")) {
+        // From Paris, branch 1 towards 30 degrees, to the shipped default
+        // targets and a club of one's own; 20 m towards Japan chosen.
+        QFile station(QStringLiteral("Quor-station.ini"));
+        station.open(QIODevice::WriteOnly);
+        station.write("lieu=JN18du\norientation=30\n");
+        station.close();
+        QFile paths(QStringLiteral("Quor-trajets.ini"));
+        paths.open(QIODevice::WriteOnly);
+        paths.write("regions=usa-est,japon,afrique-sud\ncible_1=1|FN42|Boston club\n");
+        paths.close();
+        form.pathsAction->trigger();
+        PathsWindow* t = form.pathsWindow;
+        waitFor([t] { return t->busy(); });
+        for (int row = 0; row < t->table->rowCount(); ++row)
+            if (t->table->item(row, 0)->text().contains(QStringLiteral("Jap")) && t->table->item(row, 1)
+                && t->table->item(row, 1)->text() == QLatin1String("20 m"))
+                t->table->setCurrentCell(row, 0);
+        settle(300);
+        return shot(t, output) ? 0 : 1;
     }
     if (which == QLatin1String("budget")) {
         // The tuner at the line end against the tuner in the shack through
