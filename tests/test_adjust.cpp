@@ -38,19 +38,19 @@ protected:
     void move(int x, int y = 100)
     {
         QMouseEvent e(QEvent::MouseMove, QPointF(x, y), form->Image1->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form->Image1, &e);
     }
     void release(Qt::MouseButton button = Qt::LeftButton, int x = 10)
     {
         QMouseEvent e(QEvent::MouseButtonRelease, QPointF(x, 50), form->Image1->mapToGlobal(QPointF(x, 50)), button,
-                      Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form->Image1, &e);
     }
     QStringList boxTexts()
     {
-        return {form->DipElec->text(), form->DipPhysique->text(), form->EchElec->text(), form->EchPhysique->text(),
-                form->LignePhys->text()};
+        return { form->DipElec->text(), form->DipPhysique->text(), form->EchElec->text(), form->EchPhysique->text(),
+            form->LignePhys->text() };
     }
 };
 
@@ -71,14 +71,14 @@ TEST_F(Adjust, PointerPositionsShowTheirLengthsInEachMode)
         // DipElec, DipPhysique, EchElec, EchPhysique, LignePhys after the move
         QStringList texts;
     } cases[] = {
-        {"AB", 200, {"200", "194", "284", "1800", "464"}},
-        {"AB", 0, {"0", "0", "284", "1800", "270"}},
-        {"AB", -30, {"-30", "-29", "284", "1800", "241"}},
-        {"BC", 600, {"500", "485", "100", "95", "580"}},
-        {"BC", 500, {"500", "485", "284", "270", ""}},
-        {"BC", 120, {"500", "485", "284", "270", ""}},
-        {"ABBC", 600, {"600", "582", "184", "175", ""}},
-        {"ABBC", 800, {"800", "776", "-16", "-15", ""}},
+        { "AB", 200, { "200", "194", "284", "1800", "464" } },
+        { "AB", 0, { "0", "0", "284", "1800", "270" } },
+        { "AB", -30, { "-30", "-29", "284", "1800", "241" } },
+        { "BC", 600, { "500", "485", "100", "95", "580" } },
+        { "BC", 500, { "500", "485", "284", "270", "" } },
+        { "BC", 120, { "500", "485", "284", "270", "" } },
+        { "ABBC", 600, { "600", "582", "184", "175", "" } },
+        { "ABBC", 800, { "800", "776", "-16", "-15", "" } },
     };
     for (const auto& c : cases) {
         TForm1& w = runSmall();
@@ -113,7 +113,7 @@ TEST_F(Adjust, EnteringAModeSetsFlagsColoursCursorAndButtons)
     QTest::mouseClick(w.ClicAB, Qt::LeftButton);
     EXPECT_TRUE(w.state.Move && w.state.AB);
     EXPECT_FALSE(w.state.BC || w.state.ABBC);
-    for (QPushButton* b : {w.ClicAB, w.ClicBC, w.ClicBbouge, w.B_Lancer})
+    for (QPushButton* b : { w.ClicAB, w.ClicBC, w.ClicBbouge, w.B_Lancer })
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.LignePhys->isVisible());
     EXPECT_TRUE(w.L_AC->isVisible());
@@ -129,9 +129,9 @@ TEST_F(Adjust, EnteringAModeSetsFlagsColoursCursorAndButtons)
     QTest::mouseClick(v.ClicBbouge, Qt::LeftButton);
     EXPECT_TRUE(v.state.Move && v.state.AB && v.state.ABBC);
     EXPECT_FALSE(v.state.BC);
-    for (QLineEdit* e : {v.DipElec, v.EchElec})
+    for (QLineEdit* e : { v.DipElec, v.EchElec })
         EXPECT_EQ(base(e), Yellow);
-    for (QLineEdit* e : {v.DipPhysique, v.EchPhysique})
+    for (QLineEdit* e : { v.DipPhysique, v.EchPhysique })
         EXPECT_EQ(base(e), Green);
     EXPECT_FALSE(v.LignePhys->isVisible());
     EXPECT_FALSE(v.L_AC->isVisible());
@@ -150,7 +150,7 @@ TEST_F(Adjust, ButtonsInvertEachOnItsOwn)
     QTest::mouseClick(w.ClicAB, Qt::LeftButton);
     EXPECT_TRUE(w.state.ABBC);
     move(600);
-    EXPECT_EQ(boxTexts().mid(0, 4), (QStringList{"600", "582", "184", "175"}));
+    EXPECT_EQ(boxTexts().mid(0, 4), (QStringList { "600", "582", "184", "175" }));
     release();
     EXPECT_EQ(w.state.Dip_Elec, 600);
     EXPECT_EQ(w.state.Ech_Elec, 184);
@@ -169,9 +169,9 @@ TEST_F(Adjust, CommitOfModeABBC)
     EXPECT_EQ(w.LongEch->text(), QStringLiteral("175"));
     EXPECT_FALSE(w.state.Move || w.state.AB || w.state.BC || w.state.ABBC);
     EXPECT_TRUE(w.B_Lancer->isEnabled());
-    for (QPushButton* b : {w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon})
+    for (QPushButton* b : { w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon })
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QLineEdit* e : {w.DipElec, w.DipPhysique, w.EchElec, w.EchPhysique}) {
+    for (QLineEdit* e : { w.DipElec, w.DipPhysique, w.EchElec, w.EchPhysique }) {
         EXPECT_EQ(base(e), White);
         EXPECT_EQ(text(e), Black);
     }
@@ -202,13 +202,13 @@ TEST_F(Adjust, CommitOfModesABAndBC)
     QTest::mouseClick(w.ClicAB, Qt::LeftButton);
     EXPECT_EQ(w.LignePhys->text(), QStringLiteral("580")) << "old text until the first move";
     ASSERT_EQ(w.state.Ligne, 600); // KX = 784 / 600
-    move(-20);                     // AX = -15.31 cm
+    move(-20); // AX = -15.31 cm
     release();
     EXPECT_EQ(w.state.Dip_Elec, -15) << "negative lengths are committed as shown";
     EXPECT_EQ(w.LongDip->text(), QStringLiteral("-15"));
     boxes.clear();
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne")});
+    EXPECT_EQ(boxes.texts(), QStringList { QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne") });
 }
 
 TEST_F(Adjust, ReleaseWithoutMoveCommitsTheRunsTexts)

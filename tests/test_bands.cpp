@@ -32,27 +32,27 @@ TEST(BandFile, ReadsFieldsByPosition)
         bool ok;
         qint32 band, freq; // row 1 after reading
     } cases[] = {
-        {"delivered file", DeliveredBands, true, 80, 3650},
-        {"tab separator", lines("80\t3650"), true, 80, 3650},
-        {"semicolon separator", lines("80;3650"), true, 80, 3650},
-        {"two blanks", lines("80  3650"), true, 80, 3650},
-        {"short frequency then a blank", lines("80 3650 x"), false, 80, 0},
-        {"five digits then anything", lines("80 36500 ; note"), true, 80, 36500},
-        {"six digits cut to five", lines("80 365000"), true, 80, 36500},
-        {"one-digit band as written", lines("6 3650"), false, 0, 0},
-        {"one-digit band right-aligned", lines(" 6 3650"), true, 6, 3650},
-        {"three-digit band", lines("160 1830"), true, 16, 1830},
-        {"three-digit band, five-digit frequency", lines("160 18300"), true, 16, 1830},
-        {"byte-order mark", "\xEF\xBB\xBF" + lines("80 3650"), false, 0, 0},
-        {"LF line ends", lines("80 3650", "\n"), true, 80, 3650},
-        {"CR line ends", lines("80 3650", "\r"), true, 80, 3650},
-        {"no line end after the eighth", QByteArray(DeliveredBands).chopped(2), true, 80, 3650},
-        {"lines after the eighth", DeliveredBands + "junk\r\n", true, 80, 3650},
-        {"empty file", "", false, 0, 0},
-        {"letters in the frequency", lines("80 36a0"), false, 80, 0},
+        { "delivered file", DeliveredBands, true, 80, 3650 },
+        { "tab separator", lines("80\t3650"), true, 80, 3650 },
+        { "semicolon separator", lines("80;3650"), true, 80, 3650 },
+        { "two blanks", lines("80  3650"), true, 80, 3650 },
+        { "short frequency then a blank", lines("80 3650 x"), false, 80, 0 },
+        { "five digits then anything", lines("80 36500 ; note"), true, 80, 36500 },
+        { "six digits cut to five", lines("80 365000"), true, 80, 36500 },
+        { "one-digit band as written", lines("6 3650"), false, 0, 0 },
+        { "one-digit band right-aligned", lines(" 6 3650"), true, 6, 3650 },
+        { "three-digit band", lines("160 1830"), true, 16, 1830 },
+        { "three-digit band, five-digit frequency", lines("160 18300"), true, 16, 1830 },
+        { "byte-order mark", "\xEF\xBB\xBF" + lines("80 3650"), false, 0, 0 },
+        { "LF line ends", lines("80 3650", "\n"), true, 80, 3650 },
+        { "CR line ends", lines("80 3650", "\r"), true, 80, 3650 },
+        { "no line end after the eighth", QByteArray(DeliveredBands).chopped(2), true, 80, 3650 },
+        { "lines after the eighth", DeliveredBands + "junk\r\n", true, 80, 3650 },
+        { "empty file", "", false, 0, 0 },
+        { "letters in the frequency", lines("80 36a0"), false, 80, 0 },
     };
     for (const auto& c : cases) {
-        BandRows rows{};
+        BandRows rows {};
         EXPECT_EQ(bool(readBandFile(c.data, rows)), c.ok) << c.what;
         EXPECT_EQ(rows[1][BandMetres], c.band) << c.what;
         EXPECT_EQ(rows[1][BandFrequency], c.freq) << c.what;
@@ -61,14 +61,14 @@ TEST(BandFile, ReadsFieldsByPosition)
 
 TEST(BandFile, SevenLinesFailAndKeepTheRowsRead)
 {
-    BandRows rows{};
+    BandRows rows {};
     const QByteArray seven = QByteArray(DeliveredBands).left(QByteArray(DeliveredBands).lastIndexOf("10 28500"));
     EXPECT_FALSE(readBandFile(seven, rows));
     EXPECT_EQ(rows[7][BandMetres], 12);
     EXPECT_EQ(rows[7][BandFrequency], 24940);
     EXPECT_EQ(rows[8][BandMetres], 0);
 
-    BandRows partial{};
+    BandRows partial {};
     QByteArray bad = DeliveredBands;
     bad.replace("20 14150", "20 14x50");
     EXPECT_FALSE(readBandFile(bad, partial));
@@ -98,12 +98,12 @@ TEST(BandFile, SaysWhyItDidNotLoad)
         int line;
         const char* reason; // part of the sentence
     } cases[] = {
-        {"missing", missing, BandFileStatus::Failure::Missing, 0, "n'existe pas"},
-        {"a folder", folder, BandFileStatus::Failure::Unreadable, 0, "ne peut pas être lu"},
-        {"malformed", malformed, BandFileStatus::Failure::Malformed, 5, "mal formé à la ligne 5"},
+        { "missing", missing, BandFileStatus::Failure::Missing, 0, "n'existe pas" },
+        { "a folder", folder, BandFileStatus::Failure::Unreadable, 0, "ne peut pas être lu" },
+        { "malformed", malformed, BandFileStatus::Failure::Malformed, 5, "mal formé à la ligne 5" },
     };
     for (const auto& c : cases) {
-        BandRows rows{};
+        BandRows rows {};
         const BandFileStatus status = loadBandFile(c.path, rows);
         EXPECT_FALSE(status) << c.what;
         EXPECT_EQ(status.failure, c.failure) << c.what;
@@ -112,7 +112,7 @@ TEST(BandFile, SaysWhyItDidNotLoad)
         EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason)) && reason.contains(c.path))
             << c.what << ": " << reason.toStdString();
     }
-    BandRows rows{};
+    BandRows rows {};
     EXPECT_TRUE(loadBandFile(QStringLiteral(QUOR_SOURCE_DIR "/data/Quor.ini"), rows));
     EXPECT_TRUE(loadBandFile(QStringLiteral(QUOR_SOURCE_DIR "/data/Quor.ini"), rows).reason({}).isEmpty());
 }
@@ -120,8 +120,8 @@ TEST(BandFile, SaysWhyItDidNotLoad)
 TEST(BandFile, TheDeliveredTable)
 {
     const BandRows rows = deliveredBands();
-    const qint32 expected[BandCount][2] = {{80, 3650},  {40, 7050},  {30, 10120}, {20, 14150},
-                                          {17, 18100}, {15, 21200}, {12, 24940}, {10, 28500}};
+    const qint32 expected[BandCount][2] = { { 80, 3650 }, { 40, 7050 }, { 30, 10120 }, { 20, 14150 }, { 17, 18100 },
+        { 15, 21200 }, { 12, 24940 }, { 10, 28500 } };
     for (int k = 1; k <= BandCount; ++k) {
         EXPECT_EQ(rows[k][BandMetres], expected[k - 1][0]);
         EXPECT_EQ(rows[k][BandFrequency], expected[k - 1][1]);
@@ -131,7 +131,7 @@ TEST(BandFile, TheDeliveredTable)
     EXPECT_EQ(data.readAll(), deliveredBandFile()) << "built in from data/Quor.ini";
 }
 
-class Activation : public WindowTest {};
+class Activation : public WindowTest { };
 
 TEST_F(Activation, SetsTheDefaultsAndCaptionsTheBandBoxes)
 {
@@ -146,7 +146,7 @@ TEST_F(Activation, SetsTheDefaultsAndCaptionsTheBandBoxes)
     EXPECT_DOUBLE_EQ(s.Amplitude, 2.37);
     EXPECT_EQ(s.PosY0, 2);
     EXPECT_FALSE(s.AB || s.BC || s.ABBC || s.Move);
-    const QStringList captions = {"80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"};
+    const QStringList captions = { "80 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m" };
     const BandRows delivered = deliveredBands();
     for (int k = 1; k <= BandCount; ++k) {
         EXPECT_TRUE(s.Tab_Freq[k]);
@@ -181,7 +181,7 @@ TEST_F(Activation, MissingBandFileIsReportedOnceAndEndsTheProgram)
 TEST_F(Activation, MalformedBandFileIsReportedLikeAMissingOne)
 {
     open(lines("6 3650"));
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Fichier QUOR.INI introuvable")});
+    EXPECT_EQ(boxes.texts(), QStringList { QStringLiteral("Fichier QUOR.INI introuvable") });
     EXPECT_EQ(terminations, 1);
 }
 

@@ -15,7 +15,9 @@
 #include "stationwindow/station_window.h"
 #include "tunerwindow/tuner_window.h"
 
+#include "contrast.h"
 #include "engine_path.h"
+#include "file_bytes.h"
 #include "station/ledger_picture.h"
 #include "text_recorder.h"
 #include "toolkit/widgets.h"
@@ -72,14 +74,9 @@ protected:
         form->stationAction->trigger();
         StationWindow* s = form->stationWindow;
         ASSERT_NE(s, nullptr);
-        type(s->chain->*field, text);
+        typeText(s->chain->*field, text);
         QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
         QCoreApplication::processEvents();
-    }
-    static void type(QLineEdit* e, const QString& text)
-    {
-        e->selectAll();
-        QTest::keyClicks(e, text);
     }
 };
 
@@ -159,24 +156,28 @@ TEST_F(BudgetWindowTest, FollowsTheMainWindowAndRefusesBadInput)
     settle(b);
     {
         NoEngineOnPath noEngine;
-        type(b.second->balunLossEdit, QStringLiteral("x"));
+        typeText(b.second->balunLossEdit, QStringLiteral("x"));
         settle(b);
         EXPECT_TRUE(b.rows().empty());
         EXPECT_FALSE(b.exportButton->isEnabled());
         EXPECT_EQ(b.table->rowCount(), 0);
         EXPECT_TRUE(b.bars->shownBars().empty());
-        type(b.second->balunLossEdit, QStringLiteral("0.5"));
+        typeText(b.second->balunLossEdit, QStringLiteral("0.5"));
         settle(b);
         ASSERT_EQ(b.comparedRows().size(), 6u) << b.findChild<QLabel*>()->text().toStdString();
         EXPECT_NEAR(b.comparedRows()[0].at.loss(Stage::Balun), 0.5, 1e-12);
         EXPECT_TRUE(b.exportButton->isEnabled());
         // A letter in Ma station is refused there, named, and never written.
+        const QByteArray savedBefore = fileBytes(QStringLiteral("Quor-station.ini"));
         typeInStation(&ChainEditor::balunLossEdit, QStringLiteral("x"));
         EXPECT_TRUE(form->stationWindow->errorLabel->text().contains(QStringLiteral("balun"), Qt::CaseInsensitive))
             << form->stationWindow->errorLabel->text().toStdString();
-        QString notice;
-        EXPECT_EQ(loadStationSettings(QStringLiteral("Quor-station.ini"), notice).balunLossDb, QStringLiteral("0"));
+        EXPECT_FALSE(stationSavePending(*form)) << "nothing to save";
         settle(b);
+        EXPECT_EQ(fileBytes(QStringLiteral("Quor-station.ini")), savedBefore);
+        QString notice;
+        loadStationSettings(QStringLiteral("Quor-station.ini"), notice);
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
         EXPECT_EQ(b.rows().size(), 6u);
     }
     b.compareBox->setChecked(false);
@@ -198,7 +199,7 @@ TEST_F(BudgetWindowTest, FollowsTheTunerWindow)
     TunerWindow* t = form->tunerWindow;
     ASSERT_NE(t, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!t->busy(), 60000);
-    type(t->coilQEdit, QStringLiteral("20"));
+    typeText(t->coilQEdit, QStringLiteral("20"));
     QTRY_VERIFY_WITH_TIMEOUT(!t->savePending(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!b.busy() && b.rows().size() == 6 && b.rows()[0].at.loss(Stage::Tuner) > before, 5000);
 }
@@ -277,11 +278,6 @@ TEST_F(BudgetWindowTest, PrintedPictureFitsThePageWithItsFiguresAndTitle)
         return paper.texts.end() != std::find_if(paper.texts.begin(), paper.texts.end(), [&](const PrintedText& t) {
             return t.text.startsWith(decimalText(w, w < 10 ? 1 : 0) + QStringLiteral(" W"));
         });
-    };
-    // Relative luminance and contrast with white, as the web's accessibility guidelines define them.
-    auto contrastOnWhite = [](const QColor& c) {
-        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 1.05 / (0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF()) + 0.05);
     };
     for (int row = 0; row < b.table->rowCount(); ++row)
         EXPECT_GE(contrastOnWhite(b.table->item(row, 0)->foreground().color()), 4.5)
@@ -367,8 +363,8 @@ TEST_F(BudgetWindowTest, MaStationIsReadByEveryOpenWindow)
     EXPECT_TRUE(s->noticeLabel->text().contains(QStringLiteral("puissance"))) << s->noticeLabel->text().toStdString();
     EXPECT_TRUE(s->summaryLabel->text().contains(QStringLiteral("balun 4:1"))) << s->summaryLabel->text().toStdString();
 
-    type(s->antenna->heightEdit, QStringLiteral("12"));
-    type(s->chain->powerEdit, QStringLiteral("400"));
+    typeText(s->antenna->heightEdit, QStringLiteral("12"));
+    typeText(s->chain->powerEdit, QStringLiteral("400"));
     QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
     QCoreApplication::processEvents();
     QString notice;

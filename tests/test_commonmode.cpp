@@ -370,9 +370,7 @@ TEST(Station, ChokeNeededReachesTheTargetAtThePower)
     const Complex i1 = tables[0][0].amps, i2 = tables[0][1].amps;
     EXPECT_NEAR(20 * std::log10(std::abs(i1 + i2) / std::abs((i1 - i2) / 2.0)), -20, 0.05);
     // The engine's input power, at 1 V peak across the output.
-    const qsizetype at = report.indexOf("INPUT POWER");
-    ASSERT_GE(at, 0);
-    const double fed = report.mid(report.indexOf('=', at) + 1, 20).simplified().split(' ').first().toDouble();
+    const double fed = inputPowerOf(report);
     ASSERT_GT(fed, 0);
     const double rms = std::sqrt(100 / fed / 2); // amps a peak amp stands for at 100 W, RMS
     const CommonModePoint p = commonModePoint(m, TunerOutput::Symmetric, r, 100);

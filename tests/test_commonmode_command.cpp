@@ -12,6 +12,7 @@
 #include "impedance/impedance_table.h"
 #include "nec/engine.h"
 
+#include "engine_path.h"
 #include "hand_deck.h"
 #include "run_quor.h"
 #include "station_hand_deck.h"
@@ -27,14 +28,6 @@
 namespace {
 
 using Z = std::complex<double>;
-
-double cell(const std::map<QString, QString>& row, const char* column)
-{
-    bool ok = false;
-    const double v = row.at(QString::fromLatin1(column)).toDouble(&ok);
-    EXPECT_TRUE(ok) << column << " = " << row.at(QString::fromLatin1(column)).toStdString();
-    return v;
-}
 
 QStringList args(std::initializer_list<const char*> list)
 {
@@ -311,19 +304,12 @@ TEST(CommonModeCommand, EngineRunsOnceForTheMatrices)
     const QString engine = QStandardPaths::findExecutable(QStringLiteral("nec2c"));
     ASSERT_FALSE(engine.isEmpty());
     QTemporaryDir dir;
-    const QString count = dir.filePath(QStringLiteral("runs"));
-    QFile wrapper(dir.filePath(QStringLiteral("nec2c")));
-    ASSERT_TRUE(wrapper.open(QIODevice::WriteOnly));
-    wrapper.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nexec '%2' \"$@\"\n").arg(count, engine).toUtf8());
-    wrapper.close();
-    wrapper.setPermissions(wrapper.permissions() | QFileDevice::ExeOwner);
+    // The engine itself, each run counted.
+    standInEngine(dir, QStringLiteral("exec '%1' \"$@\"\n").arg(engine).toUtf8(), QStringLiteral("nec2c"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
     clearEngineCache();
-    auto runs = [&] {
-        QFile f(count);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
-    };
+    auto runs = [&] { return startedEngines(dir).size(); };
     const QStringList first = args({ "--bandes", "20", "--azimut", "-90" });
     const QuorRun a = runQuorInEmptyFolder(first);
     ASSERT_EQ(a.code, ExitOk) << a.err.toStdString();

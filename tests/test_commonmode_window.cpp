@@ -14,6 +14,7 @@
 #include "toolkit/number_text.h"
 
 #include "engine_path.h"
+#include "file_bytes.h"
 #include "run_quor.h"
 #include "window_fixture.h"
 
@@ -36,9 +37,9 @@ protected:
     // 80 m alone: three points, NEC-2 answers in a few seconds.
     CommonModeWindow& openWindow(const QByteArray& antenna, const QByteArray& station = {})
     {
-        write(QStringLiteral("Quor-antenne.ini"), antenna);
+        writeFile(QStringLiteral("Quor-antenne.ini"), antenna);
         if (!station.isEmpty())
-            write(QStringLiteral("Quor-station.ini"), station);
+            writeFile(QStringLiteral("Quor-station.ini"), station);
         TForm1& w = open();
         for (int k = 2; k <= BandCount; ++k)
             if (w.bandBoxes[k]->isChecked())
@@ -49,23 +50,7 @@ protected:
         settle(*c);
         return *c;
     }
-    static void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray read(const QString& name)
-    {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static void settle(CommonModeWindow& c) { QTRY_VERIFY_WITH_TIMEOUT(!c.busy(), 120000); }
-    static void type(QLineEdit* e, const QString& text)
-    {
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
     // quor mode-commun in the same folder, for the 80 m band.
     static QuorRun command(QStringList options)
     {
@@ -109,7 +94,7 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     ASSERT_EQ(plain.rows.size(), 3u);
     const QString csv = dir.filePath(QStringLiteral("fenetre.csv"));
     c.exportCsv(csv);
-    EXPECT_EQ(QString::fromUtf8(read(csv)), plain.out) << "the command's CSV";
+    EXPECT_EQ(QString::fromUtf8(fileBytes(csv)), plain.out) << "the command's CSV";
     // What the table shows, column by column.
     const struct {
         int column;
@@ -134,14 +119,14 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     const int starts = c.engineStarts();
     NoEngineOnPath noEngine;
     c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
-    type(c.chokeEdit, QStringLiteral("1000+j200"));
+    typeText(c.chokeEdit, QStringLiteral("1000+j200"));
     EXPECT_FALSE(c.busy());
     EXPECT_EQ(c.engineStarts(), starts) << "no new NEC-2 run";
     ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
     for (size_t row = 0; row < 3; ++row)
         EXPECT_NEAR(c.rows()[row].at.commonMa, choked.rows[row].at(QStringLiteral("icm_ma")).toDouble(), 0.01);
     EXPECT_LT(c.rows()[1].at.commonMa, plain.rows[1].at(QStringLiteral("icm_ma")).toDouble());
-    EXPECT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
 
     // The deck of the row chosen, as the command writes it for that point.
     c.table->selectRow(1);
@@ -152,9 +137,10 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     const QuorRun decks = command({ QStringLiteral("--azimut"), QStringLiteral("90"), QStringLiteral("--self"),
         QStringLiteral("1000+j200"), QStringLiteral("--deck"), QString::fromUtf8(base) });
     ASSERT_EQ(decks.code, 0) << decks.err.toStdString();
-    const QByteArray cli = read(QStringLiteral("cli-%1kHz.nec").arg(decks.rows[1].at(QStringLiteral("frequence_khz"))));
+    const QByteArray cli
+        = fileBytes(QStringLiteral("cli-%1kHz.nec").arg(decks.rows[1].at(QStringLiteral("frequence_khz"))));
     EXPECT_FALSE(cli.isEmpty());
-    EXPECT_EQ(read(QStringLiteral("window.nec")), cli);
+    EXPECT_EQ(fileBytes(QStringLiteral("window.nec")), cli);
 
     c.stationHeader->stationButton->click();
     ASSERT_NE(form->stationWindow, nullptr);
@@ -165,8 +151,8 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
 {
     CommonModeWindow& c = openWindow("sol=libre\n");
     ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
-    type(c.powerEdit, QStringLiteral("250"));
-    ASSERT_TRUE(read(QStringLiteral("Quor-mode-commun.ini")).contains("puissance=250\n"));
+    typeText(c.powerEdit, QStringLiteral("250"));
+    ASSERT_TRUE(fileBytes(QStringLiteral("Quor-mode-commun.ini")).contains("puissance=250\n"));
     const struct {
         int choke;
         QLineEdit* CommonModeWindow::*field;
@@ -182,7 +168,7 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
     };
     for (const auto& k : cases) {
         c.chokeBox->setCurrentIndex(k.choke);
-        const QString kept = QString::fromUtf8(read(QStringLiteral("Quor-mode-commun.ini")));
+        const QString kept = QString::fromUtf8(fileBytes(QStringLiteral("Quor-mode-commun.ini")));
         // At once: typed a key at a time, "200000" passes through good values.
         (c.*k.field)->setText(QString::fromUtf8(k.text));
         EXPECT_TRUE(c.errorLabel->text().contains(QString::fromUtf8(k.named), Qt::CaseInsensitive))
@@ -190,9 +176,9 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
         EXPECT_TRUE(c.rows().empty()) << k.text;
         EXPECT_EQ(c.table->rowCount(), 0) << k.text;
         EXPECT_FALSE(c.exportButton->isEnabled()) << k.text;
-        EXPECT_EQ(read(QStringLiteral("Quor-mode-commun.ini")).toStdString(), kept.toStdString()) << k.text;
+        EXPECT_EQ(fileBytes(QStringLiteral("Quor-mode-commun.ini")).toStdString(), kept.toStdString()) << k.text;
         // Back to a good value: the rows come back.
-        type(c.*k.field,
+        typeText(c.*k.field,
             k.field == &CommonModeWindow::powerEdit        ? QStringLiteral("250")
                 : k.field == &CommonModeWindow::targetEdit ? QStringLiteral("-20")
                                                            : QStringLiteral("0"));
@@ -200,7 +186,7 @@ TEST_F(CommonModeWindowTest, BadFieldsAreNamedNeitherComputedNorWritten)
     }
     // A measured choke that does not reach 80 m is refused as well.
     const QString s1p = dir.filePath(QStringLiteral("self.s1p"));
-    write(s1p, "# MHz Z RI R 50\n10 800 100\n20 800 200\n");
+    writeFile(s1p, "# MHz Z RI R 50\n10 800 100\n20 800 200\n");
     c.setChokeFile(s1p);
     EXPECT_TRUE(c.errorLabel->text().contains(QStringLiteral("self.s1p"))) << c.errorLabel->text().toStdString();
     EXPECT_TRUE(c.rows().empty());
@@ -219,7 +205,7 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
     form->stationAction->trigger();
     StationWindow* s = form->stationWindow;
     ASSERT_NE(s, nullptr);
-    const QString kept = QString::fromUtf8(read(QStringLiteral("Quor-antenne.ini")));
+    const QString kept = QString::fromUtf8(fileBytes(QStringLiteral("Quor-antenne.ini")));
     const struct {
         QLineEdit* RouteFields::*field;
         const char* text;
@@ -238,13 +224,13 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
         EXPECT_TRUE(s->errorLabel->text().contains(QString::fromUtf8(b.named), Qt::CaseInsensitive))
             << b.text << ": " << s->errorLabel->text().toStdString();
         EXPECT_FALSE(s->savePending()) << b.text;
-        EXPECT_EQ(read(QStringLiteral("Quor-antenne.ini")).toStdString(), kept.toStdString()) << b.text;
-        type(s->route->*b.field, was);
+        EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")).toStdString(), kept.toStdString()) << b.text;
+        typeText(s->route->*b.field, was);
     }
     // The line towards the left end: written, and the window computes it.
-    type(s->route->azimuthEdit, QStringLiteral("90"));
+    typeText(s->route->azimuthEdit, QStringLiteral("90"));
     QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
-    EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("azimut=90\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("azimut=90\n"));
     QTRY_VERIFY_WITH_TIMEOUT(!c.busy() && c.rows().size() == 3 && c.rows()[1].at.commonMa > before + 1, 120000);
 
     // The tuner's output: the same matrices, without NEC-2.
@@ -253,7 +239,7 @@ TEST_F(CommonModeWindowTest, TheRouteIsTypedInMaStation)
     NoEngineOnPath noEngine;
     s->route->outputBox->setCurrentIndex(s->route->outputBox->findData(QStringLiteral("asymetrique")));
     QTRY_VERIFY_WITH_TIMEOUT(!s->savePending(), 5000);
-    EXPECT_TRUE(read(QStringLiteral("Quor-antenne.ini")).contains("sortie=asymetrique\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains("sortie=asymetrique\n"));
     QTRY_VERIFY_WITH_TIMEOUT(c.rows().size() == 3 && c.rows()[1].at.commonMa != balanced, 5000);
     EXPECT_EQ(c.engineStarts(), starts);
     EXPECT_FALSE(c.busy());
@@ -294,7 +280,7 @@ TEST_F(CommonModeWindowTest, WhatTheLineAndTheEarthTakeFollowsTheChoke)
     EXPECT_EQ(c.table->item(0, 15)->text(), QStringLiteral("—")) << "the band's edges have none";
 
     c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
-    type(c.chokeEdit, QStringLiteral("5000"));
+    typeText(c.chokeEdit, QStringLiteral("5000"));
     EXPECT_EQ(taken(), QStringLiteral("…")) << "never the figure of the choke before";
     expectTaken({ QStringLiteral("--self"), QStringLiteral("5000") });
 }
@@ -323,7 +309,7 @@ TEST_F(CommonModeWindowTest, TheAnswerComesFirstAndRowsAboveTheTargetAreMarked)
 
     // A choke of 10 MΩ brings every row under the target: no choke needed.
     c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
-    type(c.chokeEdit, QStringLiteral("10000000"));
+    typeText(c.chokeEdit, QStringLiteral("10000000"));
     QTRY_VERIFY_WITH_TIMEOUT(c.verdictLabel->text().startsWith(QStringLiteral("Aucune self nécessaire")), 5000);
 }
 
@@ -335,18 +321,18 @@ TEST_F(CommonModeWindowTest, MaStationRefusesWhatCannotHangAndTheLineTypeRules)
 {
     TForm1& w = open();
     StationWindow& s = stationWindowOf(w);
-    type(s.antenna->heightEdit, QStringLiteral("12"));
+    typeText(s.antenna->heightEdit, QStringLiteral("12"));
     QTRY_VERIFY_WITH_TIMEOUT(!s.savePending(), 5000);
-    const QByteArray kept = read(QStringLiteral("Quor-antenne.ini"));
+    const QByteArray kept = fileBytes(QStringLiteral("Quor-antenne.ini"));
     ASSERT_TRUE(kept.contains("hauteur=12\n"));
     const QPoint field = s.route->descentEdit->mapTo(&s, QPoint());
-    type(s.route->descentEdit, QStringLiteral("13"));
+    typeText(s.route->descentEdit, QStringLiteral("13"));
     EXPECT_TRUE(s.errorLabel->text().contains(QStringLiteral("descente"), Qt::CaseInsensitive))
         << s.errorLabel->text().toStdString();
     EXPECT_FALSE(s.savePending());
     QCoreApplication::processEvents();
     EXPECT_EQ(s.route->descentEdit->mapTo(&s, QPoint()), field) << "the message moves no field";
-    EXPECT_EQ(read(QStringLiteral("Quor-antenne.ini")), kept);
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), kept);
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.route->descentEdit->text(), QStringLiteral("4"));
@@ -356,11 +342,11 @@ TEST_F(CommonModeWindowTest, MaStationRefusesWhatCannotHangAndTheLineTypeRules)
     QTRY_VERIFY_WITH_TIMEOUT(!s.savePending(), 5000);
     EXPECT_FALSE(s.antenna->z0Box->isEnabled());
     EXPECT_FALSE(s.antenna->lossEdit->isEnabled());
-    EXPECT_TRUE(read(QStringLiteral("Quor-station.ini")).contains("ligne=ouverte600\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-station.ini")).contains("ligne=ouverte600\n"));
     EXPECT_EQ(w.CbCoefEch->currentText(), QStringLiteral("0.97"));
     w.CbCoefEch->lineEdit()->selectAll();
     QTest::keyClicks(w.CbCoefEch->lineEdit(), QStringLiteral("0.95"));
-    EXPECT_TRUE(read(QStringLiteral("Quor-station.ini")).contains("ligne=reglages\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-station.ini")).contains("ligne=reglages\n"));
     EXPECT_EQ(w.CbCoefEch->currentText(), QStringLiteral("0.95"));
     QTRY_VERIFY(s.antenna->z0Box->isEnabled());
 }

@@ -25,20 +25,20 @@ struct Case {
 
 std::array<qint32, 9> deliveredFrequencies()
 {
-    std::array<qint32, 9> f{};
+    std::array<qint32, 9> f {};
     const BandRows rows = deliveredBands();
     for (int k = 1; k <= BandCount; ++k)
         f[k] = rows[k][BandFrequency];
     return f;
 }
 const std::array<qint32, 9> Delivered = deliveredFrequencies();
-const std::array<bool, 9> All = {false, true, true, true, true, true, true, true, true};
+const std::array<bool, 9> All = { false, true, true, true, true, true, true, true, true };
 
 CalcState stateFor(const Case& c)
 {
     CalcState s;
     for (int k = 1; k <= BandCount; ++k) {
-        s.Val_Freq[k] = {0, c.freqs[k], 10 * k};
+        s.Val_Freq[k] = { 0, c.freqs[k], 10 * k };
         s.Tab_Freq[k] = c.selected[k];
         s.Tab_Lamda[k] = -1;
     }
@@ -86,26 +86,26 @@ void compare(const Case& c)
 
 TEST(Drawing, SamePixelsAsThePerCentimetreDrawing)
 {
-    const Tuning bas{true, false, false}, moy{false, true, false}, para{false, false, true};
-    std::array<bool, 9> one{};
+    const Tuning bas { true, false, false }, moy { false, true, false }, para { false, false, true };
+    std::array<bool, 9> one {};
     one[4] = true;
     const Case cases[] = {
-        {"default", 2124, 1957, Delivered, All, 0.8, 0.6, 1, moy},
-        {"default, low impedance", 2124, 1957, Delivered, All, 0.8, 0.6, 1, bas},
-        {"default, parallel", 2124, 1957, Delivered, All, 0.8, 0.6, 1, para},
-        {"parallel below 1", 2124, 1957, Delivered, All, 0.8, 0.6, 0.3, para},
-        {"short line", 100, 200, Delivered, All, 0.8, 0.6, 1, moy},
-        {"shorter than the width", 500, 284, Delivered, All, 0.9, 0.7, 1, bas},
-        {"just above the width", 500, 285, Delivered, All, 0.8, 0.6, 1, moy},
-        {"a little above the width", 400, 400, Delivered, All, 0.8, 0.8, 0.5, para},
-        {"twice the width", 700, 900, Delivered, All, 0.8, 0.6, 1, moy},
-        {"no bars", 3000, 2, Delivered, All, 0.8, 0.6, 1, moy},
-        {"one band", 2124, 1957, Delivered, one, 0.8, 0.6, 1, moy},
-        {"long feeder", 1, 2000000, Delivered, All, 0.8, 0.6, 1, moy},
-        {"long branch", 3000000, 5000, Delivered, All, 0.9, 0.6, 1, bas},
-        {"low frequencies", 400000, 500000, {0, 1, 2, 5, 10, 137, 500, 1000, 1830}, All, 0.8, 0.6, 0.2, para},
-        {"high and negative frequencies", 30000, 90000, {0, 99999, 50000, -3650, -99999, 77777, 65432, 33333, 1},
-         All, 0.8, 0.7, 1, moy},
+        { "default", 2124, 1957, Delivered, All, 0.8, 0.6, 1, moy },
+        { "default, low impedance", 2124, 1957, Delivered, All, 0.8, 0.6, 1, bas },
+        { "default, parallel", 2124, 1957, Delivered, All, 0.8, 0.6, 1, para },
+        { "parallel below 1", 2124, 1957, Delivered, All, 0.8, 0.6, 0.3, para },
+        { "short line", 100, 200, Delivered, All, 0.8, 0.6, 1, moy },
+        { "shorter than the width", 500, 284, Delivered, All, 0.9, 0.7, 1, bas },
+        { "just above the width", 500, 285, Delivered, All, 0.8, 0.6, 1, moy },
+        { "a little above the width", 400, 400, Delivered, All, 0.8, 0.8, 0.5, para },
+        { "twice the width", 700, 900, Delivered, All, 0.8, 0.6, 1, moy },
+        { "no bars", 3000, 2, Delivered, All, 0.8, 0.6, 1, moy },
+        { "one band", 2124, 1957, Delivered, one, 0.8, 0.6, 1, moy },
+        { "long feeder", 1, 2000000, Delivered, All, 0.8, 0.6, 1, moy },
+        { "long branch", 3000000, 5000, Delivered, All, 0.9, 0.6, 1, bas },
+        { "low frequencies", 400000, 500000, { 0, 1, 2, 5, 10, 137, 500, 1000, 1830 }, All, 0.8, 0.6, 0.2, para },
+        { "high and negative frequencies", 30000, 90000, { 0, 99999, 50000, -3650, -99999, 77777, 65432, 33333, 1 },
+            All, 0.8, 0.7, 1, moy },
     };
     for (const Case& c : cases)
         compare(c);
@@ -129,7 +129,7 @@ TEST(Drawing, SamePixelsOverSeededRandomInputs)
         c.limMoy = uniform(0.6, c.limBas);
         c.limHaut = uniform(0, 1.2);
         const int tuning = int(uniform(0, 3));
-        c.tuning = {tuning == 0, tuning == 1, tuning == 2};
+        c.tuning = { tuning == 0, tuning == 1, tuning == 2 };
         c.what = "random case " + std::to_string(n);
         compare(c);
     }

@@ -3,10 +3,10 @@
 
 #include "bands/band_file.h"
 #include "bands/tform2.h"
-#include "help/tform3.h"
-#include "core/version.h"
 #include "budget/budget_window.h"
+#include "core/version.h"
 #include "finder/finder_window.h"
+#include "help/tform3.h"
 #include "impedance/impedance_window.h"
 #include "measure/measure_window.h"
 #include "notuner/notuner_window.h"
@@ -19,11 +19,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -54,7 +54,7 @@ struct Unprivileged {
 class Editor : public WindowTest {
 protected:
     std::unique_ptr<TForm2> editor;
-    BandRows before{};
+    BandRows before {};
 
     void TearDown() override
     {
@@ -108,7 +108,7 @@ TEST_F(Editor, TypingInACellCountsAsAnEdit)
     QTest::keyClicks(cellEditor, "7100");
     EXPECT_TRUE(ed.Change);
     EXPECT_EQ(ed.EditFreq->item(1, 1)->text(), QStringLiteral("7100"));
-    quit({MessageBoxes::Answer::No});
+    quit({ MessageBoxes::Answer::No });
     EXPECT_EQ(form->state.Val_Freq[2][BandFrequency], 7100);
 }
 
@@ -120,16 +120,16 @@ TEST_F(Editor, AnswersDecideWhatIsKept)
         MessageBoxes::Answer answer;
         bool asked, tableChanged, fileChanged;
     } cases[] = {
-        {"no edit", false, MessageBoxes::Answer::Yes, false, false, false},
-        {"yes", true, MessageBoxes::Answer::Yes, true, true, true},
-        {"no", true, MessageBoxes::Answer::No, true, true, false},
-        {"cancel", true, MessageBoxes::Answer::Cancel, true, false, false},
+        { "no edit", false, MessageBoxes::Answer::Yes, false, false, false },
+        { "yes", true, MessageBoxes::Answer::Yes, true, true, true },
+        { "no", true, MessageBoxes::Answer::No, true, true, false },
+        { "cancel", true, MessageBoxes::Answer::Cancel, true, false, false },
     };
     for (const auto& c : cases) {
         TForm2& ed = openEditor();
         if (c.edit)
             type(4, 1, "14200");
-        quit({c.answer});
+        quit({ c.answer });
         EXPECT_EQ(boxes.shown.size(), c.asked ? 1u : 0u) << c.what;
         if (c.asked) {
             EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("question"));
@@ -151,7 +151,7 @@ TEST_F(Editor, RetypingTheSameValueStillAsks)
 {
     openEditor();
     type(1, 0, "80");
-    quit({MessageBoxes::Answer::Yes});
+    quit({ MessageBoxes::Answer::Yes });
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(bandFileBytes(), DeliveredBands);
 }
@@ -163,13 +163,13 @@ TEST_F(Editor, WhatIsWrittenLoadsBackTheSame)
     type(2, 0, "-9");
     type(3, 0, " 30");
     type(8, 1, "99999");
-    quit({MessageBoxes::Answer::Yes});
+    quit({ MessageBoxes::Answer::Yes });
     ASSERT_TRUE(boxes.shown.size() == 1u) << boxes.texts().join(u'|').toStdString();
     const QByteArray bytes = bandFileBytes();
     EXPECT_TRUE(bytes.startsWith(" 6 3650\r\n-9 7050\r\n30 10120\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("10 99999\r\n"));
     EXPECT_EQ(bytes.count('\n'), 8);
-    BandRows reread{};
+    BandRows reread {};
     ASSERT_TRUE(readBandFile(bytes, reread));
     EXPECT_EQ(reread, form->state.Val_Freq);
     EXPECT_EQ(reread[1][BandMetres], 6);
@@ -182,24 +182,23 @@ TEST_F(Editor, ACellThatCannotBeStoredIsRefusedAndNothingIsTakenOver)
         const char* text;
         const char* names; // part of the message
     } cases[] = {
-        {3, 0, "160", "Ligne 3, colonne « Bandes »"},
-        {5, 1, "123456", "Ligne 5, colonne « Fréquences »"},
-        {2, 1, "0", "Ligne 2, colonne « Fréquences »"},
-        {6, 0, "-10", "Ligne 6, colonne « Bandes »"},
-        {7, 1, "abc", "« abc »"},
-        {8, 0, "10 ", "Ligne 8"},
-        {4, 1, "", "Ligne 4"},
+        { 3, 0, "160", "Ligne 3, colonne « Bandes »" },
+        { 5, 1, "123456", "Ligne 5, colonne « Fréquences »" },
+        { 2, 1, "0", "Ligne 2, colonne « Fréquences »" },
+        { 6, 0, "-10", "Ligne 6, colonne « Bandes »" },
+        { 7, 1, "abc", "« abc »" },
+        { 8, 0, "10 ", "Ligne 8" },
+        { 4, 1, "", "Ligne 4" },
     };
     for (const auto& c : cases) {
-        for (auto answer : {MessageBoxes::Answer::Yes, MessageBoxes::Answer::No}) {
+        for (auto answer : { MessageBoxes::Answer::Yes, MessageBoxes::Answer::No }) {
             TForm2& ed = openEditor();
             type(1, 1, "3700"); // a good edit before the bad one
             type(c.row, c.column, c.text);
-            quit({answer});
+            quit({ answer });
             ASSERT_EQ(boxes.shown.size(), 2u) << c.text;
             EXPECT_EQ(boxes.shown[1].kind, QStringLiteral("error"));
-            EXPECT_TRUE(boxes.shown[1].text.contains(QString::fromUtf8(c.names)))
-                << boxes.shown[1].text.toStdString();
+            EXPECT_TRUE(boxes.shown[1].text.contains(QString::fromUtf8(c.names))) << boxes.shown[1].text.toStdString();
             EXPECT_EQ(form->state.Val_Freq, before) << c.text;
             EXPECT_EQ(bandFileBytes(), DeliveredBands) << c.text;
             EXPECT_TRUE(ed.isVisible()) << "the editor stays open";
@@ -208,14 +207,14 @@ TEST_F(Editor, ACellThatCannotBeStoredIsRefusedAndNothingIsTakenOver)
             // Correcting the cell then saves: both edits taken over, and
             // written to the file when the answer is yes.
             type(c.row, c.column, c.column == 0 ? "40" : "7000");
-            quit({answer});
+            quit({ answer });
             EXPECT_EQ(boxes.shown.size(), 3u) << boxes.texts().join(u'|').toStdString();
             EXPECT_FALSE(ed.isVisible());
             BandRows corrected = before;
             corrected[1][BandFrequency] = 3700;
             corrected[c.row][c.column == 0 ? BandMetres : BandFrequency] = c.column == 0 ? 40 : 7000;
             EXPECT_EQ(form->state.Val_Freq, corrected) << c.text;
-            BandRows written{};
+            BandRows written {};
             ASSERT_TRUE(readBandFile(bandFileBytes(), written));
             EXPECT_EQ(written, answer == MessageBoxes::Answer::Yes ? corrected : before) << c.text;
             boxes.clear();
@@ -229,18 +228,18 @@ TEST_F(Editor, AFailedWriteLeavesTheOldFileAndTheEditorOpen)
 {
     TForm2& ed = openEditor();
     type(4, 1, "14200");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
-                                          QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(dir.path(),
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     {
         Unprivileged asUser;
-        quit({MessageBoxes::Answer::Yes});
+        quit({ MessageBoxes::Answer::Yes });
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].kind, QStringLiteral("error"));
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("Quor.ini")));
     EXPECT_EQ(bandFileBytes(), DeliveredBands);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Quor.ini")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("Quor.ini") });
     EXPECT_EQ(form->state.Val_Freq, before);
     EXPECT_TRUE(ed.isVisible());
 }
@@ -255,7 +254,7 @@ TEST_F(Editor, MenuCommandRefreshesCaptionsAndDisablesTheFollowUps)
         ASSERT_NE(w.Form2, nullptr);
         seen = w.Form2->isVisible() && w.Form2->isModal();
         w.Form2->EditFreqSetEditText(w.Form2->EditFreq, 0, 1, QStringLiteral("6"));
-        boxes.answers = {MessageBoxes::Answer::Yes};
+        boxes.answers = { MessageBoxes::Answer::Yes };
         w.Form2->Quitter1->trigger();
     });
     w.FrqBande->trigger();
@@ -263,7 +262,7 @@ TEST_F(Editor, MenuCommandRefreshesCaptionsAndDisablesTheFollowUps)
     EXPECT_EQ(w.Form2, nullptr);
     EXPECT_EQ(w.Ch80m->text(), QStringLiteral("6 m"));
     EXPECT_TRUE(bandFileBytes().startsWith(" 6 3650\r\n"));
-    for (QPushButton* b : {w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon})
+    for (QPushButton* b : { w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon })
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // The file written loads at the next start.
     form.reset();
@@ -322,7 +321,7 @@ TEST_F(Help, WithoutTheHelpFileTheUserGuideOpens)
         QTest::keyClick(w.LongDip, Qt::Key_F1);
     }
     ASSERT_EQ(opened.size(), 2u);
-    const char* pages[] = {"/fr/index.html", "/en/index.html"};
+    const char* pages[] = { "/fr/index.html", "/en/index.html" };
     for (size_t i = 0; i < opened.size(); ++i) {
         EXPECT_TRUE(opened[i].isLocalFile());
         EXPECT_TRUE(opened[i].toLocalFile().endsWith(QLatin1String(pages[i]))) << opened[i].toString().toStdString();
@@ -410,8 +409,8 @@ TEST_F(Help, F1OpensTheGuideAtTheWindowsOwnSection)
             ASSERT_EQ(urls.size(), expected) << c.window;
             for (const QUrl& u : urls) {
                 EXPECT_EQ(u.fragment(), section) << c.window;
-                EXPECT_TRUE(u.toLocalFile().endsWith(french ? QLatin1String("/fr/index.html")
-                                                             : QLatin1String("/en/index.html")))
+                EXPECT_TRUE(u.toLocalFile().endsWith(
+                    french ? QLatin1String("/fr/index.html") : QLatin1String("/en/index.html")))
                     << c.window << ": " << u.toString().toStdString();
             }
         }
@@ -426,7 +425,7 @@ TEST(UserGuide, LinksAndPicturesResolve)
     const QDir guide(QStringLiteral(QUOR_SOURCE_DIR "/docs/guide"));
     const QRegularExpression reference(QString::fromLatin1("(?:href|src)=\"([^\"]+)\""));
     const QRegularExpression anchor(QString::fromLatin1("id=\"([^\"]+)\""));
-    for (const char* language : {"fr", "en"}) {
+    for (const char* language : { "fr", "en" }) {
         const QString page = guide.filePath(QLatin1String(language) + QStringLiteral("/index.html"));
         QFile f(page);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << language;
@@ -458,8 +457,8 @@ TEST_F(Help, F1FromAnyControlWithAnyModifier)
     const struct {
         QWidget* target;
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{w.LongDip, Qt::NoModifier}, {w.B_Lancer, Qt::ShiftModifier}, {w.ChPara, Qt::ControlModifier},
-                 {w.CbCoefEch, Qt::NoModifier}};
+    } cases[] = { { w.LongDip, Qt::NoModifier }, { w.B_Lancer, Qt::ShiftModifier }, { w.ChPara, Qt::ControlModifier },
+        { w.CbCoefEch, Qt::NoModifier } };
     for (const auto& c : cases) {
         boxes.clear();
         c.target->setFocus();

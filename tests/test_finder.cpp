@@ -50,8 +50,9 @@ const Tuning Bas { true, false, false }, Moy { false, true, false }, Para { fals
 // Lim_Haut in parallel.
 void checkIntervals(const FinderInput& in, const FinderResult& r)
 {
-    const double limit
-        = in.tuning.para ? in.limits.Lim_Haut : in.tuning.serieBas ? in.limits.Lim_Bas : in.limits.Lim_Moy;
+    const double limit = in.tuning.para ? in.limits.Lim_Haut
+        : in.tuning.serieBas            ? in.limits.Lim_Bas
+                                        : in.limits.Lim_Moy;
     auto suits = [&](qint32 length) {
         const qint64 ligne = 2124 + rnd(length / in.K_Ech);
         for (int k = 1; k <= BandCount; ++k) {

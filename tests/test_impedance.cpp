@@ -13,12 +13,12 @@
 
 #include "engine_path.h"
 #include "hand_deck.h"
-#include "nec/nec_report.h"
 #include "nec/engine.h"
+#include "nec/nec_report.h"
 #include "plot/plot_image.h"
 #include "run_quor.h"
-#include "textbook_line.h"
 #include "stationwindow/station_header.h"
+#include "textbook_line.h"
 #include "toolkit/number_text.h"
 #include "window_fixture.h"
 #include <QPainter>
@@ -45,16 +45,14 @@ struct ImpossibleEngineOnPath {
     // An engine whose every result is R + jX as written (nec2c's columns).
     explicit ImpossibleEngineOnPath(const char* rx = "-2.1800E+02 3.5000E+01")
     {
-        QFile f(dir.filePath(QStringLiteral("nec2c")));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n"
-                "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
-                "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
-                "  printf '    1    50  1.0 0.0 1.0 0.0 "
-            + QByteArray(rx) + " 0 0 0\\n'\n"
-                "done > \"$4\"\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        standInEngine(dir,
+            "grep '^FR' \"$2\" | while read -r fr a b c d mhz rest; do\n"
+            "  printf '  FREQUENCY : %s MHz\\n ANTENNA INPUT PARAMETERS\\n h\\n h\\n' \"$mhz\"\n"
+            "  printf '    1    50  1.0 0.0 1.0 0.0 "
+                + QByteArray(rx)
+                + " 0 0 0\\n'\n"
+                  "done > \"$4\"\n",
+            QStringLiteral("nec2c"));
         qputenv("PATH", dir.path().toLocal8Bit() + ":" + old);
         clearEngineCache();
     }
@@ -297,7 +295,8 @@ TEST_F(CommandLine, ImpossibleResultsAreNeverJudged)
     lines = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
     for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(lines[i].contains(QLatin1String(",,,,,,,,impossible,")) && lines[i].endsWith(QLatin1String(",impossible")))
+        EXPECT_TRUE(
+            lines[i].contains(QLatin1String(",,,,,,,,impossible,")) && lines[i].endsWith(QLatin1String(",impossible")))
             << lines[i].toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("inf"))) << out.toStdString();
     EXPECT_FALSE(out.contains(QLatin1String("1000000"))) << out.toStdString();
@@ -329,8 +328,8 @@ TEST_F(CommandLine, NegativeEfficiencyIsImpossibleAndEveryCsvSaysWhichGround)
     const QStringList lower = lines[1].split(QLatin1Char(','));
     EXPECT_EQ(lower[2], QStringLiteral("24890"));
     EXPECT_NE(lower[12], QStringLiteral("exact")) << lines[1].toStdString();
-    EXPECT_GT(std::abs(std::complex<double>(lower[3].toDouble(), lower[4].toDouble()) - engine[0].z), 1)
-        << "the impossible result is not shown";
+    // Neither the impossible result nor another is shown.
+    EXPECT_TRUE(lower[3].isEmpty() && lower[4].isEmpty()) << lines[1].toStdString();
 
     // Below a tenth of a wavelength the approximate ground is no more to be
     // trusted there (see the engine's tests): nothing is shown.
@@ -344,22 +343,23 @@ TEST_F(CommandLine, NegativeEfficiencyIsImpossibleAndEveryCsvSaysWhichGround)
     raised[3] = QStringLiteral("1.5");
     const struct {
         QStringList args;
-        const char* row; // of the first 12 m point
+        const char* row; // how the first row starts: the first 12 m point, a length in cm
     } commands[] = {
-        { { "impedances" }, "12,bas,24890," },
-        { { "accord" }, "12,bas,24890," },
-        { { "sans-boite" }, "12,bas,24890," },
-        { { "diagrammes", "--resume" }, "12," },
-        { { "lignes", "--modele", "nec" }, "" },
+        { { "impedances" }, "^12,bas,24890," },
+        { { "accord" }, "^12,bas,24890," },
+        { { "sans-boite" }, "^12,bas,24890," },
+        { { "diagrammes", "--resume" }, "^12," },
+        { { "lignes", "--modele", "nec" }, "^\\d+,\\d+," },
     };
     for (const auto& c : commands) {
         runQuor(c.args + raised, out, err);
         lines = out.trimmed().split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 2) << c.args.join(' ').toStdString() << ": " << err.toStdString();
         EXPECT_TRUE(lines[0].endsWith(QLatin1String(",nec"))) << lines[0].toStdString();
-        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.row))) << lines[1].toStdString();
-        EXPECT_TRUE(lines[1].endsWith(QLatin1String(",sol_approche"))) << c.args.join(' ').toStdString() << ": "
-                                                                           << lines[1].toStdString();
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.row)).match(lines[1]).hasMatch())
+            << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(QLatin1String(",sol_approche")))
+            << c.args.join(' ').toStdString() << ": " << lines[1].toStdString();
     }
 }
 

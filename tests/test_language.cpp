@@ -9,6 +9,7 @@
 #include "captions.h"
 #include "commonmodewindow/along_chart.h"
 #include "commonmodewindow/common_mode_window.h"
+#include "contrast.h"
 #include "finder/finder_window.h"
 #include "help/tform3.h"
 #include "impedance/charts.h"
@@ -389,10 +390,6 @@ TEST_P(Captions, Budget)
     EXPECT_GE(expectCaptionsFit(b), 20);
     // Every band's name readable on white, 30 m's yellow and 12 m's pale green too: a contrast of
     // 4.5 to 1 at least, as the web's accessibility guidelines measure it.
-    auto contrastOnWhite = [](const QColor& c) {
-        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 1.05 / (0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF()) + 0.05);
-    };
     for (int row = 0; row < b->table->rowCount(); ++row)
         EXPECT_GE(contrastOnWhite(b->table->item(row, 0)->foreground().color()), 4.5)
             << b->table->item(row, 0)->text().toStdString();

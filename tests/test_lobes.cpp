@@ -20,49 +20,46 @@ struct Row {
     Picture picture;
     Kind kind;
     double bearing;
-    double dB;     // expected level
-    bool deeper;   // "deeper than" dB: any level at least dB - 2 passes
+    double dB; // expected level
+    bool deeper; // "deeper than" dB: any level at least dB - 2 passes
 };
 
 // What each diagram is meant to show, one quadrant given (the checks mirror
 // each row into the four quadrants): its lobes at their levels, its nulls
 // ("deeper than" a level when so described) and minima, its 3 dB points.
 const Row rows[] = {
-    {Picture::LAMDA0_25, Kind::Lobe, 0, 0, false},
-    {Picture::LAMDA0_25, Kind::Level, 45, 3, false},
-    {Picture::LAMDA0_25, Kind::Null, 90, 10, false},
-    {Picture::LAMDA0_5, Kind::Lobe, 0, 0, false},
-    {Picture::LAMDA0_5, Kind::Level, 40, 3, false},
-    {Picture::LAMDA0_5, Kind::Null, 90, 30, true},
-    {Picture::LAMDA0_64, Kind::Lobe, 0, 0, false},
-    {Picture::LAMDA0_64, Kind::Level, 20, 3, false},
-    {Picture::LAMDA0_64, Kind::Lobe, 63, 11, false},
-    {Picture::LAMDA0_64, Kind::Null, 40, 20, false},
-    {Picture::LAMDA0_64, Kind::Null, 90, 14, false},
-    {Picture::LAMDA1_5, Kind::Lobe, 50, 0, false},
-    {Picture::LAMDA1_5, Kind::Lobe, 0, 2, false},
-    {Picture::LAMDA1_5, Kind::Null, 22, 20, false},
-    {Picture::LAMDA1_5, Kind::Null, 90, 23, false},
-    {Picture::LAMDA2, Kind::Lobe, 57, 0, false},
-    {Picture::LAMDA2, Kind::Lobe, 15, 2.5, false},
-    {Picture::LAMDA2, Kind::Null, 0, 20, true},
-    {Picture::LAMDA2, Kind::Null, 33, 20, true},
-    {Picture::LAMDA2, Kind::Null, 90, 12, false},
-    {Picture::LAMDA3, Kind::Lobe, 55, 0, false},
-    {Picture::LAMDA3, Kind::Lobe, 25, 1.5, false},
-    {Picture::LAMDA3, Kind::Lobe, 0, 2, false},
-    {Picture::LAMDA3, Kind::Null, 12, 20, true},
-    {Picture::LAMDA3, Kind::Null, 40, 20, true},
-    {Picture::LAMDA3, Kind::Null, 90, 22, false},
+    { Picture::LAMDA0_25, Kind::Lobe, 0, 0, false },
+    { Picture::LAMDA0_25, Kind::Level, 45, 3, false },
+    { Picture::LAMDA0_25, Kind::Null, 90, 10, false },
+    { Picture::LAMDA0_5, Kind::Lobe, 0, 0, false },
+    { Picture::LAMDA0_5, Kind::Level, 40, 3, false },
+    { Picture::LAMDA0_5, Kind::Null, 90, 30, true },
+    { Picture::LAMDA0_64, Kind::Lobe, 0, 0, false },
+    { Picture::LAMDA0_64, Kind::Level, 20, 3, false },
+    { Picture::LAMDA0_64, Kind::Lobe, 63, 11, false },
+    { Picture::LAMDA0_64, Kind::Null, 40, 20, false },
+    { Picture::LAMDA0_64, Kind::Null, 90, 14, false },
+    { Picture::LAMDA1_5, Kind::Lobe, 50, 0, false },
+    { Picture::LAMDA1_5, Kind::Lobe, 0, 2, false },
+    { Picture::LAMDA1_5, Kind::Null, 22, 20, false },
+    { Picture::LAMDA1_5, Kind::Null, 90, 23, false },
+    { Picture::LAMDA2, Kind::Lobe, 57, 0, false },
+    { Picture::LAMDA2, Kind::Lobe, 15, 2.5, false },
+    { Picture::LAMDA2, Kind::Null, 0, 20, true },
+    { Picture::LAMDA2, Kind::Null, 33, 20, true },
+    { Picture::LAMDA2, Kind::Null, 90, 12, false },
+    { Picture::LAMDA3, Kind::Lobe, 55, 0, false },
+    { Picture::LAMDA3, Kind::Lobe, 25, 1.5, false },
+    { Picture::LAMDA3, Kind::Lobe, 0, 2, false },
+    { Picture::LAMDA3, Kind::Null, 12, 20, true },
+    { Picture::LAMDA3, Kind::Null, 40, 20, true },
+    { Picture::LAMDA3, Kind::Null, 90, 22, false },
 };
 
 // The number of lobes each diagram shows all round: an oval has two ends.
-const int lobeCounts[PictureCount] = {2, 2, 6, 6, 8, 10};
+const int lobeCounts[PictureCount] = { 2, 2, 6, 6, 8, 10 };
 
-std::vector<double> mirrored(double b)
-{
-    return {b, 180 - b, 180 + b, 360 - b};
-}
+std::vector<double> mirrored(double b) { return { b, 180 - b, 180 + b, 360 - b }; }
 
 void checkLevel(const Row& r, double level, const std::string& where)
 {
@@ -251,7 +248,7 @@ TEST(Patterns, DrawnPicturesShowTheSameLevels)
 
 TEST(Patterns, PictureLayout)
 {
-    const int heights[] = {152, 146, 149, 149, 153, 157};
+    const int heights[] = { 152, 146, 149, 149, 153, 157 };
     for (int i = 0; i < PictureCount; ++i) {
         const Picture p = Picture(i);
         const QImage& img = radiationPicture(p);
@@ -278,14 +275,13 @@ TEST(Patterns, ChoiceComparesWithTheExactDecimalBounds)
     const struct {
         double r;
         Picture p;
-    } cases[] = {{0.24, Picture::LAMDA0_25}, {0.31, Picture::LAMDA0_5}, {0.5, Picture::LAMDA0_5},
-                 {0.64, Picture::LAMDA0_64}, {0.66, Picture::LAMDA1_5}, {1.0, Picture::LAMDA1_5},
-                 {2.0, Picture::LAMDA2},     {2.59, Picture::LAMDA2},   {10, Picture::LAMDA3},
-                 {0.0, Picture::LAMDA0_25},  {-1, Picture::LAMDA0_25},
-                 // the doubles nearest the bounds: 0.3 lies below, the others above
-                 {0.3, Picture::LAMDA0_25},  {0.63, Picture::LAMDA0_64}, {0.65, Picture::LAMDA1_5},
-                 {1.6, Picture::LAMDA2},     {2.6, Picture::LAMDA3},
-                 {std::nextafter(0.3, 1.0), Picture::LAMDA0_5}, {std::nextafter(0.63, 0.0), Picture::LAMDA0_5}};
+    } cases[] = { { 0.24, Picture::LAMDA0_25 }, { 0.31, Picture::LAMDA0_5 }, { 0.5, Picture::LAMDA0_5 },
+        { 0.64, Picture::LAMDA0_64 }, { 0.66, Picture::LAMDA1_5 }, { 1.0, Picture::LAMDA1_5 }, { 2.0, Picture::LAMDA2 },
+        { 2.59, Picture::LAMDA2 }, { 10, Picture::LAMDA3 }, { 0.0, Picture::LAMDA0_25 }, { -1, Picture::LAMDA0_25 },
+        // the doubles nearest the bounds: 0.3 lies below, the others above
+        { 0.3, Picture::LAMDA0_25 }, { 0.63, Picture::LAMDA0_64 }, { 0.65, Picture::LAMDA1_5 },
+        { 1.6, Picture::LAMDA2 }, { 2.6, Picture::LAMDA3 }, { std::nextafter(0.3, 1.0), Picture::LAMDA0_5 },
+        { std::nextafter(0.63, 0.0), Picture::LAMDA0_5 } };
     for (const auto& c : cases)
         EXPECT_STREQ(pictureName(pictureFor(c.r)), pictureName(c.p)) << c.r;
 }
@@ -302,7 +298,7 @@ TEST_F(RadiationView, ReplacesThePlotWithOneDiagramPerSelectedBand)
     QTest::mouseClick(w.Ch30m, Qt::LeftButton); // deselected after the run
     QTest::mouseClick(w.LobesRayon, Qt::LeftButton);
     EXPECT_FALSE(w.Image1->isVisible());
-    for (QPushButton* b : {w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon})
+    for (QPushButton* b : { w.ClicAB, w.ClicBC, w.ClicBbouge, w.LobesRayon })
         EXPECT_FALSE(b->isEnabled());
     EXPECT_TRUE(w.B_Lancer->isEnabled());
     EXPECT_EQ(plotPixel(0, 0), 0x000000u);

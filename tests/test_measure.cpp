@@ -9,17 +9,18 @@
 #include "measure/measure_table.h"
 #include "measure/measure_window.h"
 #include "measure/model_sweep.h"
-#include "nec/touchstone.h"
 #include "nec/engine.h"
 #include "nec/nec_report.h"
+#include "nec/touchstone.h"
 #include "toolkit/errors.h"
 
 #include "csv_rows.h"
+#include "engine_path.h"
 #include "hand_deck.h"
 #include "measured_line.h"
 #include "run_quor.h"
-#include "textbook_line.h"
 #include "stationwindow/station_header.h"
+#include "textbook_line.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -29,19 +30,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-#include <map>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -291,9 +292,9 @@ TEST(MeasureCommand, SweepBesideTheModelAndTheLineFit)
         << err.toStdString();
     const QStringList rows = out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(
-        rows[0], QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure,"
-                                "s11_module,passive,nec"));
+    EXPECT_EQ(rows[0],
+        QStringLiteral("frequence_khz,mesure_r,mesure_x,antenne_r,antenne_x,modele_r,modele_x,ros_mesure,"
+                       "s11_module,passive,nec"));
     for (int i = 1; i <= 3; ++i) {
         const QStringList c = rows[i].split(QLatin1Char(','));
         ASSERT_EQ(c.size(), 11) << rows[i].toStdString();
@@ -372,7 +373,8 @@ TEST(SweepCommand, AgreesWithTheTableAndReadsBack)
         return std::complex<double>(c.value(1).toDouble(), c.value(2).toDouble());
     };
     auto tableAt = [&](const QString& kHz) {
-        const QStringList c = table.split(QLatin1Char('\n')).filter(QStringLiteral(",%1,").arg(kHz)).value(0).split(',');
+        const QStringList c
+            = table.split(QLatin1Char('\n')).filter(QStringLiteral(",%1,").arg(kHz)).value(0).split(',');
         return std::complex<double>(c.value(5).toDouble(), c.value(6).toDouble()); // Z_C
     };
     // The band's edges are NEC-2 points of the sweep: the same figures; its
@@ -540,9 +542,9 @@ TEST(SweepCommand, WholeRangeWithinItsToleranceOfTheEngine)
     EXPECT_GE(bandPoints, 12);
     for (int kHz = 6000; kHz <= 8000; kHz += 100) {
         QString deck;
-        ASSERT_EQ(
-            runQuor(QStringList { QStringLiteral("nec"), QStringLiteral("--frequence"), QString::number(kHz) } + antenna,
-                deck, err),
+        ASSERT_EQ(runQuor(QStringList { QStringLiteral("nec"), QStringLiteral("--frequence"), QString::number(kHz) }
+                          + antenna,
+                      deck, err),
             ExitOk);
         const NecReport report = parseNecReport(handDeckReport(deck.toLatin1().constData()));
         ASSERT_EQ(report.points.size(), 1u) << report.error.toStdString();
@@ -708,7 +710,8 @@ TEST_F(MeasureWindowTest, LineAloneFittedOnceItsLengthIsTyped)
 {
     MeasureWindow& w = measureOn20m();
     const LineSweeps line = openAndShortedLine();
-    w.fitLineFiles(sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
+    w.fitLineFiles(
+        sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
     EXPECT_TRUE(w.fitLabel->text().contains(QStringLiteral("donnez la longueur"))) << w.fitLabel->text().toStdString();
     EXPECT_FALSE(w.applyFitButton->isEnabled());
     QTest::keyClicks(w.fitLengthEdit, QStringLiteral("15"));
@@ -752,7 +755,8 @@ TEST_F(MeasureWindowTest, FittedLineAppliedEverywhere)
     MeasureWindow& w = measureOn20m();
     const LineSweeps line = openAndShortedLine();
     w.fitLengthEdit->setText(QStringLiteral("15"));
-    w.fitLineFiles(sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
+    w.fitLineFiles(
+        sweepFile(QStringLiteral("open.s1p"), line.open), sweepFile(QStringLiteral("short.s1p"), line.shorted));
     ASSERT_TRUE(w.applyFitButton->isEnabled()) << w.fitLabel->text().toStdString();
     form->impedancesAction->trigger();
     ImpedanceWindow& impedances = *form->impedanceWindow;
@@ -766,7 +770,8 @@ TEST_F(MeasureWindowTest, FittedLineAppliedEverywhere)
     EXPECT_TRUE(saved().contains("pertes=0.8\n")) << saved().toStdString();
     EXPECT_EQ(form->CbCoefEch->currentText(), QStringLiteral("0.88"));
     QLineEdit* factor = form->CbCoefEch->lineEdit();
-    EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->text()), factor->fontMetrics().horizontalAdvance(QStringLiteral("0.92")))
+    EXPECT_LE(factor->fontMetrics().horizontalAdvance(factor->text()),
+        factor->fontMetrics().horizontalAdvance(QStringLiteral("0.92")))
         << "no longer than the box's own choices";
     AntennaFields& station = stationFields(*form);
     EXPECT_EQ(station.z0Box->currentText(), QStringLiteral("600"));
@@ -850,14 +855,12 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
     QTemporaryDir bin;
     // Silent the first time it is given the sweep's frequencies (not the
     // band's reference, 14.15 MHz), the real engine otherwise.
-    QFile script(bin.filePath(QStringLiteral("nec2c")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nif [ ! -e %1/silenced ] && ! grep -q ' 14.15 ' \"$2\"; then\n"
-                                "  touch %1/silenced; exec sleep 30\nfi\nexec %2 \"$@\"\n")
-                     .arg(bin.path(), realEngine)
-                     .toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    standInEngine(bin,
+        QStringLiteral("if [ ! -e %1/silenced ] && ! grep -q ' 14.15 ' \"$2\"; then\n"
+                       "  touch %1/silenced; exec sleep 30\nfi\nexec %2 \"$@\"\n")
+            .arg(bin.path(), realEngine)
+            .toUtf8(),
+        QStringLiteral("nec2c"));
     struct Restore {
         QByteArray path = qgetenv("PATH");
         ~Restore()
@@ -868,7 +871,9 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
         }
     } restore;
     qputenv("PATH", bin.path().toUtf8() + ':' + restore.path);
-    EngineOptions::standardTimeoutMs = 1500;
+    // Short enough to wait for, long enough that the real engine, which
+    // answers the reference first, is never taken for a silent one.
+    EngineOptions::standardTimeoutMs = 5000;
     clearEngineCache();
 
     MeasureWindow& w = measureOn20m();
@@ -877,10 +882,12 @@ TEST_F(MeasureWindowTest, TimedOutModelIsRetried)
     auto* retry = w.findChild<QPushButton*>(QStringLiteral("retryButton"));
     ASSERT_TRUE(retry);
     EXPECT_TRUE(retry->isVisible());
-    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("« Relancer » le reprend"))) << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("« Relancer » le reprend")))
+        << w.statusLabel->text().toStdString();
     ASSERT_EQ(w.table->rowCount(), 1) << "the reference's model came first";
     EXPECT_NE(w.table->item(0, 3)->text(), QStringLiteral("impossible"));
     EXPECT_FALSE(w.rows().at(1).model.has_value());
+    EngineOptions::standardTimeoutMs = 20000; // the usual one for the run again
     QTest::mouseClick(retry, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!w.busy(), 30000);
     EXPECT_FALSE(retry->isVisible());

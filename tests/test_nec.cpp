@@ -14,8 +14,11 @@
 #include "nec/verdict.h"
 #include "toolkit/language.h"
 
+#include "engine_path.h"
+#include "file_bytes.h"
 #include "hand_deck.h"
 #include "textbook_line.h"
+#include "wait.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -28,7 +31,9 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -102,17 +107,7 @@ void expectWithin(std::complex<double> got, std::complex<double> want, double fr
         << want.real() << (want.imag() < 0 ? " - j" : " + j") << std::abs(want.imag());
 }
 
-// A stand-in engine: a shell script in a temporary folder.
-QString fakeEngine(const QTemporaryDir& dir, const QByteArray& body)
-{
-    const QString path = dir.filePath(QStringLiteral("fake-nec2c"));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + body);
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    return path;
-}
+QString fakeEngine(const QTemporaryDir& dir, const QByteArray& body) { return standInEngine(dir, body); }
 
 } // namespace
 
@@ -579,12 +574,31 @@ TEST(Engine, FailuresAreReportedAndEndTheProcess)
     EXPECT_TRUE(run.timedOut);
     EXPECT_FALSE(run.cancelled);
 
-    // Cancelled while it runs.
+    // Cancelled while it runs: the engine is stopped and the run says it was
+    // cancelled, long before its time-out of a minute.
     clearEngineCache();
+    QTemporaryDir slowDir;
     EngineOptions slow;
-    slow.program = fakeEngine(dir, "sleep 30\n");
-    std::atomic<bool> cancel = true;
-    EXPECT_THROW(feedImpedances(a, { 7.05 }, slow, &cancel), EngineError);
+    slow.program = fakeEngine(slowDir, "exec sleep 60\n");
+    slow.timeoutMs = 60000;
+    std::atomic<bool> cancel = false;
+    std::optional<EngineError::Kind> kind;
+    std::thread running([&] {
+        try {
+            feedImpedances(a, { 7.05 }, slow, &cancel);
+        } catch (const EngineError& e) {
+            kind = e.kind;
+        }
+    });
+    EXPECT_TRUE(cameWithin(10000, [&] { return !startedEngines(slowDir).isEmpty(); }));
+    const QList<qint64> pids = startedEngines(slowDir);
+    cancel = true;
+    running.join();
+    ASSERT_TRUE(kind.has_value()) << "a cancelled run throws";
+    EXPECT_EQ(*kind, EngineError::Kind::Cancelled);
+    ASSERT_FALSE(pids.isEmpty());
+    for (const qint64 pid : pids)
+        EXPECT_TRUE(cameWithin(5000, [pid] { return !processRuns(pid); })) << "engine " << pid << " still runs";
 }
 
 // Results kept on disk: a new process (the memory cache emptied) gets them
@@ -717,19 +731,6 @@ std::map<QByteArray, QString> entriesByContent()
     return found;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 // An entry is served only for what it names: two entries swapped are both
@@ -761,9 +762,9 @@ TEST(DiskCache, EntriesServedOnlyForWhatTheyHold)
     const QString low = entries["feed 3.65"], high = entries["feed 18.1"];
     ASSERT_FALSE(low.isEmpty());
     ASSERT_FALSE(high.isEmpty());
-    const QByteArray lowBytes = bytesOf(low), highBytes = bytesOf(high);
-    writeBytes(low, highBytes);
-    writeBytes(high, lowBytes);
+    const QByteArray lowBytes = fileBytes(low), highBytes = fileBytes(high);
+    writeFile(low, highBytes);
+    writeFile(high, lowBytes);
     expectRight("swapped", 2);
 
     // A result the engine's checks refuse, under a right checksum and key.
@@ -778,12 +779,11 @@ TEST(DiskCache, EntriesServedOnlyForWhatTheyHold)
         { "another frequency", "feed 18.1 127.53 15.698 nan exact\n" },
     };
     for (const auto& f : forged) {
-        const QByteArray kept = bytesOf(entriesByContent()["feed 3.65"]);
+        const QByteArray kept = fileBytes(entriesByContent()["feed 3.65"]);
         const QList<QByteArray> head = kept.left(kept.indexOf('\n')).split(' ');
         ASSERT_EQ(head.size(), 4) << "quor-nec 2 CHECKSUM KEY";
         const QByteArray sum = QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex();
-        writeBytes(
-            entriesByContent()["feed 3.65"], head[0] + ' ' + head[1] + ' ' + sum + ' ' + head[3] + '\n' + f.body);
+        writeFile(entriesByContent()["feed 3.65"], head[0] + ' ' + head[1] + ' ' + sum + ' ' + head[3] + '\n' + f.body);
         expectRight(f.what, 1);
     }
     clearEngineCache();

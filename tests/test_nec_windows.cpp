@@ -21,12 +21,15 @@
 #include "tunerwindow/tuner_window.h"
 
 #include "engine_path.h"
+#include "file_bytes.h"
 #include "run_quor.h"
+#include "wait.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,26 +49,23 @@ namespace {
 const QByteArray DefaultSettings = "hauteur=10\ndiametre=2\nmateriau=cuivre\nsol=moyen\nz0=450\npertes=0.55\n";
 const QColor ErrorColour(0x80, 0, 0);
 
-QByteArray fileBytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Replaces a field's text key by key, delayMs before each key.
-void typeInto(QLineEdit* e, const QString& text, int delayMs)
+// Replaces a field's text key by key, delayMs before each key; returns the
+// longest time between two keys as they came (a loaded machine stretches it).
+qint64 typeInto(QLineEdit* e, const QString& text, int delayMs)
 {
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, text, Qt::NoModifier, delayMs);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longest = 0;
+    for (const QChar ch : text) {
+        if (delayMs > 0)
+            QTest::qWait(delayMs);
+        QTest::keyClicks(e, QString(ch));
+        longest = std::max(longest, clock.restart());
+    }
+    return longest;
 }
 
 } // namespace
@@ -150,13 +150,15 @@ TEST_F(NecWindows, WhatIsTypedIsWhatIsComputedAndSaved)
         const QString before = edit->text();
         const QByteArray savedBefore = fileBytes(QStringLiteral("Quor-antenne.ini"));
         const std::vector<ImpedancePoint> shownBefore = w.points();
-        typeInto(edit, QString::fromUtf8(c.text), c.delayMs);
+        const qint64 longestGap = typeInto(edit, QString::fromUtf8(c.text), c.delayMs);
         settle(w);
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << what;
         EXPECT_TRUE(said(w).contains(QString::fromUtf8(c.message), Qt::CaseInsensitive))
             << what << ": " << said(w).toStdString();
         const QByteArray saved = fileBytes(QStringLiteral("Quor-antenne.ini"));
-        if (c.delayMs < 250) {
+        // Typed faster than the wait for typing (250 ms), as it came: no key
+        // let a beginning be saved.
+        if (longestGap < 250) {
             EXPECT_EQ(saved, savedBefore) << what << ": a text half typed is never saved";
             // Nothing saved, nothing computed: the window still shows the station it had.
             ASSERT_EQ(w.points().size(), shownBefore.size()) << what;
@@ -438,6 +440,7 @@ TEST_F(NecWindows, WireTheEngineCannotModelIsRefusedBeforehand)
     };
     for (const auto& c : cases) {
         const QString before = c.edit->text();
+        const QByteArray savedBefore = fileBytes(QStringLiteral("Quor-antenne.ini"));
         typeInto(c.edit, QString::fromUtf8(c.text), 0);
         settle(w);
         EXPECT_FALSE(w.busy()) << c.what << ": refused before any run";
@@ -447,7 +450,7 @@ TEST_F(NecWindows, WireTheEngineCannotModelIsRefusedBeforehand)
         if (form->stationWindow->errorLabel->text().isEmpty())
             expectNothingShown(w, c.what);
         else
-            EXPECT_FALSE(fileBytes(QStringLiteral("Quor-antenne.ini")).contains(QByteArray("=") + c.text)) << c.what;
+            EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), savedBefore) << c.what << ": nothing written";
         typeInto(c.edit, before, 0);
         settle(w);
         ASSERT_EQ(w.table->rowCount(), 1) << c.what;
@@ -466,11 +469,14 @@ TEST_F(NecWindows, CancelStopsTheRunAndSaysSo)
     TForm1& f = openWithBand();
     f.impedancesAction->trigger();
     ImpedanceWindow& w = *f.impedanceWindow;
-    QTRY_VERIFY_WITH_TIMEOUT(w.cancelButton->isVisible() && !w.statusLabel->text().isEmpty(), 5000);
-    QTest::qWait(400); // past the wait for typing: the engine runs
+    // The engine runs (not only the wait for typing before it).
+    ASSERT_TRUE(cameWithin(10000, [&] { return !startedEngines(hanging.dir).isEmpty(); }));
     ASSERT_TRUE(w.busy());
     EXPECT_TRUE(w.progress->isVisible());
+    EXPECT_TRUE(w.cancelButton->isVisible());
     QTest::mouseClick(w.cancelButton, Qt::LeftButton);
+    for (const qint64 pid : startedEngines(hanging.dir))
+        EXPECT_TRUE(cameWithin(5000, [pid] { return !processRuns(pid); })) << "engine " << pid << " still runs";
     EXPECT_FALSE(w.busy());
     EXPECT_FALSE(w.progress->isVisible());
     EXPECT_FALSE(w.cancelButton->isVisible());
@@ -479,9 +485,13 @@ TEST_F(NecWindows, CancelStopsTheRunAndSaysSo)
 
     f.radiationAction->trigger();
     RadiationWindow& r = *f.radiationWindow;
-    QTRY_VERIFY_WITH_TIMEOUT(r.busy(), 5000);
+    const qsizetype before = startedEngines(hanging.dir).size();
+    ASSERT_TRUE(cameWithin(10000, [&] { return startedEngines(hanging.dir).size() > before; }));
+    EXPECT_TRUE(r.busy());
     EXPECT_TRUE(r.cancelButton->isVisible());
     QTest::mouseClick(r.cancelButton, Qt::LeftButton);
+    for (const qint64 pid : startedEngines(hanging.dir))
+        EXPECT_TRUE(cameWithin(5000, [pid] { return !processRuns(pid); })) << "engine " << pid << " still runs";
     EXPECT_FALSE(r.busy());
     EXPECT_TRUE(r.statusLabel->text().contains(QStringLiteral("annulé")));
     EXPECT_FALSE(r.saveButton->isEnabled());

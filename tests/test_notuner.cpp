@@ -15,6 +15,7 @@
 #include "stationwindow/chain_editor.h"
 
 #include "csv_rows.h"
+#include "file_bytes.h"
 #include "hand_deck.h"
 #include "run_quor.h"
 #include "textbook_line.h"
@@ -64,8 +65,6 @@ Z handDoublet(double branchM, double mhz, int perWavelength = 75)
     EXPECT_EQ(p.size(), 1u);
     return p.empty() ? Z() : p[0].z;
 }
-
-double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 QuorRun quor(const QStringList& args) { return runQuorInEmptyFolder(args); }
 
@@ -367,16 +366,6 @@ protected:
         QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 60000);
     }
-    static QByteArray savedSettings()
-    {
-        QFile f(QStringLiteral("Quor-sans-boite.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void type(QLineEdit* e, const QString& text)
-    {
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
 };
 
 } // namespace
@@ -431,10 +420,10 @@ TEST_F(NoTunerWindowTest, TableAndChartAgreeWithTheCommandLine)
 TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
 {
     NoTunerWindow& w = openWindow();
-    type(w.targetEdit, QStringLiteral("1.5"));
+    typeText(w.targetEdit, QStringLiteral("1.5"));
     settle(w);
-    EXPECT_TRUE(savedSettings().contains("ros_cible=1.5"));
-    const QByteArray saved = savedSettings();
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-sans-boite.ini")).contains("ros_cible=1.5"));
+    const QByteArray saved = fileBytes(QStringLiteral("Quor-sans-boite.ini"));
 
     const struct {
         QLineEdit* edit;
@@ -445,15 +434,15 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
         { w.targetEdit, "vingt", "ROS visé" },
     };
     for (const auto& c : cases) {
-        type(c.edit, QString::fromUtf8(c.text));
+        typeText(c.edit, QString::fromUtf8(c.text));
         EXPECT_TRUE(w.statusLabel->text().contains(QString::fromUtf8(c.named)))
             << c.text << ": " << w.statusLabel->text().toStdString();
         EXPECT_EQ(w.table->rowCount(), 0) << c.text;
         EXPECT_TRUE(w.chart->empty()) << c.text;
         EXPECT_FALSE(w.exportButton->isEnabled()) << c.text;
         EXPECT_FALSE(w.savePending()) << c.text;
-        EXPECT_EQ(savedSettings(), saved) << c.text;
-        type(c.edit, QStringLiteral("1.5"));
+        EXPECT_EQ(fileBytes(QStringLiteral("Quor-sans-boite.ini")), saved) << c.text;
+        typeText(c.edit, QStringLiteral("1.5"));
         settle(w);
         EXPECT_EQ(w.table->rowCount(), 8) << c.text;
     }
@@ -467,23 +456,26 @@ TEST_F(NoTunerWindowTest, BadInputIsNamedAndNeverSaved)
         << w.stationChainLabel->text().toStdString();
     ASSERT_FALSE(w.rows().empty());
     // 20 m of RG-58 (0.66, 4.6 dB/100 m at 10 MHz) after the junction, by the textbook line.
+    size_t checked = 0;
     for (const ChainRow& r : w.rows()) {
         if (!r.possible)
             continue;
         const double swr = swr50(textbookInput(r.at.zj, 50, 0.66, 20, 4.6, r.sample.kHz * 1e3));
         EXPECT_NEAR(r.at.swr, swr, 0.01 * swr) << r.sample.kHz;
+        ++checked;
     }
-    EXPECT_EQ(savedSettings(), saved);
+    EXPECT_GE(checked, w.rows().size() - 1) << "every row but one at most has figures to check";
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-sans-boite.ini")), saved);
 
     // An inverted optimiser range: named, the search cannot start, not saved.
-    const QByteArray before = savedSettings();
-    type(w.sectionFromEdit, QStringLiteral("2600"));
+    const QByteArray before = fileBytes(QStringLiteral("Quor-sans-boite.ini"));
+    typeText(w.sectionFromEdit, QStringLiteral("2600"));
     EXPECT_TRUE(w.optimiserLabel->text().contains(QStringLiteral("Section"))) << w.optimiserLabel->text().toStdString();
     EXPECT_FALSE(w.optimiseButton->isEnabled());
     // "260" on the way was valid: the save it started writes the ranges the
     // file had, never a half-typed one.
     QTRY_VERIFY_WITH_TIMEOUT(!w.savePending(), 30000);
-    EXPECT_EQ(savedSettings(), before);
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-sans-boite.ini")), before);
     EXPECT_EQ(w.table->rowCount(), 8) << "the design shown stays";
 }
 
@@ -501,7 +493,8 @@ TEST_F(NoTunerWindowTest, OutOfRangeSettingsAreNamedAndTheFileKept)
         EXPECT_TRUE(w.noticeLabel->text().contains(QLatin1String(key)))
             << key << ": " << w.noticeLabel->text().toStdString();
     EXPECT_FALSE(w.noticeLabel->text().contains(QLatin1String("coef_coax")));
-    EXPECT_EQ(savedSettings(), damaged) << "nothing written over the user's file by opening the window";
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-sans-boite.ini")), damaged)
+        << "nothing written over the user's file by opening the window";
     w.close();
 }
 
@@ -511,11 +504,11 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
     // 20 and 17 m alone.
     for (int k : { 1, 2, 3, 6, 7, 8 })
         form->bandBoxes[k]->click();
-    type(w.branchFromEdit, QStringLiteral("1300"));
-    type(w.branchToEdit, QStringLiteral("1400"));
-    type(w.sectionFromEdit, QStringLiteral("800"));
-    type(w.sectionToEdit, QStringLiteral("1200"));
-    type(w.z0ListEdit, QStringLiteral("300, 450"));
+    typeText(w.branchFromEdit, QStringLiteral("1300"));
+    typeText(w.branchToEdit, QStringLiteral("1400"));
+    typeText(w.sectionFromEdit, QStringLiteral("800"));
+    typeText(w.sectionToEdit, QStringLiteral("1200"));
+    typeText(w.z0ListEdit, QStringLiteral("300, 450"));
     settle(w);
     QTest::mouseClick(w.optimiseButton, Qt::LeftButton);
     EXPECT_TRUE(w.optimising());
@@ -556,7 +549,7 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
     EXPECT_EQ(w.designs().size(), size_t(w.designTable->rowCount())) << "applying a design keeps the list";
 
     // Another coax in the station: the list no longer says what it would give.
-    type(stationWindowOf(*form).chain->coaxLengthEdit, QStringLiteral("35"));
+    typeText(stationWindowOf(*form).chain->coaxLengthEdit, QStringLiteral("35"));
     settle(w);
     EXPECT_TRUE(w.designs().empty());
     EXPECT_EQ(w.designTable->rowCount(), 0);
@@ -564,7 +557,7 @@ TEST_F(NoTunerWindowTest, OptimiserListsDesignsAndAppliesOne)
         << w.optimiserLabel->text().toStdString();
 
     // Stopped: nothing goes on, and it can start again.
-    type(w.branchToEdit, QStringLiteral("2000"));
+    typeText(w.branchToEdit, QStringLiteral("2000"));
     QTest::mouseClick(w.optimiseButton, Qt::LeftButton);
     ASSERT_TRUE(w.optimising());
     QTest::mouseClick(w.stopButton, Qt::LeftButton);

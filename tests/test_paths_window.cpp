@@ -11,6 +11,7 @@
 #include "project/project_file.h"
 
 #include "engine_path.h"
+#include "file_bytes.h"
 #include "run_quor.h"
 #include "wait.h"
 #include "window_fixture.h"
@@ -35,19 +36,6 @@ double haversineKm(GeoPoint a, GeoPoint b)
     const double h = std::pow(std::sin((b.latDeg - a.latDeg) * Deg / 2), 2)
         + std::cos(a.latDeg * Deg) * std::cos(b.latDeg * Deg) * std::pow(std::sin((b.lonDeg - a.lonDeg) * Deg / 2), 2);
     return 2 * R * std::asin(std::sqrt(h));
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray fileBytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

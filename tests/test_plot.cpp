@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run command, the plot's pixels, the zone thresholds.
 
+#include "app/trace_command.h"
 #include "plot/curves.h"
 #include "plot/frame.h"
 #include "plot/plot_image.h"
@@ -8,17 +9,16 @@
 #include "toolkit/canvas.h"
 #include "toolkit/checked.h"
 #include "toolkit/widgets.h"
-#include "app/trace_command.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,10 +48,7 @@ CalcState defaultRun()
     return s;
 }
 
-QRgb rgb(const QImage& img, int x, int y)
-{
-    return img.pixel(x, y) & 0xFFFFFF;
-}
+QRgb rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
 QImage frameImage(const CalcState& s, Tuning t)
 {
@@ -84,7 +81,7 @@ TEST(Geometry, DefaultRunCoordinates)
     EXPECT_EQ(px(s, s.Ligne), 784);
     EXPECT_EQ(py(s, 1), 26);
     EXPECT_EQ(py(s, -1), 310);
-    const int labels[] = {172, 193, 214, 235, 256, 277, 298, 319};
+    const int labels[] = { 172, 193, 214, 235, 256, 277, 298, 319 };
     for (int i = 1; i <= BandCount; ++i) {
         EXPECT_EQ(labelRow(s, i), labels[i - 1]);
         EXPECT_EQ(barRow(s, i), 3 * i - 1);
@@ -102,13 +99,13 @@ TEST(Frame, ZoneBandsOverTheLadderLineForEachTuning)
         Tuning t;
         QRgb outer, medium, central;
     } cases[] = {
-        {"series low", {true, false, false}, Lime, Black, Black},
-        {"series medium", {false, true, false}, Lime, Green, Black},
-        {"parallel", {false, false, true}, White, White, White},
+        { "series low", { true, false, false }, Lime, Black, Black },
+        { "series medium", { false, true, false }, Lime, Green, Black },
+        { "parallel", { false, false, true }, White, White, White },
     };
     for (const auto& c : cases) {
         const QImage img = frameImage(s, c.t);
-        for (int x : {416, 600, 770}) { // clear of the letters B and C
+        for (int x : { 416, 600, 770 }) { // clear of the letters B and C
             EXPECT_EQ(rgb(img, x, 25), Silver) << c.what << " above the zones, col " << x;
             for (int y = 26; y <= 53; ++y)
                 EXPECT_EQ(rgb(img, x, y), c.outer) << c.what << " row " << y;
@@ -147,7 +144,7 @@ TEST(Frame, HeaderStripLineAtBAndLetters)
         EXPECT_EQ(rgb(img, 200, y), y == 0 ? Black : Silver) << "no strip over the branch, row " << y;
     }
     EXPECT_EQ(rgb(img, 600, 25), Silver);
-    for (int y : {0, 100, 200, 335})
+    for (int y : { 0, 100, 200, 335 })
         EXPECT_EQ(rgb(img, 408, y), Black) << "line at B, row " << y;
     EXPECT_EQ(rgb(img, 408, 336), White);
     EXPECT_EQ(rgb(img, 407, 200), Silver);
@@ -164,10 +161,10 @@ TEST(Frame, EqualMediumAndLowLimitsLookLikeLowImpedance)
 {
     CalcState s = defaultRun();
     s.Lim_Moy = s.Lim_Bas;
-    EXPECT_EQ(frameImage(s, {false, true, false}), frameImage(s, {true, false, false}));
+    EXPECT_EQ(frameImage(s, { false, true, false }), frameImage(s, { true, false, false }));
     // A parallel limit below 1: white, green, white on each side.
     s.Lim_Haut = 0.3;
-    const QImage img = frameImage(s, {false, false, true});
+    const QImage img = frameImage(s, { false, false, true });
     EXPECT_EQ(rgb(img, 600, py(s, 0.2)), White);
     EXPECT_EQ(rgb(img, 600, py(s, 0.5)), Green);
     EXPECT_EQ(rgb(img, 600, py(s, -0.5)), Green);
@@ -199,7 +196,7 @@ TEST(Curves, BarsMarkExactlyWhereTheValueIsInsideTheLimit)
         const char* what;
         Tuning t;
         double limit;
-    } cases[] = {{"series low", {true, false, false}, 0.8}, {"series medium", {false, true, false}, 0.6}};
+    } cases[] = { { "series low", { true, false, false }, 0.8 }, { "series medium", { false, true, false }, 0.6 } };
     for (const auto& c : cases) {
         CalcState s = defaultRun();
         QImage img(784, 337, QImage::Format_RGB32);
@@ -231,7 +228,7 @@ TEST(Curves, ParallelWithTheDeliveredLimitMarksNothing)
     CalcState s = defaultRun();
     QImage img(784, 337, QImage::Format_RGB32);
     Canvas cnv(&img);
-    const Tuning para{false, false, true};
+    const Tuning para { false, false, true };
     prepareFrame(cnv, s, para);
     drawCurves(cnv, s, para, [] {});
     for (int y = 0; y <= 24; ++y)
@@ -313,9 +310,9 @@ TEST(OneDecimal, MidpointsRoundUp)
     const struct {
         double v;
         const char* text;
-    } cases[] = {{0.8, "0.8"}, {0.84, "0.8"}, {0.85, "0.9"}, {0.87, "0.9"}, {0.95, "1.0"}, {0.75, "0.8"},
-                 {1.5, "1.5"}, {6.5, "6.5"},  {100, "100.0"}, {0.6, "0.6"}, {0.15, "0.2"}, {0.05, "0.1"},
-                 {0.04999, "0.0"}, {9.96, "10.0"}, {0.0, "0.0"}, {1e20, "100000000000000000000.0"}};
+    } cases[] = { { 0.8, "0.8" }, { 0.84, "0.8" }, { 0.85, "0.9" }, { 0.87, "0.9" }, { 0.95, "1.0" }, { 0.75, "0.8" },
+        { 1.5, "1.5" }, { 6.5, "6.5" }, { 100, "100.0" }, { 0.6, "0.6" }, { 0.15, "0.2" }, { 0.05, "0.1" },
+        { 0.04999, "0.0" }, { 9.96, "10.0" }, { 0.0, "0.0" }, { 1e20, "100000000000000000000.0" } };
     for (const auto& c : cases)
         EXPECT_EQ(oneDecimal(c.v).toStdString(), c.text) << c.v;
 }
@@ -324,11 +321,11 @@ class RunCommand : public WindowTest {
 protected:
     std::vector<bool> followUps()
     {
-        return {form->ClicAB->isEnabled(), form->ClicBC->isEnabled(), form->ClicBbouge->isEnabled(),
-                form->LobesRayon->isEnabled()};
+        return { form->ClicAB->isEnabled(), form->ClicBC->isEnabled(), form->ClicBbouge->isEnabled(),
+            form->LobesRayon->isEnabled() };
     }
-    const std::vector<bool> allOn{true, true, true, true};
-    const std::vector<bool> allOff{false, false, false, false};
+    const std::vector<bool> allOn { true, true, true, true };
+    const std::vector<bool> allOff { false, false, false, false };
 };
 
 TEST_F(RunCommand, DefaultInputsGiveTheElectricalLengthsAndEnableTheFollowUps)
@@ -386,7 +383,7 @@ TEST_F(RunCommand, HalvesOfTheElectricalLengthGoToEven)
     const struct {
         const char* length;
         const char* elec;
-    } cases[] = {{"5", "2"}, {"7", "4"}, {"2060", "1030"}};
+    } cases[] = { { "5", "2" }, { "7", "4" }, { "2060", "1030" } };
     for (const auto& c : cases) {
         w.LongDip->setText(QString::fromLatin1(c.length));
         QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
@@ -420,7 +417,7 @@ TEST_F(RunCommand, WarningsLeaveTheStateTheyShould)
     w.LongDip->setText(QStringLiteral("2060"));
     w.CoefDip->setText(QStringLiteral("-0.97"));
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne")});
+    EXPECT_EQ(boxes.texts(), QStringList { QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne") });
     EXPECT_EQ(w.DipElec->text(), QStringLiteral("-2124"));
 
     // No band: defaults filled, then the band warning; results untouched.
@@ -431,7 +428,7 @@ TEST_F(RunCommand, WarningsLeaveTheStateTheyShould)
     w.Image1->hide();
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
     EXPECT_EQ(w.CoefDip->text(), QStringLiteral("0.97"));
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Vous devez cocher au moins une bande")});
+    EXPECT_EQ(boxes.texts(), QStringList { QStringLiteral("Vous devez cocher au moins une bande") });
     EXPECT_EQ(w.DipElec->text(), QStringLiteral("-2124"));
     EXPECT_TRUE(w.Image1->isVisible()) << "the views are set up before the checks";
 }
@@ -456,12 +453,12 @@ TEST_F(RunCommand, BadInputsShowAnErrorAndTheWindowKeepsWorking)
         const char* coefDip;
         const char* message; // part of the error text
     } cases[] = {
-        {"fraction", "20.5", "0.97", "20.5"},
-        {"letters", "abc", "0.97", "abc"},
-        {"trailing blank", "2060 ", "0.97", "2060 "},
-        {"factor 0", "2060", "0", "Division par zéro"},
-        {"not a number factor", "2060", "x", "Division par zéro"},
-        {"beyond 32 bits", "2000000000", "0.5", "32 bits"},
+        { "fraction", "20.5", "0.97", "20.5" },
+        { "letters", "abc", "0.97", "abc" },
+        { "trailing blank", "2060 ", "0.97", "2060 " },
+        { "factor 0", "2060", "0", "Division par zéro" },
+        { "not a number factor", "2060", "x", "Division par zéro" },
+        { "beyond 32 bits", "2000000000", "0.5", "32 bits" },
     };
     for (const auto& c : cases) {
         boxes.clear();
@@ -559,10 +556,10 @@ TEST_F(RunCommand, TuningButtonsRunAndRedraw)
     // Warnings come from the radio buttons too.
     w.LongEch->setText(QStringLiteral("0"));
     QTest::mouseClick(w.ChSerie_moy, Qt::LeftButton);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne")});
+    EXPECT_EQ(boxes.texts(), QStringList { QStringLiteral("Vous n'avez pas defini l'antenne et/ou sa ligne") });
 }
 
-class Thresholds : public WindowTest {};
+class Thresholds : public WindowTest { };
 
 TEST_F(Thresholds, EditsSettleInRangeWithTheirOneDecimalText)
 {
@@ -573,18 +570,30 @@ TEST_F(Thresholds, EditsSettleInRangeWithTheirOneDecimalText)
         const char* text;
         double value;
     } cases[] = {
-        {"LimiteBasse", 0.8, "9", "0.9", 0.9},     {"LimiteBasse", 0.8, "8", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "7", "0.8", 0.8},     {"LimiteBasse", 0.8, "5", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "0", "0.8", 0.8},     {"LimiteBasse", 0.8, "15", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "65", "0.8", 0.8},    {"LimiteBasse", 0.8, "100", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "0.9", "0.9", 0.9},   {"LimiteBasse", 0.8, "0.85", "0.9", 0.9},
-        {"LimiteBasse", 0.8, "0.87", "0.9", 0.9},  {"LimiteBasse", 0.8, "0.95", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "0.97", "0.8", 0.8},  {"LimiteBasse", 0.8, "", "0.8", 0.8},
-        {"LimiteBasse", 0.8, "abc", "0.8", 0.8},   {"LimiteBasse", 0.8, "1e300", "0.8", 0.8},
-        {"LimitMoyenne", 0.8, "7", "0.7", 0.7},    {"LimitMoyenne", 0.8, "8", "0.8", 0.8},
-        {"LimitMoyenne", 0.8, "9", "0.6", 0.6},    {"LimitMoyenne", 0.8, "5", "0.6", 0.6},
-        {"LimitMoyenne", 0.8, "65", "0.6", 0.6},   {"LimitMoyenne", 0.8, "0.75", "0.8", 0.8},
-        {"LimitMoyenne", 0.8, "0.85", "0.6", 0.6}, {"LimitMoyenne", 0.9, "0.85", "0.9", 0.9},
+        { "LimiteBasse", 0.8, "9", "0.9", 0.9 },
+        { "LimiteBasse", 0.8, "8", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "7", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "5", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "0", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "15", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "65", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "100", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "0.9", "0.9", 0.9 },
+        { "LimiteBasse", 0.8, "0.85", "0.9", 0.9 },
+        { "LimiteBasse", 0.8, "0.87", "0.9", 0.9 },
+        { "LimiteBasse", 0.8, "0.95", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "0.97", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "abc", "0.8", 0.8 },
+        { "LimiteBasse", 0.8, "1e300", "0.8", 0.8 },
+        { "LimitMoyenne", 0.8, "7", "0.7", 0.7 },
+        { "LimitMoyenne", 0.8, "8", "0.8", 0.8 },
+        { "LimitMoyenne", 0.8, "9", "0.6", 0.6 },
+        { "LimitMoyenne", 0.8, "5", "0.6", 0.6 },
+        { "LimitMoyenne", 0.8, "65", "0.6", 0.6 },
+        { "LimitMoyenne", 0.8, "0.75", "0.8", 0.8 },
+        { "LimitMoyenne", 0.8, "0.85", "0.6", 0.6 },
+        { "LimitMoyenne", 0.9, "0.85", "0.9", 0.9 },
     };
     TForm1& w = open();
     for (const auto& c : cases) {
@@ -634,7 +643,7 @@ TEST_F(Thresholds, TabbingInDoesNotSelectClickingDoes)
     EXPECT_EQ(w.LimitMoyenne->selectedText(), QStringLiteral("0.6"));
 }
 
-class TraceCommand : public WindowTest {};
+class TraceCommand : public WindowTest { };
 
 TEST_F(TraceCommand, SamePixelsAsTheWindow)
 {
@@ -645,17 +654,17 @@ TEST_F(TraceCommand, SamePixelsAsTheWindow)
         std::initializer_list<int> unchecked;
         QRadioButton* TForm1::*tuning;
     } cases[] = {
-        {"default run", {}, "1800", {}, &TForm1::ChSerie_moy},
-        {"short line, low impedance", {"--ligne", "950", "--accord", "bas"}, "950", {}, &TForm1::ChSerie_bas},
-        {"three bands, parallel", {"--bandes", "80,20,10", "--accord", "parallele"}, "1800", {2, 3, 5, 6, 7},
-         &TForm1::ChPara},
+        { "default run", {}, "1800", {}, &TForm1::ChSerie_moy },
+        { "short line, low impedance", { "--ligne", "950", "--accord", "bas" }, "950", {}, &TForm1::ChSerie_bas },
+        { "three bands, parallel", { "--bandes", "80,20,10", "--accord", "parallele" }, "1800", { 2, 3, 5, 6, 7 },
+            &TForm1::ChPara },
     };
     for (const auto& c : cases) {
         writeBandFile(DeliveredBands);
         const QString png = dir.filePath(QStringLiteral("trace.png"));
         QString out, err;
         QTextStream o(&out), e(&err);
-        ASSERT_EQ(runTrace(QStringList{QStringLiteral("--png"), png} + c.args, o, e), 0) << c.what;
+        ASSERT_EQ(runTrace(QStringList { QStringLiteral("--png"), png } + c.args, o, e), 0) << c.what;
 
         TForm1& w = open();
         w.LongEch->setText(QString::fromLatin1(c.longEch));
@@ -672,18 +681,18 @@ TEST_F(TraceCommand, SamePixelsAsTheWindow)
 
     QString out, err;
     QTextStream o(&out), e(&err);
-    EXPECT_EQ(runTrace({QStringLiteral("--png"), QStringLiteral("/nonexistent/folder/t.png")}, o, e), 2);
+    EXPECT_EQ(runTrace({ QStringLiteral("--png"), QStringLiteral("/nonexistent/folder/t.png") }, o, e), 2);
     e.flush();
     EXPECT_TRUE(err.contains(QLatin1String("/nonexistent/folder/t.png"))) << err.toStdString();
-    EXPECT_EQ(runTrace({QStringLiteral("--png"), dir.filePath(QStringLiteral("x.png")), QStringLiteral("--ligne"),
-                        QStringLiteral("1.5")},
-                       o, e),
-              2)
+    EXPECT_EQ(runTrace({ QStringLiteral("--png"), dir.filePath(QStringLiteral("x.png")), QStringLiteral("--ligne"),
+                           QStringLiteral("1.5") },
+                  o, e),
+        2)
         << "a length that is not a whole number";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.png")))) << "nothing written";
 }
 
-class KeepTheImage : public WindowTest {};
+class KeepTheImage : public WindowTest { };
 
 TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
 {
@@ -697,11 +706,12 @@ TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
     QTest::mouseClick(w.B_Lancer, Qt::LeftButton);
     const QString png = dir.filePath(QStringLiteral("plot.png"));
     w.saveImageTo(png);
-    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), w.Image1->image().convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(
+        QImage(png).convertToFormat(QImage::Format_RGB32), w.Image1->image().convertToFormat(QImage::Format_RGB32))
         << "the exact pixels of the plot";
     w.copyImageAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              w.Image1->image().convertToFormat(QImage::Format_RGB32));
+        w.Image1->image().convertToFormat(QImage::Format_RGB32));
 
     // The radiation view: what is shown in the plot's place.
     QTest::mouseClick(w.LobesRayon, Qt::LeftButton);
@@ -714,7 +724,8 @@ TEST_F(KeepTheImage, SaveAndCopyWhatIsShown)
     const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
     printer.setOutputFileName(pdf);
     const QImage shown = w.shownImage();
-    printChartOn(printer, [&](QPainter& p, const QRectF&) { p.drawImage(0, 0, shown); }, shown.size());
+    printChartOn(
+        printer, [&](QPainter& p, const QRectF&) { p.drawImage(0, 0, shown); }, shown.size());
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(4) == "%PDF");

@@ -14,6 +14,7 @@
 #include "toolkit/widgets.h"
 #include "tunerwindow/tuner_window.h"
 
+#include "file_bytes.h"
 #include "run_quor.h"
 #include "stationwindow/station_header.h"
 #include "wait.h"
@@ -49,11 +50,6 @@ protected:
     QString before = QDir::currentPath();
     void SetUp() override { QDir::setCurrent(dir.path()); }
     void TearDown() override { QDir::setCurrent(before); }
-    static QByteArray fileBytes(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
 
 } // namespace
@@ -253,13 +249,6 @@ Project unusualProject()
     p.commonMode.targetDb = -25;
     p.commonMode.powerW = 400;
     return p;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // The refusal of text, or "" when it is read.
@@ -613,12 +602,6 @@ namespace {
 
 class ProjectWindowTest : public WindowTest { };
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The title as the window manager shows it, Qt's [*] mark resolved.
 QString shownTitle(const QWidget& w) { return w.windowHandle() ? w.windowHandle()->title() : QString(); }
 
@@ -702,10 +685,10 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
     QTRY_VERIFY_WITH_TIMEOUT(!g.impedanceWindow->busy() && !g.tunerWindow->busy(), 30000);
 
     // Damaged: refused with its line, nothing changed.
-    const QByteArray settingsBefore = bytesOf(QStringLiteral("Quor-antenne.ini"));
+    const QByteArray settingsBefore = fileBytes(QStringLiteral("Quor-antenne.ini"));
     QFile bad(fresh.filePath(QStringLiteral("bad.quor")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(bytesOf(path).replace("hauteur=12", "hauteur=-4"));
+    bad.write(fileBytes(path).replace("hauteur=12", "hauteur=-4"));
     bad.close();
     try {
         g.openProjectFrom(bad.fileName());
@@ -718,7 +701,7 @@ TEST_F(ProjectWindowTest, SavedAndOpenedInAFreshFolder)
             << e.text.toStdString();
         EXPECT_FALSE(e.text.contains(QStringLiteral("défaut"))) << e.text.toStdString();
     }
-    EXPECT_EQ(bytesOf(QStringLiteral("Quor-antenne.ini")), settingsBefore);
+    EXPECT_EQ(fileBytes(QStringLiteral("Quor-antenne.ini")), settingsBefore);
     EXPECT_TRUE(g.impedanceWindow->stationHeader->summaryLabel->text().contains(QStringLiteral(" à 12 m")));
     EXPECT_EQ(g.LongDip->text(), QStringLiteral("1500"));
     g.impedanceWindow->close();
@@ -795,7 +778,7 @@ TEST_F(ProjectWindowTest, AChangedProjectAsksBeforeClosing)
     TForm1& first = open();
     const QString path = dir.filePath(QStringLiteral("doublet.quor"));
     first.saveProjectTo(path);
-    const QByteArray saved = bytesOf(path);
+    const QByteArray saved = fileBytes(path);
     form.reset();
     TForm1& g = open();
     const QString title = g.windowTitle();
@@ -850,11 +833,11 @@ TEST_F(ProjectWindowTest, AChangedProjectAsksBeforeClosing)
         EXPECT_EQ(boxes.shown[0].kind, QStringLiteral("question")) << c.what;
         EXPECT_EQ(boxes.shown[0].text, question) << c.what;
         if (c.writes) {
-            EXPECT_EQ(bytesOf(path), formatProject(g.currentProject())) << c.what;
-            EXPECT_EQ(readProject(bytesOf(path)).antenna.heightM, 12) << c.what;
+            EXPECT_EQ(fileBytes(path), formatProject(g.currentProject())) << c.what;
+            EXPECT_EQ(readProject(fileBytes(path)).antenna.heightM, 12) << c.what;
             EXPECT_FALSE(g.isWindowModified()) << c.what;
         } else {
-            EXPECT_EQ(bytesOf(path), saved) << c.what;
+            EXPECT_EQ(fileBytes(path), saved) << c.what;
             EXPECT_TRUE(g.isWindowModified()) << c.what;
         }
         g.show();

@@ -5,12 +5,12 @@
 // doublet unchanged.
 
 #include "app/command_line.h"
-#include "station/shape_picture.h"
 #include "nec/antenna_settings.h"
 #include "nec/deck.h"
 #include "nec/engine.h"
 #include "nec/patterns.h"
 #include "nec/shape.h"
+#include "station/shape_picture.h"
 
 #include "hand_deck.h"
 #include "run_quor.h"
@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -170,14 +170,14 @@ TEST(Shape, TheApexLosesNoPowerThatIsNotThere)
     // The same V as Quor models it, by hand at lambda / 200: the feed wire
     // in three, the source on the middle one, the legs' first 2 x lambda /
     // 200 in six segments.
-    const std::vector<FeedPoint> ref = parseNecReport(
-        handDeckReport("CM hand\nCE\nGW 1 3 -0.05223 0 -0.012 0.05223 0 -0.012 0.001085\n"
-                       "GW 2 6 -0.05223 0 -0.012 -0.24014 0 -0.10328 0.001085\n"
-                       "GW 3 84 -0.24014 0 -0.10328 -8.05559 0 -3.9 0.001085\n"
-                       "GW 4 6 0.05223 0 -0.012 0.24014 0 -0.10328 0.001085\n"
-                       "GW 5 84 0.24014 0 -0.10328 8.05559 0 -3.9 0.001085\nGE 0\nLD 5 0 0 0 5.8E7\n"
-                       "EX 0 1 2 0 1 0\nFR 0 1 0 0 14.35 0\nXQ\nEN\n"))
-                                             .points;
+    const std::vector<FeedPoint> ref
+        = parseNecReport(handDeckReport("CM hand\nCE\nGW 1 3 -0.05223 0 -0.012 0.05223 0 -0.012 0.001085\n"
+                                        "GW 2 6 -0.05223 0 -0.012 -0.24014 0 -0.10328 0.001085\n"
+                                        "GW 3 84 -0.24014 0 -0.10328 -8.05559 0 -3.9 0.001085\n"
+                                        "GW 4 6 0.05223 0 -0.012 0.24014 0 -0.10328 0.001085\n"
+                                        "GW 5 84 0.24014 0 -0.10328 8.05559 0 -3.9 0.001085\nGE 0\nLD 5 0 0 0 5.8E7\n"
+                                        "EX 0 1 2 0 1 0\nFR 0 1 0 0 14.35 0\nXQ\nEN\n"))
+              .points;
     ASSERT_EQ(ref.size(), 1u);
     auto v = [](double degrees) {
         Antenna a = freeSpace(8.95, 15.41);
@@ -197,7 +197,8 @@ TEST(Shape, TheApexLosesNoPowerThatIsNotThere)
         const std::vector<PatternGrid> grids = radiationPatterns(v(degrees), { 3.65, 7.1, 14.175, 21.2, 28.5 }, 3);
         for (const PatternGrid& g : grids) {
             EXPECT_TRUE(g.possible()) << degrees << " degrees, " << g.freqMHz << " MHz";
-            EXPECT_NEAR(100 * g.averageGain, g.budgetEfficiencyPct, 0.2) << degrees << " degrees, " << g.freqMHz << " MHz";
+            EXPECT_NEAR(100 * g.averageGain, g.budgetEfficiencyPct, 0.2)
+                << degrees << " degrees, " << g.freqMHz << " MHz";
         }
     }
 }
@@ -435,10 +436,11 @@ TEST(Shape, CommandLineTakesTheShape)
     // At the reference of 80 m, 3.65 MHz: the first hand-written deck above
     // at that frequency.
     const std::vector<FeedPoint> hand = parseNecReport(
-        handDeckReport("CM hand\nCE\nGW 1 1 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
-                       "GW 2 48 -0.19986 0 -0.0537 -16.62769 0 -9.6 0.001\nGW 3 48 0.19986 0 -0.0537 16.62769 0 -9.6 0.001\n"
-                       "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.65 0\nXQ\nEN\n"))
-                                             .points;
+        handDeckReport(
+            "CM hand\nCE\nGW 1 1 -0.19986 0 -0.0537 0.19986 0 -0.0537 0.001\n"
+            "GW 2 48 -0.19986 0 -0.0537 -16.62769 0 -9.6 0.001\nGW 3 48 0.19986 0 -0.0537 16.62769 0 -9.6 0.001\n"
+            "GE 0\nLD 5 0 0 0 5.8E7\nEX 0 1 1 0 1 0\nFR 0 1 0 0 3.65 0\nXQ\nEN\n"))
+                                            .points;
     ASSERT_EQ(hand.size(), 1u);
     const QStringList ref = rows[2].split(QLatin1Char(','));
     ASSERT_EQ(ref[2], QStringLiteral("3650")) << rows[2].toStdString();

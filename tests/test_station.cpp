@@ -251,12 +251,12 @@ TEST(Station, EfficiencyAgainstNec2OnAFineGrid)
                                     .toLatin1();
         const QString report = QString::fromLatin1(handDeckReport(deck.constData()));
         const auto average = QRegularExpression(QStringLiteral("AVERAGE POWER GAIN:\\s*(\\S+)")).match(report);
-        const auto input = QRegularExpression(QStringLiteral("INPUT POWER\\s*=\\s*(\\S+)")).match(report);
+        const double input = inputPowerOf(report.toLatin1());
         const auto structure = QRegularExpression(QStringLiteral("STRUCTURE LOSS\\s*=\\s*(\\S+)")).match(report);
-        ASSERT_TRUE(average.hasMatch() && input.hasMatch() && structure.hasMatch());
+        ASSERT_TRUE(average.hasMatch() && input > 0 && structure.hasMatch());
         // The quadrant stands for the sphere in free space, the half-space over ground.
         const double fineRadiated = average.captured(1).toDouble() * (free ? 1 : 0.5);
-        const double wire = structure.captured(1).toDouble() / input.captured(1).toDouble();
+        const double wire = structure.captured(1).toDouble() / input;
 
         Antenna a;
         a.ground.kind = k.kind;
@@ -314,7 +314,6 @@ namespace {
 // quor bilan in an empty folder.
 using Budget = QuorRun;
 Budget bilan(const QStringList& args) { return runQuorInEmptyFolder(QStringList { QStringLiteral("bilan") } + args); }
-double at(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 } // namespace
 
@@ -339,14 +338,14 @@ TEST(BudgetCommand, ShackTunerAgainstLineEndTuner)
         double sum = 0;
         for (const char* c : { "pertes_coax_db", "pertes_boite_db", "pertes_balun_db", "pertes_ligne_db",
                  "pertes_fil_db", "pertes_sol_db" })
-            sum += at(s, c);
-        EXPECT_NEAR(sum, at(s, "pertes_totales_db"), 0.004);
-        EXPECT_NEAR(at(s, "puissance_rayonnee_w"), 100 * std::pow(10, -at(s, "pertes_totales_db") / 10), 0.02);
+            sum += cell(s, c);
+        EXPECT_NEAR(sum, cell(s, "pertes_totales_db"), 0.004);
+        EXPECT_NEAR(cell(s, "puissance_rayonnee_w"), 100 * std::pow(10, -cell(s, "pertes_totales_db") / 10), 0.02);
         // The same antenna either way; the shack's coax costs.
         EXPECT_EQ(s.at(QStringLiteral("pertes_sol_db")), l.at(QStringLiteral("pertes_sol_db")));
-        EXPECT_GT(at(s, "pertes_coax_db"), 0.3);
-        EXPECT_EQ(at(l, "pertes_coax_db"), 0);
-        EXPECT_LT(at(s, "puissance_rayonnee_w"), at(l, "puissance_rayonnee_w"));
+        EXPECT_GT(cell(s, "pertes_coax_db"), 0.3);
+        EXPECT_EQ(cell(l, "pertes_coax_db"), 0);
+        EXPECT_LT(cell(s, "puissance_rayonnee_w"), cell(l, "puissance_rayonnee_w"));
     }
 }
 

@@ -4,17 +4,19 @@
 // forms.
 
 #include "app/command_line.h"
+#include "csv_rows.h"
+#include "engine_path.h"
+#include "file_bytes.h"
 #include "nec/line_math.h"
+#include "run_quor.h"
+#include "station/tuner_table.h"
 #include "toolkit/errors.h"
 #include "toolkit/language.h"
 #include "tuner/line_stress.h"
 #include "tuner/tuner.h"
 #include "tuner/tuner_settings.h"
-#include "station/tuner_table.h"
 #include "tunerwindow/loss_chart.h"
 #include "tunerwindow/tuner_window.h"
-#include "csv_rows.h"
-#include "run_quor.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -23,10 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -362,7 +364,6 @@ namespace {
 // quor accord in an empty folder (the delivered band files).
 using Accord = QuorRun;
 Accord accord(const QStringList& args) { return runQuorInEmptyFolder(QStringList { QStringLiteral("accord") } + args); }
-double cell(const std::map<QString, QString>& row, const char* name) { return row.at(QLatin1String(name)).toDouble(); }
 
 } // namespace
 
@@ -441,9 +442,9 @@ TEST(TunerCommand, ClosestSettingAgainstABruteForceSearch)
     EXPECT_NEAR(cell(row, "puissance_antenne_w"), 100 * typed.efficiency() * (1 - g * g), 0.2);
 
     // Asked to match exactly, the same tuner refuses and says how close it gets.
-    const Accord exact
-        = accord(at + QStringList { QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--ros-accord"),
-                     QStringLiteral("1") });
+    const Accord exact = accord(at
+        + QStringList {
+            QStringLiteral("--boite"), QStringLiteral("l"), QStringLiteral("--ros-accord"), QStringLiteral("1") });
     ASSERT_EQ(exact.code, ExitOk);
     EXPECT_EQ(exact.rows.at(0).at(QStringLiteral("accorde")), QStringLiteral("non"));
     // The SWR it says it reaches: the search's best.
@@ -502,8 +503,9 @@ TEST(TunerCommand, PrintedSettingsReproduceTheMatch)
             const TunerSetting& s = r.match.setting;
             const bool isT = setup.parts.kind == TunerKind::T;
             const double c1 = cells[7].toDouble(), l = cells[8].toDouble(), c2 = cells[9].toDouble();
-            const Z fromCsv = isT ? tNetwork(load, mhz, c1, l, c2, setup.parts.coilQ, setup.parts.capQ).zin
-                                  : lNetwork(load, mhz, c1, l, s.capOnLoadSide, setup.parts.coilQ, setup.parts.capQ).zin;
+            const Z fromCsv = isT
+                ? tNetwork(load, mhz, c1, l, c2, setup.parts.coilQ, setup.parts.capQ).zin
+                : lNetwork(load, mhz, c1, l, s.capOnLoadSide, setup.parts.coilQ, setup.parts.capQ).zin;
             EXPECT_LE(swrAgainst50(fromCsv), 1.05) << preset << " " << load.real() << " " << load.imag() << " " << mhz;
             // The text, as the window and the text output show it.
             QString text = settingText(s, r.match.digits);
@@ -573,9 +575,9 @@ TEST(TunerCommand, BadInputIsNamed)
     };
     // The text for a person: in French with commas, in English with "SWR",
     // and the digit that decides a refusal.
-    const QStringList refused = { QStringLiteral("--charge"), QStringLiteral("150.5"), QStringLiteral("--frequence"),
-        QStringLiteral("14000"), QStringLiteral("--boite"), QStringLiteral("ros3"), QStringLiteral("--format"),
-        QStringLiteral("texte") };
+    const QStringList refused
+        = { QStringLiteral("--charge"), QStringLiteral("150.5"), QStringLiteral("--frequence"), QStringLiteral("14000"),
+              QStringLiteral("--boite"), QStringLiteral("ros3"), QStringLiteral("--format"), QStringLiteral("texte") };
     const Accord fr = accord(refused);
     EXPECT_TRUE(fr.out.contains(QStringLiteral("Z_C 150,5 + j0,0 Ω, ROS 3,01 : pas d'accord"))) << fr.out.toStdString();
     useLanguage(Language::English);
@@ -685,11 +687,6 @@ protected:
         return *t;
     }
     static void settle(TunerWindow& w) { QTRY_VERIFY_WITH_TIMEOUT(!w.busy() && !w.savePending(), 30000); }
-    static QByteArray savedSettings()
-    {
-        QFile f(QStringLiteral("Quor-boite.ini"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
 
 TEST_F(TunerWindowTest, EveryBandPointTheChartAndTheExport)
@@ -719,10 +716,14 @@ TEST_F(TunerWindowTest, EveryBandPointTheChartAndTheExport)
 
     // The line length alone changes: the table follows without NEC-2.
     const QString before = w.table->item(0, 3)->text();
-    form->LongEch->setText(QStringLiteral("2300"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.table->rowCount(), 24) << "at once, no NEC-2 run";
-    EXPECT_NE(w.table->item(0, 3)->text(), before);
+    {
+        NoEngineOnPath noEngine; // a run would fail and clear the table
+        form->LongEch->setText(QStringLiteral("2300"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.busy()) << "no NEC-2 run";
+        EXPECT_EQ(w.table->rowCount(), 24) << "at once";
+        EXPECT_NE(w.table->item(0, 3)->text(), before);
+    }
 }
 
 TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
@@ -734,7 +735,7 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     EXPECT_FALSE(w.cMaxEdit->isEnabled());
     EXPECT_TRUE(w.swrMaxEdit->isEnabled());
     EXPECT_FALSE(w.acceptSwrEdit->isEnabled());
-    EXPECT_TRUE(savedSettings().contains("boite=ros3"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-boite.ini")).contains("boite=ros3"));
     // Its name follows the limit typed.
     w.swrMaxEdit->selectAll();
     QTest::keyClicks(w.swrMaxEdit, QStringLiteral("2.5"));
@@ -783,7 +784,8 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
             expect50(tNetwork(r.zc / 4.0, r.kHz / 1000, t.c1Pf, t.lUh, t.c2Pf, 100, 1000).zin, std::to_string(r.kHz));
         }
     EXPECT_GE(matched, 15);
-    EXPECT_FALSE(savedSettings().contains("puissance=400")) << "the tuner's own file keeps only the tuner";
+    EXPECT_FALSE(fileBytes(QStringLiteral("Quor-boite.ini")).contains("puissance=400"))
+        << "the tuner's own file keeps only the tuner";
 
     // The automatic L takes a setting within SWR 1.5; the field says so, typed values are saved.
     w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("l")));
@@ -796,7 +798,8 @@ TEST_F(TunerWindowTest, PresetsFieldsAndBadInput)
     w.acceptSwrEdit->selectAll();
     QTest::keyClicks(w.acceptSwrEdit, QStringLiteral("1.2"));
     settle(w);
-    EXPECT_TRUE(savedSettings().contains("ros_accord=1.2")) << savedSettings().toStdString();
+    EXPECT_TRUE(fileBytes(QStringLiteral("Quor-boite.ini")).contains("ros_accord=1.2"))
+        << fileBytes(QStringLiteral("Quor-boite.ini")).toStdString();
 
     // C min above C max for the T: named.
     w.presetBox->setCurrentIndex(w.presetBox->findData(QStringLiteral("t")));
@@ -812,10 +815,10 @@ TEST(TunerCommand, LinesWithTheTunerCriterion)
     // at the band's edges and reference, by quor accord at that length.
     const QStringList common
         = { QStringLiteral("--bandes"), QStringLiteral("20"), QStringLiteral("--sol"), QStringLiteral("libre") };
-    const QuorRun found
-        = runQuorInEmptyFolder(QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("boite"),
-                                   QStringLiteral("--toute-la-bande"), QStringLiteral("--perte-max"), QStringLiteral("0.6") }
-            + common);
+    const QuorRun found = runQuorInEmptyFolder(
+        QStringList { QStringLiteral("lignes"), QStringLiteral("--modele"), QStringLiteral("boite"),
+            QStringLiteral("--toute-la-bande"), QStringLiteral("--perte-max"), QStringLiteral("0.6") }
+        + common);
     ASSERT_EQ(found.code, ExitOk) << found.err.toStdString();
     const QStringList lines = found.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2) << found.out.toStdString() << found.err.toStdString();
@@ -828,7 +831,7 @@ TEST(TunerCommand, LinesWithTheTunerCriterion)
         EXPECT_EQ(r.at(QStringLiteral("accorde")), QStringLiteral("oui"));
         EXPECT_LE(cell(r, "pertes_totales_db"), 0.6 + 1e-3) << first[2].toStdString() << " cm";
     }
-    EXPECT_GE(first[5].toDouble(), 0) << "a margin in dB";
+    EXPECT_GE(shownNumber(first[5]), 0) << "a margin in dB";
     EXPECT_EQ(accord({ QStringLiteral("--perte-max"), QStringLiteral("1") }).code, ExitBadInput)
         << "--perte-max belongs to quor lignes";
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
 
@@ -30,4 +32,32 @@ inline std::vector<std::map<QString, QString>> csvRows(const QString& text)
         rows.push_back(row);
     }
     return rows;
+}
+
+// A number of a CSV row by column; a test failure when the column is missing,
+// the cell empty or not a number (read as 0 otherwise).
+inline double cell(const std::map<QString, QString>& row, const char* column)
+{
+    const auto it = row.find(QString::fromLatin1(column));
+    if (it == row.end()) {
+        ADD_FAILURE() << "no column " << column;
+        return NAN;
+    }
+    bool ok = false;
+    const double v = it->second.toDouble(&ok);
+    EXPECT_TRUE(ok) << column << " = \"" << it->second.toStdString() << "\"";
+    return ok ? v : NAN;
+}
+
+// A number as a window shows it ("−1 234,5", "12.3"), or a CSV cell by
+// position; a test failure when the text is empty or not a number.
+inline double shownNumber(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-'));
+    t.remove(QChar(0x202F)).remove(QChar(0x00A0)).remove(QLatin1Char(' '));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << "not a number: \"" << text.toStdString() << "\"";
+    return ok ? v : NAN;
 }

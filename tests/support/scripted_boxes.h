@@ -18,12 +18,12 @@ struct ScriptedBoxes : MessageBoxes {
     std::vector<Shown> shown;
     std::deque<Answer> answers;
 
-    void warning(const QString& title, const QString& text) override { record({"warning", title, text}); }
-    void error(const QString& text) override { record({"error", QStringLiteral("Erreur"), text}); }
-    void message(const QString& text) override { record({"message", QStringLiteral("Quor"), text}); }
+    void warning(const QString& title, const QString& text) override { record({ "warning", title, text }); }
+    void error(const QString& text) override { record({ "error", QStringLiteral("Erreur"), text }); }
+    void message(const QString& text) override { record({ "message", QStringLiteral("Quor"), text }); }
     Answer question(const QString& text) override
     {
-        record({"question", QString(), text});
+        record({ "question", QString(), text });
         if (answers.empty())
             return Answer::Cancel;
         const Answer a = answers.front();
@@ -40,8 +40,5 @@ struct ScriptedBoxes : MessageBoxes {
     void clear() { shown.clear(); }
 
 private:
-    void record(const Shown& s)
-    {
-        shown.push_back(s);
-    }
+    void record(const Shown& s) { shown.push_back(s); }
 };

@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,3 +87,10 @@ protected:
         return *form;
     }
 };
+
+// Replaces a field's text as typed, key by key.
+inline void typeText(QLineEdit* e, const QString& text)
+{
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
