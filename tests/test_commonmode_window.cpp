@@ -61,16 +61,6 @@ protected:
         r.rows = csvRows(r.out);
         return r;
     }
-    static double number(const QString& text)
-    {
-        QString t = text;
-        return t.replace(QLatin1Char(','), QLatin1Char('.'))
-            .replace(QChar(0x2212), QLatin1Char('-'))
-            .remove(QChar(0x202F))
-            .remove(QChar(0x00A0))
-            .remove(QLatin1Char(' '))
-            .toDouble();
-    }
 };
 
 } // namespace
@@ -105,8 +95,8 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
         { 13, "courant_terre_ma", 0.051 } }; // half the last digit shown
     for (int row = 0; row < 3; ++row)
         for (const auto& col : columns)
-            EXPECT_NEAR(number(c.table->item(row, col.column)->text()),
-                plain.rows[size_t(row)].at(QString::fromLatin1(col.key)).toDouble(), col.within)
+            EXPECT_NEAR(
+                shownNumber(c.table->item(row, col.column)->text()), cell(plain.rows[size_t(row)], col.key), col.within)
                 << row << " " << col.key;
     ASSERT_GT(c.rows()[1].at.commonMa, 1) << "a common mode to lower";
     EXPECT_GT(c.chart->points(), 10) << "the current along the line of the row chosen";
@@ -124,8 +114,8 @@ TEST_F(CommonModeWindowTest, SameFiguresAsTheCommandAndANewChokeWithoutNec2)
     EXPECT_EQ(c.engineStarts(), starts) << "no new NEC-2 run";
     ASSERT_EQ(c.rows().size(), 3u) << c.errorLabel->text().toStdString();
     for (size_t row = 0; row < 3; ++row)
-        EXPECT_NEAR(c.rows()[row].at.commonMa, choked.rows[row].at(QStringLiteral("icm_ma")).toDouble(), 0.01);
-    EXPECT_LT(c.rows()[1].at.commonMa, plain.rows[1].at(QStringLiteral("icm_ma")).toDouble());
+        EXPECT_NEAR(c.rows()[row].at.commonMa, cell(choked.rows[row], "icm_ma"), 0.01);
+    EXPECT_LT(c.rows()[1].at.commonMa, cell(plain.rows[1], "icm_ma"));
     EXPECT_TRUE(fileBytes(QStringLiteral("Quor-mode-commun.ini")).contains("self=1000+j200\n"));
 
     // The deck of the row chosen, as the command writes it for that point.
@@ -266,17 +256,17 @@ TEST_F(CommonModeWindowTest, WhatTheLineAndTheEarthTakeFollowsTheChoke)
         r.rows = csvRows(r.out);
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         ASSERT_EQ(r.rows.size(), 1u);
-        const double alone = r.rows[0].at(QStringLiteral("rayonne_antenne_pct")).toDouble();
-        const double station = r.rows[0].at(QStringLiteral("rayonne_station_pct")).toDouble();
+        const double alone = cell(r.rows[0], "rayonne_antenne_pct");
+        const double station = cell(r.rows[0], "rayonne_station_pct");
         const double lineW = c.rows()[1].at.powerW;
         ASSERT_GT(lineW, 100);
         QTRY_VERIFY_WITH_TIMEOUT(!c.radiatedBusy() && taken() != QStringLiteral("…"), 120000);
         // The shares are written to 0.1 %: half of that of the line's power.
-        EXPECT_NEAR(number(taken()), lineW * (alone - station) / 100, lineW * 0.001) << taken().toStdString();
+        EXPECT_NEAR(shownNumber(taken()), lineW * (alone - station) / 100, lineW * 0.001) << taken().toStdString();
         EXPECT_TRUE(c.table->item(1, 15)->toolTip().contains(decimalText(alone, 1)));
     };
     expectTaken({});
-    EXPECT_GT(number(taken()), 0);
+    EXPECT_GT(shownNumber(taken()), 0);
     EXPECT_EQ(c.table->item(0, 15)->text(), QStringLiteral("—")) << "the band's edges have none";
 
     c.chokeBox->setCurrentIndex(int(ChokeKind::Ohms));
