@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -132,6 +133,39 @@ TEST_F(PathsWindowTest, CancelStopsTheRun)
     EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("annulé"))) << w.statusLabel->text().toStdString();
     EXPECT_FALSE(w.exportButton->isEnabled());
     EXPECT_EQ(w.table->rowCount(), 0);
+}
+
+// An engine that never answers is given up after the time-out, and the
+// status row offers "Relancer"; with the engine back, the button computes.
+TEST_F(PathsWindowTest, TimedOutRunIsOfferedAgain)
+{
+    struct Restore {
+        int timeoutMs = EngineOptions::standardTimeoutMs;
+        ~Restore() { EngineOptions::standardTimeoutMs = timeoutMs; }
+    } restore;
+    EngineOptions::standardTimeoutMs = 1000;
+    auto hanging = std::make_unique<HangingEngineOnPath>();
+    PathsWindow& w = openPaths({ 4 });
+    auto* retry = w.findChild<QPushButton*>(QStringLiteral("retryButton"));
+    ASSERT_TRUE(retry);
+    EXPECT_FALSE(retry->isVisible());
+    ASSERT_TRUE(cameWithin(30000, [&] { return retry->isVisible(); })) << w.statusLabel->text().toStdString();
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("n'a pas avancé")))
+        << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("« Relancer »")));
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_FALSE(w.exportButton->isEnabled());
+
+    hanging.reset(); // the real engine back on PATH
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(w.busy());
+    ASSERT_TRUE(settled(w));
+    EXPECT_FALSE(retry->isVisible());
+    ASSERT_FALSE(w.rows().empty()) << w.statusLabel->text().toStdString();
+    for (const PathBand& r : w.rows())
+        EXPECT_EQ(r.metres, 20);
+    EXPECT_TRUE(w.exportButton->isEnabled());
 }
 
 TEST_F(PathsWindowTest, OwnTargetsAreKeptAndADamagedFileIsSaid)
