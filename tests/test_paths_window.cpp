@@ -168,6 +168,36 @@ TEST_F(PathsWindowTest, TimedOutRunIsOfferedAgain)
     EXPECT_TRUE(w.exportButton->isEnabled());
 }
 
+// The station's line reads its files again once another program has
+// replaced one: at the next change in the main window (a band ticked), the
+// line shows the new file, not the one read before.
+TEST_F(PathsWindowTest, StationLineFollowsAFileReplacedOnDisk)
+{
+    NoEngineOnPath none; // the line alone
+    PathsWindow& w = openPaths({ 4 });
+    auto* summary = w.findChild<QLabel*>(QStringLiteral("stationSummary"));
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(cameWithin(5000, [&] { return !w.busy(); }));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("à 10 m"))) << summary->text().toStdString();
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("; 100 W"))) << summary->text().toStdString();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* shown;
+    } cases[] = {
+        { "Quor-station.ini", "lieu=JN18du\norientation=30\npuissance=250\n", "; 250 W" },
+        { "Quor-antenne.ini", "hauteur=12.5\n", "à 12,5 m" },
+        // The same length as the file it replaces.
+        { "Quor-station.ini", "lieu=JN18du\norientation=30\npuissance=400\n", "; 400 W" },
+    };
+    for (const auto& c : cases) {
+        writeFile(QString::fromLatin1(c.file), c.bytes);
+        form->bandBoxes[7]->click();
+        EXPECT_TRUE(cameWithin(5000, [&] { return summary->text().contains(QString::fromUtf8(c.shown)); }))
+            << c.file << ": " << summary->text().toStdString();
+    }
+}
+
 TEST_F(PathsWindowTest, OwnTargetsAreKeptAndADamagedFileIsSaid)
 {
     {
