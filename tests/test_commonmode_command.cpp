@@ -9,9 +9,9 @@
 #include "commonmode/common_mode_text.h"
 #include "commonmode/line_deck.h"
 #include "commonmode/station_deck.h"
-#include "impedance/impedance_table.h"
 #include "nec/engine.h"
 
+#include "doublet_hand_deck.h"
 #include "engine_path.h"
 #include "hand_deck.h"
 #include "run_quor.h"
@@ -166,19 +166,17 @@ TEST(CommonModeCommand, RowMatchesTheStationDeckAndTheTextbookLine)
     EXPECT_NEAR(cell(row, "pertes_terre_w"), earthW, 0.26 * earthW + 0.001);
     EXPECT_EQ(row.at(QStringLiteral("nec")), QStringLiteral("exact"));
 
-    // The same station as the command's defaults, for the antenna alone.
-    ImpedanceSetup setup;
-    setup.inputs = { QStringLiteral("2060"), QStringLiteral("1800"), QStringLiteral("0.97"), QStringLiteral("0.92") };
-    setup.Val_Freq[1][BandMetres] = 80;
-    setup.Val_Freq[1][BandFrequency] = 3650;
-    setup.selected[1] = true;
-    const ImpedanceModel model = impedanceModel(setup);
     // Z_C: the line of 18 m, Z0 450, velocity factor 0.92, no loss, at the
-    // end of the antenna alone.
-    const Z zb = feedImpedances(model.antenna, { mhz }).at(0).z;
+    // end of the antenna alone, written by hand as one wire of 99 segments.
+    // The program cuts it in 39 (75 a wavelength): the two Z_B are 0.4 % of
+    // |Z_B| apart, which the line, near its high-impedance point here,
+    // carries to 0.5 % of |Z_C| (2183 - j1659 against 2171 - j1656); within
+    // 1 %, what two more centimetres of line would move it.
+    const Z zb = defaultDoubletFeed(mhz, 99);
     const Z zc = textbookInput(zb, 450, 0.92, 18, 0, mhz * 1e6);
-    EXPECT_NEAR(cell(row, "zc_ligne_r"), zc.real(), 0.001 * std::abs(zc) + 0.01);
-    EXPECT_NEAR(cell(row, "zc_ligne_x"), zc.imag(), 0.001 * std::abs(zc) + 0.01);
+    const Z got(cell(row, "zc_ligne_r"), cell(row, "zc_ligne_x"));
+    EXPECT_LE(std::abs(got - zc), 0.01 * std::abs(zc))
+        << got.real() << " " << got.imag() << " against " << zc.real() << " " << zc.imag();
 }
 
 TEST(CommonModeCommand, BadOptionsAreRefusedAndNothingIsWritten)

@@ -201,12 +201,14 @@ TEST(LineFinder, CompromisesWhenNothingSuitsEveryBand)
         EXPECT_EQ(c.bandsTotal, 8);
         EXPECT_EQ(size_t(c.bandsOk) + c.failures.size(), 8u);
         EXPECT_GE(c.margin, 0) << "the suited bands keep a margin";
-        // Each failing band really fails at the middle, by the |Y| it reaches.
+        // Each failing band really fails at the middle, by the |Y| it reaches:
+        // the line formula's, below the medium zone's limit.
         const qint64 ligne = 2124 + rnd(c.middle / in.K_Ech);
         for (const auto& [band, y] : c.failures) {
-            EXPECT_LT(endMargin(in, band, ligne), 0);
-            EXPECT_NEAR(
-                y, std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[band][BandFrequency] / 3e7)), 1e-12);
+            const double closed
+                = std::fabs(std::sin(2 * std::numbers::pi * ligne * in.Val_Freq[band][BandFrequency] / 3e7));
+            EXPECT_LT(closed, in.limits.Lim_Moy) << "band " << band << " at " << ligne;
+            EXPECT_NEAR(y, closed, 1e-12);
         }
         if (j > 0) {
             const LineInterval& p = r.compromises[j - 1];

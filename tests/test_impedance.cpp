@@ -11,6 +11,7 @@
 #include "radiation/radiation_window.h"
 #include "toolkit/widgets.h"
 
+#include "doublet_hand_deck.h"
 #include "engine_path.h"
 #include "hand_deck.h"
 #include "nec/engine.h"
@@ -158,15 +159,18 @@ TEST_F(CommandLine, DefaultTableAgainstTheEngineAndTheTextbook)
     EXPECT_EQ(lines[0],
         QStringLiteral("bande,point,frequence_khz,zb_r,zb_x,zc_r,zc_x,zc_module,ros,pertes_db,verdict,"
                        "verdict_ideal,nec"));
-    // 80 m at its reference: Z_B recorded from nec2c for the default doublet
-    // over average ground (60.18 + j78.38 with 99 segments; 39 here, 75 a
-    // wavelength at 3.65 MHz), then 18 m of 450-ohm line.
+    // 80 m at its reference: Z_B against nec2c run here on the default
+    // doublet over average ground as one wire of 99 segments (the program
+    // has 39, 75 a wavelength at 3.65 MHz), then 18 m of 450-ohm line.
     const QStringList ref = lines[2].split(QLatin1Char(','));
     ASSERT_EQ(ref.size(), 13);
     EXPECT_EQ(ref[0], QStringLiteral("80"));
     EXPECT_EQ(ref[1], QStringLiteral("ref"));
     const std::complex<double> zb(ref[3].toDouble(), ref[4].toDouble());
-    EXPECT_LE(std::abs(zb - std::complex<double>(60.176, 78.381)), 0.01 * std::abs(zb));
+    EXPECT_EQ(ref[2], QStringLiteral("3650"));
+    const std::complex<double> engine = defaultDoubletFeed(3.65, 99);
+    EXPECT_LE(std::abs(zb - engine), 0.01 * std::abs(engine))
+        << zb.real() << " " << zb.imag() << " against " << engine.real() << " " << engine.imag();
     const std::complex<double> zc = textbookInput(zb, 450, 0.92, 18, 0.55, 3.65e6);
     // Z_B is written with two decimals: Z_C agrees to that precision.
     EXPECT_NEAR(ref[5].toDouble(), zc.real(), 1e-4 * std::abs(zc));

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -120,6 +121,69 @@ TEST_F(PathsWindowTest, CancelStopsTheRun)
     EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("annulé"))) << w.statusLabel->text().toStdString();
     EXPECT_FALSE(w.exportButton->isEnabled());
     EXPECT_EQ(w.table->rowCount(), 0);
+}
+
+// An engine that never answers is given up after the time-out, and the
+// status row offers "Relancer"; with the engine back, the button computes.
+TEST_F(PathsWindowTest, TimedOutRunIsOfferedAgain)
+{
+    struct Restore {
+        int timeoutMs = EngineOptions::standardTimeoutMs;
+        ~Restore() { EngineOptions::standardTimeoutMs = timeoutMs; }
+    } restore;
+    EngineOptions::standardTimeoutMs = 1000;
+    auto hanging = std::make_unique<HangingEngineOnPath>();
+    PathsWindow& w = openPaths({ 4 });
+    auto* retry = w.findChild<QPushButton*>(QStringLiteral("retryButton"));
+    ASSERT_TRUE(retry);
+    EXPECT_FALSE(retry->isVisible());
+    ASSERT_TRUE(cameWithin(30000, [&] { return retry->isVisible(); })) << w.statusLabel->text().toStdString();
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("n'a pas avancé")))
+        << w.statusLabel->text().toStdString();
+    EXPECT_TRUE(w.statusLabel->text().contains(QStringLiteral("« Relancer »")));
+    EXPECT_TRUE(w.rows().empty());
+    EXPECT_FALSE(w.exportButton->isEnabled());
+
+    hanging.reset(); // the real engine back on PATH
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_TRUE(w.busy());
+    ASSERT_TRUE(settled(w));
+    EXPECT_FALSE(retry->isVisible());
+    ASSERT_FALSE(w.rows().empty()) << w.statusLabel->text().toStdString();
+    for (const PathBand& r : w.rows())
+        EXPECT_EQ(r.metres, 20);
+    EXPECT_TRUE(w.exportButton->isEnabled());
+}
+
+// The station's line reads its files again once another program has
+// replaced one: at the next change in the main window (a band ticked), the
+// line shows the new file, not the one read before.
+TEST_F(PathsWindowTest, StationLineFollowsAFileReplacedOnDisk)
+{
+    NoEngineOnPath none; // the line alone
+    PathsWindow& w = openPaths({ 4 });
+    auto* summary = w.findChild<QLabel*>(QStringLiteral("stationSummary"));
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(cameWithin(5000, [&] { return !w.busy(); }));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("à 10 m"))) << summary->text().toStdString();
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("; 100 W"))) << summary->text().toStdString();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* shown;
+    } cases[] = {
+        { "Quor-station.ini", "lieu=JN18du\norientation=30\npuissance=250\n", "; 250 W" },
+        { "Quor-antenne.ini", "hauteur=12.5\n", "à 12,5 m" },
+        // The same length as the file it replaces.
+        { "Quor-station.ini", "lieu=JN18du\norientation=30\npuissance=400\n", "; 400 W" },
+    };
+    for (const auto& c : cases) {
+        writeFile(QString::fromLatin1(c.file), c.bytes);
+        form->bandBoxes[7]->click();
+        EXPECT_TRUE(cameWithin(5000, [&] { return summary->text().contains(QString::fromUtf8(c.shown)); }))
+            << c.file << ": " << summary->text().toStdString();
+    }
 }
 
 TEST_F(PathsWindowTest, OwnTargetsAreKeptAndADamagedFileIsSaid)

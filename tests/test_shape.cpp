@@ -99,10 +99,11 @@ TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
         const Antenna flat = freeSpace(19.2, 10);
         flat80 = feedImpedances(flat, { 3.75 }).at(0).z;
     }
-    std::vector<double> resistances;
+    std::vector<double> resistances, handResistances;
     for (const auto& c : cases) {
         const std::vector<FeedPoint> ref = parseNecReport(handDeckReport(c.deck)).points;
         ASSERT_EQ(ref.size(), 1u) << c.what;
+        handResistances.push_back(ref[0].z.real());
         EXPECT_LT(std::abs(ref[0].z), 300) << c.what << ": a low-impedance point";
         const std::complex<double> z = feedImpedances(c.antenna, { c.mhz }).at(0).z;
         EXPECT_LE(std::abs(z - ref[0].z), 0.02 * std::abs(ref[0].z))
@@ -110,10 +111,20 @@ TEST(Shape, BentDoubletsAgreeWithHandWrittenDecks)
             << ref[0].z.imag();
         resistances.push_back(z.real());
     }
-    // The drooping legs lower the resistance: about 74, 56 and 40 ohms.
-    EXPECT_NEAR(flat80.real(), 74, 8);
-    EXPECT_NEAR(resistances[0], 56, 4);
-    EXPECT_NEAR(resistances[1], 40, 4);
+    // The drooping legs lower the resistance (about 74, 56 and 40 ohms): by
+    // the engine on the same branches flat, one wire of 97 segments by hand,
+    // then at 30 and 45 degrees down; and by the program the same way.
+    const char* flatDeck = "CM hand\nCE\nGW 1 97 -19.2 0 0 19.2 0 0 0.001\nGE 0\nLD 5 1 0 0 5.8E7\n"
+                           "EX 0 1 49 0 1 0\nFR 0 1 0 0 3.75 0\nXQ\nEN\n";
+    const std::vector<FeedPoint> flatRef = parseNecReport(handDeckReport(flatDeck)).points;
+    ASSERT_EQ(flatRef.size(), 1u);
+    EXPECT_LE(std::abs(flat80 - flatRef[0].z), 0.02 * std::abs(flatRef[0].z))
+        << flat80.real() << " " << flat80.imag() << " against " << flatRef[0].z.real() << " " << flatRef[0].z.imag();
+    ASSERT_EQ(handResistances.size(), 5u);
+    EXPECT_LT(handResistances[0], flatRef[0].z.real() - 10);
+    EXPECT_LT(handResistances[1], handResistances[0] - 10);
+    EXPECT_LT(resistances[0], flat80.real() - 10);
+    EXPECT_LT(resistances[1], resistances[0] - 10);
 }
 
 TEST(Shape, InvertedVPatternAgreesWithAHandWrittenDeck)

@@ -23,11 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -564,4 +567,84 @@ TEST(RouteDrawing, SideViewNotMirrored)
             EXPECT_EQ(tunerLeft, azimuth > 0) << "azimuth " << azimuth << (half == 0 ? ", side view" : ", top view");
         }
     }
+}
+
+// The line as the route drawing paints it: the route by hand (down, down the
+// slope to the tuner's height, then level, all along the azimuth), and in
+// each view its ends and bends where that geometry puts them, at one scale
+// across and up, y up the page; red where it bends.
+TEST(RouteDrawing, LineDrawnWhereItsRouteLies)
+{
+    const struct {
+        const char* what;
+        double azimuthDeg, descentM, slopeDeg, tunerM, lineM;
+    } cases[] = {
+        { "away from the doublet, 4 m down then at 45 degrees", 0, 4, 45, 1.5, 18 },
+        { "towards branch 1 at 60 degrees, 2 m down then at 60 degrees", 60, 2, 60, 1, 14 },
+    };
+    int checked = 0;
+    for (const auto& c : cases) {
+        CommonModeSettings s;
+        s.azimuthDeg = c.azimuthDeg;
+        s.descentM = c.descentM;
+        s.slopeDeg = c.slopeDeg;
+        s.tunerHeightM = c.tunerM;
+        const Antenna a; // flat, its feed point at 10 m above (0, 0)
+        const LineRoute r = lineRoute(a, c.lineM, s);
+        const double az = c.azimuthDeg * std::numbers::pi / 180, slope = c.slopeDeg * std::numbers::pi / 180;
+        const double top = 10 - c.descentM, slopeM = (top - c.tunerM) / std::sin(slope);
+        const double run = slopeM * std::cos(slope), level = c.lineM - c.descentM - slopeM;
+        const double ax = -std::sin(az), ay = -std::cos(az); // the azimuth seen from above
+        const Point3 want[] = { { 0, 0, 10 }, { 0, 0, top }, { ax * run, ay * run, c.tunerM },
+            { ax * (run + level), ay * (run + level), c.tunerM } };
+        ASSERT_EQ(r.points.size(), 4u) << c.what;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(r.points[i].x, want[i].x, 1e-9) << c.what << ", point " << i;
+            EXPECT_NEAR(r.points[i].y, want[i].y, 1e-9) << c.what << ", point " << i;
+            EXPECT_NEAR(r.points[i].z, want[i].z, 1e-9) << c.what << ", point " << i;
+        }
+
+        const DoubletShape shape = doubletShape(a);
+        RouteView view(nullptr);
+        view.setRoute(&shape, &r, s);
+        QImage image(800, 300, QImage::Format_RGB32);
+        QPainter p(&image);
+        view.paintTo(p, QRectF(image.rect()));
+        p.end();
+        // From the side: the distance along the azimuth, counted the way that
+        // keeps branch 1 (at -x) on the left, and the height; from above: x and y.
+        const double towards = ax < -1e-9 ? -1 : 1;
+        const std::function<QPointF(const Point3&)> views[2] = {
+            [&](const Point3& q) { return QPointF(towards * (q.x * ax + q.y * ay), q.z); },
+            [](const Point3& q) { return QPointF(q.x, q.y); },
+        };
+        for (int v = 0; v < 2; ++v) {
+            const QPolygonF& drawn = view.paintedLine()[size_t(v)];
+            ASSERT_EQ(drawn.size(), 4) << c.what << ", view " << v;
+            std::vector<QPointF> plane;
+            for (const Point3& q : want)
+                plane.push_back(views[v](q));
+            const QPointF d = drawn.back() - drawn.front(), g = plane.back() - plane.front();
+            const double scale = std::hypot(d.x(), d.y()) / std::hypot(g.x(), g.y());
+            EXPECT_GT(scale, 5) << c.what << ", view " << v << ": pixels a metre";
+            for (size_t i = 0; i < 4; ++i) {
+                const QPointF at = drawn.front()
+                    + scale * QPointF(plane[i].x() - plane.front().x(), plane.front().y() - plane[i].y());
+                EXPECT_NEAR(drawn[qsizetype(i)].x(), at.x(), 0.01) << c.what << ", view " << v << ", point " << i;
+                EXPECT_NEAR(drawn[qsizetype(i)].y(), at.y(), 0.01) << c.what << ", view " << v << ", point " << i;
+                EXPECT_TRUE(QRectF(v * 400, 0, 400, 300).contains(drawn[qsizetype(i)])) << c.what << ", view " << v;
+            }
+            // The bends away from the ends (the feed's ring and the tuner's box lie there).
+            for (qsizetype i = 1; i <= 2; ++i) {
+                const QPointF b = drawn[i];
+                if (QLineF(b, drawn.front()).length() < 6 || QLineF(b, drawn.back()).length() < 6)
+                    continue;
+                const QColor colour = image.pixelColor(int(std::floor(b.x())), int(std::floor(b.y())));
+                EXPECT_TRUE(colour.red() > 140 && colour.green() < 110 && colour.blue() < 110)
+                    << c.what << ", view " << v << ", bend " << i << ": " << colour.name().toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4) << "two routes, two views";
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checked arithmetic, integer conversion, the canvas's pixel rules, the guard.
+// Checked arithmetic, integer conversion, the canvas's pixel rules, the guard,
+// settings files replaced whole.
 
 #include "scripted_boxes.h"
 #include "toolkit/canvas.h"
@@ -7,6 +8,7 @@
 #include "toolkit/guard.h"
 #include "toolkit/language.h"
 #include "toolkit/number_text.h"
+#include "toolkit/settings_file.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_keys.h"
 #include "wait.h"
@@ -15,7 +17,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
+#include <thread>
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
@@ -456,4 +461,64 @@ TEST(ToolWindowFrame, BackToItsSizeAfterABurstOfNotices)
     notice->clear();
     QTest::qWait(100);
     EXPECT_EQ(w.size(), users);
+}
+
+namespace {
+
+// The two versions a killed writer alternates: of different lengths, each
+// line saying which it is, so that a cut or a mix of them shows.
+QByteArray settingsVersion(int which)
+{
+    const QByteArray line = QByteArray("cle=") + QByteArray(59, char('a' + which)) + '\n'; // 64 bytes
+    return line.repeated(which == 0 ? 625 : 1000); // 40 000 and 64 000 bytes
+}
+
+// Started as the writer child (the variable names the file), this binary
+// replaces the file by one version, then the other, until it is killed.
+constexpr char SettingsWriterVariable[] = "QUOR_TEST_SETTINGS_WRITER";
+[[maybe_unused]] const bool settingsWriterChild = [] {
+    const QString path = QString::fromLocal8Bit(qgetenv(SettingsWriterVariable));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    for (int k = 1;; ++k)
+        writeSettingsFile(path, settingsVersion(k % 2), error);
+}();
+
+} // namespace
+
+// A writer killed at any moment (SIGKILL, as a crash or a power cut of the
+// program would leave it) leaves the file whole: the old version or the new,
+// never a cut or a mix.
+TEST(SettingsFile, AWriterKilledMidwayLeavesItWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quor-antenne.ini"));
+    QString error;
+    ASSERT_TRUE(writeSettingsFile(path, settingsVersion(0), error)) << error.toStdString();
+    ASSERT_LE(settingsVersion(1).size(), MaxSettingsFileBytes) << "read back whole";
+    int seen[2] = { 0, 0 };
+    for (int kill = 0; kill < 20; ++kill) {
+        const SettingsFileStamp before = settingsFileStamp(path);
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(SettingsWriterVariable), path);
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_list_tests") });
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        // Once it has replaced the file, killed at another moment of its
+        // loop each time (a replacement takes a millisecond or so).
+        ASSERT_TRUE(cameWithin(10000, [&] { return settingsFileStamp(path) != before; })) << "the writer never wrote";
+        std::this_thread::sleep_for(std::chrono::microseconds(50 + 490 * (kill * 7 % 41)));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(10000));
+        EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit);
+        QByteArray bytes;
+        ASSERT_EQ(readSettingsFile(path, bytes, error), SettingsFileRead::Read) << kill;
+        const bool whole[2] = { bytes == settingsVersion(0), bytes == settingsVersion(1) };
+        EXPECT_TRUE(whole[0] || whole[1]) << "kill " << kill << ": " << bytes.size() << " bytes";
+        seen[0] += whole[0];
+        seen[1] += whole[1];
+    }
+    EXPECT_EQ(seen[0] + seen[1], 20) << seen[0] << " old, " << seen[1] << " new";
 }

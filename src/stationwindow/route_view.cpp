@@ -75,6 +75,7 @@ void RouteView::paintEvent(QPaintEvent*)
 void RouteView::paintTo(QPainter& p, const QRectF& area) const
 {
     p.fillRect(area, Qt::white);
+    painted = {};
     if (!shown)
         return;
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,13 +115,16 @@ void RouteView::paintTo(QPainter& p, const QRectF& area) const
         const Panel panel(box, all);
         auto draw = [&](const std::vector<Point3>& pts, const QPen& pen) {
             QPainterPath path;
+            QPolygonF drawn;
             for (size_t i = 0; i < pts.size(); ++i) {
                 const QPointF s = panel.at(views[v](pts[i]));
                 i == 0 ? path.moveTo(s) : path.lineTo(s);
+                drawn << s;
             }
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
+            return drawn;
         };
         p.setPen(Qt::black);
         p.drawText(QRectF(area.left() + v * half, area.top() + 2, half, caption), Qt::AlignHCenter, titles[v]);
@@ -132,7 +136,7 @@ void RouteView::paintTo(QPainter& p, const QRectF& area) const
         draw(wire, QPen(QColor(0x10, 0x30, 0xC0), 2));
         for (const auto& e : earth)
             draw(e, QPen(QColor(0x10, 0x80, 0x10), 1.5));
-        draw(line.points, QPen(QColor(0xC0, 0x20, 0x20), 2));
+        painted[size_t(v)] = draw(line.points, QPen(QColor(0xC0, 0x20, 0x20), 2));
         p.setPen(Qt::black);
         p.setBrush(QColor(0x60, 0x60, 0x60));
         const QPointF lineEnd = panel.at(views[v](line.points.back()));

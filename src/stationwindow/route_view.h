@@ -6,7 +6,9 @@
 
 #include "commonmode/route.h"
 
+#include <QPolygonF>
 #include <QWidget>
+#include <array>
 
 class RouteView : public QWidget {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     void setEndName(const QString& name);
     const QString& endName() const { return end; }
     void paintTo(QPainter& p, const QRectF& area) const;
+    // The line's route as last painted, in the painter's coordinates: seen
+    // from the side, then from above (empty before a route is painted).
+    const std::array<QPolygonF, 2>& paintedLine() const { return painted; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,4 +36,5 @@ private:
     LineRoute line;
     CommonModeSettings settings;
     QString end;
+    mutable std::array<QPolygonF, 2> painted;
 };
